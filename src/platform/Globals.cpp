@@ -1,0 +1,7 @@
+#include "Globals.h"
+
+SharedGlobals &Globals()
+{
+    static SharedGlobals globals;
+    return globals;
+}

@@ -1,0 +1,112 @@
+#include "platform/BundledFonts.h"
+#include "platform/Desktop.h"
+#include "platform/Resources.h"
+#include "platform/TColor.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QtTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterBundledFonts(); }
+
+    void resolveColor_data()
+    {
+        QTest::addColumn<quint32>("color");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("explicit red is the low byte") << quint32(0x0000FF) << QColor(255, 0, 0);
+        QTest::newRow("sky blue") << quint32(clSkyBlue) << QColor(166, 202, 240);
+        QTest::newRow("blue") << quint32(clBlue) << QColor(0, 0, 255);
+        QTest::newRow("title light") << quint32(TitleLightColor) << QColor(44, 44, 112);
+        QTest::newRow("title shadow") << quint32(TitleShadowColor) << QColor(16, 37, 44);
+        QTest::newRow("grid header") << quint32(GridHeaderColor) << QColor(96, 175, 239);
+        QTest::newRow("palette-relative keeps its RGB")
+            << quint32(PaletteRelativeFlag | clSkyBlue) << QColor(166, 202, 240);
+        QTest::newRow("button face") << quint32(clBtnFace) << QColor(192, 192, 192);
+        QTest::newRow("button shadow") << quint32(clBtnShadow) << QColor(128, 128, 128);
+        QTest::newRow("button highlight") << quint32(clBtnHighlight) << QColor(255, 255, 255);
+        QTest::newRow("3-D dark shadow") << quint32(cl3DDkShadow) << QColor(0, 0, 0);
+        QTest::newRow("grey text") << quint32(clGrayText) << QColor(128, 128, 128);
+        QTest::newRow("active caption") << quint32(clActiveCaption) << QColor(0, 0, 128);
+        QTest::newRow("none has no colour") << quint32(clNone) << QColor();
+        QTest::newRow("default has no colour") << quint32(clDefault) << QColor();
+    }
+
+    void resolveColor()
+    {
+        QFETCH(quint32, color);
+        QFETCH(QColor, expected);
+        QCOMPARE(ResolveColor(color), expected);
+    }
+
+    void systemColorsAreRecognised()
+    {
+        QVERIFY(IsSystemColor(clBtnFace));
+        QCOMPARE(clBtnFace, TColor(0xFF00000F));
+        QVERIFY(!IsSystemColor(clWhite));
+        QVERIFY(!IsSystemColor(clNone));
+        QCOMPARE(ColorToRGB(clBtnShadow), TColor(0x808080));
+        QCOMPARE(RGBToTColor(166, 202, 240), clSkyBlue);
+    }
+
+    void bundledFaces_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("Tahoma 12 px bold") << "Tahoma" << 12 << true << "Tahoma";
+        QTest::newRow("Tahoma 13 px") << "Tahoma" << 13 << false << "Tahoma";
+        QTest::newRow("Times New Roman 19 px bold") << "Times New Roman" << 19 << true << "Liberation Serif";
+        QTest::newRow("Arial 20 px bold") << "Arial" << 20 << true << "Liberation Sans";
+        QTest::newRow("MS Sans Serif 11 px") << "MS Sans Serif" << 11 << false << "MS Sans Serif";
+    }
+
+    void bundledFaces()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFETCH(QString, face);
+        QFont font(family);
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        QCOMPARE(QFontInfo(font).family().toLower(), face.toLower());
+        const QRawFont raw = QRawFont::fromFont(font);
+        QCOMPARE(raw.familyName().toLower(), face.toLower());
+        for (const QChar letter : QStringLiteral("ğşıİöüçĞŞÖÜÇ"))
+            QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString(letter)));
+        QVERIFY(applicationFamilies().contains(face));
+    }
+
+    void missingBitmapResourceIsEmpty()
+    {
+        QVERIFY(LoadBitmapResource(QStringLiteral("NO_SUCH_PICTURE")).isNull());
+    }
+
+    void beepsAreCounted()
+    {
+        Desktop::ResetBeepCount();
+        Desktop::Beep();
+        Desktop::Beep();
+        QCOMPARE(Desktop::BeepCount(), 2);
+        Desktop::ResetBeepCount();
+        QCOMPARE(Desktop::BeepCount(), 0);
+    }
+
+private:
+    static QStringList applicationFamilies()
+    {
+        QStringList families;
+        for (int id = 0; id < 64; ++id)
+            families += QFontDatabase::applicationFontFamilies(id);
+        return families;
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
