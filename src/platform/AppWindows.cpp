@@ -1,0 +1,39 @@
+#include "AppWindows.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+QPointer<QWidget> mainForm;
+QPointer<QDialog> aboutForm;
+} // namespace
+
+namespace AppWindows {
+
+void SetMainForm(QWidget *form) { mainForm = form; }
+
+QWidget *MainForm() { return mainForm; }
+
+void SetAboutForm(QDialog *form) { aboutForm = form; }
+
+QDialog *AboutForm() { return aboutForm; }
+
+int ShowAbout() { return aboutForm ? aboutForm->exec() : 0; }
+
+QPoint PlaceForGuide(const QWidget *opener, QSize size)
+{
+    if (mainForm)
+        return mainForm->frameGeometry().topLeft();
+    if (opener)
+        return opener->window()->frameGeometry().topLeft();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    const QRect area = screen->availableGeometry();
+    return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
+}
+
+} // namespace AppWindows
