@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+// The walkthrough's pictures, addressed by slot 1..58: postures and close-ups are JPEG files in
+// the folder "res" beside the program, the pictures of the recited texts are bitmap resources.
+inline constexpr int PrayerPictureCount = 58;
+
+// Slot names; index 0 is unused.
+extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames;
+
+// The slots that hold text pictures (12..42 and 52) and those read from "res" (the others).
+bool IsTextPictureSlot(int slot);
+
+// A picture of a recited text, with its twice-as-large variant for screens of device pixel ratio 2.
+struct TextPicture {
+    QImage Normal;
+    QImage Doubled;
+
+    bool IsEmpty() const { return Normal.isNull(); }
+    // The picture to draw on a screen of the given device pixel ratio.
+    QPixmap ForRatio(qreal devicePixelRatio) const;
+};
+
+// A JPEG picture whose file is read at load time and decoded when it is first drawn.
+class JpegPicture {
+public:
+    // Reads the file and checks that it holds a JPEG picture; false leaves the picture empty.
+    bool LoadFromFile(const QString &path);
+    bool IsEmpty() const { return Data.isEmpty(); }
+    // The decoded picture; the first call decodes it.
+    const QImage &Image();
+    int DecodeCount() const { return Decodes; }
+
+private:
+    QByteArray Data;
+    QImage Decoded;
+    int Decodes = 0;
+};
+
+class PrayerPictures {
+public:
+    // Loads every slot once: the text pictures from the resources (a missing one stays empty),
+    // then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
+    // missing or unreadable.
+    void Load();
+
+    std::array<TextPicture, PrayerPictureCount + 1> PrayerBitmaps;
+    std::array<JpegPicture, PrayerPictureCount + 1> PrayerJpegs;
+};

@@ -1,0 +1,98 @@
+#include "PrayerPillars.h"
+
+#include <QFileInfo>
+
+namespace {
+
+struct ManPillar {
+    const char16_t *Name;
+    double Duration;
+    int Posture;
+    int TextPicture;
+    int InstructionLine;
+    const char *SoundBase;
+};
+
+// The man's values of entries 1..33.
+constexpr std::array<ManPillar, PillarCount> ManPillars = {{
+    {u"İstikbâl-i Kıble", 3.0, 54, 12, 0, ""},
+    {u"Niyet", 5.0, 1, 0, 1, ""},
+    {u"Tahrime Tekbiri", 5.0, 1, 32, 2, "tekbir"},
+    {u"", 7.0, 1, 32, 16, "tekbir"},
+    {u"Kıyam ve Kıraat", 16.0, 3, 24, 3, "dsbhnk"},
+    {u"Kıyam ve Kıraat", 8.5, 3, 33, 4, "euzu"},
+    {u"Kıyam ve Kıraat", 51.0, 3, 13, 5, "s0fatiha"},
+    {u"Kıyam ve Kıraat", 35.0, 3, 14, 6, "S1"},
+    {u"", 36.5, 3, 30, 7, "dknt2"},
+    {u"", 26.5, 3, 31, 7, "dknt"},
+    {u"Rükû", 9.0, 5, 36, 8, "srazm"},
+    {u"", 6.5, 6, 34, 9, "rblk"},
+    {u"Secde", 9.0, 7, 37, 10, "srala"},
+    {u"", 2.0, 8, 0, 11, ""},
+    {u"Ka'de", 43.0, 8, 26, 12, "deth1"},
+    {u"Ka'de", 27.0, 8, 27, 13, "dasll"},
+    {u"Ka'de", 27.0, 8, 28, 13, "dabrk"},
+    {u"Ka'de", 24.0, 8, 29, 13, "drbbn"},
+    {u"", 9.0, 9, 35, 14, "selam"},
+    {u"", 9.0, 10, 35, 15, "selam"},
+    {u"", 5.0, 3, 32, 18, "tekbir"},
+    {u"", 7.0, 5, 39, 19, "semia"},
+    {u"", 5.0, 6, 32, 20, "tekbir"},
+    {u"", 5.0, 7, 32, 21, "tekbir"},
+    {u"", 5.0, 8, 32, 22, "tekbir"},
+    {u"", 5.0, 8, 32, 21, "tekbir"},
+    {u"", 18.0, 8, 38, 26, "daents"},
+    {u"", 5.0, 8, 42, 27, ""},
+    {u"", 87.0, 8, 25, 28, "akursi"},
+    {u"", 5.0, 53, 40, 29, ""},
+    {u"", 5.0, 8, 41, 30, ""},
+    {u"", 20.0, 11, 0, 31, ""},
+    {u"İkâmet", 4.0, 54, 52, 32, ""},
+}};
+
+struct Substitution {
+    int From;
+    int To;
+};
+
+constexpr std::array<Substitution, 11> WomanPostures = {{
+    {1, 43}, {3, 44}, {5, 45}, {6, 50}, {7, 46}, {8, 47}, {9, 48}, {10, 49}, {11, 51}, {53, 47}, {54, 50},
+}};
+
+constexpr std::array<Substitution, 10> WomanLines = {{
+    {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {18, 44}, {19, 42}, {20, 43},
+}};
+
+template <std::size_t N>
+int Substitute(const std::array<Substitution, N> &table, int value)
+{
+    for (const Substitution &s : table)
+        if (s.From == value)
+            return s.To;
+    return value;
+}
+
+} // namespace
+
+void PrayerPillars::ErkaniTanimla(bool womanMode)
+{
+    for (int number = 1; number <= PillarCount; ++number) {
+        const ManPillar &man = ManPillars[static_cast<std::size_t>(number - 1)];
+        PrayerPillar &entry = (*this)[number];
+        entry.Name = QString::fromUtf16(man.Name);
+        entry.Duration = man.Duration;
+        entry.Posture = man.Posture;
+        entry.TextPicture = man.TextPicture;
+        entry.InstructionLine = man.InstructionLine;
+        const QString base = QLatin1String(man.SoundBase);
+        const QString path = QStringLiteral("SES/") + base + QStringLiteral(".mp3");
+        entry.Sound = !base.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    }
+    if (!womanMode)
+        return;
+    for (int number = 1; number <= PillarCount; ++number) {
+        PrayerPillar &entry = (*this)[number];
+        entry.Posture = Substitute(WomanPostures, entry.Posture);
+        entry.InstructionLine = Substitute(WomanLines, entry.InstructionLine);
+    }
+}

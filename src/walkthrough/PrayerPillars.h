@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// One step kind of a prayer: what the walk shows and plays while a step of this kind is current.
+struct PrayerPillar {
+    QString Name;        // shown in the caption after " - "; empty adds nothing
+    double Duration = 0; // seconds on screen during the automatic run
+    int Posture = 0;     // picture slot of the posture
+    int TextPicture = 0; // picture slot of the recited text, 0 = none
+    int InstructionLine = 0;
+    QString Sound; // after a fill: "SES/" + base name + ".mp3" when that file exists, else empty
+};
+
+inline constexpr int PillarCount = 33;
+inline constexpr int PillarCapacity = 100;
+
+// Pillar numbers the walk treats specially.
+inline constexpr int PillarIntention = 2;
+inline constexpr int PillarOpeningTakbir = 3;
+inline constexpr int PillarAdditionalSura = 8;
+inline constexpr int PillarClosingPraise = 27;
+
+// The catalogue of the 33 step kinds, entries numbered from 1.
+class PrayerPillars {
+public:
+    // Refills entries 1..33 from the man's values, finds the recitations present in "SES" below
+    // the current directory and, for a woman, substitutes her postures and instruction lines.
+    // Every fill starts afresh, so fills never compound and entry 8 gets its first sura back.
+    void ErkaniTanimla(bool womanMode);
+
+    PrayerPillar &operator[](int number) { return Entries.at(static_cast<std::size_t>(number)); }
+    const PrayerPillar &operator[](int number) const { return Entries.at(static_cast<std::size_t>(number)); }
+
+private:
+    std::array<PrayerPillar, PillarCapacity + 1> Entries;
+};

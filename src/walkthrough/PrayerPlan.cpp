@@ -1,0 +1,221 @@
+#include "PrayerPlan.h"
+
+#include <initializer_list>
+
+const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable = {{
+    {14, 15, 18, 19},
+    {14, 15, 19, 20},
+    {14, 15, 20, 21},
+    {14, 15, 21, 22},
+    {14, 15, 22, 23},
+    {14, 17, 20, 21},
+    {14, 17, 21, 22},
+    {14, 17, 22, 23},
+    {16, 17, 20, 21},
+    {16, 17, 21, 22},
+    {16, 17, 22, 23},
+    {18, 19, 20, 21},
+}};
+
+namespace {
+
+constexpr int FirstSuraSlot = 14;
+constexpr std::array<const char *, 10> SuraSoundNames = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S9n"};
+
+// The length of the opening with the iqâmah: the first rak'ah block after it stays in rak'ah 1.
+constexpr int OpeningLength = 6;
+
+enum Block {
+    Ikamet,
+    Opening,
+    OpeningAgain,
+    WithSura,
+    WithoutSura,
+    WitrRakah,
+    MiddleKade,
+    MiddleKadeFull,
+    FinalKade,
+    ClosingPraise,
+    AfterPrayer,
+};
+
+struct PartPlan {
+    const char *Key;
+    const char16_t *PartName;
+    std::initializer_list<Block> Blocks;
+};
+
+const std::array<PartPlan, 13> PartTable = {{
+    {"dv1s", u"Sabah Namazının Sünnetini", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv1f", u"Sabah Namazının Farzını", {Ikamet, Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv2s1", u"Öğle Namazının İlk Sünnetini",
+     {Opening, WithSura, WithSura, MiddleKade, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv2f", u"Öğle Namazının Farzını",
+     {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
+    {"dv2s2", u"Öğle Namazının Son Sünnetini", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv3s", u"İkindi Namazının Sünnetini",
+     {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv3f", u"İkindi Namazının Farzını",
+     {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, AfterPrayer}},
+    {"dv4f", u"Akşam Namazının Farzını",
+     {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, FinalKade, ClosingPraise}},
+    {"dv4s", u"Akşam Namazının Sünnetini", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv5s1", u"Yatsı Namazının İlk Sünnetini",
+     {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv5f", u"Yatsı Namazının Farzını",
+     {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
+    {"dv5s2", u"Yatsı Namazının Son Sünnetini", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv5v", u"Yatsı Namazının Vitrini", {Opening, WithSura, WithSura, MiddleKade, WitrRakah, FinalKade, AfterPrayer}},
+}};
+
+// Takbir, bowing, rising, standing, takbir, prostration, takbir, celse, takbir, prostration, takbir.
+constexpr std::array<int, 11> BowingAndProstrations = {21, 11, 22, 12, 23, 13, 24, 14, 25, 13, 24};
+
+} // namespace
+
+QString SuraSounds(int slot)
+{
+    const int index = slot - FirstSuraSlot;
+    if (index < 0 || index >= static_cast<int>(SuraSoundNames.size()))
+        return {};
+    return QLatin1String(SuraSoundNames[static_cast<std::size_t>(index)]);
+}
+
+QStringList TimeTable(const QString &timeKey)
+{
+    if (timeKey == u"dv1")
+        return {QStringLiteral("dv1s"), QStringLiteral("dv1f")};
+    if (timeKey == u"dv2")
+        return {QStringLiteral("dv2s1"), QStringLiteral("dv2f"), QStringLiteral("dv2s2")};
+    if (timeKey == u"dv3")
+        return {QStringLiteral("dv3s"), QStringLiteral("dv3f")};
+    if (timeKey == u"dv4")
+        return {QStringLiteral("dv4f"), QStringLiteral("dv4s")};
+    if (timeKey == u"dv5")
+        return {QStringLiteral("dv5s1"), QStringLiteral("dv5f"), QStringLiteral("dv5s2"), QStringLiteral("dv5v")};
+    return {};
+}
+
+PrayerPlan::PrayerPlan(WalkHost &host) : Host(host) {}
+
+bool PrayerPlan::FillTimeParts(const QString &timeKey)
+{
+    const QStringList parts = TimeTable(timeKey);
+    if (parts.isEmpty())
+        return false;
+    TimePartCount = static_cast<int>(parts.size());
+    for (int i = 1; i <= TimePartCount; ++i)
+        TimeParts[static_cast<std::size_t>(i)] = parts[i - 1];
+    return true;
+}
+
+void PrayerPlan::VaktinNamazlariniTanimla(QString &selectedPart)
+{
+    if (TimeTable(selectedPart).isEmpty())
+        return;
+    Host.SetAutoRun(true);
+    FillTimeParts(selectedPart);
+    TimePartIndex = 0;
+    selectedPart.clear();
+    Host.SetShownPosture(0);
+    Host.SetCurrentStep(1);
+    ErkanSirasiniTanimla(selectedPart, false, false);
+    Host.EnableWaitTimer();
+}
+
+void PrayerPlan::AddStep(int pillar)
+{
+    ++PlanLength;
+    StepPillars[static_cast<std::size_t>(PlanLength)] = static_cast<std::uint8_t>(pillar);
+    StepRakahs[static_cast<std::size_t>(PlanLength)] = static_cast<std::uint8_t>(RakahNo);
+}
+
+void PrayerPlan::RunBlock(int block, bool womanMode)
+{
+    const auto steps = [this](std::initializer_list<int> pillars) {
+        for (int p : pillars)
+            AddStep(p);
+    };
+    const auto bowingAndProstrations = [this] {
+        for (int p : BowingAndProstrations)
+            AddStep(p);
+    };
+    switch (static_cast<Block>(block)) {
+    case Ikamet:
+        if (!womanMode)
+            AddStep(33);
+        break;
+    case Opening:
+        steps({1, 2, 3});
+        ++RakahNo;
+        steps({5, 6});
+        break;
+    case OpeningAgain:
+        steps({5, 6});
+        break;
+    case WithSura:
+    case WithoutSura:
+        if (PlanLength > OpeningLength)
+            ++RakahNo;
+        AddStep(7);
+        if (block == WithSura) {
+            AddStep(8);
+            ++SuraRakahCount;
+        }
+        bowingAndProstrations();
+        break;
+    case WitrRakah:
+        ++RakahNo;
+        steps({7, 8});
+        ++SuraRakahCount;
+        steps({4, 9, 10});
+        bowingAndProstrations();
+        break;
+    case MiddleKade:
+        steps({15, 26});
+        break;
+    case MiddleKadeFull:
+        steps({15, 16, 17, 18, 26});
+        break;
+    case FinalKade:
+        steps({15, 16, 17, 18, 19, 20});
+        break;
+    case ClosingPraise:
+        AddStep(27);
+        break;
+    case AfterPrayer:
+        steps({28, 29, 30, 31, 32});
+        break;
+    }
+}
+
+void PrayerPlan::ErkanSirasiniTanimla(const QString &selectedPart, bool womanMode, bool varySuras)
+{
+    PlanLength = 0;
+    RakahNo = 0;
+    SuraRakahCount = 0;
+    for (const PartPlan &part : PartTable) {
+        if (selectedPart != QLatin1String(part.Key))
+            continue;
+        PartName = QString::fromUtf16(part.PartName);
+        for (Block block : part.Blocks)
+            RunBlock(block, womanMode);
+        break;
+    }
+    StepTotal = PlanLength;
+    SuraShift = static_cast<int>(Random.bounded(0, 4 - SuraRakahCount + 1));
+    SuraRow = static_cast<int>(Random.bounded(1, SuraRows + 1));
+    if (!varySuras) {
+        SuraShift = 0;
+        SuraRow = 7;
+    }
+}
+
+int PrayerPlan::PickSura() const
+{
+    const int rakah = StepRakahs[static_cast<std::size_t>(Host.CurrentStep())];
+    const int column = rakah + SuraShift;
+    // Only steps of rak'ahs with an additional sura ask; any other step gets the row's first sura.
+    const int safeColumn = column >= 1 && column <= SuraColumns ? column : 1;
+    return SuraTable[static_cast<std::size_t>(SuraRow - 1)][static_cast<std::size_t>(safeColumn - 1)];
+}
