@@ -1,0 +1,369 @@
+#include "TKavrelLabel.h"
+
+#include "KeyedBitmap.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Widths of the hover look and of the shadow stop below ten.
+constexpr int WidthLimit = 10;
+
+TColor ToTColor(const QColor &c)
+{
+    return RGBToTColor(c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+TKavrelLabel::TKavrelLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    QFont arial(u"Arial"_s);
+    arial.setPixelSize(27);
+    setFont(arial);
+    resize(180, 30);
+}
+
+void TKavrelLabel::setBorderColor(TColor value)
+{
+    if (value == BorderColor)
+        return;
+    BorderColor = value;
+    update();
+}
+
+void TKavrelLabel::setOnMouseBorderColor(TColor value)
+{
+    if (value == OnMouseBorderColor)
+        return;
+    OnMouseBorderColor = value;
+    update();
+}
+
+void TKavrelLabel::setBorderWidth(int value)
+{
+    if (value < 0 || value > 255 || value == BorderWidth)
+        return;
+    BorderWidth = value;
+    update();
+}
+
+void TKavrelLabel::setOnMouseBorderWidth(int value)
+{
+    if (value < 0 || value >= WidthLimit || value == OnMouseBorderWidth)
+        return;
+    OnMouseBorderWidth = value;
+    update();
+}
+
+void TKavrelLabel::setTextStyle(TTextStyle value)
+{
+    if (value == TextStyle)
+        return;
+    TextStyle = value;
+    update();
+}
+
+void TKavrelLabel::setOnMouseTextStyle(TTextStyle value)
+{
+    if (value == OnMouseTextStyle)
+        return;
+    OnMouseTextStyle = value;
+    update();
+}
+
+void TKavrelLabel::setShadowColor(TColor value)
+{
+    if (value == ShadowColor)
+        return;
+    ShadowColor = value;
+    update();
+}
+
+void TKavrelLabel::setOnMouseShadowColor(TColor value)
+{
+    if (value == OnMouseShadowColor)
+        return;
+    OnMouseShadowColor = value;
+    update();
+}
+
+void TKavrelLabel::setShadowWidth(int value)
+{
+    if (value < 0 || value >= WidthLimit || value == ShadowWidth)
+        return;
+    ShadowWidth = value;
+    update();
+}
+
+void TKavrelLabel::setOnMouseShadowWidth(int value)
+{
+    if (value < 0 || value >= WidthLimit || value == OnMouseShadowWidth)
+        return;
+    OnMouseShadowWidth = value;
+    update();
+}
+
+void TKavrelLabel::setPaintOnClick(bool value)
+{
+    PaintOnClick = value;
+}
+
+TColor TKavrelLabel::color() const
+{
+    if (Color != clNone)
+        return Color;
+    return ToTColor(palette().color(QPalette::Active, QPalette::Window));
+}
+
+void TKavrelLabel::setColor(TColor value)
+{
+    if (value == Color)
+        return;
+    Color = value;
+    update();
+}
+
+void TKavrelLabel::setTransparent(bool value)
+{
+    if (value == Transparent)
+        return;
+    Transparent = value;
+    setAttribute(Qt::WA_OpaquePaintEvent, !Transparent);
+    update();
+}
+
+void TKavrelLabel::setFontColor(TColor value)
+{
+    if (value == FontColor)
+        return;
+    FontColor = value;
+    update();
+}
+
+void TKavrelLabel::setShowAccelChar(bool value)
+{
+    if (value == ShowAccelChar)
+        return;
+    ShowAccelChar = value;
+    update();
+}
+
+void TKavrelLabel::setAutoSize(bool value)
+{
+    if (value == AutoSize)
+        return;
+    AutoSize = value;
+    if (AutoSize)
+        AdjustBounds();
+}
+
+void TKavrelLabel::Loaded()
+{
+    if (AutoSize)
+        AdjustBounds();
+}
+
+int TKavrelLabel::TextFlags() const
+{
+    int flags = Qt::AlignTop | Qt::TextExpandTabs;
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        flags |= Qt::AlignRight;
+    else if (horizontal & Qt::AlignHCenter)
+        flags |= Qt::AlignHCenter;
+    else
+        flags |= Qt::AlignLeft;
+    if (wordWrap())
+        flags |= Qt::TextWordWrap;
+    if (ShowAccelChar)
+        flags |= Qt::TextShowMnemonic;
+    return flags;
+}
+
+void TKavrelLabel::AdjustBounds()
+{
+    // Sized to the caption as drawn; an empty caption (or a lone '&') is measured as one blank.
+    QString caption = text();
+    if (caption.isEmpty() || (ShowAccelChar && caption == u"&"_s))
+        caption += u' ';
+    const int flags = (TextFlags() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    const QRect extent = fontMetrics().boundingRect(QRect(0, 0, width(), 0), flags, caption);
+    int left = x();
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        left += width() - extent.width();
+    else if (horizontal & Qt::AlignHCenter)
+        left += (width() - extent.width()) / 2;
+    setGeometry(left, y(), extent.width(), extent.height());
+}
+
+TKavrelLabel::Look TKavrelLabel::CurrentLook() const
+{
+    return {TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor};
+}
+
+TKavrelLabel::Look TKavrelLabel::HoverLook() const
+{
+    return {OnMouseTextStyle, OnMouseBorderWidth, OnMouseBorderColor, OnMouseShadowWidth,
+            OnMouseShadowColor};
+}
+
+void TKavrelLabel::ShowLook(const Look &look)
+{
+    TextStyle = look.TextStyle;
+    BorderWidth = look.BorderWidth;
+    BorderColor = look.BorderColor;
+    ShadowWidth = look.ShadowWidth;
+    ShadowColor = look.ShadowColor;
+}
+
+void TKavrelLabel::Refresh()
+{
+    if (Transparent)
+        update();
+    else
+        repaint();
+}
+
+QImage TKavrelLabel::renderLabel(qreal devicePixelRatio) const
+{
+    const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
+                       int(std::ceil(height() * devicePixelRatio)));
+    QImage picture(pixels, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.setDevicePixelRatio(devicePixelRatio);
+    const QColor background = ResolveColor(color());
+    picture.fill(background.isValid() ? background : QColor(Qt::black));
+
+    QPainter canvas(&picture);
+    canvas.setFont(font());
+    const int flags = TextFlags();
+    const QString caption = text();
+    auto copyAt = [&](int dx, int dy, TColor colour) {
+        canvas.setPen(ResolveColor(colour));
+        canvas.drawText(QRect(dx, dy, width(), height()), flags, caption);
+    };
+
+    // Bottom to top: text effect, outline, caption.
+    const bool enabled = isEnabled();
+    if (enabled) {
+        switch (TextStyle) {
+        case tsRaised:
+            copyAt(1, 1, clBtnShadow);
+            copyAt(-1, -1, clBtnHighlight);
+            break;
+        case tsRecessed:
+            copyAt(1, 1, clBtnHighlight);
+            copyAt(-1, -1, clBtnShadow);
+            break;
+        case taShadow:
+            copyAt(ShadowWidth, ShadowWidth, ShadowColor);
+            break;
+        case tsNone:
+            break;
+        }
+    }
+    if (enabled && BorderWidth > 0) {
+        for (int dx = 1; dx <= BorderWidth; ++dx) {
+            for (int dy = 1; dy <= BorderWidth; ++dy) {
+                copyAt(dx, dy, BorderColor);
+                copyAt(dx, -dy, BorderColor);
+                copyAt(-dx, dy, BorderColor);
+                copyAt(-dx, -dy, BorderColor);
+            }
+        }
+    }
+    copyAt(0, 0, enabled ? FontColor : clGrayText);
+    return picture;
+}
+
+void TKavrelLabel::paintEvent(QPaintEvent *)
+{
+    const QImage picture = renderLabel(devicePixelRatioF());
+    QPainter screen(this);
+    if (Transparent)
+        DrawKeyedBitmap(screen, 0, 0, picture, color());
+    else
+        screen.drawImage(QPoint(0, 0), picture);
+}
+
+void TKavrelLabel::enterEvent(QEnterEvent *e)
+{
+    QLabel::enterEvent(e);
+    SavedLook = CurrentLook();
+    HasSavedLook = true;
+    ShowLook(HoverLook());
+    if (isEnabled())
+        Refresh();
+    emit mouseEnter();
+}
+
+void TKavrelLabel::leaveEvent(QEvent *e)
+{
+    QLabel::leaveEvent(e);
+    ShowLook(SavedLook);
+    if (isEnabled())
+        Refresh();
+    emit mouseLeave();
+}
+
+void TKavrelLabel::mousePressEvent(QMouseEvent *e)
+{
+    // A press whose entry was never reported has no saved look to show: the look stays.
+    if (e->button() == Qt::LeftButton && PaintOnClick && HasSavedLook) {
+        ShowLook(SavedLook);
+        Refresh();
+    }
+    ClickOnRelease = e->button() == Qt::LeftButton;
+    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+}
+
+void TKavrelLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool left = e->button() == Qt::LeftButton;
+    if (left && PaintOnClick && HasSavedLook) {
+        ShowLook(HoverLook());
+        Refresh();
+    }
+    const QPoint pos = e->position().toPoint();
+    const bool click = left && ClickOnRelease && rect().contains(pos);
+    if (left)
+        ClickOnRelease = false;
+    const QPointer<TKavrelLabel> self(this);
+    if (click)
+        emit clicked();
+    if (self)
+        emit mouseUp(e->button(), e->modifiers(), pos);
+}
+
+void TKavrelLabel::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    ClickOnRelease = false;
+    const QPointer<TKavrelLabel> self(this);
+    emit doubleClicked();
+    if (self)
+        emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+}
+
+void TKavrelLabel::mouseMoveEvent(QMouseEvent *e)
+{
+    emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
+}
+
+void TKavrelLabel::changeEvent(QEvent *e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange && AutoSize)
+        AdjustBounds();
+    if (e->type() == QEvent::EnabledChange)
+        update();
+}

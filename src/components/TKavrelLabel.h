@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QLabel>
+
+// Text effect of an outlined label.
+enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
+
+// A text label that draws its caption with an outline (diagonal copies in BorderColor) and an
+// optional raised, recessed or shadowed effect, and switches to its hover look while the pointer
+// is over it. A transparent label lets every pixel of its own Color show what lies beneath, so
+// a caption drawn in that colour leaves only its outline and shadow visible.
+//
+// Caption: QLabel::setText ('&' underlines the next letter unless ShowAccelChar is off);
+// alignment (left, right, centre; the caption always starts at the top) and word wrap: QLabel's.
+// Font: QWidget::setFont (Arial 27 px at creation); caption colour: setFontColor. Hint:
+// setToolTip. Initial size 180 x 30, hand cursor, transparent.
+//
+// The current look is TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor; the
+// OnMouse... properties hold the hover look that replaces it while the pointer is inside.
+class TKavrelLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TKavrelLabel(QWidget *parent = nullptr);
+
+    // Outline colour of the current look. clYellow.
+    TColor borderColor() const { return BorderColor; }
+    void setBorderColor(TColor value);
+    TColor onMouseBorderColor() const { return OnMouseBorderColor; }
+    void setOnMouseBorderColor(TColor value);
+
+    // Outline width of the current look, 0 to 255 (0: no outline). 0.
+    int borderWidth() const { return BorderWidth; }
+    void setBorderWidth(int value);
+    // Outline width of the hover look, 0 to 9; larger values are ignored. 1.
+    int onMouseBorderWidth() const { return OnMouseBorderWidth; }
+    void setOnMouseBorderWidth(int value);
+
+    // tsNone.
+    TTextStyle textStyle() const { return TextStyle; }
+    void setTextStyle(TTextStyle value);
+    TTextStyle onMouseTextStyle() const { return OnMouseTextStyle; }
+    void setOnMouseTextStyle(TTextStyle value);
+
+    // Shadow colour of taShadow. clBtnShadow.
+    TColor shadowColor() const { return ShadowColor; }
+    void setShadowColor(TColor value);
+    TColor onMouseShadowColor() const { return OnMouseShadowColor; }
+    void setOnMouseShadowColor(TColor value);
+
+    // Shadow offset of taShadow, 0 to 9; larger values are ignored. 1.
+    int shadowWidth() const { return ShadowWidth; }
+    void setShadowWidth(int value);
+    int onMouseShadowWidth() const { return OnMouseShadowWidth; }
+    void setOnMouseShadowWidth(int value);
+
+    // While the left button is held on the label, show the look saved at the pointer's entry.
+    // False.
+    bool paintOnClick() const { return PaintOnClick; }
+    void setPaintOnClick(bool value);
+
+    // Background colour, and the see-through colour of a transparent label. Until it is set, the
+    // background colour of the parent.
+    TColor color() const;
+    void setColor(TColor value);
+
+    // True.
+    bool isTransparent() const { return Transparent; }
+    void setTransparent(bool value);
+
+    // Colour of the caption (clGrayText when disabled). clWindowText.
+    TColor fontColor() const { return FontColor; }
+    void setFontColor(TColor value);
+
+    // '&' underlines the next letter ("&&" shows one '&'); off shows the caption as it is. True.
+    bool showAccelChar() const { return ShowAccelChar; }
+    void setShowAccelChar(bool value);
+
+    // On: a font change (and Loaded) sizes the label to its caption; a caption change does not.
+    // Turning it on sizes the label at once. True.
+    bool autoSize() const { return AutoSize; }
+    void setAutoSize(bool value);
+    // Call once the label's properties are set: sizes it to its caption when AutoSize is on.
+    void Loaded();
+
+    // The off-screen picture of the current look (before keying), at the given pixel ratio.
+    QImage renderLabel(qreal devicePixelRatio = 1.0) const;
+
+signals:
+    // Raised after the label's own handling. Positions are in client coordinates.
+    void mouseEnter();
+    void mouseLeave();
+    void clicked();
+    void doubleClicked();
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    struct Look {
+        TTextStyle TextStyle = tsNone;
+        int BorderWidth = 0;
+        TColor BorderColor = clBlack;
+        int ShadowWidth = 0;
+        TColor ShadowColor = clBlack;
+    };
+
+    Look CurrentLook() const;
+    Look HoverLook() const;
+    void ShowLook(const Look &look);
+    void Refresh();
+    void AdjustBounds();
+    int TextFlags() const;
+
+    TColor BorderColor = clYellow;
+    TColor OnMouseBorderColor = clYellow;
+    int BorderWidth = 0;
+    int OnMouseBorderWidth = 1;
+    TTextStyle TextStyle = tsNone;
+    TTextStyle OnMouseTextStyle = tsNone;
+    TColor ShadowColor = clBtnShadow;
+    TColor OnMouseShadowColor = clBtnShadow;
+    int ShadowWidth = 1;
+    int OnMouseShadowWidth = 1;
+    bool PaintOnClick = false;
+    TColor Color = clNone;
+    bool Transparent = true;
+    TColor FontColor = clWindowText;
+    bool ShowAccelChar = true;
+    bool AutoSize = true;
+    Look SavedLook;
+    bool HasSavedLook = false;
+    bool ClickOnRelease = false;
+};
