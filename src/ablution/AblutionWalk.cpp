@@ -1,0 +1,43 @@
+#include "AblutionWalk.h"
+
+void AblutionWalk::ErkaniTanimla()
+{
+    for (int k = 1; k <= PillarCount; ++k) {
+        PillarNumbers[k - 1] = static_cast<quint8>(k);
+        AblutionPillars[k - 1] = {k, k - 1};
+    }
+}
+
+void AblutionWalk::ErkanSirasiniTanimla()
+{
+    PillarOrder.clear();
+    for (quint8 number : PillarNumbers)
+        PillarOrder.push_back(number);
+    StepCount = static_cast<qint32>(PillarOrder.size());
+}
+
+bool AblutionWalk::Forward()
+{
+    if (StepPosition >= StepCount)
+        return false;
+    ++StepPosition;
+    return true;
+}
+
+bool AblutionWalk::Back()
+{
+    if (StepPosition <= 1)
+        return false;
+    --StepPosition;
+    return true;
+}
+
+AblutionPillar AblutionWalk::PillarAt(int position) const
+{
+    if (position < 1 || position > StepCount)
+        return {};
+    const int number = PillarOrder[static_cast<std::size_t>(position - 1)];
+    if (number < 1 || number > PillarCount)
+        return {};
+    return AblutionPillars[static_cast<std::size_t>(number - 1)];
+}

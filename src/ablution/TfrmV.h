@@ -1,0 +1,71 @@
+#pragma once
+
+#include "AblutionWalk.h"
+
+#include <QDialog>
+#include <QImage>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+class TKavrelGradientButton;
+
+// The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
+// opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
+// A new window is made for every opening and shown modally; each activation starts the walk
+// again at its first position. It lies over the main window from its top-left corner.
+class TfrmV : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmV(QWidget *opener = nullptr);
+
+    TKavrelGradientButton *dBaslikA = nullptr;
+    TKavrelGradientButton *dHakkinda = nullptr;
+    TKavrelGradientButton *dKucult = nullptr;
+    TKavrelGradientButton *dKapat = nullptr;
+    QWidget *Panel1 = nullptr;
+    TKavrelGradientButton *dBaslik = nullptr;
+    TKavrelGradientButton *dBasaDon = nullptr;
+    TKavrelGradientButton *dGeri = nullptr;
+    TKavrelGradientButton *dileri = nullptr;
+    QLabel *iResim = nullptr;
+    QLabel *lTatbik = nullptr;
+    QPlainTextEdit *mYazi = nullptr;
+    QPlainTextEdit *mGusl = nullptr;
+
+    QAction *Kapat = nullptr;
+    QAction *aileri = nullptr;
+    QAction *aGeri = nullptr;
+    QAction *aGeriAS = nullptr;
+
+    const AblutionWalk &Walk() const { return mWalk; }
+    // The picture of slot 1..9 as loaded at creation (null when it could not be loaded).
+    const QImage &StepPicture(int slot) const;
+
+    void FormActivate();
+    void dileriClick();
+    void dGeriClick();
+    void dBasaDonClick();
+    void KapatExecute();
+    void dKapatClick();
+    void dKucultClick();
+    void dHakkindaClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildActions();
+    void FormCreate();
+    void ShowStep();
+
+    AblutionWalk mWalk;
+    std::array<QImage, AblutionWalk::PillarCount> StepPictures;
+    QWidget *mOpener = nullptr;
+    bool mDeactivatedToOutside = false;
+};

@@ -1,0 +1,312 @@
+#include "TfrmHk.h"
+
+#include "AboutLinks.h"
+#include "AboutText.h"
+#include "components/TKavrelGradientButton.h"
+#include "platform/Resources.h"
+#include "platform/TColor.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+struct FontLook {
+    const char *family;
+    int pixelSize;
+    bool bold;
+    TColor colour;
+};
+
+// The labels of Panel1. An empty size lets the label size itself to its text.
+struct LabelLayout {
+    QLabel *TfrmHk::*control;
+    const char *name;
+    QPoint place;
+    QSize size;
+    const char *caption;
+    FontLook font;
+};
+
+constexpr FontLook TitleFont{"Tahoma", 12, true, clBlack};
+constexpr FontLook LinkFont{"MS Sans Serif", 12, false, clBlue};
+
+const LabelLayout Labels[] = {
+    {&TfrmHk::ProductName, "ProductName", {95, 17}, {}, "VELOR", TitleFont},
+    {&TfrmHk::Version, "Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
+    {&TfrmHk::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için", {"Tahoma", 12, false, clBlack}},
+    {&TfrmHk::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
+    {&TfrmHk::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
+};
+
+constexpr QSize FormSize{374, 366};
+constexpr QRect Panel1Place{9, 9, 354, 302};
+constexpr QRect ProgramIconPlace{34, 17, 45, 44};
+constexpr QRect Panel2Place{3, 64, 345, 145};
+constexpr QRect Memo1Place{8, 16, 337, 113};
+constexpr QRect dtamamPlace{138, 319, 96, 27};
+constexpr int FrameWidth = 4; // Shape11: a sky-blue frame drawn inside the form's edge
+
+QFont MakeFont(const FontLook &look)
+{
+    QFont font(QString::fromUtf8(look.family));
+    font.setPixelSize(look.pixelSize);
+    font.setBold(look.bold);
+    return font;
+}
+
+void SetTextColour(QWidget *widget, TColor colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ResolveColor(colour));
+    widget->setPalette(palette);
+}
+
+// A panel with a lowered outer and a raised inner bevel, one pixel each.
+class BevelPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QColor shadow = ResolveColor(clBtnShadow);
+        const QColor highlight = ResolveColor(clBtnHighlight);
+        const auto ring = [&](QRect r, const QColor &topLeft, const QColor &bottomRight) {
+            painter.setPen(topLeft);
+            painter.drawLine(r.topLeft(), r.topRight());
+            painter.drawLine(r.topLeft(), r.bottomLeft());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.bottomLeft(), r.bottomRight());
+            painter.drawLine(r.topRight(), r.bottomRight());
+        };
+        ring(rect(), shadow, highlight);
+        ring(rect().adjusted(1, 1, -1, -1), highlight, shadow);
+    }
+};
+
+} // namespace
+
+TfrmHk::TfrmHk(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    BuildControls();
+    FormCreate();
+}
+
+void TfrmHk::BuildControls()
+{
+    setObjectName(QStringLiteral("frmHk"));
+    setWindowTitle(QStringLiteral("Hakkında"));
+    setFixedSize(FormSize);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFont(MakeFont({"MS Sans Serif", 11, false, clBlack}));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->availableGeometry();
+        move(desktop.center() - QPoint(FormSize.width() / 2, FormSize.height() / 2));
+    }
+
+    Panel1 = new BevelPanel(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(Panel1Place);
+    Panel1->setFont(MakeFont({"MS Sans Serif", 11, false, clBlack}));
+    Panel1->setMouseTracking(true);
+    Panel1->installEventFilter(this);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(ProgramIconPlace);
+    ProgramIcon->setAlignment(Qt::AlignCenter);
+    ProgramIcon->setScaledContents(true);
+
+    for (const LabelLayout &layout : Labels) {
+        auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
+        label->setObjectName(QString::fromUtf8(layout.name));
+        label->setFont(MakeFont(layout.font));
+        SetTextColour(label, layout.font.colour);
+        label->move(layout.place);
+        if (layout.size.isEmpty()) {
+            label->adjustSize();
+        } else {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setFixedSize(layout.size);
+        }
+        this->*layout.control = label;
+    }
+    for (QLabel *link : {lWeb, lbEmail}) {
+        link->setCursor(Qt::ArrowCursor);
+        link->installEventFilter(this);
+    }
+
+    // Disabled, so that the about text can be neither focused, selected nor scrolled.
+    Panel2 = new QWidget(Panel1);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(Panel2Place);
+    Panel2->setEnabled(false);
+
+    Memo1 = new QTextEdit(Panel2);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(Memo1Place);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setReadOnly(true);
+    Memo1->setAcceptRichText(false);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setFont(MakeFont(TitleFont));
+    Memo1->document()->setDocumentMargin(1);
+    QTextOption centred = Memo1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Memo1->document()->setDefaultTextOption(centred);
+    QPalette memoColours = Memo1->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        memoColours.setColor(group, QPalette::Base, Qt::white);
+        memoColours.setColor(group, QPalette::Text, Qt::black);
+    }
+    Memo1->setPalette(memoColours);
+
+    dtamam = new TKavrelGradientButton(this);
+    dtamam->setObjectName(QStringLiteral("dtamam"));
+    dtamam->setGeometry(dtamamPlace);
+    dtamam->setLightColor(clWhite);
+    dtamam->setShadowColor(clSkyBlue);
+    dtamam->setGrayedInactive(true);
+    dtamam->setFlat(true);
+    dtamam->setVertical(true);
+    dtamam->setText(QStringLiteral("   &kapat"));
+    dtamam->setLayout(blGlyphTop);
+    QFont buttonFont(QStringLiteral("Times New Roman"));
+    buttonFont.setPixelSize(17);
+    buttonFont.setBold(true);
+    dtamam->setFont(buttonFont);
+    dtamam->setFontColor(clGray);
+    dtamam->setGroupIndex(0);
+    dtamam->setWindowCaption(false);
+    dtamam->setCursor(Qt::PointingHandCursor);
+    connect(dtamam, &QAbstractButton::clicked, this, &TfrmHk::dtamamClick);
+
+    WatchKeysOf(this);
+}
+
+void TfrmHk::WatchKeysOf(QWidget *root)
+{
+    for (QWidget *child : root->findChildren<QWidget *>())
+        child->installEventFilter(this);
+}
+
+void TfrmHk::FormCreate()
+{
+    // The text is put together one character at a time, each read back from the memo.
+    for (char16_t stored : ShiftedAboutText()) {
+        QString text = Memo1->toPlainText();
+        text.append(QChar(UnshiftAboutChar(stored)));
+        Memo1->setPlainText(text);
+    }
+    ProgramIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("MAINICON"))));
+}
+
+bool TfrmHk::FormKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Escape)
+        return false;
+    done(QDialog::Accepted);
+    return true;
+}
+
+void TfrmHk::dtamamClick() { done(QDialog::Accepted); }
+
+void TfrmHk::lbEmailClick() { OpenLink(MailLink(lbEmail->text())); }
+
+void TfrmHk::lWebClick() { OpenLink(WebLink(lWeb->text())); }
+
+void TfrmHk::lbEmailMouseDown(QLabel *sender) { SetTextColour(sender, clRed); }
+
+void TfrmHk::lbEmailMouseUp(QLabel *sender) { SetTextColour(sender, clBlue); }
+
+void TfrmHk::lWebMouseEnter(QLabel *sender)
+{
+    QFont font = sender->font();
+    font.setUnderline(true);
+    sender->setFont(font);
+}
+
+void TfrmHk::lWebMouseLeave(QLabel *sender)
+{
+    QFont font = sender->font();
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    sender->setFont(font);
+}
+
+void TfrmHk::Panel1MouseMove()
+{
+    lWebMouseLeave(lWeb);
+    lWebMouseLeave(lbEmail);
+}
+
+bool TfrmHk::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (FormKeyDown(key->key(), key->modifiers()))
+            return true;
+    }
+    if (watched == Panel1 && event->type() == QEvent::MouseMove) {
+        // Moves that reach the panel itself: over its bare surface or the disabled text panel.
+        const QWidget *under = Panel1->childAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+        if (under != lWeb && under != lbEmail)
+            Panel1MouseMove();
+    }
+    if (watched == lWeb || watched == lbEmail) {
+        auto *link = static_cast<QLabel *>(watched);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            lbEmailMouseDown(link);
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
+                && link->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                link == lWeb ? lWebClick() : lbEmailClick();
+            lbEmailMouseUp(link);
+            return true;
+        case QEvent::Enter:
+            lWebMouseEnter(link);
+            break;
+        case QEvent::Leave:
+            lWebMouseLeave(link);
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmHk::keyPressEvent(QKeyEvent *event)
+{
+    if (!FormKeyDown(event->key(), event->modifiers()))
+        QDialog::keyPressEvent(event);
+}
+
+void TfrmHk::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QColor sky = ResolveColor(clSkyBlue);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), FrameWidth), sky);
+    painter.fillRect(QRect(r.left(), r.bottom() - FrameWidth + 1, r.width(), FrameWidth), sky);
+    painter.fillRect(QRect(r.left(), r.top(), FrameWidth, r.height()), sky);
+    painter.fillRect(QRect(r.right() - FrameWidth + 1, r.top(), FrameWidth, r.height()), sky);
+}

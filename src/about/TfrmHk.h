@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTextEdit;
+class QWidget;
+class TKavrelGradientButton;
+
+// The about window: the program's name, version, icon and about text, and two links to the
+// maker (mail and web). One instance lives for the whole run; every window's "?" shows it
+// modally, and it closes with OK by its button, the button's accelerator or Esc.
+class TfrmHk : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TfrmHk(QWidget *parent = nullptr);
+
+    QWidget *Panel1 = nullptr;
+    QLabel *ProgramIcon = nullptr;
+    QLabel *ProductName = nullptr;
+    QLabel *Version = nullptr;
+    QWidget *Panel2 = nullptr;
+    QTextEdit *Memo1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lWeb = nullptr;
+    QLabel *lbEmail = nullptr;
+    TKavrelGradientButton *dtamam = nullptr;
+
+    // Key preview: sees every key before the control that has the focus; answers whether it
+    // was handled (Esc closes the window with OK).
+    bool FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void dtamamClick();
+    void lbEmailClick();
+    void lWebClick();
+    // Shared by both link labels: pressing shows the link red, releasing blue again; entering
+    // underlines it, leaving or moving over the bare panel removes the underline.
+    void lbEmailMouseDown(QLabel *sender);
+    void lbEmailMouseUp(QLabel *sender);
+    void lWebMouseEnter(QLabel *sender);
+    void lWebMouseLeave(QLabel *sender);
+    void Panel1MouseMove();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void BuildControls();
+    void FormCreate();
+    void WatchKeysOf(QWidget *root);
+};
