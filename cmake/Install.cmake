@@ -1,0 +1,85 @@
+# Installation under a prefix, and the Debian package made from it by `cpack -G DEB`.
+#
+#   bin/velor                       launcher: enters the data folder, then starts the program
+#   libexec/velor/velor             the program
+#   share/velor/res, share/velor/SES    the data folder (the program's current directory)
+#   share/applications, share/metainfo, share/icons/hicolor    desktop integration
+include(GNUInstallDirs)
+
+set(VELOR_APP_ID "org.example.velor" CACHE STRING
+    "AppStream component id: the maker's web domain reversed, then the program name")
+set(VELOR_MAINTAINER "VELOR maintainers <velor@example.org>" CACHE STRING
+    "Maintainer named in the Debian package")
+
+set(velor_data_dir "${CMAKE_INSTALL_DATADIR}/velor")
+set(velor_program_dir "${CMAKE_INSTALL_LIBEXECDIR}/velor")
+set(velor_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
+set(velor_generated_dir "${PROJECT_BINARY_DIR}/packaging")
+
+install(TARGETS velor RUNTIME DESTINATION "${velor_program_dir}")
+
+# The launcher finds the program and the data folder relative to itself, so the same script
+# works under any prefix, in the package and in a tree unpacked anywhere.
+file(RELATIVE_PATH VELOR_LAUNCHER_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_DATADIR}/velor")
+file(RELATIVE_PATH VELOR_LAUNCHER_TO_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LIBEXECDIR}/velor/velor")
+configure_file("${velor_packaging_dir}/velor.in" "${velor_generated_dir}/velor" @ONLY)
+install(PROGRAMS "${velor_generated_dir}/velor" DESTINATION "${CMAKE_INSTALL_BINDIR}")
+
+# The data folder exists even without pictures: the launcher enters it.
+install(DIRECTORY DESTINATION "${velor_data_dir}")
+if(VELOR_RES_FILES)
+  install(FILES ${VELOR_RES_FILES} DESTINATION "${velor_data_dir}/res")
+endif()
+if(VELOR_SES_DIR)
+  install(DIRECTORY "${VELOR_SES_DIR}/" DESTINATION "${velor_data_dir}/SES"
+          FILES_MATCHING PATTERN "*.mp3")
+endif()
+
+install(FILES "${velor_packaging_dir}/velor.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+configure_file("${velor_packaging_dir}/velor.metainfo.xml.in"
+               "${velor_generated_dir}/${VELOR_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${velor_generated_dir}/${VELOR_APP_ID}.metainfo.xml"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+# Icons: velor.svg is the scalable one, velor-N.png the one drawn for N × N pixels.
+set(velor_icon_dir "${PROJECT_SOURCE_DIR}/assets/icons")
+set(velor_hicolor_dir "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+file(GLOB velor_icon_pngs CONFIGURE_DEPENDS "${velor_icon_dir}/velor-*.png")
+foreach(icon IN LISTS velor_icon_pngs)
+  get_filename_component(icon_name "${icon}" NAME_WE)
+  string(REGEX REPLACE "^velor-" "" icon_size "${icon_name}")
+  install(FILES "${icon}" DESTINATION "${velor_hicolor_dir}/${icon_size}x${icon_size}/apps"
+          RENAME velor.png)
+endforeach()
+if(EXISTS "${velor_icon_dir}/velor.svg")
+  install(FILES "${velor_icon_dir}/velor.svg" DESTINATION "${velor_hicolor_dir}/scalable/apps")
+endif()
+
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+
+# The Debian package. dpkg-shlibdeps derives the library dependencies from the program itself;
+# the GStreamer plugins are loaded at run time, so they are named here: base brings playback
+# and conversion, good the MP3 parser and decoder. The fonts are compiled into the program.
+set(CPACK_GENERATOR "DEB")
+set(CPACK_PACKAGE_NAME "velor")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_CONTACT "${VELOR_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "guide to the five daily prayers and to ablution, in Turkish")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "VELOR walks the five daily prayers of the Hanafi school step by step: the"
+  "posture of a man or a woman, the Arabic text as a picture or its reading in"
+  "Latin letters, the instruction and, where the recordings are installed, the"
+  "recitation. Steps go by hand or run by themselves. A second guide walks the"
+  "nine steps of ablution and shows the page on full ablution (gusül).")
+set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION "education")
+set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
+include(CPack)

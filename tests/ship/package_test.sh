@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# Makes the Debian package of a build folder and checks it the way a user meets it: its
+# control data and dependencies, what it installs where, the desktop entry and the AppStream
+# data, and the program started under Xvfb from the unpacked package through its desktop entry.
+#
+#   package_test.sh BUILD SOURCE WORK PICTURE_CHECK VERSION MAIN_WINDOW SANITIZE
+#
+# MAIN_WINDOW 1: the program must show its main window, and report no beep while a complete
+# data folder is installed, and at least one when its res folder is missing. Beeps are seen on
+# stderr as lines "velor: beep", which the program writes when VELOR_REPORT_BEEPS is set.
+set -uo pipefail
+
+readonly main_size="742x538"
+readonly window_wait=30
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# Starts the program as the desktop entry does, from /, and watches it under the X server of
+# DISPLAY. Leaves the number of beeps it reported in `beeps`.
+run_program() {
+  local root="$1" log="$2" main_window="$3"
+  local exec_line words pid deadline shown="" rc
+  exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/velor.desktop")
+  read -r -a words <<<"${exec_line//%[a-zA-Z]/}"
+  (cd / && PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb VELOR_REPORT_BEEPS=1 \
+     exec "${words[@]}" >/dev/null 2>"$log") &
+  pid=$!
+  deadline=$((SECONDS + window_wait))
+  while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
+    for id in $(xdotool search --onlyvisible --name '^VELOR$' 2>/dev/null); do
+      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $main_size\$"; then
+        shown="$id"
+      fi
+    done
+    [[ -n "$shown" ]] && break
+    sleep 0.2
+  done
+  if [[ -n "$shown" ]]; then
+    # Past the opening timer: the splash is gone and the recitation folder was looked at.
+    sleep 3
+  elif [[ "$main_window" == 1 ]] && kill -0 "$pid" 2>/dev/null; then
+    fail "no visible $main_size window titled VELOR within ${window_wait}s ($log)"
+  fi
+  if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    wait "$pid"
+  else
+    wait "$pid"
+    rc=$?
+    if [[ "$main_window" == 1 ]]; then
+      fail "the program ended by itself with status $rc while its main window should be open ($log)"
+    elif ((rc != 0)); then
+      fail "the program ended with status $rc ($log)"
+    fi
+  fi
+  beeps=$(grep -c '^velor: beep$' "$log")
+}
+
+if [[ "${1:-}" == "--under-x" ]]; then
+  shift
+  root="$1" work="$2" main_window="$3"
+  run_program "$root" "$work/run.log" "$main_window"
+  if [[ "$main_window" == 1 ]]; then
+    ((beeps == 0)) || fail "the installed program beeped $beeps times: a picture is missing or unreadable ($work/run.log)"
+    cp -a "$root" "$work/root-without-res"
+    rm -rf "$work/root-without-res/usr/share/velor/res"
+    run_program "$work/root-without-res" "$work/run-without-res.log" 1
+    ((beeps > 0)) || fail "without res the program reported no beep: is VELOR_REPORT_BEEPS handled? ($work/run-without-res.log)"
+  fi
+  exit $((failures > 0))
+fi
+
+build="$1" source="$2" work="$3" picture_check="$4" version="$5" main_window="$6" sanitize="$7"
+if [[ "$sanitize" == 1 ]]; then
+  echo "The sanitizer build is not packaged."
+  exit 77
+fi
+rm -rf "$work"
+mkdir -p "$work"
+
+# --- The package -------------------------------------------------------------------------
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  echo "FAIL: cpack -G DEB" >&2
+  exit 1
+fi
+debs=("$work"/out/*.deb)
+if ((${#debs[@]} != 1)) || [[ ! -f "${debs[0]}" ]]; then
+  echo "FAIL: cpack made ${#debs[@]} packages: ${debs[*]}" >&2
+  exit 1
+fi
+deb="${debs[0]}"
+echo "Package: $deb ($(stat -c %s "$deb") bytes)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ "$(field Package)" == velor ]] || fail "package name '$(field Package)'"
+[[ "$(field Version)" == "$version" ]] || fail "package version '$(field Version)', the project's is $version"
+[[ "$(field Architecture)" == "$(dpkg --print-architecture)" ]] || fail "architecture '$(field Architecture)'"
+[[ "$(field Section)" == education ]] || fail "section '$(field Section)'"
+[[ -n "$(field Maintainer)" ]] || fail "no maintainer"
+[[ -n "$(field Description)" ]] || fail "no description"
+while IFS= read -r line; do
+  ((${#line} <= 80)) || fail "description line longer than 80 characters: '$line'"
+done < <(field Description)
+
+# Runtime needs only: libraries, and the GStreamer plugins that play MP3. No development
+# package, no font package (the fonts are inside the program), no build or test tool.
+depends="$(field Depends)"
+echo "Depends: $depends"
+mapfile -t dep_names < <(tr ',|' '\n\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | grep -v '^$')
+for name in "${dep_names[@]}"; do
+  case "$name" in
+    *-dev) fail "development package in Depends: $name" ;;
+    lib*|gstreamer1.0-plugins-base|gstreamer1.0-plugins-good) ;;
+    *) fail "unexpected package in Depends: $name" ;;
+  esac
+done
+required=(libqt6core6 libqt6gui6 libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
+[[ "$main_window" == 1 ]] && required+=(libqt6multimedia6)
+for name in "${required[@]}"; do
+  printf '%s\n' "${dep_names[@]}" | grep -qx -- "$name" || fail "Depends lacks $name"
+done
+
+# Every file belongs to root and lies under /usr.
+while read -r _ owner _ _ _ path _; do
+  [[ "$owner" == root/root ]] || fail "$path is owned by $owner"
+  [[ "$path" == ./usr/* ]] || fail "$path lies outside /usr"
+done < <(dpkg-deb -c "$deb")
+
+# apt can install it here from the local file, pulling nothing that is not installed already.
+if apt_plan=$(apt-get install -s --no-install-recommends "$deb" 2>&1); then
+  unexpected=$(grep '^Inst ' <<<"$apt_plan" | grep -v '^Inst velor ' || true)
+  [[ -z "$unexpected" ]] || fail "apt would also install: $unexpected"
+  grep -q '^Inst velor ' <<<"$apt_plan" || fail "apt would not install the package: $apt_plan"
+else
+  fail "apt cannot install the package: $apt_plan"
+fi
+
+# --- What it installs ----------------------------------------------------------------------
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+program="$root/usr/libexec/velor/velor"
+[[ -x "$root/usr/bin/velor" ]] || fail "no launcher /usr/bin/velor"
+[[ -x "$program" ]] || fail "no program /usr/libexec/velor/velor"
+[[ -d "$root/usr/share/velor" ]] || fail "no data folder /usr/share/velor"
+
+# The libraries the program loads come from packages it depends on.
+if [[ -x "$program" ]]; then
+  for soname in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
+    owners=$(dpkg -S "*/$soname" 2>/dev/null | sed -n 's/: \/.*//p' | sed 's/, /\n/g; s/:[a-z0-9]*$//' | sort -u)
+    found=""
+    for owner in $owners; do
+      printf '%s\n' "${dep_names[@]}" | grep -qx -- "$owner" && found=1
+    done
+    [[ -n "$found" ]] || fail "the program needs $soname (from ${owners:-no package}) but Depends does not name it"
+  done
+fi
+
+# The pictures beside the program: exactly the ones of the source tree, each decodable.
+res="$root/usr/share/velor/res"
+expected_res=$(cd "$source/assets/res" 2>/dev/null && ls -1 -- *.jpg 2>/dev/null | sort)
+installed_res=$(cd "$res" 2>/dev/null && ls -1A 2>/dev/null | sort)
+[[ "$expected_res" == "$installed_res" ]] ||
+  fail "res differs from assets/res: $(diff <(echo "$expected_res") <(echo "$installed_res") | grep '^[<>]' | tr '\n' ' ')"
+for name in $expected_res; do
+  [[ -f "$res/$name" ]] && ! cmp -s "$source/assets/res/$name" "$res/$name" && fail "res/$name differs from its source"
+done
+if [[ -n "$installed_res" ]]; then
+  (cd "$res" && "$picture_check" $installed_res >/dev/null) || fail "a picture in res does not decode"
+fi
+
+# Recitations are packaged when the build was given a folder of them.
+ses_dir=$(sed -n 's/^VELOR_SES_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+if [[ -z "$ses_dir" && -d "$source/SES" ]]; then ses_dir="$source/SES"; fi
+if [[ -n "$ses_dir" ]]; then
+  for mp3 in "$ses_dir"/*.mp3; do
+    [[ -e "$mp3" ]] || continue
+    cmp -s "$mp3" "$root/usr/share/velor/SES/$(basename "$mp3")" || fail "SES/$(basename "$mp3") is not installed"
+  done
+elif [[ -e "$root/usr/share/velor/SES" ]]; then
+  fail "a SES folder is installed although the build has none"
+fi
+
+# --- Desktop entry, AppStream data and icons ------------------------------------------------
+desktop="$root/usr/share/applications/velor.desktop"
+if [[ -f "$desktop" ]]; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+  exec_word=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [[ -x "$root/usr/bin/$exec_word" ]] || fail "Exec names '$exec_word', which the package does not install in /usr/bin"
+  grep -qx 'Categories=.*Education;.*' "$desktop" || fail "the desktop entry is not in the Education category"
+  for key in Name Comment GenericName; do
+    grep -q "^$key=" "$desktop" && grep -q "^$key\[tr\]=" "$desktop" || fail "the desktop entry lacks $key in English and Turkish"
+  done
+else
+  fail "no desktop entry velor.desktop"
+fi
+
+metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
+if ((${#metainfos[@]} == 1)) && [[ -f "${metainfos[0]}" ]]; then
+  metainfo="${metainfos[0]}"
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
+  [[ "$(basename "$metainfo")" == "$id.metainfo.xml" ]] || fail "$(basename "$metainfo") is not named after its id $id"
+  launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
+  [[ -f "$root/usr/share/applications/$launchable" ]] || fail "the launchable $launchable is not installed"
+  release=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | sed 's/.*="//; s/"$//')
+  [[ "$release" == "$version" ]] || fail "the newest release in the AppStream data is '$release', the package is $version"
+else
+  fail "expected one AppStream metainfo file, found: ${metainfos[*]}"
+fi
+
+# Every icon drawn for the program is installed in the hicolor theme at its size.
+hicolor="$root/usr/share/icons/hicolor"
+icon_name=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null)
+for png in "$source"/assets/icons/velor-*.png; do
+  [[ -e "$png" ]] || continue
+  size="${png##*/velor-}"
+  size="${size%.png}"
+  installed="$hicolor/${size}x${size}/apps/$icon_name.png"
+  if cmp -s "$png" "$installed"; then
+    [[ "$("$picture_check" "$installed" | awk '{ print $NF }')" == "${size}x${size}" ]] ||
+      fail "icon $installed is not ${size}x${size}"
+  else
+    fail "icon velor-$size.png is not installed as $installed"
+  fi
+done
+if [[ -e "$source/assets/icons/velor.svg" ]]; then
+  cmp -s "$source/assets/icons/velor.svg" "$hicolor/scalable/apps/$icon_name.svg" ||
+    fail "velor.svg is not installed as the scalable $icon_name icon"
+fi
+if compgen -G "$source/assets/icons/velor*" >/dev/null; then
+  compgen -G "$hicolor/*/apps/$icon_name.*" >/dev/null || fail "the icon '$icon_name' of the desktop entry is not installed"
+fi
+
+# --- The installed program, started by its desktop entry --------------------------------------
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --under-x "$root" "$work" "$main_window" || failures=$((failures + 1))
+
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "The package installs and starts as it should."
