@@ -1,0 +1,289 @@
+#include "about/AboutLinks.h"
+#include "about/AboutText.h"
+#include "about/TfrmHk.h"
+#include "components/TKavrelGradientButton.h"
+#include "platform/BundledFonts.h"
+#include "platform/Resources.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString AboutContent()
+{
+    QFile file(QStringLiteral(":/content/about.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// Shows the window modally, runs `action` once it is up, and answers the modal result, or -1
+// when the window did not close.
+int ExecWith(TfrmHk &form, const std::function<void()> &action)
+{
+    bool closedInTime = true;
+    QTimer::singleShot(0, &form, [&] {
+        action();
+        QTimer::singleShot(1000, &form, [&] {
+            if (form.isVisible()) {
+                closedInTime = false;
+                form.done(-1);
+            }
+        });
+    });
+    const int result = form.exec();
+    return closedInTime ? result : -1;
+}
+
+void MouseMove(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+void Enter(QWidget *widget)
+{
+    QEnterEvent enter(QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)), widget->mapToGlobal(QPointF(1, 1)));
+    QCoreApplication::sendEvent(widget, &enter);
+}
+
+void Leave(QWidget *widget)
+{
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(widget, &leave);
+}
+
+QColor TextColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+    QList<QUrl> opened;
+
+private slots:
+    void initTestCase()
+    {
+        RegisterBundledFonts();
+        SetLinkOpener([this](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+    }
+
+    void init() { opened.clear(); }
+
+    void shiftRoundTrip_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("ASCII letter") << int(u'A');
+        QTest::newRow("dotless i") << int(u'ı');
+        QTest::newRow("capital dotted I") << int(u'İ');
+        QTest::newRow("s cedilla") << int(u'ş');
+        QTest::newRow("space") << int(u' ');
+        QTest::newRow("top of the code units wraps") << 0xFFFF;
+    }
+
+    void shiftRoundTrip()
+    {
+        QFETCH(int, code);
+        const auto c = static_cast<char16_t>(code);
+        QVERIFY(ShiftAboutChar(c) != c);
+        QCOMPARE(UnshiftAboutChar(ShiftAboutChar(c)), c);
+    }
+
+    void aboutTextIsStoredShifted()
+    {
+        const QString plain = AboutContent();
+        const auto stored = ShiftedAboutText();
+        QCOMPARE(qsizetype(stored.size()), plain.size());
+        for (std::size_t i = 0; i < stored.size(); ++i)
+            QCOMPARE(QChar(UnshiftAboutChar(stored[i])), plain.at(qsizetype(i)));
+        const QString storedAsText = QString::fromUtf16(stored.data(), qsizetype(stored.size()));
+        QVERIFY(plain.isEmpty() || !storedAsText.contains(plain.left(5)));
+    }
+
+    void aboutTextIsBuiltOnceAndShownUnchanged()
+    {
+        TfrmHk form;
+        const QString expected = AboutContent();
+        QCOMPARE(form.Memo1->toPlainText(), expected);
+        for (int showing = 0; showing < 2; ++showing) {
+            QCOMPARE(ExecWith(form, [&] { QTest::keyClick(&form, Qt::Key_Escape); }), int(QDialog::Accepted));
+            QCOMPARE(form.Memo1->toPlainText(), expected);
+        }
+        // The text lies on a disabled panel: it can be neither focused nor selected.
+        QVERIFY(!form.Memo1->isEnabled());
+    }
+
+    void iconComesFromTheProgramsResources()
+    {
+        TfrmHk form;
+        const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
+        QCOMPARE(form.ProgramIcon->pixmap().isNull(), icon.isNull());
+        QVERIFY(form.ProgramIcon->hasScaledContents());
+    }
+
+    void linkAddresses_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("mail: subject From, its space encoded")
+            << true << QStringLiteral("velor@example.org") << QByteArray("mailto:velor@example.org?subject=From%20VELOR");
+        QTest::newRow("mail: a question mark in the address stays in the address")
+            << true << QStringLiteral("who?@example.org") << QByteArray("mailto:who%3F@example.org?subject=From%20VELOR");
+        QTest::newRow("mail: an ampersand cannot start a second field")
+            << true << QStringLiteral("a&b@example.org") << QByteArray("mailto:a&b@example.org?subject=From%20VELOR");
+        QTest::newRow("web: scheme added") << false << QStringLiteral("www.example.org") << QByteArray("http://www.example.org");
+        QTest::newRow("web: spaces encoded")
+            << false << QStringLiteral("www.example.org/yol ve iz") << QByteArray("http://www.example.org/yol%20ve%20iz");
+        QTest::newRow("web: Turkish letters encoded")
+            << false << QStringLiteral("www.example.org/ilmihâl") << QByteArray("http://www.example.org/ilmih%C3%A2l");
+        const QString longPath = QString(300, u'a');
+        QTest::newRow("web: longer than 255 characters")
+            << false << QStringLiteral("www.example.org/") + longPath
+            << QByteArray("http://www.example.org/") + longPath.toLatin1();
+    }
+
+    void linkAddresses()
+    {
+        QFETCH(bool, mail);
+        QFETCH(QString, address);
+        QFETCH(QByteArray, expected);
+        QCOMPARE((mail ? MailLink(address) : WebLink(address)).toEncoded(), expected);
+    }
+
+    void clickingALinkOpensItsAddress_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::newRow("mail") << true;
+        QTest::newRow("web") << false;
+    }
+
+    void clickingALinkOpensItsAddress()
+    {
+        QFETCH(bool, mail);
+        TfrmHk form;
+        QLabel *link = mail ? form.lbEmail : form.lWeb;
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(opened.size(), 1);
+        const QString address = QString::fromUtf8(opened.first().toEncoded());
+        if (mail) {
+            QCOMPARE(address, QStringLiteral("mailto:") + link->text() + QStringLiteral("?subject=From%20VELOR"));
+        } else {
+            QCOMPARE(address, QStringLiteral("http://") + link->text());
+        }
+        QVERIFY(form.isHidden());
+
+        // A press on the link released elsewhere opens nothing.
+        QTest::mousePress(link, Qt::LeftButton);
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void linkFeedback_data()
+    {
+        QTest::addColumn<bool>("mail");
+        QTest::newRow("mail") << true;
+        QTest::newRow("web") << false;
+    }
+
+    void linkFeedback()
+    {
+        QFETCH(bool, mail);
+        TfrmHk form;
+        QLabel *link = mail ? form.lbEmail : form.lWeb;
+        QLabel *other = mail ? form.lWeb : form.lbEmail;
+        QCOMPARE(TextColour(link), QColor(Qt::blue));
+
+        QTest::mousePress(link, Qt::LeftButton);
+        QCOMPARE(TextColour(link), QColor(Qt::red));
+        QCOMPARE(TextColour(other), QColor(Qt::blue));
+        QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(TextColour(link), QColor(Qt::blue));
+
+        Enter(link);
+        QVERIFY(link->font().underline());
+        QVERIFY(!other->font().underline());
+        Leave(link);
+        QVERIFY(!link->font().underline());
+
+        // An underline left behind by a missed leave goes with a move over the bare panel,
+        // not with a move over the link itself; colours stay as they are.
+        Enter(link);
+        QTest::mousePress(link, Qt::LeftButton);
+        MouseMove(form.Panel1, link->geometry().center());
+        QVERIFY(link->font().underline());
+        MouseMove(form.Panel1, QPoint(300, 20));
+        QVERIFY(!link->font().underline());
+        QCOMPARE(TextColour(link), QColor(Qt::red));
+        QVERIFY(!link->font().bold() && !link->font().italic() && !link->font().strikeOut());
+    }
+
+    void closing_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Esc on the window") << QStringLiteral("esc:frmHk");
+        QTest::newRow("Esc on the panel") << QStringLiteral("esc:Panel1");
+        QTest::newRow("Esc on the text") << QStringLiteral("esc:Memo1");
+        QTest::newRow("Esc on the mail link") << QStringLiteral("esc:lbEmail");
+        QTest::newRow("Esc on the button") << QStringLiteral("esc:dtamam");
+        QTest::newRow("click on the button") << QStringLiteral("click");
+        QTest::newRow("the button's accelerator") << QStringLiteral("alt+k");
+    }
+
+    void closing()
+    {
+        QFETCH(QString, way);
+        TfrmHk form;
+        const int result = ExecWith(form, [&] {
+            if (way == u"click") {
+                QTest::mouseClick(form.dtamam, Qt::LeftButton);
+            } else if (way == u"alt+k") {
+                QVERIFY(QTest::qWaitForWindowActive(&form));
+                QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);
+            } else {
+                const QString name = way.mid(4);
+                QWidget *target = name == form.objectName() ? &form : form.findChild<QWidget *>(name);
+                QVERIFY(target);
+                QTest::keyClick(target, Qt::Key_Escape);
+            }
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(form.result(), 1);
+    }
+
+    void otherKeysLeaveItOpen_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("Alt+X") << int(Qt::Key_X) << int(Qt::AltModifier);
+    }
+
+    void otherKeysLeaveItOpen()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TfrmHk form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(form.isVisible());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
