@@ -1,0 +1,116 @@
+#include "Output.h"
+
+#include <QHash>
+#include <QImageWriter>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool write(const QImage &image, const QString &path, const char *format, int quality)
+{
+    QImageWriter writer(path, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    return writer.write(image);
+}
+
+} // namespace
+
+bool SaveJpeg(const QImage &image, const QString &path)
+{
+    return write(image.convertToFormat(QImage::Format_RGB32), path, "jpg", 92);
+}
+
+QImage ToIndexed(const QImage &image, int maxColours)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    struct Bucket {
+        qint64 count = 0, r = 0, g = 0, b = 0, a = 0;
+    };
+    QHash<quint32, Bucket> buckets;
+    auto keyOf = [](QRgb c) {
+        return quint32((qAlpha(c) >> 3) << 15 | (qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 | (qBlue(c) >> 3));
+    };
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            Bucket &b = buckets[keyOf(line[x]) | (qAlpha(line[x]) == 0 ? 0x80000000u : 0u)];
+            ++b.count;
+            b.r += qRed(line[x]);
+            b.g += qGreen(line[x]);
+            b.b += qBlue(line[x]);
+            b.a += qAlpha(line[x]);
+        }
+    }
+    QList<QPair<quint32, Bucket>> sorted;
+    for (auto it = buckets.cbegin(); it != buckets.cend(); ++it)
+        sorted.append({it.key(), it.value()});
+    std::sort(sorted.begin(), sorted.end(), [](const auto &l, const auto &r) {
+        return l.second.count != r.second.count ? l.second.count > r.second.count : l.first < r.first;
+    });
+    QList<QRgb> palette;
+    for (const auto &[key, b] : sorted) {
+        if (palette.size() >= maxColours)
+            break;
+        palette.append(qRgba(int(b.r / b.count), int(b.g / b.count), int(b.b / b.count), int(b.a / b.count)));
+    }
+    QImage out(argb.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    QHash<QRgb, int> nearest;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        uchar *dst = out.scanLine(y);
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb c = line[x];
+            auto found = nearest.constFind(c);
+            if (found == nearest.constEnd()) {
+                int best = 0;
+                int bestDistance = INT_MAX;
+                for (int i = 0; i < palette.size(); ++i) {
+                    const int dr = qRed(c) - qRed(palette[i]);
+                    const int dg = qGreen(c) - qGreen(palette[i]);
+                    const int db = qBlue(c) - qBlue(palette[i]);
+                    const int da = qAlpha(c) - qAlpha(palette[i]);
+                    const int d = dr * dr + dg * dg + db * db + 2 * da * da;
+                    if (d < bestDistance) {
+                        bestDistance = d;
+                        best = i;
+                    }
+                }
+                found = nearest.insert(c, best);
+            }
+            dst[x] = uchar(found.value());
+        }
+    }
+    return out;
+}
+
+bool SaveBmp8(const QImage &image, const QString &path)
+{
+    return write(ToIndexed(image.convertToFormat(QImage::Format_RGB32), 256), path, "bmp", -1);
+}
+
+bool SaveBmp1(const QImage &image, const QString &path)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_RGB32);
+    QImage mono(grey.size(), QImage::Format_Mono);
+    mono.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    for (int y = 0; y < grey.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(grey.constScanLine(y));
+        for (int x = 0; x < grey.width(); ++x)
+            mono.setPixel(x, y, qGray(line[x]) < 128 ? 0 : 1);
+    }
+    return write(mono, path, "bmp", -1);
+}
+
+bool SavePng8(const QImage &image, const QString &path)
+{
+    return write(ToIndexed(image, 256), path, "png", -1);
+}
+
+bool SavePng(const QImage &image, const QString &path)
+{
+    return write(image, path, "png", -1);
+}
