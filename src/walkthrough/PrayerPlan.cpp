@@ -213,7 +213,7 @@ void PrayerPlan::ErkanSirasiniTanimla(const QString &selectedPart, bool womanMod
 
 int PrayerPlan::PickSura() const
 {
-    const int rakah = StepRakahs[static_cast<std::size_t>(Host.CurrentStep())];
+    const int rakah = StepRakahs[static_cast<std::size_t>(Host.GetCurrentStep())];
     const int column = rakah + SuraShift;
     // Only steps of rak'ahs with an additional sura ask; any other step gets the row's first sura.
     const int safeColumn = column >= 1 && column <= SuraColumns ? column : 1;

@@ -12,9 +12,8 @@
 class WalkHost {
 public:
     virtual ~WalkHost() = default;
-    virtual bool AutoRun() const = 0;
     virtual void SetAutoRun(bool on) = 0;
-    virtual int CurrentStep() const = 0;
+    virtual int GetCurrentStep() const = 0;
     virtual void SetCurrentStep(int step) = 0;
     virtual void SetShownPosture(int slot) = 0;
     // Starts the wait timer of the automatic run with the interval it has.

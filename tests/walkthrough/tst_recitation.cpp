@@ -1,26 +1,14 @@
 #include "platform/MciRegistration.h"
 #include "platform/RecitationPlayer.h"
+#include "TestAudio.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-// Makes a short MP3 of a tone with sox and lame.
-bool MakeMp3(const QString &path, double seconds)
-{
-    const QString wav = path + u".wav"_qs;
-    if (QProcess::execute(u"sox"_qs, {u"-n"_qs, u"-r"_qs, u"22050"_qs, u"-c"_qs, u"1"_qs, wav, u"synth"_qs,
-                                      QString::number(seconds), u"sine"_qs, u"440"_qs}) != 0)
-        return false;
-    const bool made = QProcess::execute(u"lame"_qs, {u"--quiet"_qs, wav, path}) == 0;
-    QFile::remove(wav);
-    return made;
-}
 
 QByteArray ReadAll(const QString &path)
 {
@@ -41,10 +29,7 @@ private slots:
         QVERIFY(MakeMp3(folder.filePath(u"long.mp3"_qs), 3.0));
         QFile corrupt(folder.filePath(u"corrupt.mp3"_qs));
         QVERIFY(corrupt.open(QIODevice::WriteOnly));
-        QByteArray noise(4000, '\0');
-        for (qsizetype i = 0; i < noise.size(); ++i)
-            noise[i] = static_cast<char>((i * 7919) % 251);
-        corrupt.write(noise);
+        corrupt.write(NotAnMp3());
     }
 
     void playbackEndNotifiesInPlayingMode()

@@ -14,9 +14,8 @@ namespace {
 // The walk state a plan build touches, recorded for the checks.
 class FakeHost : public WalkHost {
 public:
-    bool AutoRun() const override { return autoRun; }
     void SetAutoRun(bool on) override { autoRun = on; }
-    int CurrentStep() const override { return currentStep; }
+    int GetCurrentStep() const override { return currentStep; }
     void SetCurrentStep(int step) override { currentStep = step; }
     void SetShownPosture(int slot) override { shownPosture = slot; }
     void EnableWaitTimer() override { timerEnabled = true; }

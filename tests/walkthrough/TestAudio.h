@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QString>
+
+// Makes a short MP3 of a tone with sox and lame.
+inline bool MakeMp3(const QString &path, double seconds)
+{
+    const QString wav = path + QStringLiteral(".wav");
+    const QStringList tone{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
+                           QStringLiteral("1"),  wav,                    QStringLiteral("synth"), QString::number(seconds),
+                           QStringLiteral("sine"), QStringLiteral("440")};
+    if (QProcess::execute(QStringLiteral("sox"), tone) != 0)
+        return false;
+    const bool made = QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, path}) == 0;
+    QFile::remove(wav);
+    return made;
+}
+
+// Bytes that no decoder takes for an MP3 stream.
+inline QByteArray NotAnMp3()
+{
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 7919) % 251);
+    return noise;
+}
