@@ -1,0 +1,623 @@
+// The texts of the program: every content file keeps its line count and every line its place,
+// so the catalogue, the ablution steps and the pages find their texts by line number. Long
+// lines are checked by their opening words and their length in code points, short lines
+// whole, and the performance texts line by line against the plan of each prayer.
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct ContentFile {
+    bool found = false;
+    bool validUtf8 = false;
+    bool endsWithOneNewline = false;
+    bool hasCarriageReturn = false;
+    QStringList lines;
+};
+
+// Reads ":/content/NAME.txt" as the program does: UTF-8, split on '\n', the empty piece after
+// the final newline dropped.
+ContentFile readContent(const QString &name)
+{
+    ContentFile content;
+    QFile file(u":/content/"_s + name + u".txt"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    content.found = true;
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    content.validUtf8 = !decoder.hasError();
+    content.endsWithOneNewline = bytes.endsWith('\n') && !bytes.endsWith("\n\n");
+    content.hasCarriageReturn = bytes.contains('\r');
+    content.lines = text.split(u'\n');
+    if (content.endsWithOneNewline)
+        content.lines.removeLast();
+    return content;
+}
+
+QString lineOf(const QString &name, int line)
+{
+    const QStringList lines = readContent(name).lines;
+    return line < lines.size() ? lines.at(line) : QString();
+}
+
+qsizetype codePoints(const QString &text) { return text.toUcs4().size(); }
+
+// The short names of the actions of a rak'ah line and the phrases that stand for them.
+struct Action {
+    const char16_t *shortName;
+    QStringList phrases;
+};
+
+const QList<Action> &actions()
+{
+    static const QList<Action> table = {
+        {u"Kâmet", {u"Kâmet getirilir."_s}},
+        {u"Niyet", {u"Niyet edilir."_s}},
+        {u"Tekbîr", {u"Tekbîr getirilir."_s, u"Tekbir getirilir."_s}},
+        {u"Sübhâneke", {u"Sübhâneke okunur."_s}},
+        {u"Eûzü Besmele", {u"Eûzü Besmele çekilir."_s}},
+        {u"Besmele", {u"Besmele çekilir."_s}},
+        {u"Fâtiha", {u"Fâtiha okunur."_s}},
+        {u"Zamm-ı sûre", {u"Zamm-ı sûre okunur."_s}},
+        {u"Rükü", {u"Rükü'a eğilinir."_s, u"Rükü'a gidilir."_s}},
+        {u"Secde", {u"Secdeye gidilir."_s, u"Secde yapılır."_s}},
+        {u"Oturuş", {u"Oturulur."_s}},
+        {u"İlk oturuş", {u"Oturulur (ilk oturuş)."_s}},
+        {u"Son oturuş", {u"Oturulur (son oturuş)."_s}},
+        {u"Ettehıyyâtü", {u"Ettehıyyâtü okunur."_s}},
+        {u"Salli-Bârik", {u"Salli ve Bârik okunur."_s}},
+        {u"Rabbenâ", {u"Rabbenâ âtina duâsı okunur."_s}},
+        {u"Selâm", {u"Selâm verilir."_s}},
+        {u"Kunut tekbîri", {u"Tekbîr getirilir (başlangıç tekbîri gibi)"_s}},
+        {u"Kunut", {u"Kunut duâları okunur."_s}},
+    };
+    return table;
+}
+
+// The phrase that begins `text` (a whole phrase, followed by nothing, a full stop or a blank),
+// and its short name; the longest phrase wins so that "Oturulur." does not shadow its longer kin.
+std::pair<QString, QString> leadingAction(const QString &text)
+{
+    std::pair<QString, QString> best;
+    for (const Action &action : actions()) {
+        for (const QString &phrase : action.phrases) {
+            if (!text.startsWith(phrase) || phrase.size() <= best.second.size())
+                continue;
+            const QString rest = text.mid(phrase.size());
+            if (rest.isEmpty() || rest.startsWith(u'.') || rest.startsWith(u' '))
+                best = {QString::fromUtf16(action.shortName), phrase};
+        }
+    }
+    return best;
+}
+
+// The kind of the sentence that closes rak'ah `number`.
+QString closingKind(int number, const QString &sentence)
+{
+    static const QStringList ordinals = {u"İkinci"_s, u"Üçüncü"_s, u"Dördüncü"_s};
+    for (int i = 0; i < ordinals.size(); ++i) {
+        if (sentence == ordinals.at(i) + u" rek'at için ayağa kalkılır."_s)
+            return i + 2 == number + 1 ? u"next"_s : u"next to the wrong rak'ah"_s;
+    }
+    const QString praise = u"(Allahümme entesselâmü...)"_s;
+    if (!sentence.contains(praise))
+        return u"unknown: "_s + sentence;
+    const QString after = sentence.mid(sentence.indexOf(praise) + praise.size());
+    struct Kind {
+        QString name;
+        QStringList before;
+        QStringList fragments;
+    };
+    static const QList<Kind> kinds = {
+        {u"to farz, sünnet complete"_s, {u"sünneti tamam"_s, u"Ara vermeden"_s, u"başka bir şey okumadan"_s},
+         {u"farz için"_s, u"hemen"_s}},
+        {u"to farz"_s, {}, {u"farz için"_s, u"hemen"_s}},
+        {u"to son sünnet"_s, {}, {u"son sünnet için"_s}},
+        {u"to sünnet"_s, {}, {u"sünneti kılmak için"_s, u"hemen"_s}},
+        {u"to vitir"_s, {}, {u"Vitir namazı için"_s}},
+        {u"end"_s, {}, {u"üç kere istiğfâr"_s, u"Âyet-el kürsî"_s, u"tesbih"_s, u"duâ"_s, u"Namaz tamam olur."_s}},
+    };
+    const QString before = sentence.left(sentence.indexOf(praise));
+    for (const Kind &kind : kinds) {
+        const bool remarkMatches = kind.before.isEmpty()
+            ? before.isEmpty()
+            : std::all_of(kind.before.cbegin(), kind.before.cend(),
+                          [&](const QString &f) { return before.contains(f); });
+        const bool restMatches = std::all_of(kind.fragments.cbegin(), kind.fragments.cend(),
+                                             [&](const QString &f) { return after.contains(f); });
+        if (remarkMatches && restMatches)
+            return kind.name;
+    }
+    return u"unknown: "_s + sentence;
+}
+
+// One line of a performance text in the compact form of the expectations: "" for an empty line,
+// "H:" + text for a heading, "N|action,action,...|closing kind" for a rak'ah line.
+QString describe(const QString &line)
+{
+    if (line.isEmpty())
+        return {};
+    static const QRegularExpression rakah(u"^([1-4])\\. Rek'at : (.*)$"_s);
+    const QRegularExpressionMatch match = rakah.match(line);
+    if (!match.hasMatch())
+        return u"H:"_s + line;
+    const int number = match.captured(1).toInt();
+    QString rest = match.captured(2);
+    QStringList names;
+    while (rest.startsWith(u"- "_s)) {
+        rest = rest.mid(2);
+        const auto [name, phrase] = leadingAction(rest);
+        if (name.isEmpty())
+            return u"%1|unknown action: %2"_s.arg(number).arg(rest);
+        names << name;
+        rest = rest.mid(phrase.size());
+        if (rest.startsWith(u'.'))
+            rest = rest.mid(1);
+        if (rest.startsWith(u' '))
+            rest = rest.mid(1);
+    }
+    return u"%1|%2|%3"_s.arg(number).arg(names.join(u','), closingKind(number, rest));
+}
+
+} // namespace
+
+class TestContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileShape_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("instruction texts of the walkthrough") << u"instructions"_s << 80;
+        QTest::newRow("nine ablution steps") << u"ablution"_s << 9;
+        QTest::newRow("full-ablution page") << u"gusl"_s << 42;
+        QTest::newRow("about text") << u"about"_s << 1;
+        for (const char16_t *label : {u"Label14", u"Label15", u"Label18", u"Label30", u"Label31", u"Label32",
+                                      u"Label33", u"Label34", u"Label8", u"Label9", u"Label10", u"Label11",
+                                      u"Label7"}) {
+            const QString name = QString::fromUtf16(label);
+            QTest::newRow(name.toUtf8().constData()) << name << 1;
+        }
+        QTest::newRow("Sabah performance text") << u"re1"_s << 10;
+        QTest::newRow("Öğle performance text") << u"re2"_s << 17;
+        QTest::newRow("İkindi performance text") << u"re3"_s << 14;
+        QTest::newRow("Akşam performance text") << u"re4"_s << 11;
+        QTest::newRow("Yatsı performance text") << u"RichEdit1"_s << 17;
+    }
+
+    // Every file is in the resources, valid UTF-8 with Unix line ends and one final newline,
+    // and has exactly its number of memo lines.
+    void fileShape()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, lineCount);
+        const ContentFile content = readContent(name);
+        QVERIFY2(content.found, qPrintable(name + u" is missing from the resources"_s));
+        QVERIFY(content.validUtf8);
+        QVERIFY(content.endsWithOneNewline);
+        QVERIFY(!content.hasCarriageReturn);
+        QCOMPARE(content.lines.size(), lineCount);
+    }
+
+    void fixedLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const auto fixed = [](const QString &name, int line, const QString &text) {
+            QTest::addRow("%s %d", qPrintable(name), line) << name << line << text;
+        };
+        fixed(u"instructions"_s, 3, u"Gözler, secde edilecek yerden ayırmaksızın: (Sübhâneke) okunur."_s);
+        fixed(u"instructions"_s, 4, u"E’ûzü"_s);
+        fixed(u"instructions"_s, 5, u"Besmeleden sonra (Fâtiha) okunur. Fâtiha'dan sonra, kendi duyacak kadar hafif sesle, (Âmîn) demek sünnettir."_s);
+        fixed(u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur. Zamm-ı sûreden sonra..."_s);
+        fixed(u"instructions"_s, 7, u"(Kunut) düâları okunur."_s);
+        fixed(u"instructions"_s, 9, u"Tam dik durunca (Rabbenâ lekel hamd) der. Kavmede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s);
+        fixed(u"instructions"_s, 13, u"(Allahümme salli), (Allahümme bârik)ve (Rabbenâ âtina) duâları okunur"_s);
+        fixed(u"instructions"_s, 14, u"önce sağa (Esselâmü aleyküm ve rahmetullah),"_s);
+        fixed(u"instructions"_s, 15, u"sonra sola (Esselâmü aleyküm ve rahmetullah) diye selâm verilir."_s);
+        fixed(u"instructions"_s, 16, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır."_s);
+        fixed(u"instructions"_s, 17, u"//Tekbirler"_s);
+        fixed(u"instructions"_s, 18, u"(Allahü ekber) diyerek rükûa eğilinir. Rükü’a eğilirken, sol ayağın topuğu, sağ ayak yanına getirilir."_s);
+        fixed(u"instructions"_s, 21, u"(Allahü ekber) diyerek kalkılır"_s);
+        fixed(u"instructions"_s, 22, u"Uyluklar üzerinde fazla durmadan (Allahü ekber) diyerek, tekrar secdeye varılır."_s);
+        fixed(u"instructions"_s, 24, u"Ayakta iken besmeleden sonra (Fâtiha) ve bundan sonra bir zamm-ı sûre okunup,"_s);
+        fixed(u"instructions"_s, 25, u""_s);
+        fixed(u"instructions"_s, 26, u"Selâm verdikten sonra (Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve’l-ikrâm) denir."_s);
+        fixed(u"instructions"_s, 27, u"Namazdan sonra, üç kerre (Estağfirullâh) dedikten sonra,"_s);
+        fixed(u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s);
+        fixed(u"instructions"_s, 29, u"otuzüç tesbîh (Sübhânallâh), otuzüç tahmîd (Elhamdülillâh) ve otuzüç tekbîr(Allâhü Ekber) ve"_s);
+        fixed(u"instructions"_s, 33, u"//K ilk 3,.. değiştir "_s);
+        fixed(u"instructions"_s, 41, u""_s);
+        fixed(u"instructions"_s, 42, u"(Semi'allahü limen hamideh) diyerek doğrulur. Gözlerini secde yerinden ayırmaz."_s);
+        fixed(u"instructions"_s, 44, u"(Allahü ekber) diyerek rükûa eğilinir."_s);
+        fixed(u"instructions"_s, 45, u""_s);
+        fixed(u"instructions"_s, 46, u""_s);
+        fixed(u"instructions"_s, 47, u""_s);
+        fixed(u"instructions"_s, 48, u""_s);
+        fixed(u"instructions"_s, 49, u"//Sûreler & Duâlar"_s);
+        fixed(u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter"_s);
+        fixed(u"instructions"_s, 58, u"Kul hüvâllâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehu küfüven ehad"_s);
+        fixed(u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebarekesmüke ve tealâ ceddüke ve lâ ilâhe ğayrûk"_s);
+        fixed(u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünya haseneten ve fil âhireti haseneten ve kına azâbennâr"_s);
+        fixed(u"instructions"_s, 69, u"Allâhü ekber"_s);
+        fixed(u"instructions"_s, 70, u"Eûzu billâhi mineşşeytânirracîm"_s);
+        fixed(u"instructions"_s, 71, u"Rabbenâ lekel hamd"_s);
+        fixed(u"instructions"_s, 72, u"Esselâmü 'aleyküm ve rahmetullâh"_s);
+        fixed(u"instructions"_s, 73, u"Sübhâne Rabbiye'l-azîm"_s);
+        fixed(u"instructions"_s, 74, u"Sübhâne Rabbiyel-a'lâ"_s);
+        fixed(u"instructions"_s, 75, u"Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm"_s);
+        fixed(u"instructions"_s, 76, u"Semi'allâhü limen hamideh"_s);
+        fixed(u"instructions"_s, 77, u"Sübhânallâh Elhamdülillâh Allâhü Ekber"_s);
+        fixed(u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerike leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s);
+        fixed(u"instructions"_s, 79, u"Estağfirullah"_s);
+        fixed(u"ablution"_s, 1, u"Önce, Allah rızası için abdest almaya niyet edilir. Sonra, eller bileklere kadar üç defa yıkanır. El yıkanırken parmak araları hilâllenir."_s);
+        fixed(u"ablution"_s, 2, u"Sonra sağ el ile ağıza üç kere su verilir. Sağ el ile buruna üç kere su verip, sol el ile sümkürülür. "_s);
+        fixed(u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, alından çene altına, şakaklara kadar yüz yıkanır."_s);
+        fixed(u"ablution"_s, 4, u"Sonra, sol el ile, sağ kol dirseğe kadar üç defa yıkanır. Sağ ile sol kol (üç defa) dirseğe kadar (dirsek dâhil) yıkanır. "_s);
+        fixed(u"ablution"_s, 5, u"Her iki kolu yıkadıktan sonra, eller tekrar ıslatılır ve o yaşlıkla baş meshedilir. (Kaplama mesh, ya'ni başın tamamına ıslak eli sürmek sünnettir.)"_s);
+        fixed(u"ablution"_s, 6, u"Daha sonra, sağ ve sol elin şehâdet parmakları, iki kulağın deliklerine sokulur baş parmaklarla da kulakların arkasını mesheder. Ellerin dış yüzü ile enseyi mesheder."_s);
+        fixed(u"ablution"_s, 7, u"Boynu meshettikten sonra, sol elin küçük parmağı ile, sağ ayağın küçük parmağından başlıyarak, ayak parmaklarının arasını hilâllemek sûretiyle, topuklarla birlikte, sağ ayağı 3 kere yıkar. "_s);
+        fixed(u"gusl"_s, 4, u""_s);
+        fixed(u"gusl"_s, 5, u"GUSÜL ABDESTİ NASIL ALINIR?"_s);
+        fixed(u"gusl"_s, 6, u"Sünnet üzere gusül abdesti, şöyle alınır:"_s);
+        fixed(u"gusl"_s, 7, u"1- Önce, temiz olsalar dahî, iki eli ve avret yerini ve bedeninde necâset (pislik) bulunan yerleri yıkamalıdır."_s);
+        fixed(u"gusl"_s, 8, u"2- Sonra, tam bir abdest almalı, yüzünü yıkarken gusle niyyet etmelidir. Ayakların altında su toplanmıyorsa, ayakları da yıkamalıdır."_s);
+        fixed(u"gusl"_s, 9, u"3- Sonra bütün bedene üç defa su dökmelidir. Önce üç defa başa, sonra sağ omuza, sonra sol omuza dökmelidir. Her döküşte o taraf tamam ıslanmalıdır. Birinci döküşde oğmalıdır."_s);
+        fixed(u"gusl"_s, 12, u""_s);
+        fixed(u"gusl"_s, 13, u"GUSLÜN FARZLARI "_s);
+        fixed(u"gusl"_s, 14, u"Hanefî mezhebinde guslün farzları üçtür:"_s);
+        fixed(u"gusl"_s, 15, u"1- Ağzın hepsini yıkamaktır. Ağzın içinde iğne ucu kadar ıslanmadık yer kalırsa, dişlerin üzeri ve diş çukuru ıslanmazsa gusül olmaz."_s);
+        fixed(u"gusl"_s, 16, u"2- Burnu yıkamaktır. Burnundaki kuru kirin altına ve ağızdaki çiğnenmiş ekmeğin altına su geçmezse, gusül olmaz. Hanbelî mezhebinde, ağzı ve burnu yıkamak, abdest alırken de, gusülde de farzdır. "_s);
+        fixed(u"gusl"_s, 17, u"3- Bedenin her yerini yıkamaktır. Göbek içini, bıyık, kaş ve sakalı ve altlarındaki derileri ve baştaki saçları yıkamak farzdır. Tırnaklarda, dudak, göz kapağı veya vücûdun herhangi bir yerinde su geçirmeyen maddeler bulunursa [tırnakda oje bulunursa], gusül abdesti alınmış olmaz."_s);
+        fixed(u"gusl"_s, 18, u""_s);
+        fixed(u"gusl"_s, 19, u"GUSLÜN SÜNNETLERİ"_s);
+        fixed(u"gusl"_s, 20, u"1- Önce elleri yıkamak."_s);
+        fixed(u"gusl"_s, 21, u"2- Edep yerlerini yıkamak."_s);
+        fixed(u"gusl"_s, 22, u"3- Bütün bedeni pislikten temizlemek."_s);
+        fixed(u"gusl"_s, 23, u"4- Gusülden evvel abdest almak, yüzü yıkarken, gusle niyyet etmek. Şâfi’î mezhebinde niyyet etmek farzdır."_s);
+        fixed(u"gusl"_s, 24, u"5- Bütün bedeni, üç defa oğarak yıkamak."_s);
+        fixed(u"gusl"_s, 25, u"6- Bütün vücudu yıkadıktan sonra, iki ayağını yıkamak."_s);
+        fixed(u"gusl"_s, 26, u""_s);
+        fixed(u"gusl"_s, 27, u"ÖNEMLİ AÇIKLAMA (Dolgu ve Kaplama Dişi Olanlar):"_s);
+        fixed(u"gusl"_s, 33, u""_s);
+        fixed(u"gusl"_s, 34, u"Kadınların Hayz ve Nifâs Halleri"_s);
+        fixed(u"Label30"_s, 0, u"Fecrin doğmasından, ya’nî şarkta beyazlık başlamasından itibaren, güneş doğuncaya kadardır."_s);
+        fixed(u"Label31"_s, 0, u"Gölgeler kısalıp, uzamağa başladığı zamandan itibaren başlar ve gölge bir misli veya iki misli uzayıncaya kadar devam eder. "_s);
+        fixed(u"Label32"_s, 0, u"Öğle vakti bitince başlar, güneş batıncaya kadar devam eder. Güneş sarardıktan sonra ya’nî ufuk hattına bir mızrak boyu yaklaşınca, her namazı kılmak harâmdır. Ya’nî ikindi namazını bu kadar geciktirmek harâmdır. İkindi namazını kılmamış ise güneş batıncaya kadar da kılmak lâzımdır."_s);
+        fixed(u"Label33"_s, 0, u"Güneş kaybolduktan sonra başlayıp, şafak kararıncaya kadar, ya’nî kırmızılık kayboluncaya kadar devam eder."_s);
+        fixed(u"Label34"_s, 0, u"Akşam namazı vaktinin çıkmasından itibaren, fecrin ağarmasına kadar devam eder. Yatsı namazını özürsüz, şer’î gecenin yarısından sonraya bırakmak mekruhtur. (Şer'i gece, akşam namazı vaktinden imsak vaktine kadar olan vakittir.)"_s);
+        fixed(u"Label8"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s);
+        fixed(u"Label9"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s);
+        fixed(u"Label10"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s);
+        fixed(u"Label11"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s);
+        fixed(u"Label7"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s);
+    }
+
+    // Short lines, headings, markers and empty lines are exactly as written, trailing blanks
+    // included.
+    void fixedLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        QCOMPARE(lineOf(name, line), text);
+    }
+
+    void longLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("length");
+        const auto text = [](const QString &name, int line, const QString &opening, int length,
+                             const QString &ending = QString()) {
+            QTest::addRow("%s %d", qPrintable(name), line) << name << line << opening << ending << length;
+        };
+        const QString i = u"instructions"_s;
+        text(i, 0, u"Önce kıbleye karşı dönülür. Ayaklar birbirinden dört"_s, 269);
+        text(i, 1, u"Ellerin baş parmakları kulak yumuşaklarına değdirilir, avuç"_s, 441);
+        text(i, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 172);
+        text(i, 8, u"Ellerle diz kapakları kaplanır, bel düz tutulur"_s, 250);
+        text(i, 10, u"Secdede ayak parmaklarını bükerek, uçlarını kıbleye çevirmek"_s, 270);
+        text(i, 11, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 263,
+             u"Celsede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s);
+        text(i, 12, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 201, u"Tahiyyatta (Ettehıyyatü) okunur"_s);
+        text(i, 19, u"(Semi'allahü limen hamideh) diyerek doğrulur. Doğrulurken, pantolonu"_s, 112);
+        text(i, 20, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 337, u"Dirsekler yere yapıştırılmaz."_s);
+        text(i, 23, u"(Allahü ekber) diyerek ayağa kalkılır. Ayağa kalkarken,"_s, 227);
+        text(i, 30, u"bir tehlîl (Lâ ilâhe İllallâhü Vahdehü lâ"_s, 181);
+        text(i, 31, u"Daha sonra düâ edilir. Düâda erkekler kolları"_s, 288);
+        text(i, 32, u"İkâmet, kıbleye karşı okunur. Okunurken konuşulmaz, selâma"_s, 472);
+        text(i, 34, u"Namaz kılmak için önce vücûdun şekli belli"_s, 491);
+        text(i, 35, u"Elleri erkekler gibi kulaklara getirmez, elleri omuz"_s, 417);
+        text(i, 36, u"Elleri omuz hizâsına getirerek, tekbîr alır, elleri"_s, 191);
+        text(i, 37, u"Rükû’da tam düz durmaz. üç defa (Sübhâne"_s, 190);
+        text(i, 38, u"Secdede dirsekleri yere yayar. Bu vaziyette iken"_s, 201);
+        text(i, 39, u"Hiçbir şey okunmadan, Sübhanallah diyecek kadar, bekler."_s, 119);
+        text(i, 40, u"Tehiyyâtta uylukların üzerine oturur. Ya’nî sağ ve"_s, 138);
+        text(i, 43, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 307);
+        text(i, 50, u"Bismillâh-ir rahmân-ir rahîm"_s, 229);
+        text(i, 51, u"Elemtere keyfe fe'ale rabbüke bieshâbil fîl. Elem"_s, 171);
+        text(i, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdü"_s, 125);
+        text(i, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezi yedü'ul yetiym velâ"_s, 193);
+        text(i, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdun"_s, 159);
+        text(i, 56, u"İzâ câe nasrullâhi velfeth Ve reeytennâse yedkhulûne"_s, 131);
+        text(i, 57, u"Tebbet yedâ ebî lehebin ve tebbe. Mâ"_s, 149);
+        text(i, 59, u"Kul eûzü birabbilfelak min şerri mâ khalak"_s, 137);
+        text(i, 60, u"Kul eûzü birabbinnâs Melikinnâs İlahinnâs Minşerril vesvâsil"_s, 119);
+        text(i, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 307);
+        text(i, 63, u"Ettehiyyâtü lillâhi vesselevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222);
+        text(i, 64, u"Allâhümme salli 'alâ Muhammedin ve 'alâ âli"_s, 125);
+        text(i, 65, u"Allâhümme bârik 'alâ Muhammedin ve 'alâ âli"_s, 123);
+        text(i, 67, u"Allâhümme innâ neste'înüke ve nesteğfiruke ve nestehdîke"_s, 202);
+        text(i, 68, u"Allâhümme iyyâke na'büdü ve leke nusallî ve"_s, 142);
+        const QString a = u"ablution"_s;
+        text(a, 0, u"Abdest almak, namazın farzlarındandır."_s, 499);
+        text(a, 8, u"Sol ayağı yıkarken, ayak parmaklarının arasını küçük parmağı ile bu sefer baş parmaktan başlıyarak ayak parmaklarının arasını hilâllemek sûretiyle topuğu ile birlikte 3 kere yıkar. "_s,
+             725);
+        const QString g = u"gusl"_s;
+        text(g, 0, u"Namazın doğru olması için, abdestin ve guslün doğru olması lâzımdır."_s, 274);
+        text(g, 1, u"Peygamberimiz “sallallahü aleyhi ve sellem” buyuruyor ki:"_s, 475);
+        text(g, 2, u"Diğer bir hadîs-i şerîfte, (Kirlenince, çabuk gusül abdesti alın!"_s, 417);
+        text(g, 3, u"Namaz kılan ve kılmayan herkes, bir namaz vaktini cünüp geçirirse,"_s, 307);
+        text(g, 10, u"Gusülde, bir uzva dökülen su, başka uzuvlara akıtılırsa orası da temizlenir."_s, 203);
+        text(g, 11, u"Gusül tamam olunca, tekrar abdest almak mekrûhtur."_s, 116);
+        text(g, 28, u"Hanefî mezhebinde, dişlerin arası ve diş çukurları ıslanmazsa, gusül tamam olmaz."_s, 349);
+        text(g, 29, u"Tahtâvî, (Merâkıl-felâh) hâşiyesi, doksanaltıncı sahîfesinde"_s, 536);
+        text(g, 30, u"Kendi mezhebindeki bir farzı yapamayan kimsenin,"_s, 198);
+        text(g, 31, u"Kaplama ve dolgu yaptıran Hanefî mezhebindeki bir kimsenin,"_s, 697);
+        text(g, 32, u"Şâfi’î mezhebini taklîd edenin, imâm arkasında Fâtiha sûresini okuması,"_s, 635);
+        text(g, 35, u"Onbir türlü gusül abdesti vardır. Beşi farzdır."_s, 124);
+        text(g, 36, u"İbni Âbidîn (Menhel-ül-vâridîn) adındaki eserinde diyor ki:"_s, 354);
+        text(g, 37, u"Hayz, sekiz yaşını bitirip, dokuz yaşına basmış ve sağlığı yerinde"_s, 710);
+        text(g, 38, u"Nifâs, lohusa demektir."_s, 367);
+        text(g, 39, u"İstihâza [özür kanı], üç günden,"_s, 492);
+        text(g, 40, u"Hayz ve nifâs halinde iken kadın, namaz kılamaz ve oruc tutamaz."_s, 191);
+        text(g, 41, u"Temizlenince, oruclarını kazâ eder, namazlarını kazâ etmez."_s, 324);
+        text(u"Label14"_s, 0, u"Allahü teâlânın en çok beğendiği ve tekrar tekrar emrettiği şey, beş vakit namazdır."_s, 423);
+        text(u"Label15"_s, 0, u"Namazın on iki farzı vardır."_s, 386);
+        text(u"Label18"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 250);
+        text(u"about"_s, 0, QString(), 90);
+    }
+
+    // Long lines open with their fixed words, close with their fixed sentence where there is
+    // one, and have their exact length in code points.
+    void longLine()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, line);
+        QFETCH(QString, opening);
+        QFETCH(QString, ending);
+        QFETCH(int, length);
+        const QString text = lineOf(name, line);
+        QVERIFY2(text.startsWith(opening), qPrintable(text.left(opening.size() + 20)));
+        QVERIFY2(text.endsWith(ending), qPrintable(text.right(ending.size() + 20)));
+        QCOMPARE(codePoints(text), length);
+    }
+
+    void tabbedParagraphs_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("secondOpening");
+        QTest::addColumn<int>("firstLength");
+        QTest::addColumn<int>("secondLength");
+        QTest::newRow("introduction, then the tooth stick")
+            << 0 << 4 << u"Abdest almadan önce misvak kullanmak sünnet-i müekkededir."_s << 323 << 172;
+        QTest::newRow("left foot, then the prayers and sayings")
+            << 8 << 7 << u"Abdest alırken, her uzvu yıkarken okunacak duâları vardır"_s << 181 << 537;
+    }
+
+    // Two ablution steps hold two paragraphs in one line, parted by a run of tabs that the
+    // label expands; no other tab may stray into the text.
+    void tabbedParagraphs()
+    {
+        QFETCH(int, line);
+        QFETCH(int, tabs);
+        QFETCH(QString, secondOpening);
+        QFETCH(int, firstLength);
+        QFETCH(int, secondLength);
+        const QString text = lineOf(u"ablution"_s, line);
+        QCOMPARE(text.count(u'\t'), tabs);
+        const qsizetype start = text.indexOf(u'\t');
+        QVERIFY(start > 0);
+        QCOMPARE(text.mid(start, tabs), QString(tabs, u'\t'));
+        QCOMPARE(codePoints(text.left(start)), firstLength);
+        const QString second = text.mid(start + tabs);
+        QVERIFY(second.startsWith(secondOpening));
+        QCOMPARE(codePoints(second), secondLength);
+    }
+
+    // The woman's way of going down to the prostration is the man's text without its last
+    // sentence, which only men follow.
+    void womanProstrationFollowsMan()
+    {
+        const QString man = lineOf(u"instructions"_s, 20);
+        const QString woman = lineOf(u"instructions"_s, 43);
+        QCOMPARE(woman + u" Dirsekler yere yapıştırılmaz."_s, man);
+    }
+
+    // The iqâmah is written in capitals in the Hanafi form: the words of the adhan, with
+    // "kad kâmetis-salâh" twice after the second call to salvation.
+    void iqamahWords()
+    {
+        const QString text = lineOf(u"instructions"_s, 32);
+        static const QRegularExpression separators(u"[\\s,.:;()]+"_s);
+        QStringList capitals;
+        for (const QString &word : text.split(separators, Qt::SkipEmptyParts)) {
+            if (word.size() > 1 && word == word.toUpper() && word.front().isLetter())
+                capitals << word;
+        }
+        const QString takbir = u"ALLAHÜ EKBER"_s;
+        const QStringList expected = {
+            takbir, takbir, takbir, takbir,
+            u"EŞHEDÜ EN LÂ İLÂHE İLLALLAH"_s, u"EŞHEDÜ EN LÂ İLÂHE İLLALLAH"_s,
+            u"EŞHEDÜ ENNE MUHAMMEDEN RASÛLULLAH"_s, u"EŞHEDÜ ENNE MUHAMMEDEN RASÛLULLAH"_s,
+            u"HAYYE ALESSALÂH"_s, u"HAYYE ALESSALÂH"_s, u"HAYYE ALELFELÂH"_s, u"HAYYE ALELFELÂH"_s,
+            u"KAD KÂMETİS-SALÂH"_s, u"KAD KÂMETİS-SALÂH"_s,
+            takbir, takbir, u"LÂ İLÂHE İLLALLAH"_s,
+        };
+        QCOMPARE(capitals.join(u' '), expected.join(u' '));
+    }
+
+    // The full-ablution page names the four things forbidden to the one in need of it, numbered
+    // within its paragraph.
+    void forbiddenThingsNumbered()
+    {
+        const QString text = lineOf(u"gusl"_s, 3);
+        qsizetype from = 0;
+        for (const QString &number : {u"1- "_s, u"2- "_s, u"3- "_s, u"4- "_s}) {
+            from = text.indexOf(number, from);
+            QVERIFY2(from >= 0, qPrintable(number));
+        }
+        QVERIFY(!text.contains(u"5- "_s));
+    }
+
+    // The about text is stored one UTF-16 code unit per character, shifted: it must hold no
+    // character outside the basic plane and no control character.
+    void aboutTextFitsItsStore()
+    {
+        const QString text = lineOf(u"about"_s, 0);
+        QCOMPARE(text.size(), codePoints(text));
+        for (const QChar c : text)
+            QVERIFY(c.isPrint());
+    }
+
+    void performanceText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        const auto rakah = [](int number, const QString &acts, const QString &closing) {
+            return u"%1|%2|%3"_s.arg(number).arg(acts, closing);
+        };
+        const auto heading = [](const QString &text) { return u"H:"_s + text; };
+        const QString next = u"next"_s;
+        const QString opening = u"Niyet,Tekbîr,Sübhâneke,Eûzü Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
+        const QString farzOpening = u"Kâmet,"_s + opening;
+        const QString standing = u"Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
+        const QString fatihaOnly = u"Besmele,Fâtiha,Rükü,Secde"_s;
+        const QString firstSitting = u",İlk oturuş,Ettehıyyâtü"_s;
+        const QString sitting = u",Oturuş,Ettehıyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
+        const QString lastSitting = u",Son oturuş,Ettehıyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
+        const QString thirdOfFour = u"Sübhâneke,Eûzü Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
+
+        QTest::newRow("Sabah") << u"re1"_s << QStringList{
+            heading(u"İKİ REK'AT SÜNNETİNİN KILINIŞI"_s), QString(),
+            rakah(1, opening, next),
+            rakah(2, standing + sitting, u"to farz, sünnet complete"_s),
+            QString(), QString(),
+            heading(u"İKİ REK'AT FARZININ KILINIŞI"_s), QString(),
+            rakah(1, farzOpening, next),
+            rakah(2, standing + sitting, u"end"_s)};
+        QTest::newRow("Öğle") << u"re2"_s << QStringList{
+            heading(u"DÖRT REK'AT İLK SÜNNETİN KILINIŞI"_s),
+            rakah(1, opening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, standing, next),
+            rakah(4, standing + lastSitting, u"to farz"_s),
+            QString(), QString(),
+            heading(u"DÖRT REK'AT FARZIN KILINIŞI"_s),
+            rakah(1, farzOpening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, fatihaOnly, next),
+            rakah(4, fatihaOnly + lastSitting, u"to son sünnet"_s),
+            QString(), QString(),
+            heading(u"İKİ REK'AT SON SÜNNETİN KILINIŞI"_s),
+            rakah(1, opening, next),
+            rakah(2, standing + sitting, u"end"_s)};
+        QTest::newRow("İkindi") << u"re3"_s << QStringList{
+            heading(u"DÖRT REK'AT SÜNNET'İN KILINIŞI"_s), QString(),
+            rakah(1, opening, next),
+            rakah(2, standing + firstSitting + u",Salli-Bârik"_s, next),
+            rakah(3, thirdOfFour, next),
+            rakah(4, standing + lastSitting, u"to farz"_s),
+            QString(), QString(),
+            heading(u"DÖRT REK'AT FARZIN KILINIŞI"_s), QString(),
+            rakah(1, farzOpening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, fatihaOnly, next),
+            rakah(4, fatihaOnly + lastSitting, u"end"_s)};
+        QTest::newRow("Akşam") << u"re4"_s << QStringList{
+            heading(u"ÜÇ REK'AT FARZIN KILINIŞI"_s), QString(),
+            rakah(1, farzOpening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, fatihaOnly + lastSitting, u"to sünnet"_s),
+            QString(), QString(),
+            heading(u"İKİ REK'AT SÜNNETİN KILINIŞI"_s), QString(),
+            rakah(1, opening, next),
+            rakah(2, standing + sitting, u"end"_s)};
+        QTest::newRow("Yatsı") << u"RichEdit1"_s << QStringList{
+            heading(u"DÖRT REK'AT İLK SÜNNETİN KILINIŞI "_s),
+            rakah(1, opening, next),
+            rakah(2, standing + firstSitting + u",Salli-Bârik"_s, next),
+            rakah(3, thirdOfFour, next),
+            rakah(4, standing + lastSitting, u"to farz"_s),
+            heading(u"DÖRT REK'AT FARZIN KILINIŞI"_s),
+            rakah(1, farzOpening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, fatihaOnly, next),
+            rakah(4, fatihaOnly + lastSitting, u"to son sünnet"_s),
+            heading(u"İKİ REK'AT SON SÜNNETİN KILINIŞI"_s),
+            rakah(1, opening, next),
+            rakah(2, standing + sitting, u"to vitir"_s),
+            heading(u"ÜÇ REK'AT VİTİR NAMAZININ KILINIŞI"_s),
+            rakah(1, opening, next),
+            rakah(2, standing + firstSitting, next),
+            rakah(3, standing + u",Kunut tekbîri,Kunut,Rükü,Secde"_s + lastSitting, u"end"_s)};
+    }
+
+    // Each performance text walks its prayer rak'ah by rak'ah: headings, the actions of every
+    // rak'ah in order, the sentence that closes it and the empty lines between the sections.
+    void performanceText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        const QStringList lines = readContent(name).lines;
+        QCOMPARE(lines.size(), expected.size());
+        for (int i = 0; i < lines.size(); ++i)
+            QCOMPARE(describe(lines.at(i)), expected.at(i));
+    }
+
+    // The parser of the performance texts itself: a misspelt action or a closing that sends the
+    // worshipper to the wrong rak'ah must not pass.
+    void performanceLineFaults_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("well formed")
+            << u"3. Rek'at : - Besmele çekilir. - Fâtiha okunur. - Rükü'a eğilinir. - Secde yapılır. Dördüncü rek'at için ayağa kalkılır."_s
+            << u"3|Besmele,Fâtiha,Rükü,Secde|next"_s;
+        QTest::newRow("unknown action")
+            << u"1. Rek'at : - Niyet edilir. - Fatiha okunur. İkinci rek'at için ayağa kalkılır."_s
+            << u"1|unknown action: Fatiha okunur. İkinci rek'at için ayağa kalkılır."_s;
+        QTest::newRow("closing names the wrong rak'ah")
+            << u"1. Rek'at : - Niyet edilir. Üçüncü rek'at için ayağa kalkılır."_s
+            << u"1|Niyet|next to the wrong rak'ah"_s;
+        QTest::newRow("qunut takbir is not the opening takbir")
+            << u"3. Rek'at : - Tekbîr getirilir (başlangıç tekbîri gibi). - Kunut duâları okunur. - Rükü'a eğilinir. Namaz biter."_s
+            << u"3|Kunut tekbîri,Kunut,Rükü|unknown: Namaz biter."_s;
+        QTest::newRow("to farz needs the closing praise")
+            << u"4. Rek'at : - Selâm verilir. Farz için hemen ayağa kalkılır."_s
+            << u"4|Selâm|unknown: Farz için hemen ayağa kalkılır."_s;
+        QTest::newRow("heading") << u"İKİ REK'AT FARZININ KILINIŞI"_s << u"H:İKİ REK'AT FARZININ KILINIŞI"_s;
+    }
+
+    void performanceLineFaults()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, described);
+        QCOMPARE(describe(line), described);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContent)
+#include "tst_content.moc"
