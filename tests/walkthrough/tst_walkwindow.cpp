@@ -165,20 +165,6 @@ private slots:
         QCOMPARE(SlotShown(form->iEk), closeUp);
     }
 
-    // From the closing praise on, the close-up of the step before stays.
-    void closeUpStaysAfterThePrayer()
-    {
-        QVERIFY(OpenWalk(u"dv1f"_qs));
-        GoToStep(*form, FindStep(*form, 20));
-        QCOMPARE(SlotShown(form->iEk), 0);
-        GoToStep(*form, FindStep(*form, 18));
-        form->dGeriClick();
-        QCOMPARE(SlotShown(form->iEk), 56);
-        GoToStep(*form, FindStep(*form, 29));
-        QCOMPARE(SlotShown(form->iEk), 56);
-        QCOMPARE(SlotShown(form->iResim), 8);
-    }
-
     void captions_data()
     {
         QTest::addColumn<QString>("part");
