@@ -299,6 +299,10 @@ void TKavrelLabel::paintEvent(QPaintEvent *)
 void TKavrelLabel::enterEvent(QEnterEvent *e)
 {
     QLabel::enterEvent(e);
+    // The platform may report an entry twice; the second must not save the hover look.
+    if (Inside)
+        return;
+    Inside = true;
     SavedLook = CurrentLook();
     HasSavedLook = true;
     ShowLook(HoverLook());
@@ -310,6 +314,9 @@ void TKavrelLabel::enterEvent(QEnterEvent *e)
 void TKavrelLabel::leaveEvent(QEvent *e)
 {
     QLabel::leaveEvent(e);
+    if (!Inside)
+        return;
+    Inside = false;
     ShowLook(SavedLook);
     if (isEnabled())
         Refresh();

@@ -142,5 +142,6 @@ private:
     bool AutoSize = true;
     Look SavedLook;
     bool HasSavedLook = false;
+    bool Inside = false;
     bool ClickOnRelease = false;
 };
