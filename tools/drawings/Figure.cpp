@@ -24,12 +24,6 @@ QPainterPath ellipseAt(QPointF c, double rx, double ry)
     return path;
 }
 
-// Points of an ellipse in a rotated frame, for shapes that follow the head.
-struct HeadFrame {
-    QPointF c, f, u; // centre, face direction, up direction
-    QPointF at(double fx, double uy) const { return c + f * fx + u * uy; }
-};
-
 QPainterPath headEllipse(const HeadFrame &h, double rf, double ru)
 {
     QPolygonF poly;
@@ -109,6 +103,28 @@ void DrawHand(Ink &ink, const Look &look, QPointF wrist, double angle, double le
             ink.shape(fingers, look.skin);
         ink.shape(SmoothClosed(slab), look.skin);
         ink.shape(thumb, look.skin);
+        return;
+    }
+
+    if (kind == Hand::Cupped) {
+        // Seen from the front and a little above: the open palm turned up like a bowl, the
+        // fingertips toward the viewer, the thumb outward. The wrist is the bowl's back edge.
+        const double k = L / 19.0;
+        const double sx = -s; // the thumb lies outward
+        auto pt = [&](double x, double y) { return wrist + QPointF(x * k, y * k); };
+        for (int i = 0; i < 4; ++i) {
+            QPainterPath tip;
+            tip.addEllipse(pt(-5.4 + 3.6 * i, 9.2 - (i == 0 || i == 3 ? 1.2 : 0)), 2.0 * k, 2.5 * k);
+            ink.shape(tip, look.skin);
+        }
+        ink.shape(SmoothClosed({pt(-7.5, 0), pt(-3, -2), pt(3, -2), pt(7.5, 0), pt(8, 5), pt(5, 8.6), pt(-5, 8.6),
+                                pt(-8, 5)}),
+                  look.skin.lighter(106));
+        QPainterPath crease;
+        crease.moveTo(pt(-5, 2.5));
+        crease.quadTo(pt(0, 5.5), pt(5, 2.5));
+        ink.stroke(crease, 0.45);
+        ink.shape(Capsule(pt(sx * 6.5, 2.5), pt(sx * 10.5, -3), 2.1 * k, 1.8 * k), look.skin);
         return;
     }
 
@@ -229,7 +245,7 @@ void Figure::sideSkirt(Ink &ink, const SideSkeleton &s) const
     circle(s.hip + u * 24, 17);
     for (const SideLeg *leg : {&s.nearLeg, &s.farLeg}) {
         circle(leg->knee, 10);
-        const double reach = look_.woman() ? 0.93 : 0.5;
+        const double reach = look_.woman() && !s.seatedOnFloor ? 0.93 : 0.5;
         const QPointF hem = leg->knee + (leg->ankle - leg->knee) * reach;
         circle(hem, look_.woman() ? 9.5 : 9);
         circle(s.hip + (leg->knee - s.hip) * 0.5, 14);
@@ -284,6 +300,13 @@ void Figure::sideHeadDraw(Ink &ink, const SideSkeleton &s) const
                                s.neck - u * 30 + n * 4, s.neck - u * 22 + n * 20, h.at(rf * 0.7, -ru - 2)};
         ink.shape(SmoothClosed(cape), look_.scarf.darker(104));
     }
+    profileHead(ink, h);
+}
+
+void Figure::profileHead(Ink &ink, const HeadFrame &h) const
+{
+    const double rf = body_.headRx, ru = body_.headRy;
+    const bool w = look_.woman();
     ink.shape(headEllipse(h, rf, ru), look_.skin);
     // Nose, chin and the features of the profile.
     ink.shape(SmoothClosed({h.at(rf - 1.5, 3), h.at(rf + 3.2, -2.8), h.at(rf + 0.6, -5), h.at(rf - 2, -4.5)}),
@@ -490,6 +513,32 @@ void Figure::frontHeadDraw(Ink &ink, const FrontSkeleton &s) const
     auto xAt = [&](double a) { return c.x() + rx * std::sin(a - turn); };
     auto seen = [&](double a) { return std::cos(a - turn) > 0.12; };
     const double nod = s.headNod;
+    if (std::abs(s.headTurn) >= 0.85) {
+        // Turned over the shoulder: the head is seen in profile, looking a little down.
+        const double d = s.headTurn > 0 ? -1 : 1;
+        const double t = Rad(14);
+        const HeadFrame h{c, QPointF(d * std::cos(t), std::sin(t)), QPointF(d * std::sin(t), -std::cos(t))};
+        const double neck = frontNeckY(s.sitting);
+        const double sw = body_.shoulderHalf;
+        if (w) {
+            QList<QPointF> back = {QPointF(-rx - 5, c.y()), QPointF(-sw - 5, neck + 16), QPointF(-sw - 3, neck + 46),
+                                   QPointF(0, neck + 56),   QPointF(sw + 3, neck + 46),  QPointF(sw + 5, neck + 16),
+                                   QPointF(rx + 5, c.y()),  QPointF(0, c.y() - ry - 5)};
+            ink.shape(SmoothClosed(back), look_.scarf.darker(104));
+        }
+        profileHead(ink, h);
+        if (w) {
+            // The scarf's drape over the shoulders and the chest.
+            QPainterPath drape = SmoothClosed({QPointF(-rx - 3, c.y() + ry * 0.5), QPointF(rx + 3, c.y() + ry * 0.5),
+                                               QPointF(sw - 2, neck + 10), QPointF(sw + 1, neck + 30),
+                                               QPointF(0, neck + 40), QPointF(-sw - 1, neck + 30),
+                                               QPointF(-sw + 2, neck + 10)});
+            QPainterPath below;
+            below.addRect(QRectF(-sw - 10, c.y() + ry * 0.75, 2 * sw + 20, 80));
+            ink.shape(drape.intersected(below), look_.scarf);
+        }
+        return;
+    }
     if (w) {
         const double neck = frontNeckY(s.sitting);
         const double sw = body_.shoulderHalf;

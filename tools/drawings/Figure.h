@@ -26,7 +26,16 @@ struct Look {
 };
 
 enum class Foot { Flat, ToesBent, Laid };
-enum class Hand { Edge, Palm, Back, Grip, Beads };
+// Edge: fingers together seen from the thumb's side; Palm and Back: the flat hand; Grip: fingers
+// curled round something; Beads: holding a string of prayer beads; Cupped: palm up, fingers
+// toward the viewer.
+enum class Hand { Edge, Palm, Back, Grip, Beads, Cupped };
+
+// A head's own frame: centre, the direction the face looks, the direction of the crown.
+struct HeadFrame {
+    QPointF c, f, u;
+    QPointF at(double fx, double uy) const { return c + f * fx + u * uy; }
+};
 
 struct SideLeg {
     QPointF knee, ankle;
@@ -88,6 +97,7 @@ private:
     void sideArm(Ink &ink, const SideSkeleton &s, const SideArm &arm) const;
     void sideTorso(Ink &ink, const SideSkeleton &s) const;
     void sideHeadDraw(Ink &ink, const SideSkeleton &s) const;
+    void profileHead(Ink &ink, const HeadFrame &h) const;
     void sideSkirt(Ink &ink, const SideSkeleton &s) const;
     void frontLower(Ink &ink, const FrontSkeleton &s) const;
     void frontTorso(Ink &ink, const FrontSkeleton &s) const;

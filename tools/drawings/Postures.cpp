@@ -112,10 +112,10 @@ SideSkeleton sitting(Sex sex)
     } else {
         s.seatedOnFloor = true;
         s.nearLeg.foot = Foot::Laid;
-        s.nearLeg.ankle = QPointF(-b.shin + 2, -7.2);
+        s.nearLeg.ankle = QPointF(s.hip.x() - 4, -7.2);
         s.farLeg.knee = QPointF(-4, -9);
         s.farLeg.foot = Foot::Laid;
-        s.farLeg.ankle = QPointF(-b.shin - 6, -7.2);
+        s.farLeg.ankle = QPointF(s.hip.x() + 6, -9.5);
     }
     s.neck = Polar(s.hip, -88, b.torso);
     s.headUp = -78;
@@ -165,10 +165,10 @@ FrontSkeleton takbir(Sex sex)
         QPointF wrist;
         if (man) {
             const double lobeY = f.frontEarLobeY(s);
-            wrist = QPointF(d * (f.body().headRx + 2.5 + 0.38 * L + 0.2 * L), lobeY + 0.5 * L);
+            wrist = QPointF(d * (f.body().headRx + 1.5 + 0.38 * L + 0.14 * L), lobeY + 0.5 * L);
         } else {
             const QPointF sh = f.frontShoulder(s, side);
-            wrist = QPointF(d * (f.body().shoulderHalf - 5), sh.y() + L * 0.95);
+            wrist = QPointF(d * (f.body().shoulderHalf - 4), sh.y() + L * 0.95 - 8);
         }
         s.arm[side].wrist = wrist;
         s.arm[side].elbow = man ? QPointF(d * 50, wrist.y() + 52) : QPointF(d * 34, wrist.y() + 40);
@@ -235,10 +235,10 @@ FrontSkeleton supplication(Sex sex)
     const double neck = f.frontNeckY(true);
     for (int side : {0, 1}) {
         const double d = side == 0 ? -1 : 1;
-        s.arm[side].wrist = QPointF(d * (man ? 12 : 10), neck + (man ? 50 : 52));
-        s.arm[side].elbow = QPointF(d * (man ? 46 : 30), neck + (man ? 62 : 66));
-        s.arm[side].handAngle = -90 + d * 26;
-        s.arm[side].hand = Hand::Palm;
+        s.arm[side].wrist = QPointF(d * (man ? 15 : 10), neck + (man ? 40 : 44));
+        s.arm[side].elbow = QPointF(d * (man ? 44 : 29), neck + (man ? 62 : 64));
+        s.arm[side].handAngle = 90;
+        s.arm[side].hand = Hand::Cupped;
         s.arm[side].thumbLeft = side == 1;
     }
     return s;
