@@ -642,6 +642,56 @@ private slots:
               int(nanoseconds.size()));
     }
 
+    // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
+    // drawn with the posture pictures of VELOR_RES_DIR when that is set too.
+    void screenshots_data()
+    {
+        QTest::addColumn<bool>("woman");
+        QTest::newRow("man") << false;
+        QTest::newRow("woman") << true;
+    }
+
+    void screenshots()
+    {
+        QFETCH(bool, woman);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("VELOR_SHOT_DIR is not set");
+        QDir().mkpath(shots);
+        const QString resDir = qEnvironmentVariable("VELOR_RES_DIR");
+        const QString testRes = work.filePath(u"res"_qs);
+        if (!resDir.isEmpty()) {
+            QDir(testRes).removeRecursively();
+            QDir().mkpath(testRes);
+            for (const QString &name : QDir(resDir).entryList({u"*.jpg"_qs}, QDir::Files))
+                QVERIFY(QFile::copy(QDir(resDir).filePath(name), QDir(testRes).filePath(name)));
+        }
+        QVERIFY(OpenWalk(u"dv1s"_qs, woman));
+        const QString who = woman ? u"woman"_qs : u"man"_qs;
+        const auto shoot = [&](const QString &what) {
+            form->repaint();
+            QVERIFY(form->grab().save(QDir(shots).filePath(who + u"-"_qs + what + u".png"_qs)));
+        };
+        shoot(u"1-qibla"_qs);
+        form->dileriClick();
+        shoot(u"2-intention"_qs);
+        GoToStep(*form, FindStep(*form, 7));
+        QTest::keyClick(form.get(), Qt::Key_O);
+        shoot(u"3-fatiha-transliteration"_qs);
+        GoToStep(*form, FindStep(*form, 13));
+        shoot(u"4-prostration"_qs);
+        GoToStep(*form, form->Plan.StepTotal - 3);
+        shoot(u"5-last-kade"_qs);
+        if (!resDir.isEmpty()) {
+            QDir(testRes).removeRecursively();
+            for (int slot = 1; slot <= PrayerPictureCount; ++slot)
+                if (!IsTextPictureSlot(slot))
+                    WriteFile(u"res/"_qs + QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)])
+                                  + u".jpg"_qs,
+                              SlotJpeg(slot));
+        }
+    }
+
 private:
     // Opens the window modally, without blocking, for a walk of `part`.
     bool OpenWalk(const QString &part, bool woman = false, bool soundOn = false)
