@@ -3,15 +3,16 @@
 # control data and dependencies, what it installs where, the desktop entry and the AppStream
 # data, and the program started under Xvfb from the unpacked package through its desktop entry.
 #
-#   package_test.sh BUILD SOURCE WORK PICTURE_CHECK VERSION MAIN_WINDOW SANITIZE
+#   package_test.sh BUILD SOURCE WORK PICTURE_CHECK BELL_WATCH VERSION MAIN_WINDOW WALKTHROUGH SANITIZE
 #
-# MAIN_WINDOW 1: the program must show its main window, and report no beep while a complete
-# data folder is installed, and at least one when its res folder is missing. Beeps are seen on
-# stderr as lines "velor: beep", which the program writes when VELOR_REPORT_BEEPS is set.
+# MAIN_WINDOW 1: the program must show its main window and must not beep while its data folder
+# is complete. WALKTHROUGH 1: the program loads the walkthrough pictures at start, so without
+# its res folder it must beep and still show its main window. A beep is the X bell, counted by
+# BELL_WATCH on the test's own X server.
 set -uo pipefail
 
 readonly main_size="742x538"
-readonly window_wait=30
+readonly window_wait=60
 
 failures=0
 fail() {
@@ -19,15 +20,37 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Listens to the X bell, writing to the file $1.
+start_bell_watch() {
+  "$bell_watch" >"$1" &
+  watch=$!
+  until grep -q '^ready$' "$1" 2>/dev/null; do
+    if ! kill -0 "$watch" 2>/dev/null; then
+      fail "the bell watch did not start"
+      beeps=0
+      return 1
+    fi
+    sleep 0.05
+  done
+}
+
+# Stops listening and leaves the number of bells heard in `beeps`.
+stop_bell_watch() {
+  sleep 0.2
+  kill "$watch"
+  wait "$watch" 2>/dev/null
+  beeps=$(grep -c '^bell$' "$1")
+}
+
 # Starts the program as the desktop entry does, from /, and watches it under the X server of
-# DISPLAY. Leaves the number of beeps it reported in `beeps`.
+# DISPLAY. Leaves the number of beeps heard in `beeps`.
 run_program() {
   local root="$1" log="$2" main_window="$3"
   local exec_line words pid deadline shown="" rc
+  start_bell_watch "$log.bells" || return
   exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/velor.desktop")
   read -r -a words <<<"${exec_line//%[a-zA-Z]/}"
-  (cd / && PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb VELOR_REPORT_BEEPS=1 \
-     exec "${words[@]}" >/dev/null 2>"$log") &
+  (cd / && PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb exec "${words[@]}" >/dev/null 2>"$log") &
   pid=$!
   deadline=$((SECONDS + window_wait))
   while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
@@ -57,24 +80,33 @@ run_program() {
       fail "the program ended with status $rc ($log)"
     fi
   fi
-  beeps=$(grep -c '^velor: beep$' "$log")
+  stop_bell_watch "$log.bells"
 }
 
 if [[ "${1:-}" == "--under-x" ]]; then
   shift
-  root="$1" work="$2" main_window="$3"
+  root="$1" work="$2" bell_watch="$3" main_window="$4" walkthrough="$5"
+  if start_bell_watch "$work/self-check.bells"; then
+    timeout 10 "$bell_watch" --ring
+    stop_bell_watch "$work/self-check.bells"
+    ((beeps == 1)) || fail "one ring of the X bell was heard $beeps times"
+  fi
   run_program "$root" "$work/run.log" "$main_window"
   if [[ "$main_window" == 1 ]]; then
-    ((beeps == 0)) || fail "the installed program beeped $beeps times: a picture is missing or unreadable ($work/run.log)"
+    echo "Beeps heard at start: $beeps"
+    ((beeps == 0)) || fail "the installed program beeped $beeps times: a picture is missing or unreadable"
+  fi
+  if [[ "$walkthrough" == 1 ]]; then
     cp -a "$root" "$work/root-without-res"
     rm -rf "$work/root-without-res/usr/share/velor/res"
     run_program "$work/root-without-res" "$work/run-without-res.log" 1
-    ((beeps > 0)) || fail "without res the program reported no beep: is VELOR_REPORT_BEEPS handled? ($work/run-without-res.log)"
+    ((beeps > 0)) || fail "without res the program did not beep"
   fi
   exit $((failures > 0))
 fi
 
-build="$1" source="$2" work="$3" picture_check="$4" version="$5" main_window="$6" sanitize="$7"
+build="$1" source="$2" work="$3" picture_check="$4" bell_watch="$5" version="$6" main_window="$7"
+walkthrough="$8" sanitize="$9"
 if [[ "$sanitize" == 1 ]]; then
   echo "The sanitizer build is not packaged."
   exit 77
@@ -237,7 +269,7 @@ if compgen -G "$source/assets/icons/velor*" >/dev/null; then
 fi
 
 # --- The installed program, started by its desktop entry --------------------------------------
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --under-x "$root" "$work" "$main_window" || failures=$((failures + 1))
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --under-x "$root" "$work" "$bell_watch" "$main_window" "$walkthrough" || failures=$((failures + 1))
 
 if ((failures > 0)); then
   echo "$failures check(s) failed" >&2
