@@ -369,8 +369,12 @@ void TKavrelLabel::mouseMoveEvent(QMouseEvent *e)
 void TKavrelLabel::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange && AutoSize)
-        AdjustBounds();
+    // A change of the parent's font reaches the label too; only a change of its own font counts.
+    if (e->type() == QEvent::FontChange && font() != ShownFont) {
+        ShownFont = font();
+        if (AutoSize)
+            AdjustBounds();
+    }
     if (e->type() == QEvent::EnabledChange)
         update();
 }

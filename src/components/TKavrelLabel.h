@@ -143,5 +143,6 @@ private:
     Look SavedLook;
     bool HasSavedLook = false;
     bool Inside = false;
+    QFont ShownFont;
     bool ClickOnRelease = false;
 };

@@ -1176,6 +1176,17 @@ private slots:
         QCOMPARE(l->size(), QSize(fm.horizontalAdvance(u" Vakti"_s), fm.height()));
         QCOMPARE(l->pos(), QPoint(5, 5));
 
+        // The parent's font does not reach a label with a font of its own.
+        QFont times(u"Times New Roman"_s);
+        times.setPixelSize(40);
+        window.setFont(times);
+        QCOMPARE(l->size(), QSize(fm.horizontalAdvance(u" Vakti"_s), fm.height()));
+
+        // Once its properties are set, the label takes the size of its caption.
+        l->setText(u" Vakti ve Kılınışı"_s);
+        l->Loaded();
+        QCOMPARE(l->size(), QSize(fm.horizontalAdvance(u" Vakti ve Kılınışı"_s), fm.height()));
+
         l->setAutoSize(false);
         l->resize(73, 25);
         l->setFont(SharpFont(u"Tahoma"_s, 27));
