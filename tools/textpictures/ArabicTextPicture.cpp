@@ -53,6 +53,14 @@ QRectF inkOf(const QTextLayout &layout)
     return ink;
 }
 
+QStringList joined(const QList<QStringList> &lines)
+{
+    QStringList texts;
+    for (const QStringList &units : lines)
+        texts.append(units.join(QLatin1Char(' ')));
+    return texts;
+}
+
 qreal inkWidth(const QString &text, const QFont &font)
 {
     return inkOf(*shapeLine(text, font)).width();
@@ -126,6 +134,32 @@ ArabicTextPicture::Block ArabicTextPicture::place(const QStringList &lines, cons
     return block;
 }
 
+// The distance between baselines: the style's, or more where a glyph of one line would come
+// too close to a glyph of the line above (the pause marks of the Qur'anic text stand high).
+qreal ArabicTextPicture::clearPitch(const QStringList &lines, const QFont &font) const
+{
+    const qreal gap = 0.1 * font.pixelSize();
+    qreal pitch = m_style.linePitch * font.pixelSize();
+    QList<QRectF> above;
+    for (const QString &line : lines) {
+        const auto layout = shapeLine(line, font);
+        const QPointF toBaseline(-inkOf(*layout).center().x(), -layout->lineAt(0).ascent());
+        QList<QRectF> glyphs;
+        for (const QPainterPath &outline : outlinesOf(*layout)) {
+            if (!outline.isEmpty())
+                glyphs.append(outline.boundingRect().translated(toBaseline));
+        }
+        for (const QRectF &upper : above) {
+            for (const QRectF &lower : glyphs) {
+                if (upper.left() < lower.right() + gap && lower.left() < upper.right() + gap)
+                    pitch = std::max(pitch, upper.bottom() - lower.top() + gap);
+            }
+        }
+        above = glyphs;
+    }
+    return pitch;
+}
+
 bool ArabicTextPicture::fits(const QRectF &ink, int scale) const
 {
     const int margin = m_style.margin * scale;
@@ -141,16 +175,12 @@ bool ArabicTextPicture::fit()
         const QList<QStringList> greedy = pack(font, width);
         if (greedy.isEmpty())
             continue;
-        auto joined = [](const QList<QStringList> &units) {
-            QStringList lines;
-            for (const QStringList &line : units)
-                lines.append(line.join(QLatin1Char(' ')));
-            return lines;
-        };
-        const qreal pitch = m_style.linePitch * size;
-        if (!fits(place(joined(greedy), font, pitch).ink, 1))
+        const QStringList greedyLines = joined(greedy);
+        const qreal greedyPitch = clearPitch(greedyLines, font);
+        if (!fits(place(greedyLines, font, greedyPitch).ink, 1))
             continue;
-        // The narrowest width that keeps the number of lines balances their lengths.
+        // The narrowest width that keeps the number of lines balances their lengths; a
+        // slightly wider one may be needed when the balanced lines must stand further apart.
         int low = 1;
         int high = int(width);
         while (low < high) {
@@ -161,8 +191,18 @@ bool ArabicTextPicture::fit()
             else
                 low = middle + 1;
         }
-        const QStringList balanced = joined(pack(font, high));
-        m_lines = fits(place(balanced, font, pitch).ink, 1) ? balanced : joined(greedy);
+        m_lines = greedyLines;
+        m_pitch = greedyPitch;
+        for (int w = high; w < int(width); w += 2) {
+            const QStringList balanced = joined(pack(font, w));
+            const qreal balancedPitch = clearPitch(balanced, font);
+            if (!balanced.isEmpty() && balanced.size() <= greedyLines.size()
+                && fits(place(balanced, font, balancedPitch).ink, 1)) {
+                m_lines = balanced;
+                m_pitch = balancedPitch;
+                break;
+            }
+        }
         m_pixelSize = size;
         return true;
     }
@@ -172,7 +212,7 @@ bool ArabicTextPicture::fit()
 QImage ArabicTextPicture::render(int scale) const
 {
     const QFont font = fontAt(m_pixelSize * scale);
-    const Block block = place(m_lines, font, m_style.linePitch * m_pixelSize * scale);
+    const Block block = place(m_lines, font, m_pitch * scale);
     if (m_lines.isEmpty() || !fits(block.ink, scale))
         return {};
     QImage image(m_size * scale, QImage::Format_RGB32);

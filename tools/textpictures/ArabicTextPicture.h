@@ -16,7 +16,7 @@ class ArabicTextPicture {
 public:
     struct Style {
         QString family;
-        qreal linePitch; // distance between baselines, in font pixel sizes
+        qreal linePitch; // least distance between baselines, in font pixel sizes
         int margin;      // free pixels on every side, at scale 1
     };
 
@@ -41,6 +41,7 @@ private:
     QFont fontAt(int pixelSize) const;
     QList<QStringList> pack(const QFont &font, qreal width) const;
     Block place(const QStringList &lines, const QFont &font, qreal pitch) const;
+    qreal clearPitch(const QStringList &lines, const QFont &font) const;
     bool fits(const QRectF &ink, int scale) const;
 
     QStringList m_units;
@@ -48,5 +49,6 @@ private:
     QSize m_size;
     int m_usableHeight;
     int m_pixelSize = 0;
+    qreal m_pitch = 0; // distance between baselines at scale 1
     QStringList m_lines;
 };

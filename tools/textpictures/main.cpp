@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     // Qur'anic lines carry the marks above and below of the Uthmani script, so they stand
     // further apart than the lines of the prayers.
     const ArabicTextPicture::Style quranic{QStringLiteral("Amiri Quran"), 1.75, 4};
-    const ArabicTextPicture::Style prayer{QStringLiteral("Amiri"), 1.75, 4};
+    const ArabicTextPicture::Style prayer{QStringLiteral("Amiri"), 1.5, 4};
     const QList<QRgb> palette = InkRamp(qRgb(0, 0, 0), qRgb(255, 255, 255));
 
     QList<QImage> singles;
