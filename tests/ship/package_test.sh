@@ -143,7 +143,7 @@ done < <(field Description)
 # package, no font package (the fonts are inside the program), no build or test tool.
 depends="$(field Depends)"
 echo "Depends: $depends"
-mapfile -t dep_names < <(tr ',|' '\n\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | grep -v '^$')
+mapfile -t dep_names < <(tr ',|' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | grep -v '^$')
 for name in "${dep_names[@]}"; do
   case "$name" in
     *-dev) fail "development package in Depends: $name" ;;
@@ -152,7 +152,7 @@ for name in "${dep_names[@]}"; do
   esac
 done
 required=(libqt6core6 libqt6gui6 libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
-[[ "$main_window" == 1 ]] && required+=(libqt6multimedia6)
+[[ "$walkthrough" == 1 ]] && required+=(libqt6multimedia6)
 for name in "${required[@]}"; do
   printf '%s\n' "${dep_names[@]}" | grep -qx -- "$name" || fail "Depends lacks $name"
 done
@@ -163,11 +163,13 @@ while read -r _ owner _ _ _ path _; do
   [[ "$path" == ./usr/* ]] || fail "$path lies outside /usr"
 done < <(dpkg-deb -c "$deb")
 
-# apt can install it here from the local file, pulling nothing that is not installed already.
+# apt can install it here from the local file, pulling nothing that is not installed already
+# (the build machine has every runtime dependency).
 if apt_plan=$(apt-get install -s --no-install-recommends "$deb" 2>&1); then
   unexpected=$(grep '^Inst ' <<<"$apt_plan" | grep -v '^Inst velor ' || true)
   [[ -z "$unexpected" ]] || fail "apt would also install: $unexpected"
-  grep -q '^Inst velor ' <<<"$apt_plan" || fail "apt would not install the package: $apt_plan"
+  grep -q -e '^Inst velor ' -e 'velor is already the newest version' <<<"$apt_plan" ||
+    fail "apt would not install the package: $apt_plan"
 else
   fail "apt cannot install the package: $apt_plan"
 fi
@@ -194,15 +196,16 @@ fi
 
 # The pictures beside the program: exactly the ones of the source tree, each decodable.
 res="$root/usr/share/velor/res"
-expected_res=$(cd "$source/assets/res" 2>/dev/null && ls -1 -- *.jpg 2>/dev/null | sort)
-installed_res=$(cd "$res" 2>/dev/null && ls -1A 2>/dev/null | sort)
+expected_res=$(find "$source/assets/res" -maxdepth 1 -name '*.jpg' -printf '%f\n' 2>/dev/null | sort)
+installed_res=$(find "$res" -mindepth 1 -printf '%P\n' 2>/dev/null | sort)
 [[ "$expected_res" == "$installed_res" ]] ||
   fail "res differs from assets/res: $(diff <(echo "$expected_res") <(echo "$installed_res") | grep '^[<>]' | tr '\n' ' ')"
 for name in $expected_res; do
   [[ -f "$res/$name" ]] && ! cmp -s "$source/assets/res/$name" "$res/$name" && fail "res/$name differs from its source"
 done
-if [[ -n "$installed_res" ]]; then
-  (cd "$res" && "$picture_check" $installed_res >/dev/null) || fail "a picture in res does not decode"
+mapfile -t res_pictures < <(find "$res" -type f 2>/dev/null)
+if ((${#res_pictures[@]} > 0)); then
+  "$picture_check" "${res_pictures[@]}" >/dev/null || fail "a picture in res does not decode"
 fi
 
 # Recitations are packaged when the build was given a folder of them.
@@ -225,7 +228,9 @@ if [[ -f "$desktop" ]]; then
   [[ -x "$root/usr/bin/$exec_word" ]] || fail "Exec names '$exec_word', which the package does not install in /usr/bin"
   grep -qx 'Categories=.*Education;.*' "$desktop" || fail "the desktop entry is not in the Education category"
   for key in Name Comment GenericName; do
-    grep -q "^$key=" "$desktop" && grep -q "^$key\[tr\]=" "$desktop" || fail "the desktop entry lacks $key in English and Turkish"
+    if ! grep -q "^$key=" "$desktop" || ! grep -q "^$key\[tr\]=" "$desktop"; then
+      fail "the desktop entry lacks $key in English and Turkish"
+    fi
   done
 else
   fail "no desktop entry velor.desktop"
@@ -235,6 +240,7 @@ metainfos=("$root"/usr/share/metainfo/*.metainfo.xml)
 if ((${#metainfos[@]} == 1)) && [[ -f "${metainfos[0]}" ]]; then
   metainfo="${metainfos[0]}"
   appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
   id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$metainfo")
   [[ "$(basename "$metainfo")" == "$id.metainfo.xml" ]] || fail "$(basename "$metainfo") is not named after its id $id"
   launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$metainfo")
