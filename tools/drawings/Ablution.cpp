@@ -46,13 +46,17 @@ FrontSkeleton restingArms()
     return s;
 }
 
-// An arm of the bust raised so that its hand reaches `target` (figure coordinates).
-void reach(FrontSkeleton &s, int side, QPointF target, double handAngle, Hand hand, bool thumbLeft)
+// An arm of the bust raised so that its hand reaches `target` (figure coordinates), the elbow
+// held out to the side or kept down in front of the chest.
+void reach(FrontSkeleton &s, int side, QPointF target, double handAngle, Hand hand, bool thumbLeft,
+           bool elbowDown = false)
 {
     const Figure man(Sex::Man);
     const QPointF sh = man.frontShoulder(s, side);
     s.arm[side].wrist = target;
-    s.arm[side].elbow = BendJoint(sh, target, man.body().upperArm * 0.8, man.body().foreArm * 0.9, side == 0 ? -1 : 1);
+    const int out = side == 0 ? -1 : 1;
+    s.arm[side].elbow = elbowDown ? sh + QPointF(out * 3, 38)
+                                  : BendJoint(sh, target, man.body().upperArm * 0.8, man.body().foreArm * 0.9, out);
     s.arm[side].handAngle = handAngle;
     s.arm[side].hand = hand;
     s.arm[side].thumbLeft = thumbLeft;
@@ -125,7 +129,7 @@ void bigFoot(Ink &ink, QPointF ankle, double scale, bool toesRight)
     QPainter &p = ink.painter();
     p.save();
     const double d = toesRight ? 1 : -1;
-    QPainterPath shin = Capsule(ankle + QPointF(-d * 2 * scale, -60 * scale), ankle + QPointF(0, -4 * scale), 7 * scale, 5.4 * scale);
+    QPainterPath shin = Capsule(ankle + QPointF(-d * 2 * scale, -60 * scale), ankle + QPointF(0, -3 * scale), 5.2 * scale, 4.2 * scale);
     ink.shape(shin, Qt::white);
     DrawFoot(ink, look.skin, ankle, Foot::Flat, scale, toesRight);
     p.restore();
@@ -138,7 +142,7 @@ QImage a1()
     FrontSkeleton s = restingArms();
     const Figure man(Sex::Man);
     const QPointF head = man.frontHead(s);
-    reach(s, 0, head + QPointF(-14, 12), -8, Hand::Grip, false);
+    reach(s, 0, head + QPointF(-14, 12), -8, Hand::Grip, false, true);
     bust(p, QPointF(104, 66), 1.75, s, 120);
     Ink ink(p, 1.5, true);
     // The tooth stick held across the mouth, and a larger one beside the figure.
@@ -206,8 +210,8 @@ QImage a3()
 {
     return headPair(
         QSize(444, 207),
-        [](FrontSkeleton &s, QPointF h) { reach(s, 0, h + QPointF(-6, 24), -60, Hand::Palm, true); },
-        [](FrontSkeleton &s, QPointF h) { reach(s, 0, h + QPointF(-6, 18), -70, Hand::Palm, true); }, 0, 0.2);
+        [](FrontSkeleton &s, QPointF h) { reach(s, 0, h + QPointF(-6, 24), -60, Hand::Palm, true, true); },
+        [](FrontSkeleton &s, QPointF h) { reach(s, 0, h + QPointF(-6, 18), -70, Hand::Palm, true, true); }, 0, 0.2);
 }
 
 QImage a4()
@@ -217,8 +221,8 @@ QImage a4()
     const Figure man(Sex::Man);
     FrontSkeleton s = restingArms();
     const QPointF h = man.frontHead(s);
-    reach(s, 0, h + QPointF(-11, 20), -95, Hand::Back, true);
-    reach(s, 1, h + QPointF(11, 20), -85, Hand::Back, false);
+    reach(s, 0, h + QPointF(-11, 20), -95, Hand::Back, true, true);
+    reach(s, 1, h + QPointF(11, 20), -85, Hand::Back, false, true);
     bust(p, QPointF(147, 62), 1.75, s, 110);
     Ink ink(p, 1.5, true);
     drops(ink, QPointF(147, 118), 3, 10, 3);
@@ -266,7 +270,7 @@ QImage a6()
     bust(p, QPointF(110, 55), 1.35, s, 80);
     // Seen from behind: the hands drawn back over the head.
     FrontSkeleton back = restingArms();
-    back.headTurn = 2.6;
+    back.fromBehind = true;
     reach(back, 0, h + QPointF(-8, 4), -70, Hand::Back, true);
     reach(back, 1, h + QPointF(8, 4), -110, Hand::Back, false);
     bust(p, QPointF(330, 55), 1.35, back, 80);
@@ -282,10 +286,11 @@ QImage a7()
             reach(s, 1, h + QPointF(24, 14), -80, Hand::Edge, false);
         },
         [](FrontSkeleton &s, QPointF h) {
-            reach(s, 0, h + QPointF(-14, 30), -20, Hand::Back, true);
-            reach(s, 1, h + QPointF(14, 30), -160, Hand::Back, false);
+            s.fromBehind = true;
+            reach(s, 0, h + QPointF(-14, 24), -20, Hand::Back, true);
+            reach(s, 1, h + QPointF(14, 24), -160, Hand::Back, false);
         },
-        0, 2.6);
+        0, 0);
 }
 
 QImage a8()
@@ -295,9 +300,9 @@ QImage a8()
     Ink ink(p, 1.5, true);
     const Look look = Look::of(Sex::Man);
     basin(ink, QPointF(125, 170), 200);
-    bigFoot(ink, QPointF(100, 150), 3.2, true);
-    DrawHand(ink, look, QPointF(200, 95), 150, 48, Hand::Back, false);
-    ink.shape(Capsule(QPointF(240, 70), QPointF(200, 95), 11, 9), Qt::white);
+    bigFoot(ink, QPointF(80, 145), 3.0, true);
+    ink.shape(Capsule(QPointF(246, 96), QPointF(200, 128), 10, 8.5), Qt::white);
+    DrawHand(ink, look, QPointF(200, 128), 150, 50, Hand::Edge, true);
     drops(ink, QPointF(150, 110), 3, 8, 3);
     return image;
 }
@@ -310,7 +315,8 @@ QImage a9()
     const Look look = Look::of(Sex::Man);
     // From the side: the little finger of the left hand between the toes.
     bigFoot(ink, QPointF(70, 140), 3.0, true);
-    DrawHand(ink, look, QPointF(200, 70), 140, 46, Hand::Edge, true);
+    ink.shape(Capsule(QPointF(262, 78), QPointF(206, 116), 10, 8.5), Qt::white);
+    DrawHand(ink, look, QPointF(206, 116), 148, 56, Hand::Edge, true);
     // From above: five toes, the little finger passing between them.
     QPainterPath sole;
     sole.moveTo(330, 170);

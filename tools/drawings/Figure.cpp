@@ -42,8 +42,8 @@ QPainterPath headEllipse(const HeadFrame &h, double rf, double ru)
 Body Body::of(Sex sex)
 {
     if (sex == Sex::Man)
-        return {90, 21, 56, 49, 19, 77, 73, 14, 17.5, 29, 18};
-    return {85, 20, 52, 46, 17.5, 73, 69, 13.5, 16.8, 25, 19};
+        return {90, 21, 52, 44, 24, 77, 73, 14, 17.5, 29, 18};
+    return {85, 20, 49, 41, 22, 73, 69, 13.5, 16.8, 25, 19};
 }
 
 Look Look::of(Sex sex)
@@ -132,13 +132,19 @@ void DrawHand(Ink &ink, const Look &look, QPointF wrist, double angle, double le
     const double fx[4] = {0.9, 1.0, 0.96, 0.82};
     const double fy[4] = {0.165, 0.055, -0.055, -0.165};
     QList<QPainterPath> fingers;
-    for (int i = 0; i < 4; ++i)
-        fingers << cap(0.45 * L, s * fy[i] * L, fx[i] * L, s * fy[i] * L * 1.1, 0.062 * L, 0.053 * L);
+    for (int i = 0; i < 4; ++i) {
+        if (kind == Hand::Clasp && i == 3) // the little finger curls round what the hand holds
+            fingers << cap(0.45 * L, -s * 0.16 * L, 0.66 * L, -s * 0.34 * L, 0.062 * L, 0.053 * L);
+        else
+            fingers << cap(0.45 * L, s * fy[i] * L, fx[i] * L, s * fy[i] * L * 1.1, 0.062 * L, 0.053 * L);
+    }
     const QPainterPath palm = SmoothClosed({at(0, -0.19 * L), at(0.3 * L, -0.23 * L),
                                             at(0.52 * L, -0.22 * L), at(0.55 * L, 0.0),
                                             at(0.52 * L, 0.22 * L), at(0.3 * L, 0.23 * L),
                                             at(0, 0.19 * L)});
-    const QPainterPath thumb = cap(0.15 * L, s * 0.2 * L, 0.5 * L, s * 0.38 * L, 0.085 * L, 0.068 * L);
+    const QPainterPath thumb = kind == Hand::Clasp
+                                   ? cap(0.15 * L, s * 0.2 * L, 0.56 * L, s * 0.33 * L, 0.085 * L, 0.068 * L)
+                                   : cap(0.15 * L, s * 0.2 * L, 0.5 * L, s * 0.38 * L, 0.085 * L, 0.068 * L);
     for (const QPainterPath &f : fingers)
         ink.shape(f, look.skin);
     ink.shape(palm, look.skin);
@@ -161,46 +167,44 @@ void DrawHand(Ink &ink, const Look &look, QPointF wrist, double angle, double le
 
 void DrawFoot(Ink &ink, const QColor &fill, QPointF ankle, Foot kind, double scale, bool toesRight)
 {
-    // A flat right-facing foot with the ball of the foot at the origin.
-    const QPointF ankleLocal(-18, -8);
-    const QList<QPointF> rear = {QPointF(-1, 0.3), QPointF(-22, 0.2), QPointF(-25.5, -3.5),
-                                 QPointF(-24, -10), QPointF(-20, -15), QPointF(-12, -12.5),
-                                 QPointF(-4, -8)};
-    const QList<QPointF> toes = {QPointF(1, -6.8), QPointF(6.5, -4.6), QPointF(9.5, -2.4),
-                                 QPointF(9.3, -0.3), QPointF(6, 0.4)};
-    double rearAngle = 0;
-    double toeAngle = 0;
-    if (kind == Foot::ToesBent)
-        rearAngle = 68;
-    if (kind == Foot::Laid) {
-        // Lying on its top, the sole turned up and the toes pointing back.
-        rearAngle = 186;
-        toeAngle = 160;
-    }
-    const double mx = toesRight ? 1.0 : -1.0;
-    auto rot = [](QPointF p, double deg) {
-        const double c = std::cos(Rad(deg)), sn = std::sin(Rad(deg));
-        return QPointF(p.x() * c - p.y() * sn, p.x() * sn + p.y() * c);
-    };
-    auto place = [&](QPointF p) { return QPointF(ankle.x() + mx * p.x() * scale, ankle.y() + p.y() * scale); };
-    const QPointF ballRel = rot(-ankleLocal, rearAngle);
+    // Outlines around the ankle joint (origin), toes toward +x, the floor at the foot's lowest
+    // point: 8 below the ankle when the foot stands flat or lies on its top, 20 when it stands
+    // on its bent toes.
     QList<QPointF> outline;
-    for (const QPointF &p : rear)
-        outline << place(rot(p - ankleLocal, rearAngle));
-    QList<QPointF> toeWorld;
-    for (const QPointF &p : toes)
-        toeWorld << place(ballRel + rot(p, toeAngle));
-    outline << toeWorld;
-    ink.shape(SmoothClosed(outline), fill);
-    if (kind != Foot::Laid && fill.saturation() > 40 && fill.value() > 150) {
+    QList<QPointF> toeGaps; // pairs of points
+    switch (kind) {
+    case Foot::Flat:
+        outline = {QPointF(-5.5, -4), QPointF(-9, 0.5),  QPointF(-10, 5.5), QPointF(-8, 8),    QPointF(6, 8.2),
+                   QPointF(16, 8.2),  QPointF(23.5, 7.8), QPointF(25, 6),   QPointF(23, 4.3),  QPointF(15, 2.8),
+                   QPointF(6, -1.2),  QPointF(3, -4.5)};
+        toeGaps = {QPointF(20.5, 4.2), QPointF(21.5, 8), QPointF(17.5, 3.6), QPointF(18.2, 8)};
+        break;
+    case Foot::ToesBent:
+        outline = {QPointF(-5, -3.5), QPointF(-8, 2),   QPointF(-8, 7.5),  QPointF(-4.5, 12), QPointF(-0.5, 19),
+                   QPointF(3, 20.2),  QPointF(11, 20.2), QPointF(12.5, 18.6), QPointF(11, 16.4), QPointF(5.5, 15.6),
+                   QPointF(5, 8),     QPointF(4.5, -3)};
+        toeGaps = {QPointF(8.5, 16.2), QPointF(9, 20), QPointF(5.8, 16.4), QPointF(6.2, 20)};
+        break;
+    case Foot::Laid:
+        // On its top, the sole turned up, the toes pointing back (toward -x).
+        outline = {QPointF(5, -5.5),  QPointF(8, -1.5),   QPointF(7.5, 3),   QPointF(3, 7.6),   QPointF(-8, 8.2),
+                   QPointF(-20, 8.2), QPointF(-24.5, 7.2), QPointF(-25, 4.5), QPointF(-21, 3.2), QPointF(-14, 1.6),
+                   QPointF(-6, -2),   QPointF(0, -5.5)};
+        break;
+    }
+    const double mx = toesRight ? scale : -scale;
+    auto place = [&](QPointF p) { return QPointF(ankle.x() + mx * p.x(), ankle.y() + scale * p.y()); };
+    QList<QPointF> world;
+    for (const QPointF &p : outline)
+        world << place(p);
+    ink.shape(SmoothClosed(world), fill);
+    if (fill.saturation() > 40 && fill.value() > 150) {
         // Toe lines on a bare foot.
-        for (int i = 0; i < 2; ++i) {
-            const QPointF a = toeWorld[1] + (toeWorld[2] - toeWorld[1]) * (0.3 + 0.4 * i);
-            const QPointF b = a + (toeWorld[4] - toeWorld[1]) * 0.25;
+        for (qsizetype i = 0; i + 1 < toeGaps.size(); i += 2) {
             QPainterPath gap;
-            gap.moveTo(a);
-            gap.lineTo(b);
-            ink.stroke(gap, 0.4);
+            gap.moveTo(place(toeGaps[i]));
+            gap.lineTo(place(toeGaps[i + 1]));
+            ink.stroke(gap, 0.45);
         }
     }
 }
@@ -477,6 +481,8 @@ void Figure::frontTorso(Ink &ink, const FrontSkeleton &s) const
     ink.shape(SmoothClosed(pts), look_.garment);
     if (!w) {
         ink.shape(Capsule(QPointF(0, neck + 2), QPointF(0, neck - body_.neck + 6), 7, 6.5), look_.skin);
+    }
+    if (!w && !s.fromBehind) {
         QPainterPath collar;
         collar.moveTo(-7.5, neck - 1);
         collar.quadTo(0, neck + 8, 7.5, neck - 1);
@@ -513,6 +519,30 @@ void Figure::frontHeadDraw(Ink &ink, const FrontSkeleton &s) const
     auto xAt = [&](double a) { return c.x() + rx * std::sin(a - turn); };
     auto seen = [&](double a) { return std::cos(a - turn) > 0.12; };
     const double nod = s.headNod;
+    if (s.fromBehind) {
+        // The back of the head: ears, the cap and the short hair of the nape.
+        for (int d : {-1, 1})
+            ink.shape(SmoothClosed({QPointF(d * (rx - 1.5), c.y() - 4), QPointF(d * (rx + 3.5), c.y() - 5),
+                                    QPointF(d * (rx + 3.8), c.y() + 3), QPointF(d * (rx + 1), c.y() + 6.8),
+                                    QPointF(d * (rx - 1.5), c.y() + 4)}),
+                      look_.skin.darker(104));
+        ink.shape(ellipseAt(c, rx, ry), look_.skin);
+        QPainterPath hair = ellipseAt(c, rx + 0.5, ry + 0.5);
+        QPainterPath band;
+        band.addRect(QRectF(c.x() - rx - 2, c.y() - ry * 0.4, 2 * rx + 4, ry * 1.2));
+        ink.shape(hair.intersected(band), look_.beard);
+        QPainterPath cap;
+        QPolygonF capPoly;
+        for (int i = 0; i <= 20; ++i) {
+            const double a = Rad(180 + 180.0 * i / 20);
+            capPoly << c + QPointF((rx + 0.9) * std::cos(a), (ry + 1) * std::sin(a));
+        }
+        capPoly << c + QPointF(rx + 0.9, -ry * 0.38) << c + QPointF(-rx - 0.9, -ry * 0.38);
+        cap.addPolygon(capPoly);
+        cap.closeSubpath();
+        ink.shape(cap, look_.cap);
+        return;
+    }
     if (std::abs(s.headTurn) >= 0.85) {
         // Turned over the shoulder: the head is seen in profile, looking a little down.
         const double d = s.headTurn > 0 ? -1 : 1;
@@ -548,7 +578,7 @@ void Figure::frontHeadDraw(Ink &ink, const FrontSkeleton &s) const
         ink.shape(SmoothClosed(back), look_.scarf.darker(104));
     } else {
         for (double a : {-1.55, 1.55}) {
-            if (!seen(a))
+            if (std::cos(a - turn) < -0.3)
                 continue;
             const double x = xAt(a);
             const double dir = a > 0 ? 1 : -1;
@@ -653,11 +683,14 @@ void Figure::frontHeadDraw(Ink &ink, const FrontSkeleton &s) const
     }
 }
 
-void Figure::frontArm(Ink &ink, const FrontSkeleton &s, int side) const
+void Figure::frontUpperArm(Ink &ink, const FrontSkeleton &s, int side) const
+{
+    ink.shape(Capsule(frontShoulder(s, side), s.arm[side].elbow, 7.5, 6), look_.garment);
+}
+
+void Figure::frontForeArm(Ink &ink, const FrontSkeleton &s, int side) const
 {
     const FrontArm &a = s.arm[side];
-    const QPointF sh = frontShoulder(s, side);
-    ink.shape(Capsule(sh, a.elbow, 7.5, 6), look_.garment);
     ink.shape(Capsule(a.elbow, a.wrist, 6, 4.8), look_.garment);
     DrawHand(ink, look_, a.wrist, a.handAngle, body_.hand, a.hand, a.thumbLeft);
 }
@@ -669,8 +702,11 @@ void Figure::drawFront(Ink &ink, const FrontSkeleton &s) const
     frontTorso(ink, s);
     if (s.sitting)
         frontLower(ink, s);
+    // The headscarf falls over the upper arms; forearms and hands come in front of it.
+    frontUpperArm(ink, s, 0);
+    frontUpperArm(ink, s, 1);
     frontHeadDraw(ink, s);
     const int first = s.handOnTop == 0 ? 1 : 0;
-    frontArm(ink, s, first);
-    frontArm(ink, s, 1 - first);
+    frontForeArm(ink, s, first);
+    frontForeArm(ink, s, 1 - first);
 }

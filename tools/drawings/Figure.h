@@ -28,8 +28,8 @@ struct Look {
 enum class Foot { Flat, ToesBent, Laid };
 // Edge: fingers together seen from the thumb's side; Palm and Back: the flat hand; Grip: fingers
 // curled round something; Beads: holding a string of prayer beads; Cupped: palm up, fingers
-// toward the viewer.
-enum class Hand { Edge, Palm, Back, Grip, Beads, Cupped };
+// toward the viewer; Clasp: the back of a hand whose thumb and little finger hold a wrist.
+enum class Hand { Edge, Palm, Back, Grip, Beads, Cupped, Clasp };
 
 // A head's own frame: centre, the direction the face looks, the direction of the crown.
 struct HeadFrame {
@@ -68,6 +68,7 @@ struct FrontSkeleton {
     bool sitting = false;
     double headTurn = 0; // -1..1; positive turns the face toward the figure's right (viewer's left)
     double headNod = 0;  // the face lowered (looking at the place of prostration)
+    bool fromBehind = false;
     // 0 is the figure's right side (viewer's left), 1 its left.
     FrontArm arm[2];
     int handOnTop = 0; // which hand is drawn last where they overlap
@@ -102,7 +103,8 @@ private:
     void frontLower(Ink &ink, const FrontSkeleton &s) const;
     void frontTorso(Ink &ink, const FrontSkeleton &s) const;
     void frontHeadDraw(Ink &ink, const FrontSkeleton &s) const;
-    void frontArm(Ink &ink, const FrontSkeleton &s, int side) const;
+    void frontUpperArm(Ink &ink, const FrontSkeleton &s, int side) const;
+    void frontForeArm(Ink &ink, const FrontSkeleton &s, int side) const;
 
     Body body_;
     Look look_;

@@ -31,7 +31,7 @@ SideSkeleton bowing(Sex sex)
     const Figure f(sex);
     const QPointF shoulder = f.sideShoulder(s);
     SideArm arm;
-    arm.wrist = s.nearLeg.knee + (man ? QPointF(4, -13) : QPointF(6, -15));
+    arm.wrist = s.nearLeg.knee + (man ? QPointF(2, -16) : QPointF(6, -18));
     const double fore = b.foreArm;
     arm.elbow = BendJoint(shoulder, arm.wrist, b.upperArm, fore, 1);
     arm.handAngle = man ? 72 : 60;
@@ -55,11 +55,11 @@ SideSkeleton prostration(Sex sex)
     s.nearLeg.knee = QPointF(0, -9);
     if (man) {
         s.nearLeg.foot = Foot::ToesBent;
-        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 10.7 * 10.7), -19.7);
+        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 11 * 11), -20);
         s.hip = Polar(s.nearLeg.knee, -96, b.thigh);
     } else {
         s.nearLeg.foot = Foot::Laid;
-        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 2 * 2), -7.2);
+        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 1), -8);
         s.hip = Polar(s.nearLeg.knee, -122, b.thigh);
     }
     s.farLeg = s.nearLeg;
@@ -79,8 +79,8 @@ SideSkeleton prostration(Sex sex)
     arm.hand = Hand::Edge;
     arm.handAngle = 0;
     if (man) {
-        arm.wrist = QPointF(head.x() - 12, -4);
-        arm.elbow = QPointF(shoulder.x() - 10, -22);
+        arm.wrist = QPointF(head.x() - 14, -4);
+        arm.elbow = QPointF(shoulder.x() - 13, -27);
     } else {
         arm.wrist = QPointF(head.x() - 8, -4);
         arm.elbow = QPointF(shoulder.x() - 14, -5.5);
@@ -105,17 +105,17 @@ SideSkeleton sitting(Sex sex)
     s.hip = QPointF(-std::sqrt(b.thigh * b.thigh - (hipY + 9) * (hipY + 9)), hipY);
     if (man) {
         s.nearLeg.foot = Foot::ToesBent;
-        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 10.7 * 10.7), -19.7);
+        s.nearLeg.ankle = QPointF(-std::sqrt(b.shin * b.shin - 11 * 11), -20);
         s.farLeg.knee = QPointF(-4, -9);
         s.farLeg.foot = Foot::Laid;
         s.farLeg.ankle = QPointF(-4 - std::sqrt(b.shin * b.shin - 2 * 2), -7.2);
     } else {
         s.seatedOnFloor = true;
         s.nearLeg.foot = Foot::Laid;
-        s.nearLeg.ankle = QPointF(s.hip.x() - 4, -7.2);
+        s.nearLeg.ankle = QPointF(s.hip.x() - 4, -8);
         s.farLeg.knee = QPointF(-4, -9);
         s.farLeg.foot = Foot::Laid;
-        s.farLeg.ankle = QPointF(s.hip.x() + 6, -9.5);
+        s.farLeg.ankle = QPointF(s.hip.x() + 6, -8);
     }
     s.neck = Polar(s.hip, -88, b.torso);
     s.headUp = -78;
@@ -198,8 +198,8 @@ FrontSkeleton bound(Sex sex)
     s.arm[0].wrist = QPointF(man ? -7 : -8, y - 1);
     s.arm[0].elbow = QPointF(man ? -37 : -31, y + (man ? -22 : 32));
     s.arm[0].handAngle = man ? 4 : 2;
-    s.arm[0].hand = Hand::Back;
-    s.arm[0].thumbLeft = false;
+    s.arm[0].hand = man ? Hand::Clasp : Hand::Back;
+    s.arm[0].thumbLeft = true;
     s.handOnTop = 0;
     return s;
 }
@@ -416,11 +416,11 @@ QList<CloseUp> AllCloseUps()
     const SideSkeleton cm = sitting(Sex::Man);
     const SideSkeleton cw = sitting(Sex::Woman);
     return {
-        {QStringLiteral("TEKBIR2"), QStringLiteral("TEKBIR"), QPointF(0, man.frontHead(tk).y() + 2), 2.6},
-        {QStringLiteral("KIRAAT2"), QStringLiteral("KIRAAT"), QPointF(2, bm.arm[0].wrist.y() + 1), 3.4},
-        {QStringLiteral("SECDE2"), QStringLiteral("SECDE"), QPointF(sm.nearLeg.ankle.x() + 4, -14), 3.0},
-        {QStringLiteral("CELSE2"), QStringLiteral("CELSE"), QPointF(cm.nearLeg.ankle.x() + 2, -14), 3.0},
-        {QStringLiteral("K10"), QStringLiteral("K2"), QPointF(1, bw.arm[0].wrist.y() + 1), 3.4},
+        {QStringLiteral("TEKBIR2"), QStringLiteral("TEKBIR"), QPointF(0, man.frontHead(tk).y() + 1), 2.15},
+        {QStringLiteral("KIRAAT2"), QStringLiteral("KIRAAT"), QPointF(4, bm.arm[0].wrist.y() + 1), 2.9},
+        {QStringLiteral("SECDE2"), QStringLiteral("SECDE"), QPointF(sm.nearLeg.ankle.x() + 6, -13), 2.6},
+        {QStringLiteral("CELSE2"), QStringLiteral("CELSE"), QPointF(cm.nearLeg.ankle.x() - 4, -14), 2.4},
+        {QStringLiteral("K10"), QStringLiteral("K2"), QPointF(2, bw.arm[0].wrist.y() + 1), 2.9},
         {QStringLiteral("K11"), QStringLiteral("K5"), QPointF(cw.nearLeg.ankle.x() + 4, -12), 2.8},
     };
 }
