@@ -1,10 +1,43 @@
+#include "AppGuideWindows.h"
+#include "StartupTrace.h"
+#include "TfrmA.h"
+#include "about/TfrmHk.h"
+#include "platform/AppWindows.h"
 #include "platform/BundledFonts.h"
+#include "platform/Resources.h"
+#include "shell/Tfrm.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     RegisterBundledFonts();
-    return 0;
+
+    // The splash is on the screen, fully drawn, before anything else is made.
+    TfrmA frmA;
+    frmA.ShowAndPaint();
+    StartupTrace::Mark("splash-painted");
+
+    QApplication::setApplicationName(QStringLiteral("velor"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
+    const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
+    if (!icon.isNull())
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+
+    AppGuideWindows guides;
+    Tfrm frm(guides);
+    AppWindows::SetMainForm(&frm);
+    TfrmHk frmHk;
+    AppWindows::SetAboutForm(&frmHk);
+
+    StartupTrace trace;
+    trace.Watch(&frm, &frmA);
+    QObject::connect(&frm, &Tfrm::closed, &app, &QCoreApplication::quit);
+    frm.show();
+    // The splash stays above the main window until the opening timer hides it.
+    frmA.raise();
+    return QApplication::exec();
 }

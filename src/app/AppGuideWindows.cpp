@@ -1,0 +1,59 @@
+#include "AppGuideWindows.h"
+
+#include "ablution/TfrmV.h"
+#include "platform/AppWindows.h"
+#include "platform/RecitationPlayer.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcGuides, "velor.guides", QtWarningMsg)
+
+namespace {
+
+// Runs `dialog` modally, telling the log once it is on the screen.
+void ExecLogged(QDialog &dialog, const char *what)
+{
+    QTimer::singleShot(0, &dialog, [&dialog, what] {
+        if (dialog.isVisible())
+            qCDebug(lcGuides) << what << "shown";
+    });
+    dialog.exec();
+}
+
+} // namespace
+
+void AppGuideWindows::SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player)
+{
+    Walkthrough = walkthrough;
+    Player = player;
+}
+
+void AppGuideWindows::ShowWalkthrough(QWidget *)
+{
+    if (Walkthrough)
+        ExecLogged(*Walkthrough, "walkthrough window");
+}
+
+void AppGuideWindows::ShowAblution(QWidget *opener)
+{
+    // Every opening gets a window of its own, so each starts from its first step.
+    TfrmV frmV(opener);
+    ExecLogged(frmV, "ablution window");
+}
+
+void AppGuideWindows::ShowAbout(QWidget *) { AppWindows::ShowAbout(); }
+
+void AppGuideWindows::PrimeRecitation()
+{
+    if (!Player)
+        return;
+    const QString fileName = QStringLiteral("SES/S0B.mp3");
+    Player->Close();
+    Player->SetFileName(fileName);
+    if (QFile::exists(fileName))
+        Player->Open();
+    Player->Close();
+}

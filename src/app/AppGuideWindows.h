@@ -1,0 +1,24 @@
+#pragma once
+
+#include "shell/GuideWindows.h"
+
+#include <QPointer>
+
+class QDialog;
+class RecitationPlayer;
+
+// The guide windows of the running program: the walkthrough window made at start-up, a new
+// ablution window for every opening, and the registered about window.
+class AppGuideWindows : public GuideWindows {
+public:
+    void SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player);
+
+    void ShowWalkthrough(QWidget *opener) override;
+    void ShowAblution(QWidget *opener) override;
+    void ShowAbout(QWidget *opener) override;
+    void PrimeRecitation() override;
+
+private:
+    QPointer<QDialog> Walkthrough;
+    RecitationPlayer *Player = nullptr;
+};

@@ -1,0 +1,33 @@
+#include "StartupTrace.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QLoggingCategory>
+#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcStartup, "velor.startup", QtWarningMsg)
+
+void StartupTrace::Mark(const char *milestone)
+{
+    qCDebug(lcStartup).noquote() << milestone << QDateTime::currentMSecsSinceEpoch();
+}
+
+void StartupTrace::Watch(QWidget *mainWindow, QWidget *splash)
+{
+    MainWindow = mainWindow;
+    Splash = splash;
+    mainWindow->installEventFilter(this);
+    splash->installEventFilter(this);
+}
+
+bool StartupTrace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MainWindow && event->type() == QEvent::Paint) {
+        Mark("main-window-shown");
+        MainWindow->removeEventFilter(this);
+    } else if (watched == Splash && event->type() == QEvent::Hide) {
+        Mark("splash-hidden");
+        Splash->removeEventFilter(this);
+    }
+    return QObject::eventFilter(watched, event);
+}

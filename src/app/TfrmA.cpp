@@ -1,0 +1,113 @@
+#include "TfrmA.h"
+
+#include "platform/Resources.h"
+#include "platform/TColor.h"
+#include "shell/FormLayout.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize ClientSize{333, 301};
+constexpr int FirstBandLine = 6;
+constexpr int BandLineCount = 11;
+
+constexpr TextLook TitleLook(TColor color) { return {{u"Times New Roman", 53, true, false, color}}; }
+constexpr TextLook GrayTitle = TitleLook(clGray);
+constexpr TextLook SilverTitle = TitleLook(clSilver);
+constexpr TextLook SkyBlueTitle = TitleLook(clSkyBlue);
+
+// The name three times, each copy 2 pixels left of and 1 above the one below it: a sky-blue
+// word over a silver and a gray shadow.
+constexpr TextLabelRow titleLabels[] = {
+    {u"Label1", u"", {63, 216}, u"VELOR", &GrayTitle},
+    {u"Label2", u"", {61, 215}, u"VELOR", &SilverTitle},
+    {u"Label3", u"", {59, 214}, u"VELOR", &SkyBlueTitle},
+};
+
+constexpr ShapeRow frame{u"Shape2", u"", {0, 0, 333, 301}, TShape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
+constexpr ShapeRow hatchBar{u"Shape1", u"", {48, 272, 233, 17}, TShape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+
+} // namespace
+
+TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TfrmA"));
+    setWindowTitle(QStringLiteral("frmA"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(ClientSize);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(MakeFont({u"MS Sans Serif", 11}));
+
+    FormBuilder builder(this);
+    builder.Build(frame);
+    iKabe = new TImage(this);
+    iKabe->setObjectName(QStringLiteral("iKabe"));
+    iKabe->setGeometry(105, 93, 122, 115);
+    iKabe->setCenter(true);
+    iKabe->setStretch(true);
+    auto *tevhid = new TImage(this);
+    tevhid->setObjectName(QStringLiteral("iKTevhid"));
+    tevhid->setGeometry(91, 16, 140, 55);
+    tevhid->setPicture(LoadBitmapResource(QStringLiteral("TEVHID")));
+    builder.BuildAll(titleLabels);
+    builder.Build(hatchBar);
+}
+
+void TfrmA::ShowAndPaint()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->geometry();
+        move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
+    }
+    ShowingUp = true;
+    show();
+    activateWindow();
+    QCoreApplication::processEvents();
+    FormActivate();
+    ShowingUp = false;
+    ActivationPending = !isActiveWindow();
+}
+
+void TfrmA::FormActivate()
+{
+    BandPairsDrawn = 0;
+    for (int pair = 1; pair <= BandLineCount; ++pair) {
+        BandPairsDrawn = pair;
+        repaint();
+        QCoreApplication::processEvents();
+    }
+    iKabe->setPicture(LoadBitmapResource(QStringLiteral("KABE")));
+    QCoreApplication::processEvents();
+}
+
+bool TfrmA::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        // The activation of the first showing is drawn by ShowAndPaint, even when the window
+        // system reports it later; a later one (the user clicking the splash) draws again.
+        if (ActivationPending)
+            ActivationPending = false;
+        else if (!ShowingUp)
+            FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TfrmA::paintEvent(QPaintEvent *)
+{
+    // Two bands inside the left and right edges, shading from the outer line to the inner one.
+    QPainter painter(this);
+    const int bottom = height() - 6; // the lines end just above it
+    for (int n = 0; n < BandPairsDrawn; ++n) {
+        const int i = FirstBandLine + n;
+        painter.setPen(QColor(12 * i, 128, 221));
+        painter.drawLine(i, 7, i, bottom - 1);
+        painter.drawLine(width() - i, 7, width() - i, bottom - 1);
+    }
+}

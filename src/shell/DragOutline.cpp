@@ -1,0 +1,42 @@
+#include "DragOutline.h"
+
+#include <QPainter>
+#include <QRegion>
+
+namespace {
+constexpr int FrameWidth = 2;
+}
+
+DragOutline::DragOutline()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint)
+{
+    setObjectName(QStringLiteral("DragOutline"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void DragOutline::ShowAt(const QRect &frame)
+{
+    setGeometry(frame);
+    if (!isVisible()) {
+        show();
+        raise();
+    }
+}
+
+void DragOutline::paintEvent(QPaintEvent *)
+{
+    // Alternating black and white dots read on any background.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), QBrush(Qt::black, Qt::Dense4Pattern));
+}
+
+void DragOutline::resizeEvent(QResizeEvent *)
+{
+    const QRegion outer(rect());
+    const QRegion inner(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth));
+    setMask(outer.subtracted(inner));
+}

@@ -1,0 +1,144 @@
+#include "AppGuideWindows.h"
+#include "TfrmA.h"
+#include "ablution/TfrmV.h"
+#include "platform/BundledFonts.h"
+#include "platform/Globals.h"
+#include "shell/GuideWindows.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Tfrm.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class NoGuides : public GuideWindows {
+public:
+    int primed = 0;
+    void ShowWalkthrough(QWidget *) override {}
+    void ShowAblution(QWidget *) override {}
+    void ShowAbout(QWidget *) override {}
+    void PrimeRecitation() override { ++primed; }
+};
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterBundledFonts(); }
+
+    void splashBands_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("left outer line") << 6 << QColor(72, 128, 221);
+        QTest::newRow("left middle line") << 11 << QColor(132, 128, 221);
+        QTest::newRow("left inner line") << 16 << QColor(192, 128, 221);
+        QTest::newRow("right outer line") << 327 << QColor(72, 128, 221);
+        QTest::newRow("right inner line") << 317 << QColor(192, 128, 221);
+        QTest::newRow("inside the bands") << 17 << QColor(Qt::white);
+        QTest::newRow("outside the bands") << 5 << QColor(Qt::white);
+    }
+
+    void splashBands()
+    {
+        QFETCH(int, x);
+        QFETCH(QColor, color);
+        TfrmA splash;
+        splash.ShowAndPaint();
+        QCOMPARE(splash.BandPairs(), 11);
+        const QImage shot = splash.grab().toImage();
+        QCOMPARE(shot.size(), QSize(333, 301));
+        // Each line runs from y 7 to y 294; the 4-pixel frame lies outside them.
+        QCOMPARE(shot.pixelColor(x, 7), color);
+        QCOMPARE(shot.pixelColor(x, 150), color);
+        QCOMPARE(shot.pixelColor(x, 294), color);
+        QCOMPARE(shot.pixelColor(x, 6), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(x, 295), QColor(Qt::white));
+        QCOMPARE(shot.pixelColor(x, 1), QColor(166, 202, 240));
+    }
+
+    void splashWindow()
+    {
+        TfrmA splash;
+        splash.ShowAndPaint();
+        QVERIFY(splash.isVisible());
+        QCOMPARE(splash.objectName(), u"TfrmA"_s);
+        QCOMPARE(splash.windowTitle(), u"frmA"_s);
+        QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
+        // Activating it again draws again.
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&splash, &activate);
+        QCOMPARE(splash.BandPairs(), 11);
+    }
+
+    void openingTimerHidesTheSplash()
+    {
+        TfrmA splash;
+        splash.ShowAndPaint();
+        QDir().mkpath(u"SES"_s);
+        NoGuides guides;
+        Tfrm frm(guides);
+        frm.show();
+        QVERIFY(splash.isVisible());
+        frm.tmrAcilisTimer();
+        QVERIFY(splash.isHidden());
+        QCOMPARE(guides.primed, 1);
+        // The timer is gone: the splash stays hidden.
+        QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
+        QTest::qWait(50);
+        QVERIFY(splash.isHidden());
+        QDir(u"SES"_s).removeRecursively();
+    }
+
+    void eachAblutionOpeningIsANewWindow()
+    {
+        AppGuideWindows guides;
+        QWidget opener;
+        QList<TfrmV *> seen;
+        bool reused = false;
+        for (const QString &part : {u"dAbdest"_s, u"dGusl"_s, u"dAbdest"_s}) {
+            Globals().SelectedPart = part;
+            QTimer::singleShot(0, [&] {
+                auto *window = qobject_cast<TfrmV *>(QApplication::activeModalWidget());
+                QVERIFY(window);
+                reused = reused || window->property("opened").toBool();
+                window->setProperty("opened", true);
+                seen << window;
+                window->reject();
+            });
+            guides.ShowAblution(&opener);
+        }
+        QCOMPARE(seen.size(), 3);
+        QVERIFY(!reused);
+    }
+
+    void walkthroughIsShownModally()
+    {
+        AppGuideWindows guides;
+        QDialog walkthrough;
+        guides.SetWalkthrough(&walkthrough, nullptr);
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            modal = QApplication::activeModalWidget() == &walkthrough;
+            walkthrough.reject();
+        });
+        guides.ShowWalkthrough(nullptr);
+        QVERIFY(modal);
+        // Without a player there is nothing to prepare.
+        guides.PrimeRecitation();
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,89 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Starts the real program under the X server of the test and types at it with xdotool, which
+// delivers the characters of a Turkish keyboard by their keysyms. What the program does is read
+// from its log, which the logging rules switch on.
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private:
+    QProcess program;
+    QString log;
+
+    bool WaitForLog(const QString &line, int ms = 10000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            log += QString::fromUtf8(program.readAllStandardError());
+            if (log.contains(line))
+                return true;
+            if (program.state() == QProcess::NotRunning)
+                return false;
+            program.waitForReadyRead(100);
+        }
+        return false;
+    }
+
+    static QString Xdotool(const QStringList &arguments)
+    {
+        QProcess xdotool;
+        xdotool.start(u"xdotool"_s, arguments);
+        if (!xdotool.waitForFinished(5000))
+            return {};
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+    }
+
+private slots:
+    void init()
+    {
+        log.clear();
+        const QFileInfo executable(QStringLiteral(VELOR_PROGRAM));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        environment.insert(u"QT_LOGGING_RULES"_s, u"velor.*.debug=true"_s);
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(executable.absolutePath());
+        program.start(executable.absoluteFilePath(), {});
+        QVERIFY(program.waitForStarted());
+        QVERIFY2(WaitForLog(u"main-window-shown"_s), qPrintable(log));
+    }
+
+    void cleanup()
+    {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    void turkishKeysOpenTheFirstSunnetOfOgle()
+    {
+        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
+        QVERIFY2(!window.isEmpty(), "the main window is not on the screen");
+        Xdotool({u"windowfocus"_s, u"--sync"_s, window});
+
+        Xdotool({u"key"_s, u"odiaeresis"_s});
+        QVERIFY2(WaitForLog(u"page \"ts2\""_s), qPrintable(log));
+        Xdotool({u"key"_s, u"idotless"_s});
+        QVERIFY2(WaitForLog(u"walkthrough \"dv2s1\""_s), qPrintable(log));
+    }
+
+    void dottedCapitalIOpensTheIkindiPage()
+    {
+        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
+        QVERIFY(!window.isEmpty());
+        Xdotool({u"windowfocus"_s, u"--sync"_s, window});
+        Xdotool({u"key"_s, u"Iabovedot"_s});
+        QVERIFY2(WaitForLog(u"page \"ts3\""_s), qPrintable(log));
+        // Esc brings the home page back.
+        Xdotool({u"key"_s, u"Escape"_s});
+        QVERIFY2(WaitForLog(u"page \"ts3\"\nvelor.shell: page \"ts0\""_s), qPrintable(log));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,683 @@
+#include "platform/BundledFonts.h"
+#include "platform/Globals.h"
+#include "shell/FormLayout.h"
+#include "shell/GuideWindows.h"
+#include "shell/MainKeys.h"
+#include "shell/Placement.h"
+#include "shell/RakatGrid.h"
+#include "shell/ShellWidgets.h"
+#include "shell/Tfrm.h"
+#include "shell/Thumbnails.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+#include <numeric>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Stands in for the guide windows: records what was opened, with the part selected then.
+class FakeGuides : public GuideWindows {
+public:
+    QStringList calls;
+    std::function<void()> duringWalkthrough;
+
+    void ShowWalkthrough(QWidget *) override
+    {
+        calls << QStringLiteral("walk ") + Globals().SelectedPart;
+        if (duringWalkthrough)
+            duringWalkthrough();
+    }
+    void ShowAblution(QWidget *) override { calls << QStringLiteral("ablution ") + Globals().SelectedPart; }
+    void ShowAbout(QWidget *) override { calls << QStringLiteral("about"); }
+    void PrimeRecitation() override { calls << QStringLiteral("prime"); }
+};
+
+// A key as a Turkish Q keyboard delivers it.
+struct Key {
+    const char *label;
+    int code;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t *text;
+};
+
+void Type(QWidget *target, const Key &key)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.code), QString::fromUtf16(key.text), key.modifiers);
+}
+
+QString PageName(const Tfrm &frm) { return QStringLiteral("ts%1").arg(static_cast<int>(frm.ShownPage())); }
+
+// A fresh main window, shown and active, with its own guides; `withSes` decides whether the
+// recitation folder is there when it is made.
+struct Fixture {
+    FakeGuides guides;
+    std::unique_ptr<Tfrm> frm;
+    bool closed = false;
+
+    explicit Fixture(bool withSes = false)
+    {
+        QDir here;
+        if (withSes)
+            here.mkpath(QStringLiteral("SES"));
+        else
+            QDir(QStringLiteral("SES")).removeRecursively();
+        frm = std::make_unique<Tfrm>(guides);
+        QObject::connect(frm.get(), &Tfrm::closed, [this] { closed = true; });
+        frm->show();
+        frm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frm.get()));
+    }
+    ~Fixture() { QDir(QStringLiteral("SES")).removeRecursively(); }
+
+    template <typename T> T *Child(const char *name) const { return frm->findChild<T *>(QString::fromLatin1(name)); }
+};
+
+void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, int)> &colorAt)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixelColor(x, y, colorAt(x, y));
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(picture.save(path, "JPG", 100));
+}
+
+bool Near(QColor a, QColor b) { return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40; }
+
+} // namespace
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { RegisterBundledFonts(); }
+
+    void navigation_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QString>("expected");
+
+        // What each key does on the home page and the five prayer-time pages: a page shown, a
+        // walkthrough or ablution window opened with its part, or the window closed.
+        struct Group {
+            std::vector<Key> keys;
+            std::array<const char *, MainPageCount> byPage;
+        };
+        const Qt::KeyboardModifiers none = Qt::NoModifier;
+        const Qt::KeyboardModifiers alt = Qt::AltModifier;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        const std::vector<Group> groups{
+            {{{"S", Qt::Key_S, none, u"s"}, {"Alt+S", Qt::Key_S, alt, u"s"}},
+             {"ts1", "walk dv1s", "walk dv2s2", "walk dv3s", "walk dv4s", "walk dv5s2"}},
+            {{{"ö", Qt::Key_Odiaeresis, none, u"ö"},
+              {"Ö", Qt::Key_Odiaeresis, shift, u"Ö"},
+              {"O", Qt::Key_O, none, u"o"},
+              {"Alt+O", Qt::Key_O, alt, u"o"},
+              {"Alt+ö", Qt::Key_Odiaeresis, alt, u"ö"}},
+             {"ts2", "ts1", "ts2", "ts3", "ts4", "ts5"}},
+            {{{"i", Qt::Key_I, none, u"i"},
+              {"ı", Qt::Key_I, none, u"ı"},
+              {"İ", 0x130, shift, u"İ"},
+              {"I", Qt::Key_I, shift, u"I"},
+              {"Alt+I", Qt::Key_I, alt, u"ı"}},
+             {"ts3", "ts1", "walk dv2s1", "ts3", "ts4", "walk dv5s1"}},
+            {{{"A", Qt::Key_A, none, u"a"}, {"Alt+A", Qt::Key_A, alt, u"a"}}, {"ts4", "ts1", "ts2", "ts3", "ts4", "ts5"}},
+            {{{"Y", Qt::Key_Y, none, u"y"}, {"Alt+Y", Qt::Key_Y, alt, u"y"}}, {"ts5", "ts1", "ts2", "ts3", "ts4", "ts5"}},
+            {{{"T", Qt::Key_T, none, u"t"}, {"Alt+T", Qt::Key_T, alt, u"t"}},
+             {"ts0", "walk dv1", "walk dv2", "walk dv3", "walk dv4", "walk dv5"}},
+            {{{"F", Qt::Key_F, none, u"f"}, {"Alt+F", Qt::Key_F, alt, u"f"}},
+             {"ts0", "walk dv1f", "walk dv2f", "walk dv3f", "walk dv4f", "walk dv5f"}},
+            {{{"V", Qt::Key_V, none, u"v"}, {"Alt+V", Qt::Key_V, alt, u"v"}},
+             {"ts0", "ts1", "ts2", "ts3", "ts4", "walk dv5v"}},
+            {{{"Backspace", Qt::Key_Backspace, none, u"\b"}}, {"ts0", "ts0", "ts0", "ts0", "ts0", "ts0"}},
+            {{{"Esc", Qt::Key_Escape, none, u"\x1b"}}, {"close", "ts0", "ts0", "ts0", "ts0", "ts0"}},
+            {{{"B", Qt::Key_B, none, u"b"}, {"Alt+B", Qt::Key_B, alt, u"b"}},
+             {"ablution dAbdest", "ablution dAbdest", "ablution dAbdest", "ablution dAbdest", "ablution dAbdest",
+              "ablution dAbdest"}},
+            {{{"G", Qt::Key_G, none, u"g"}, {"Alt+G", Qt::Key_G, alt, u"g"}},
+             {"ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl",
+              "ablution dGusl"}},
+            // Keys without an action, and action letters with a modifier they do not take.
+            {{{"X", Qt::Key_X, none, u"x"},
+              {"Shift+S", Qt::Key_S, shift, u"S"},
+              {"Ctrl+T", Qt::Key_T, Qt::ControlModifier, u"\x14"},
+              {"Alt+X", Qt::Key_X, alt, u"x"}},
+             {"ts0", "ts1", "ts2", "ts3", "ts4", "ts5"}},
+        };
+        for (const Group &group : groups)
+            for (const Key &key : group.keys)
+                for (int page = 0; page < MainPageCount; ++page)
+                    QTest::addRow("ts%d %s", page, key.label)
+                        << page << key << QString::fromUtf8(group.byPage[static_cast<std::size_t>(page)]);
+    }
+
+    void navigation()
+    {
+        QFETCH(int, page);
+        QFETCH(Key, key);
+        QFETCH(QString, expected);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        Globals().SelectedPart.clear();
+
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.frm.get();
+        Type(target, key);
+
+        QString outcome = f.closed ? QStringLiteral("close") : PageName(*f.frm);
+        QVERIFY2(f.guides.calls.size() <= 1, qPrintable(f.guides.calls.join(u',')));
+        if (!f.guides.calls.isEmpty()) {
+            outcome = f.guides.calls.front();
+            // Opening a guide keeps the page that was shown.
+            QCOMPARE(static_cast<int>(f.frm->ShownPage()), page);
+        }
+        QCOMPARE(outcome, expected);
+    }
+
+    void keysWaitWhileAModalWindowIsOpen()
+    {
+        Fixture f;
+        f.frm->ShowPage(MainPage::ts1);
+        f.guides.duringWalkthrough = [&f] {
+            QDialog dialog;
+            QTimer::singleShot(0, &dialog, [&] {
+                QTest::keyClick(f.frm.get(), Qt::Key_B);
+                QTest::keyClick(f.frm.get(), Qt::Key_Escape);
+                dialog.accept();
+            });
+            dialog.exec();
+        };
+        QTest::keyClick(f.frm.get(), Qt::Key_F);
+        QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
+        QCOMPARE(f.frm->ShownPage(), MainPage::ts1);
+        QVERIFY(!f.closed);
+    }
+
+    void partButtons_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("button");
+        const std::array<QStringList, MainPageCount> parts{
+            QStringList{},
+            QStringList{u"dv1"_s, u"dv1s"_s, u"dv1f"_s},
+            QStringList{u"dv2"_s, u"dv2s1"_s, u"dv2f"_s, u"dv2s2"_s},
+            QStringList{u"dv3"_s, u"dv3s"_s, u"dv3f"_s},
+            QStringList{u"dv4"_s, u"dv4f"_s, u"dv4s"_s},
+            QStringList{u"dv5"_s, u"dv5s1"_s, u"dv5f"_s, u"dv5s2"_s, u"dv5v"_s},
+        };
+        for (int page = 1; page < MainPageCount; ++page)
+            for (const QString &button : parts[static_cast<std::size_t>(page)])
+                QTest::addRow("%s", qPrintable(button)) << page << button;
+    }
+
+    void partButtons()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, button);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        auto *part = f.frm->findChild<QAbstractButton *>(button);
+        QVERIFY(part);
+        QVERIFY(part->isVisible());
+        QTest::mouseClick(part, Qt::LeftButton);
+        QCOMPARE(f.guides.calls, QStringList{u"walk "_s + button});
+        QCOMPARE(static_cast<int>(f.frm->ShownPage()), page);
+    }
+
+    void homeButtons_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Sabah button") << "dSabah" << "ts1";
+        QTest::newRow("Öğle button") << "dOgle" << "ts2";
+        QTest::newRow("İkindi button") << "dIkindi" << "ts3";
+        QTest::newRow("Akşam button") << "dAksam" << "ts4";
+        QTest::newRow("Yatsı button") << "dYatsi" << "ts5";
+        QTest::newRow("SABAH row") << "lSbh" << "ts1";
+        QTest::newRow("ÖĞLE row") << "lOgle" << "ts2";
+        QTest::newRow("İKİNDİ row") << "likindi" << "ts3";
+        QTest::newRow("AKŞAM row") << "lAksam" << "ts4";
+        QTest::newRow("YATSI row") << "lYatsi" << "ts5";
+        QTest::newRow("ablution") << "dAbdest" << "ablution dAbdest";
+        QTest::newRow("full ablution") << "dGusl" << "ablution dGusl";
+        QTest::newRow("about") << "dHakkinda" << "about";
+    }
+
+    void homeButtons()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        Fixture f;
+        auto *widget = f.frm->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
+        const QString outcome = f.guides.calls.isEmpty() ? PageName(*f.frm) : f.guides.calls.join(u',');
+        QCOMPARE(outcome, expected);
+    }
+
+    void backButtons()
+    {
+        Fixture f;
+        for (int page = 1; page < MainPageCount; ++page) {
+            f.frm->ShowPage(static_cast<MainPage>(page));
+            QTest::mouseClick(f.frm->findChild<QWidget *>(QStringLiteral("dGeri%1").arg(page)), Qt::LeftButton);
+            QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+        }
+    }
+
+    void gridCells_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("expected");
+        const char *expected[RakatRows][RakatColumns] = {
+            {"walk dv1s", "walk dv1f", "", ""},
+            {"walk dv2s1", "walk dv2f", "walk dv2s2", ""},
+            {"walk dv3s", "walk dv3f", "", ""},
+            {"", "walk dv4f", "walk dv4s", ""},
+            {"walk dv5s1", "walk dv5f", "walk dv5s2", "walk dv5v"},
+        };
+        for (int row = 0; row < RakatRows; ++row)
+            for (int column = 0; column < RakatColumns; ++column)
+                QTest::addRow("row %d column %d", row, column) << row << column << QString::fromLatin1(expected[row][column]);
+    }
+
+    void gridCells()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, expected);
+        Fixture f;
+        auto *panel = f.Child<QWidget>("Panel1");
+        QWidget *cell = panel->childAt(RakatColumnLeft(column) + 2, RakatRowTop(row) + 4);
+        auto *label = qobject_cast<TLabel *>(cell);
+        QVERIFY(label);
+        QCOMPARE(label->text() == QLatin1String("-"), expected.isEmpty());
+        QTest::mouseClick(label, Qt::LeftButton);
+        QCOMPARE(f.guides.calls.join(u','), expected);
+        QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+    }
+
+    void rakatTableAgreesWithSummaries_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<int>("total");
+        QTest::newRow("Sabah") << 0 << "Label8" << 4;
+        QTest::newRow("Öğle") << 1 << "Label9" << 10;
+        QTest::newRow("İkindi") << 2 << "Label10" << 8;
+        QTest::newRow("Akşam") << 3 << "Label11" << 5;
+        QTest::newRow("Yatsı") << 4 << "Label7" << 13;
+    }
+
+    void rakatTableAgreesWithSummaries()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, summary);
+        QFETCH(int, total);
+        // The summary names the total, then the count of each part in the order it is prayed,
+        // which is the order of the table's columns.
+        const QString text = ContentText(summary);
+        QList<int> numbers;
+        for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
+            numbers << match.captured().toInt();
+        QVERIFY2(!numbers.isEmpty(), qPrintable(summary + QStringLiteral(" has no counts: ") + text));
+        QCOMPARE(numbers.takeFirst(), total);
+
+        QList<int> counts;
+        int dashes = 0;
+        for (const RakatCell &cell : RakatCells()) {
+            if (cell.row != row)
+                continue;
+            if (cell.IsDash())
+                ++dashes;
+            else
+                counts << cell.Count();
+        }
+        QCOMPARE(counts, numbers);
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), total);
+        QCOMPARE(dashes + counts.size(), RakatColumns);
+
+        Fixture f;
+        auto *label = f.Child<QLabel>(qPrintable(summary));
+        QCOMPARE(label->text(), text);
+    }
+
+    void gridHasSevenDashes()
+    {
+        Fixture f;
+        int dashes = 0;
+        for (const TLabel *label : f.Child<QWidget>("Panel1")->findChildren<TLabel *>())
+            dashes += label->text() == QLatin1String("-");
+        QCOMPARE(dashes, 7);
+    }
+
+    void hoverColours_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("row label") << "lOgle";
+        QTest::newRow("grid cell") << "lv5v";
+        QTest::newRow("prayer-time button") << "dYatsi";
+        QTest::newRow("ablution button") << "dGusl";
+    }
+
+    void hoverColours()
+    {
+        QFETCH(QString, control);
+        Fixture f;
+        auto *widget = f.frm->findChild<QWidget *>(control);
+        const auto colour = [widget] {
+            if (auto *label = qobject_cast<TLabel *>(widget))
+                return label->fontColor();
+            return qobject_cast<TKavrelGradientButton *>(widget)->fontColor();
+        };
+        QCOMPARE(colour(), clBlack);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(widget, &enter);
+        QCOMPARE(colour(), clBlue);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        QCOMPARE(colour(), clBlack);
+    }
+
+    void manOrWoman_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("markerLeft");
+        QTest::addColumn<bool>("woman");
+        QTest::newRow("at start") << QStringList{} << 24 << false;
+        QTest::newRow("E changes nothing") << QStringList{u"E"_s} << 24 << false;
+        QTest::newRow("man's picture changes nothing") << QStringList{u"iE"_s} << 24 << false;
+        QTest::newRow("man's radio changes nothing") << QStringList{u"rbE"_s} << 24 << false;
+        QTest::newRow("K") << QStringList{u"K"_s} << 89 << true;
+        QTest::newRow("woman's picture") << QStringList{u"iK"_s} << 89 << true;
+        QTest::newRow("woman's radio") << QStringList{u"rbK"_s} << 89 << true;
+        QTest::newRow("Alt+K on the home page") << QStringList{u"Alt+K"_s} << 89 << true;
+        QTest::newRow("Alt+K elsewhere") << QStringList{u"ts2"_s, u"Alt+K"_s} << 24 << false;
+        QTest::newRow("K elsewhere") << QStringList{u"ts2"_s, u"K"_s} << 89 << true;
+        QTest::newRow("woman then man") << QStringList{u"K"_s, u"E"_s} << 26 << false;
+        QTest::newRow("woman then man's picture") << QStringList{u"iK"_s, u"iE"_s} << 26 << false;
+        QTest::newRow("woman then Alt+E") << QStringList{u"K"_s, u"Alt+E"_s} << 26 << false;
+    }
+
+    void manOrWoman()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, markerLeft);
+        QFETCH(bool, woman);
+        Globals().WomanMode = true;
+        Fixture f;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("E") || step == QLatin1String("K"))
+                QTest::keyClick(f.frm.get(), step == QLatin1String("E") ? Qt::Key_E : Qt::Key_K);
+            else if (step.startsWith(QLatin1String("Alt+")))
+                QTest::keyClick(f.frm.get(), step.endsWith(u'E') ? Qt::Key_E : Qt::Key_K, Qt::AltModifier);
+            else if (step == QLatin1String("ts2"))
+                f.frm->ShowPage(MainPage::ts2);
+            else
+                QTest::mouseClick(f.frm->findChild<QWidget *>(step), Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        QCOMPARE(f.Child<QWidget>("shEK")->x(), markerLeft);
+        QCOMPARE(Globals().WomanMode, woman);
+        QCOMPARE(f.Child<QRadioButton>("rbK")->isChecked(), woman);
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<bool>("withSes");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("vary");
+        QTest::newRow("start with recitations") << true << QList<int>{} << true << true;
+        QTest::newRow("start without recitations") << false << QList<int>{} << false << true;
+        QTest::newRow("Alt+L once") << true << QList<int>{Qt::Key_L} << false << true;
+        QTest::newRow("Alt+L twice") << true << QList<int>{Qt::Key_L, Qt::Key_L} << true << true;
+        QTest::newRow("Alt+R once") << true << QList<int>{Qt::Key_R} << true << false;
+        QTest::newRow("Alt+R twice") << true << QList<int>{Qt::Key_R, Qt::Key_R} << true << true;
+        QTest::newRow("Alt+L without recitations") << false << QList<int>{Qt::Key_L} << false << true;
+    }
+
+    void options()
+    {
+        QFETCH(bool, withSes);
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, sound);
+        QFETCH(bool, vary);
+        Fixture f(withSes);
+        auto *sesli = f.Child<QCheckBox>("cbSesli");
+        QCOMPARE(sesli->isVisible(), withSes);
+        QCOMPARE(f.Child<QWidget>("lSesli")->isVisible(), withSes);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.frm.get();
+        for (int key : keys)
+            QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(Globals().SoundOn, sound);
+        QCOMPARE(Globals().VarySuras, vary);
+        QCOMPARE(f.Child<QCheckBox>("cbFSure")->isChecked(), vary);
+        if (withSes)
+            QCOMPARE(sesli->isChecked(), sound);
+    }
+
+    void optionLabelsToggle()
+    {
+        Fixture f(true);
+        QTest::mouseClick(f.Child<QWidget>("lSesli"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(f.Child<QWidget>("lFSure"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!Globals().SoundOn);
+        QVERIFY(!Globals().VarySuras);
+        QTest::mouseClick(f.Child<QWidget>("cbSesli"), Qt::LeftButton, {}, QPoint(5, 9));
+        QVERIFY(Globals().SoundOn);
+    }
+
+    void placement_data()
+    {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("600 high") << QRect(0, 0, 800, 600) << QPoint(0, 5);
+        QTest::newRow("601 high") << QRect(0, 0, 800, 601) << QPoint(29, 31);
+        QTest::newRow("480 high, narrower than the window") << QRect(0, 0, 640, 480) << QPoint(0, 5);
+        QTest::newRow("1080 high") << QRect(0, 0, 1920, 1080) << QPoint(589, 271);
+        QTest::newRow("second screen") << QRect(1920, 0, 1024, 768) << QPoint(2061, 115);
+    }
+
+    void placement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, expected);
+        QCOMPARE(MainWindowPlace(screen, QSize(742, 538)), expected);
+    }
+
+    void thumbnailTargets_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<QRect>("expected");
+        QTest::newRow("man, 171 x 165") << QSize(171, 165) << ManThumbnailLeft << QRect(QPoint(0, -5), QPoint(56, 49));
+        QTest::newRow("woman, 171 x 165") << QSize(171, 165) << WomanThumbnailLeft << QRect(QPoint(-5, -5), QPoint(51, 49));
+        QTest::newRow("thirds truncate") << QSize(173, 167) << ManThumbnailLeft << QRect(QPoint(0, -5), QPoint(56, 49));
+        QTest::newRow("tiny picture") << QSize(2, 2) << WomanThumbnailLeft << QRect(-5, -5, 0, 0);
+    }
+
+    void thumbnailTargets()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(int, left);
+        QFETCH(QRect, expected);
+        QCOMPARE(ThumbnailTarget(picture, left), expected);
+    }
+
+    void thumbnailsCutTheirEdges()
+    {
+        // A photograph whose top 15 rows are red and left 15 columns green: a third of it, set
+        // 5 pixels up (and left), loses exactly those.
+        const QString path = QStringLiteral("cut.jpg");
+        WriteJpeg(path, QSize(171, 165), [](int x, int y) {
+            if (y < 15)
+                return QColor(Qt::red);
+            return x < 15 ? QColor(Qt::green) : QColor(Qt::blue);
+        });
+        const QImage man = DrawThumbnail(path, QSize(57, 50), ManThumbnailLeft);
+        QCOMPARE(man.size(), QSize(57, 50));
+        QVERIFY(Near(man.pixelColor(30, 0), Qt::blue));
+        QVERIFY(Near(man.pixelColor(1, 25), Qt::green));
+        QVERIFY(Near(man.pixelColor(56, 49), Qt::blue));
+        const QImage woman = DrawThumbnail(path, QSize(56, 50), WomanThumbnailLeft);
+        QVERIFY(Near(woman.pixelColor(2, 25), Qt::blue));
+        QVERIFY(Near(woman.pixelColor(30, 0), Qt::blue));
+        // The picture ends at x 51: the rest of the canvas stays white.
+        QVERIFY(Near(woman.pixelColor(53, 25), Qt::white));
+        QVERIFY(DrawThumbnail(QStringLiteral("missing.jpg"), QSize(57, 50), 0).isNull());
+        QFile::remove(path);
+    }
+
+    void thumbnailFiles_data()
+    {
+        QTest::addColumn<bool>("man");
+        QTest::addColumn<bool>("woman");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("man only") << true << false;
+        QTest::newRow("woman only: not tried after the man's failed") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    void thumbnailFiles()
+    {
+        QFETCH(bool, man);
+        QFETCH(bool, woman);
+        QDir(QStringLiteral("res")).removeRecursively();
+        const auto plain = [](int, int) { return QColor(Qt::darkGreen); };
+        if (man)
+            WriteJpeg(QStringLiteral("res/tekbir.jpg"), QSize(171, 165), plain);
+        if (woman)
+            WriteJpeg(QStringLiteral("res/k1.jpg"), QSize(168, 165), plain);
+        {
+            Fixture f;
+            QCOMPARE(!f.Child<TImage>("iE")->picture().isNull(), man);
+            QCOMPARE(!f.Child<TImage>("iK")->picture().isNull(), man && woman);
+            if (man)
+                QCOMPARE(f.Child<TImage>("iE")->picture().size(), QSize(57, 50));
+        }
+        QDir(QStringLiteral("res")).removeRecursively();
+    }
+
+    void drag()
+    {
+        Fixture f;
+        auto *strip = f.Child<QWidget>("dBaslik");
+        const QPoint start = f.frm->pos();
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 10));
+        QVERIFY(f.frm->IsDragActive());
+        QVERIFY(f.frm->IsDragOutlineShown());
+        QCOMPARE(f.frm->DragOutlineFrame(), f.frm->frameGeometry());
+        QMouseEvent move(QEvent::MouseMove, QPointF(130, 50), strip->mapToGlobal(QPointF(130, 50)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        // The outline follows the pointer; the window waits for the release.
+        QCOMPARE(f.frm->DragOutlineFrame(), f.frm->frameGeometry().translated(30, 40));
+        QCOMPARE(f.frm->pos(), start);
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(140, 25));
+        QCOMPARE(f.frm->pos(), start + QPoint(40, 15));
+        QVERIFY(!f.frm->IsDragActive());
+        QVERIFY(!f.frm->IsDragOutlineShown());
+    }
+
+    void dragEndedByAnotherButton()
+    {
+        Fixture f;
+        const QPoint start = f.frm->pos();
+        f.frm->dBaslikMouseDown(Qt::LeftButton, QPoint(100, 10));
+        f.frm->dBaslikMouseMove(QPoint(110, 20));
+        f.frm->dBaslikMouseUp(Qt::RightButton, QPoint(110, 20));
+        QVERIFY(!f.frm->IsDragActive());
+        const QRect outline = f.frm->DragOutlineFrame();
+        // The outline no longer follows, but stays until the left button comes up.
+        f.frm->dBaslikMouseMove(QPoint(200, 200));
+        QCOMPARE(f.frm->DragOutlineFrame(), outline);
+        QVERIFY(f.frm->IsDragOutlineShown());
+        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(120, 30));
+        QVERIFY(!f.frm->IsDragOutlineShown());
+        QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
+        // A left release without a drag moves nothing.
+        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(300, 300));
+        QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
+        f.frm->dBaslikMouseDown(Qt::RightButton, QPoint(10, 10));
+        QVERIFY(!f.frm->IsDragActive());
+    }
+
+    void openingTimer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("withSes");
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("splash, sound on") << "TfrmA" << "frmA" << true << true << QStringList{u"prime"_s};
+        QTest::newRow("splash, no recitations") << "TfrmA" << "frmA" << false << true << QStringList{};
+        QTest::newRow("other caption") << "TfrmA" << "frmB" << true << false << QStringList{u"prime"_s};
+        QTest::newRow("other class") << "TfrmB" << "frmA" << true << false << QStringList{u"prime"_s};
+    }
+
+    void openingTimer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        QFETCH(bool, withSes);
+        QFETCH(bool, hidden);
+        QFETCH(QStringList, calls);
+        QWidget splash;
+        splash.setObjectName(name);
+        splash.setWindowTitle(title);
+        splash.show();
+        Fixture f(withSes);
+        auto *timer = f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis"));
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 2000);
+        f.frm->tmrAcilisTimer();
+        QCOMPARE(splash.isHidden(), hidden);
+        QVERIFY(!f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis")));
+        QCOMPARE(f.guides.calls, calls);
+    }
+
+    void chrome()
+    {
+        Fixture f;
+        QTest::mouseClick(f.Child<QWidget>("dKapat"), Qt::LeftButton);
+        QVERIFY(f.closed);
+        QVERIFY(!f.frm->isVisible());
+        QVERIFY(Globals().SelectedPart.isEmpty());
+    }
+
+    void pages()
+    {
+        Fixture f;
+        // Each time page has its performance text, which never wraps: long lines scroll.
+        for (const char *name : {"re1", "re2", "re3", "re4", "RichEdit1"}) {
+            auto *edit = f.Child<QPlainTextEdit>(name);
+            QVERIFY2(edit, name);
+            QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+            QVERIFY(edit->isReadOnly());
+            QCOMPARE(edit->y(), QLatin1String(name) == QLatin1String("RichEdit1") ? 241 : 207);
+        }
+        auto *yatsi = f.Child<QPlainTextEdit>("RichEdit1");
+        f.frm->ShowPage(MainPage::ts5);
+        yatsi->setPlainText(QString(400, u'x') + QStringLiteral("\n") + QStringLiteral("y\n").repeated(60));
+        QTRY_VERIFY(yatsi->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(yatsi->verticalScrollBar()->isVisible());
+        QVERIFY(yatsi->horizontalScrollBar()->isVisible());
+        QCOMPARE(f.Child<QStackedWidget>("pc")->count(), MainPageCount);
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"
