@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTextLayout>
@@ -226,13 +227,15 @@ QImage DrawTevhid()
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QFont font(amiriFamily());
-    font.setPixelSize(21);
+    font.setPixelSize(19);
     p.setFont(font);
     p.setPen(QColor(24, 30, 70));
-    const QString first = QStringLiteral("لَا إِلٰهَ إِلَّا اللّٰهُ");
-    const QString second = QStringLiteral("مُحَمَّدٌ رَسُولُ اللّٰهِ");
-    p.drawText(QRectF(0, -3, 140, 30), Qt::AlignCenter, first);
-    p.drawText(QRectF(0, 23, 140, 30), Qt::AlignCenter, second);
+    // Two lines on fixed baselines, with room above and below for the vowel marks.
+    const QFontMetricsF metrics(font);
+    const QString lines[2] = {QStringLiteral("لَا إِلٰهَ إِلَّا اللّٰهُ"), QStringLiteral("مُحَمَّدٌ رَسُولُ اللّٰهِ")};
+    const double baselines[2] = {21.5, 47};
+    for (int i = 0; i < 2; ++i)
+        p.drawText(QPointF((140 - metrics.horizontalAdvance(lines[i])) / 2, baselines[i]), lines[i]);
     return image;
 }
 

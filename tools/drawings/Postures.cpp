@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int PictureHeight = 323;
-constexpr double FloorY = 304; // picture row of the floor under the figure
+constexpr double FloorY = 309; // picture row of the floor under the figure
 
 // ------------------------------------------------------------ side views
 
