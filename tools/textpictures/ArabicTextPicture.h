@@ -20,6 +20,7 @@ public:
         int margin;      // free pixels on every side, at scale 1
     };
 
+    // usableHeight: the rows, centred in the picture, that the ink may use.
     ArabicTextPicture(const QString &text, const Style &style, QSize size, int usableHeight);
 
     // Chooses the font size and the lines; false when even the smallest size does not fit.
