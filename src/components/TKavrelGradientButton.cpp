@@ -32,9 +32,7 @@ QKeySequence AcceleratorKey(const QString &caption)
     const QChar letter = AcceleratorChar(caption);
     if (letter.isNull())
         return {};
-    const QChar key = (letter >= u'a' && letter <= u'z') ? QChar(letter.unicode() - u'a' + u'A')
-                                                         : letter.toUpper();
-    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(key.unicode())));
+    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
 }
 
 } // namespace
@@ -48,8 +46,6 @@ TKavrelGradientButton::TKavrelGradientButton(QWidget *parent) : QAbstractButton(
     setMouseTracking(true);
     resize(25, 25);
 }
-
-TKavrelGradientButton::~TKavrelGradientButton() = default;
 
 void TKavrelGradientButton::setLightColor(TColor value)
 {

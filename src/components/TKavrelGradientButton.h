@@ -26,7 +26,6 @@ class TKavrelGradientButton : public QAbstractButton {
 
 public:
     explicit TKavrelGradientButton(QWidget *parent = nullptr);
-    ~TKavrelGradientButton() override;
 
     // Gradient colour at the left or top edge; in flat mode also a frame colour. clBtnHighlight.
     TColor lightColor() const { return LightColor; }

@@ -430,6 +430,33 @@ private slots:
             QCOMPARE(At(face, pixel.x(), pixel.y()), expected);
     }
 
+    void bevelWidthZeroShowsNoFrame_data()
+    {
+        QTest::addColumn<bool>("flat");
+        QTest::newRow("not flat, pressed: no edge") << false;
+        QTest::newRow("flat, pointer over it: no rings") << true;
+    }
+
+    void bevelWidthZeroShowsNoFrame()
+    {
+        QFETCH(bool, flat);
+        QWidget window;
+        auto *b = new TKavrelGradientButton(&window);
+        b->resize(30, 20);
+        b->setLightColor(clRed);
+        b->setShadowColor(clRed);
+        b->setBevelWidth(0);
+        b->setFlat(flat);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseMove(b, QPoint(5, 5));
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(b->isPressed());
+        QVERIFY(b->isHot());
+        QCOMPARE(b->renderFace(), Filled(30, 20, Qt::red));
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+
     // Caption and glyph places -----------------------------------------------------------------
 
     void placeFace_data()
