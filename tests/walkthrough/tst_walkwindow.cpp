@@ -325,7 +325,9 @@ private slots:
         QFETCH(int, stepAfter);
         QFETCH(bool, runAfter);
         QVERIFY(OpenWalk(u"dv1"_qs));
-        for (int tick = 0; tick < 3; ++tick)
+        QTRY_VERIFY(form->Plan.StepTotal > 0);
+        QCOMPARE(form->CurrentStep, 1);
+        for (int tick = 0; tick < 2; ++tick)
             form->tmrBekleTimer();
         QCOMPARE(form->CurrentStep, 3);
         QVERIFY(form->AutoRun);
@@ -355,7 +357,9 @@ private slots:
         QFETCH(int, modifiers);
         WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1"_qs, false, true));
-        for (int tick = 0; tick < 3; ++tick)
+        QTRY_VERIFY(form->Plan.StepTotal > 0);
+        QCOMPARE(form->CurrentStep, 1);
+        for (int tick = 0; tick < 2; ++tick)
             form->tmrBekleTimer();
         QTRY_COMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
         QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -372,7 +376,9 @@ private slots:
         QuickAbout about;
         AppWindows::SetAboutForm(&about);
         QVERIFY(OpenWalk(u"dv2"_qs));
-        for (int tick = 0; tick < 4; ++tick)
+        QTRY_VERIFY(form->Plan.StepTotal > 0);
+        QCOMPARE(form->CurrentStep, 1);
+        for (int tick = 0; tick < 3; ++tick)
             form->tmrBekleTimer();
         QCOMPARE(Globals().SelectedPart, u"dv2s1"_qs);
         QVERIFY(form->AutoRun);
@@ -403,15 +409,15 @@ private slots:
     {
         QVERIFY(OpenWalk(u"dv2"_qs));
         QVERIFY(form->AutoRun);
-        QVERIFY(form->tmrBekle.isActive());
-        QCOMPARE(form->tmrBekle.interval(), 1);
-        QCOMPARE(form->Plan.StepTotal, 0);
-        QCOMPARE(Globals().SelectedPart, QString());
+        // The first tick comes by itself, a millisecond after the activation.
+        QTRY_VERIFY(form->Plan.StepTotal > 0);
+        QCOMPARE(form->CurrentStep, 1);
         const QStringList parts{u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs};
         const int totals[] = {66, 65, 42};
         for (qsizetype part = 0; part < parts.size(); ++part) {
             for (int step = 1; step <= totals[part]; ++step) {
-                form->tmrBekleTimer();
+                if (part > 0 || step > 1)
+                    form->tmrBekleTimer();
                 QCOMPARE(Globals().SelectedPart, parts[part]);
                 QCOMPARE(form->CurrentStep, step);
                 const int pillar = Pillar(*form, step);
@@ -443,13 +449,18 @@ private slots:
         QFETCH(bool, woman);
         QFETCH(QList<int>, intervals);
         QVERIFY(OpenWalk(key, woman));
-        if (!form->AutoRun) {
+        if (form->AutoRun) {
+            QTRY_VERIFY(form->Plan.StepTotal > 0);
+            QCOMPARE(form->CurrentStep, 1);
+        } else {
             form->dYurutClick();
             QCOMPARE(form->CurrentStep, 0);
-        }
-        QCOMPARE(form->tmrBekle.interval(), 1);
-        for (qsizetype i = 0; i < intervals.size(); ++i) {
+            QCOMPARE(form->tmrBekle.interval(), 1);
             form->tmrBekleTimer();
+        }
+        for (qsizetype i = 0; i < intervals.size(); ++i) {
+            if (i > 0)
+                form->tmrBekleTimer();
             QCOMPARE(form->CurrentStep, int(i) + 1);
             QCOMPARE(form->tmrBekle.interval(), intervals[i]);
         }
