@@ -89,7 +89,7 @@ void TImage::paintEvent(QPaintEvent *)
     if (picture_.isNull())
         return;
     QPainter painter(this);
-    QSize size = picture_.size();
+    QSize size = picture_.deviceIndependentSize().toSize();
     if (stretch_)
         size = this->size();
     QPoint at(0, 0);

@@ -37,7 +37,8 @@ private:
 };
 
 // A picture control. Its canvas is an image of the control's own size until a picture is set;
-// a set picture is shown at its own size at the top left, or centred and stretched.
+// a set picture is shown at its own size (in device-independent pixels) at the top left, or
+// centred and stretched.
 class TImage : public QWidget {
     Q_OBJECT
 

@@ -228,8 +228,8 @@ void Tfrm::CreateControls()
         edit->setReadOnly(true);
         edit->setFrameShape(QFrame::NoFrame);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        edit->setVerticalScrollBarPolicy(row.bothScrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setVerticalScrollBarPolicy(row.bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setFont(textFont);
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
@@ -372,11 +372,12 @@ void Tfrm::FormCreate()
 void Tfrm::DrawThumbnails()
 {
     // A photograph that cannot be read ends the step: the woman's is not tried after the man's.
-    const QImage man = DrawThumbnail(QStringLiteral("res/tekbir.jpg"), iE->size(), ManThumbnailLeft);
+    const qreal ratio = devicePixelRatioF();
+    const QImage man = DrawThumbnail(QStringLiteral("res/tekbir.jpg"), iE->size(), ManThumbnailLeft, ratio);
     if (man.isNull())
         return;
     iE->setPicture(man);
-    const QImage woman = DrawThumbnail(QStringLiteral("res/k1.jpg"), iK->size(), WomanThumbnailLeft);
+    const QImage woman = DrawThumbnail(QStringLiteral("res/k1.jpg"), iK->size(), WomanThumbnailLeft, ratio);
     if (!woman.isNull())
         iK->setPicture(woman);
 }

@@ -9,13 +9,14 @@ QRect ThumbnailTarget(QSize picture, int left)
     return QRect(QPoint(left, top), QSize(picture.width() / 3, picture.height() / 3));
 }
 
-QImage DrawThumbnail(const QString &path, QSize canvas, int left)
+QImage DrawThumbnail(const QString &path, QSize canvas, int left, qreal devicePixelRatio)
 {
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         return {};
-    QImage thumbnail(canvas, QImage::Format_RGB32);
+    QImage thumbnail((QSizeF(canvas) * devicePixelRatio).toSize(), QImage::Format_RGB32);
+    thumbnail.setDevicePixelRatio(devicePixelRatio);
     thumbnail.fill(Qt::white);
     QPainter painter(&thumbnail);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -13,6 +13,6 @@ QRect ThumbnailTarget(QSize picture, int left);
 inline constexpr int ManThumbnailLeft = 0;
 inline constexpr int WomanThumbnailLeft = -5;
 
-// Draws the photograph at `path` onto a white canvas of `canvas` size into ThumbnailTarget.
-// A file that is missing or cannot be decoded gives a null image.
-QImage DrawThumbnail(const QString &path, QSize canvas, int left);
+// Draws the photograph at `path` onto a white canvas of `canvas` size into ThumbnailTarget, at
+// the given device pixel ratio. A file that is missing or cannot be decoded gives a null image.
+QImage DrawThumbnail(const QString &path, QSize canvas, int left, qreal devicePixelRatio = 1.0);

@@ -536,6 +536,12 @@ private slots:
         QVERIFY(Near(woman.pixelColor(30, 0), Qt::blue));
         // The picture ends at x 51: the rest of the canvas stays white.
         QVERIFY(Near(woman.pixelColor(53, 25), Qt::white));
+        // At twice the pixel density the same cut, in twice the pixels.
+        const QImage sharp = DrawThumbnail(path, QSize(57, 50), ManThumbnailLeft, 2.0);
+        QCOMPARE(sharp.size(), QSize(114, 100));
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(57, 50));
+        QVERIFY(Near(sharp.pixelColor(60, 2), Qt::blue));
+        QVERIFY(Near(sharp.pixelColor(2, 50), Qt::green));
         QVERIFY(DrawThumbnail(QStringLiteral("missing.jpg"), QSize(57, 50), 0).isNull());
         QFile::remove(path);
     }
@@ -565,7 +571,7 @@ private slots:
             QCOMPARE(!f.Child<TImage>("iE")->picture().isNull(), man);
             QCOMPARE(!f.Child<TImage>("iK")->picture().isNull(), man && woman);
             if (man)
-                QCOMPARE(f.Child<TImage>("iE")->picture().size(), QSize(57, 50));
+                QCOMPARE(f.Child<TImage>("iE")->picture().deviceIndependentSize(), QSizeF(57, 50));
         }
         QDir(QStringLiteral("res")).removeRecursively();
     }
