@@ -84,10 +84,7 @@ private slots:
         RegisterBundledFonts();
         QVERIFY(work.isValid());
         QDir::setCurrent(work.path());
-        for (int slot = 1; slot <= PrayerPictureCount; ++slot)
-            if (!IsTextPictureSlot(slot))
-                WriteFile(u"res/"_qs + QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)]) + u".jpg"_qs,
-                          SlotJpeg(slot));
+        WriteSlotPictures();
         QVERIFY(MakeMp3(work.filePath(u"short.mp3"_qs), 0.3));
         QVERIFY(MakeMp3(work.filePath(u"long.mp3"_qs), 4.0));
     }
@@ -621,9 +618,11 @@ private slots:
     }
 
     // A posture picture is decoded and assigned only when the posture changes; the time from a
-    // step request to the new step on screen is reported.
+    // step request to the new step on screen is reported (with the shipped pictures when
+    // VELOR_RES_DIR names their folder).
     void postureChangesAndStepTime()
     {
+        const bool realPictures = UseRealPictures();
         QVERIFY(OpenWalk(u"dv3s"_qs));
         int assignments = 0;
         int changes = 0;
@@ -651,6 +650,8 @@ private slots:
         qInfo("step request to step on screen: median %.2f ms, slowest %.2f ms over %d steps",
               double(nanoseconds[nanoseconds.size() / 2]) / 1e6, double(nanoseconds.last()) / 1e6,
               int(nanoseconds.size()));
+        if (realPictures)
+            WriteSlotPictures();
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
@@ -669,14 +670,7 @@ private slots:
         if (shots.isEmpty())
             QSKIP("VELOR_SHOT_DIR is not set");
         QDir().mkpath(shots);
-        const QString resDir = qEnvironmentVariable("VELOR_RES_DIR");
-        const QString testRes = work.filePath(u"res"_qs);
-        if (!resDir.isEmpty()) {
-            QDir(testRes).removeRecursively();
-            QDir().mkpath(testRes);
-            for (const QString &name : QDir(resDir).entryList({u"*.jpg"_qs}, QDir::Files))
-                QVERIFY(QFile::copy(QDir(resDir).filePath(name), QDir(testRes).filePath(name)));
-        }
+        const bool realPictures = UseRealPictures();
         QVERIFY(OpenWalk(u"dv1s"_qs, woman));
         const QString who = woman ? u"woman"_qs : u"man"_qs;
         const auto shoot = [&](const QString &what) {
@@ -693,14 +687,8 @@ private slots:
         shoot(u"4-prostration"_qs);
         GoToStep(*form, form->Plan.StepTotal - 3);
         shoot(u"5-last-kade"_qs);
-        if (!resDir.isEmpty()) {
-            QDir(testRes).removeRecursively();
-            for (int slot = 1; slot <= PrayerPictureCount; ++slot)
-                if (!IsTextPictureSlot(slot))
-                    WriteFile(u"res/"_qs + QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)])
-                                  + u".jpg"_qs,
-                              SlotJpeg(slot));
-        }
+        if (realPictures)
+            WriteSlotPictures();
     }
 
 private:
@@ -715,6 +703,31 @@ private:
         form = std::make_unique<TfrmG>();
         form->open();
         return QTest::qWaitForWindowActive(form.get());
+    }
+
+    // The test's res folder: plain pictures whose width names their slot.
+    void WriteSlotPictures()
+    {
+        QDir(work.filePath(u"res"_qs)).removeRecursively();
+        for (int slot = 1; slot <= PrayerPictureCount; ++slot)
+            if (!IsTextPictureSlot(slot))
+                WriteFile(work.filePath(u"res/"_qs + QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)])
+                                        + u".jpg"_qs),
+                          SlotJpeg(slot));
+    }
+
+    // Puts the pictures of VELOR_RES_DIR, when set, in the test's res folder.
+    bool UseRealPictures()
+    {
+        const QString resDir = qEnvironmentVariable("VELOR_RES_DIR");
+        if (resDir.isEmpty())
+            return false;
+        const QString testRes = work.filePath(u"res"_qs);
+        QDir(testRes).removeRecursively();
+        QDir().mkpath(testRes);
+        for (const QString &name : QDir(resDir).entryList({u"*.jpg"_qs}, QDir::Files))
+            QFile::copy(QDir(resDir).filePath(name), QDir(testRes).filePath(name));
+        return true;
     }
 
     static QByteArray ReadAll(const QString &path)
