@@ -557,16 +557,6 @@ void Figure::frontHeadDraw(Ink &ink, const FrontSkeleton &s) const
             ink.shape(SmoothClosed(back), look_.scarf.darker(104));
         }
         profileHead(ink, h);
-        if (w) {
-            // The scarf's drape over the shoulders and the chest.
-            QPainterPath drape = SmoothClosed({QPointF(-rx - 3, c.y() + ry * 0.5), QPointF(rx + 3, c.y() + ry * 0.5),
-                                               QPointF(sw - 2, neck + 10), QPointF(sw + 1, neck + 30),
-                                               QPointF(0, neck + 40), QPointF(-sw - 1, neck + 30),
-                                               QPointF(-sw + 2, neck + 10)});
-            QPainterPath below;
-            below.addRect(QRectF(-sw - 10, c.y() + ry * 0.75, 2 * sw + 20, 80));
-            ink.shape(drape.intersected(below), look_.scarf);
-        }
         return;
     }
     if (w) {
