@@ -6,6 +6,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
 #include "shell/Tfrm.h"
+#include "walkthrough/TfrmG.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
     AppWindows::SetMainForm(&frm);
     TfrmHk frmHk;
     AppWindows::SetAboutForm(&frmHk);
+    TfrmG frmG;
+    guides.SetWalkthrough(&frmG, frmG.mpSes);
 
     StartupTrace trace;
     trace.Watch(&frm, &frmA);

@@ -70,6 +70,7 @@ private slots:
         QVERIFY2(WaitForLog(u"page \"ts2\""_s), qPrintable(log));
         Xdotool({u"key"_s, u"idotless"_s});
         QVERIFY2(WaitForLog(u"walkthrough \"dv2s1\""_s), qPrintable(log));
+        QVERIFY2(WaitForLog(u"walkthrough window shown"_s), qPrintable(log));
     }
 
     void dottedCapitalIOpensTheIkindiPage()
