@@ -89,32 +89,6 @@ void basin(Ink &ink, QPointF centre, double w)
     ink.shape(foot, Qt::white);
 }
 
-void ewer(Ink &ink, QPointF base, double h, bool pouringRight)
-{
-    const double d = pouringRight ? 1 : -1;
-    QPainterPath body;
-    body.moveTo(base + QPointF(-h * 0.25, 0));
-    body.cubicTo(base + QPointF(-h * 0.4, -h * 0.45), base + QPointF(-h * 0.12, -h * 0.6), base + QPointF(-h * 0.1, -h * 0.85));
-    body.lineTo(base + QPointF(h * 0.1, -h * 0.85));
-    body.cubicTo(base + QPointF(h * 0.12, -h * 0.6), base + QPointF(h * 0.4, -h * 0.45), base + QPointF(h * 0.25, 0));
-    body.closeSubpath();
-    QTransform mirror;
-    mirror.translate(base.x(), 0);
-    mirror.scale(d, 1);
-    mirror.translate(-base.x(), 0);
-    QPainterPath spout;
-    spout.moveTo(base + QPointF(h * 0.25, -h * 0.35));
-    spout.quadTo(base + QPointF(h * 0.55, -h * 0.5), base + QPointF(h * 0.62, -h * 0.85));
-    spout.lineTo(base + QPointF(h * 0.56, -h * 0.86));
-    spout.quadTo(base + QPointF(h * 0.45, -h * 0.5), base + QPointF(h * 0.22, -h * 0.45));
-    spout.closeSubpath();
-    ink.shape(mirror.map(spout), Qt::white);
-    ink.shape(mirror.map(body), Qt::white);
-    QPainterPath lid;
-    lid.addEllipse(base + QPointF(0, -h * 0.87), h * 0.14, h * 0.05);
-    ink.shape(lid, Qt::white);
-}
-
 void inset(Ink &ink, QPointF centre, double r)
 {
     QPainterPath circle;
@@ -173,14 +147,13 @@ QImage a2()
     QPainter p(&image);
     Ink ink(p, 1.5, true);
     const Look look = Look::of(Sex::Man);
-    basin(ink, QPointF(140, 150), 170);
-    ewer(ink, QPointF(290, 150), 100, false);
+    basin(ink, QPointF(150, 150), 190);
     // Both hands held over the basin, water running over them.
-    DrawHand(ink, look, QPointF(90, 100), 20, 60, Hand::Back, true);
-    DrawHand(ink, look, QPointF(195, 100), 160, 60, Hand::Back, false);
-    ink.shape(Capsule(QPointF(40, 80), QPointF(90, 100), 14, 12), Qt::white);
-    ink.shape(Capsule(QPointF(245, 80), QPointF(195, 100), 14, 12), Qt::white);
-    drops(ink, QPointF(150, 118), 3, 12, 3.5);
+    ink.shape(Capsule(QPointF(20, 62), QPointF(100, 100), 15, 12), Qt::white);
+    ink.shape(Capsule(QPointF(280, 62), QPointF(200, 100), 15, 12), Qt::white);
+    DrawHand(ink, look, QPointF(100, 100), 22, 60, Hand::Back, true);
+    DrawHand(ink, look, QPointF(200, 100), 158, 60, Hand::Back, false);
+    drops(ink, QPointF(150, 122), 3, 12, 3.5);
     // Inset: the fingers of one hand passed between those of the other.
     inset(ink, QPointF(385, 70), 58);
     DrawHand(ink, look, QPointF(345, 92), -25, 62, Hand::Back, true);
@@ -315,8 +288,8 @@ QImage a9()
     const Look look = Look::of(Sex::Man);
     // From the side: the little finger of the left hand between the toes.
     bigFoot(ink, QPointF(70, 140), 3.0, true);
-    ink.shape(Capsule(QPointF(262, 78), QPointF(206, 116), 10, 8.5), Qt::white);
-    DrawHand(ink, look, QPointF(206, 116), 148, 56, Hand::Edge, true);
+    ink.shape(Capsule(QPointF(246, 96), QPointF(192, 128), 10, 8.5), Qt::white);
+    DrawHand(ink, look, QPointF(192, 128), 150, 52, Hand::Edge, true);
     // From above: five toes, the little finger passing between them.
     QPainterPath sole;
     sole.moveTo(330, 170);
