@@ -218,9 +218,14 @@ QImage a5()
     ink.shape(sleeve, Qt::white);
     drops(ink, QPointF(200, 135), 3, 10, 3.2);
     // Inset: the elbow, which is washed with the arm.
+    QPainterPath lens;
+    lens.addEllipse(QPointF(380, 105), 62, 62);
+    p.save();
+    p.setClipPath(lens);
+    ink.shape(Capsule(QPointF(318, 52), QPointF(370, 118), 20, 18), Qt::white);
+    ink.shape(Capsule(QPointF(370, 118), QPointF(450, 106), 18, 15), Qt::white);
+    p.restore();
     inset(ink, QPointF(380, 105), 62);
-    ink.shape(Capsule(QPointF(330, 70), QPointF(370, 118), 20, 18), Qt::white);
-    ink.shape(Capsule(QPointF(370, 118), QPointF(432, 108), 18, 15), Qt::white);
     QPainterPath arrow;
     arrow.moveTo(372, 160);
     arrow.lineTo(371, 140);

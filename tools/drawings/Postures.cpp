@@ -421,7 +421,7 @@ QList<CloseUp> AllCloseUps()
         {QStringLiteral("SECDE2"), QStringLiteral("SECDE"), QPointF(sm.nearLeg.ankle.x() + 6, -13), 2.6},
         {QStringLiteral("CELSE2"), QStringLiteral("CELSE"), QPointF(cm.nearLeg.ankle.x() - 4, -14), 2.4},
         {QStringLiteral("K10"), QStringLiteral("K2"), QPointF(2, bw.arm[0].wrist.y() + 1), 2.9},
-        {QStringLiteral("K11"), QStringLiteral("K5"), QPointF(cw.nearLeg.ankle.x() + 4, -12), 2.8},
+        {QStringLiteral("K11"), QStringLiteral("K5"), QPointF(cw.nearLeg.ankle.x() + 2, -10), 2.6},
     };
 }
 
