@@ -245,8 +245,9 @@ void Figure::sideSkirt(Ink &ink, const SideSkeleton &s) const
             pts << Polar(c, 22.5 * i, r);
     };
     const QPointF u = unit(s.neck - s.hip);
-    circle(s.hip, 18);
-    circle(s.hip + u * 24, 17);
+    // Kept within the torso's depth, so that the back stays one clean line.
+    circle(s.hip, 15);
+    circle(s.hip + u * 24, 14);
     for (const SideLeg *leg : {&s.nearLeg, &s.farLeg}) {
         circle(leg->knee, 10);
         const double reach = look_.woman() && !s.seatedOnFloor ? 0.93 : 0.5;
