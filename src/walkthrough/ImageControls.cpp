@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 CenteredImage::CenteredImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);

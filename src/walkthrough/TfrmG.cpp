@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <cmath>
+
 namespace {
 
 constexpr int InstructionLineCount = 80;
@@ -179,7 +181,6 @@ TfrmG::TfrmG(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this
     setObjectName(QStringLiteral("frmG"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(ClientSize);
-    setWindowOpacity(1.0);
     setFont(MakeFont(DefaultFont));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
