@@ -249,9 +249,9 @@ FrontSkeleton rosary()
     const Figure f(Sex::Man);
     FrontSkeleton s = seated(Sex::Man, 0);
     const double neck = f.frontNeckY(true);
-    s.arm[0].wrist = QPointF(-8, neck + 56);
-    s.arm[0].elbow = QPointF(-40, neck + 66);
-    s.arm[0].handAngle = -80;
+    s.arm[0].wrist = QPointF(-9, neck + 66);
+    s.arm[0].elbow = QPointF(-38, neck + 76);
+    s.arm[0].handAngle = -62;
     s.arm[0].hand = Hand::Beads;
     s.arm[0].thumbLeft = true;
     return s;
