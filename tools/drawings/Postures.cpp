@@ -79,8 +79,9 @@ SideSkeleton prostration(Sex sex)
     arm.hand = Hand::Edge;
     arm.handAngle = 0;
     if (man) {
-        arm.wrist = QPointF(head.x() - 14, -4);
-        arm.elbow = QPointF(shoulder.x() - 13, -27);
+        // The palms by the ears, the fingers toward the qibla.
+        arm.wrist = QPointF(head.x() - 22, -4);
+        arm.elbow = QPointF(shoulder.x() - 14, -28);
     } else {
         arm.wrist = QPointF(head.x() - 8, -4);
         arm.elbow = QPointF(shoulder.x() - 14, -5.5);
