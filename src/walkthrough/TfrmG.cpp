@@ -29,7 +29,7 @@ constexpr int TransliterationOffset = 37;
 constexpr int FirstTransliterated = 13;
 constexpr int LastTransliterated = 42;
 
-struct FontSpec {
+struct FontLook {
     const char *Family;
     int PixelSize;
     bool Bold;
@@ -37,7 +37,7 @@ struct FontSpec {
 };
 
 // One gradient button of the window: where it sits and how it looks.
-struct ButtonSpec {
+struct ButtonRow {
     TKavrelGradientButton *TfrmG::*Member;
     const char *Name;
     bool InPanel;
@@ -53,17 +53,17 @@ struct ButtonSpec {
     int GroupIndex;
     bool WindowCaption;
     bool AllowAllUp;
-    FontSpec Font;
+    FontLook Font;
     TColor FontColor;
 };
 
-constexpr FontSpec ChromeFont{"Arial", 20, true, true};
-constexpr FontSpec CaptionFont{"Tahoma", 17, true, false};
-constexpr FontSpec ReadingFont{"Times New Roman", 13, false, false};
-constexpr FontSpec NavigationFont{"Times New Roman", 17, true, false};
-constexpr FontSpec DefaultFont{"MS Sans Serif", 11, false, false};
+constexpr FontLook ChromeFont{"Arial", 20, true, true};
+constexpr FontLook CaptionFont{"Tahoma", 17, true, false};
+constexpr FontLook ReadingFont{"Times New Roman", 13, false, false};
+constexpr FontLook NavigationFont{"Times New Roman", 17, true, false};
+constexpr FontLook DefaultFont{"MS Sans Serif", 11, false, false};
 
-const ButtonSpec Buttons[] = {
+const ButtonRow Buttons[] = {
     {&TfrmG::dBaslikA, "dBaslikA", false, {0, 0, 713, 27}, u"VELOR ", u"", false, TitleLightColor, TitleShadowColor,
      blGlyphRight, 10, 1, 1, true, false, ChromeFont, clWhite},
     {&TfrmG::dHakkinda, "dHakkinda", false, {714, 0, 27, 27}, u"?", u"Hakkında", false, TitleLightColor, clBlack,
@@ -91,12 +91,12 @@ const ButtonSpec Buttons[] = {
 };
 
 // Glyphs of the buttons, by resource name.
-struct GlyphSpec {
+struct GlyphRow {
     TKavrelGradientButton *TfrmG::*Member;
     const char16_t *Resource;
 };
 
-const GlyphSpec Glyphs[] = {
+const GlyphRow Glyphs[] = {
     {&TfrmG::dSes, u"CL_MPPLAY"},
     {&TfrmG::dGeri, u"G_GERI"},
     {&TfrmG::dileri, u"G_ILERI"},
@@ -114,12 +114,12 @@ constexpr QRect FramePlace{0, 27, 798, 551};
 constexpr QRect PanelPlace{9, 34, 778, 535};
 constexpr QSize ClientSize{799, 580};
 
-QFont MakeFont(const FontSpec &spec)
+QFont MakeFont(const FontLook &row)
 {
-    QFont font(QString::fromLatin1(spec.Family));
-    font.setPixelSize(spec.PixelSize);
-    font.setBold(spec.Bold);
-    font.setItalic(spec.Italic);
+    QFont font(QString::fromLatin1(row.Family));
+    font.setPixelSize(row.PixelSize);
+    font.setBold(row.Bold);
+    font.setItalic(row.Italic);
     return font;
 }
 
@@ -228,34 +228,34 @@ void TfrmG::CreateControls()
     mYazi->setPlainText(ReadInstructionLines().join(u'\n'));
     mYazi->hide();
 
-    for (const ButtonSpec &spec : Buttons) {
-        auto *button = new TKavrelGradientButton(spec.InPanel ? Panel1 : this);
-        this->*spec.Member = button;
-        button->setObjectName(QLatin1String(spec.Name));
-        button->setGeometry(spec.Place);
-        button->setText(QString::fromUtf16(spec.Caption));
+    for (const ButtonRow &row : Buttons) {
+        auto *button = new TKavrelGradientButton(row.InPanel ? Panel1 : this);
+        this->*row.Member = button;
+        button->setObjectName(QLatin1String(row.Name));
+        button->setGeometry(row.Place);
+        button->setText(QString::fromUtf16(row.Caption));
         // Only some hints show as tool tips; the others are kept where nothing shows them.
-        if (spec.ShowHint)
-            button->setToolTip(QString::fromUtf16(spec.Hint));
+        if (row.ShowHint)
+            button->setToolTip(QString::fromUtf16(row.Hint));
         else
-            button->setStatusTip(QString::fromUtf16(spec.Hint));
-        button->setLightColor(spec.Light);
-        button->setShadowColor(spec.Shadow);
-        button->setLayout(spec.Layout);
-        button->setSpacing(spec.Spacing);
-        button->setBevelWidth(spec.BevelWidth);
-        button->setGroupIndex(spec.GroupIndex);
-        button->setWindowCaption(spec.WindowCaption);
-        button->setAllowAllUp(spec.AllowAllUp);
+            button->setStatusTip(QString::fromUtf16(row.Hint));
+        button->setLightColor(row.Light);
+        button->setShadowColor(row.Shadow);
+        button->setLayout(row.Layout);
+        button->setSpacing(row.Spacing);
+        button->setBevelWidth(row.BevelWidth);
+        button->setGroupIndex(row.GroupIndex);
+        button->setWindowCaption(row.WindowCaption);
+        button->setAllowAllUp(row.AllowAllUp);
         button->setVertical(true);
         button->setGrayedInactive(true);
-        button->setFont(MakeFont(spec.Font));
-        button->setFontColor(spec.FontColor);
-        if (!spec.WindowCaption)
+        button->setFont(MakeFont(row.Font));
+        button->setFontColor(row.FontColor);
+        if (!row.WindowCaption)
             button->setCursor(Qt::PointingHandCursor);
     }
-    for (const GlyphSpec &spec : Glyphs)
-        (this->*spec.Member)->setGlyph(LoadBitmapResource(QString::fromUtf16(spec.Resource)));
+    for (const GlyphRow &row : Glyphs)
+        (this->*row.Member)->setGlyph(LoadBitmapResource(QString::fromUtf16(row.Resource)));
 
     connect(dHakkinda, &QAbstractButton::clicked, this, &TfrmG::dHakkindaClick);
     connect(dKucult, &QAbstractButton::clicked, this, &TfrmG::dKucultClick);
@@ -270,14 +270,14 @@ void TfrmG::CreateControls()
 
 void TfrmG::CreateActions()
 {
-    struct ActionSpec {
+    struct ActionRow {
         QAction *TfrmG::*Member;
         const char *Name;
         const char *Category;
         QList<QKeySequence> Shortcuts;
         void (TfrmG::*Handler)();
     };
-    const ActionSpec actions[] = {
+    const ActionRow actions[] = {
         {&TfrmG::Kapat, "Kapat", "Window", {QKeySequence(Qt::Key_Escape)}, &TfrmG::KapatExecute},
         {&TfrmG::aileri, "aileri", "Tuslar", {QKeySequence(Qt::Key_PageDown)}, &TfrmG::dileriClick},
         {&TfrmG::aGeri, "aGeri", "Tuslar", {QKeySequence(Qt::Key_PageUp)}, &TfrmG::dGeriClick},
@@ -290,15 +290,15 @@ void TfrmG::CreateActions()
         {&TfrmG::aSureOku, "aSureOku", "Tuslar", {QKeySequence(Qt::Key_O)}, &TfrmG::dSureOkuClick},
         {&TfrmG::aYurut, "aYurut", "Tuslar", {QKeySequence(Qt::Key_Y)}, &TfrmG::dYurutClick},
     };
-    for (const ActionSpec &spec : actions) {
+    for (const ActionRow &row : actions) {
         auto *action = new QAction(this);
-        this->*spec.Member = action;
-        action->setObjectName(QLatin1String(spec.Name));
-        action->setProperty("category", QLatin1String(spec.Category));
-        action->setShortcuts(spec.Shortcuts);
+        this->*row.Member = action;
+        action->setObjectName(QLatin1String(row.Name));
+        action->setProperty("category", QLatin1String(row.Category));
+        action->setShortcuts(row.Shortcuts);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        connect(action, &QAction::triggered, this, spec.Handler);
+        connect(action, &QAction::triggered, this, row.Handler);
     }
 }
 
