@@ -83,6 +83,27 @@ private slots:
         QVERIFY(applicationFamilies().contains(face));
     }
 
+    // Wine's Tahoma gives İ the advance of its much wider serifed I, which leaves a gap after
+    // every İ of Turkish text; the bundled copy spaces it by its own outline.
+    void tahomaSpacesTheDottedCapitalI_data()
+    {
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("regular") << false;
+        QTest::newRow("bold") << true;
+    }
+
+    void tahomaSpacesTheDottedCapitalI()
+    {
+        QFETCH(bool, bold);
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(40);
+        font.setBold(bold);
+        const QFontMetricsF metrics(font);
+        const qreal dotted = metrics.horizontalAdvance(QStringLiteral("İ"));
+        QVERIFY2(dotted < metrics.horizontalAdvance(QStringLiteral("I")) * 0.7, qPrintable(QString::number(dotted)));
+        QVERIFY(dotted >= metrics.horizontalAdvance(QStringLiteral("ı")) * 0.7);
+    }
+
     void missingBitmapResourceIsEmpty()
     {
         QVERIFY(LoadBitmapResource(QStringLiteral("NO_SUCH_PICTURE")).isNull());
