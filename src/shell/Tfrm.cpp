@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcShell, "velor.shell", QtWarningMsg)
 
@@ -507,6 +508,11 @@ void Tfrm::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
 {
     if (Button != Qt::LeftButton)
         return;
+    // Where the window system places windows itself, it moves the window along with the pointer.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
     DragGrabX = At.x();
     DragGrabY = At.y();
     DragFrame = frameGeometry();

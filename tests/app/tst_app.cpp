@@ -1,6 +1,6 @@
-#include "AppGuideWindows.h"
-#include "TfrmA.h"
 #include "ablution/TfrmV.h"
+#include "app/AppGuideWindows.h"
+#include "app/TfrmA.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/GuideWindows.h"
@@ -23,6 +23,18 @@ public:
     void ShowAblution(QWidget *) override {}
     void ShowAbout(QWidget *) override {}
     void PrimeRecitation() override { ++primed; }
+};
+
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
 };
 
 } // namespace
@@ -76,10 +88,15 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
-        // Activating it again draws again.
+        QVERIFY(!splash.KabePicture()->picture().isNull());
+        // Activating it again (the user clicking it) draws the bands again, pair by pair, each
+        // pair brought to the screen before the next.
+        PaintCounter paints;
+        splash.installEventFilter(&paints);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&splash, &activate);
         QCOMPARE(splash.BandPairs(), 11);
+        QVERIFY2(paints.count >= 11, qPrintable(QString::number(paints.count)));
     }
 
     void openingTimerHidesTheSplash()

@@ -39,6 +39,19 @@ private:
         return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
     }
 
+    // xdotool types a keysym missing from the server's keymap by binding it to a spare key for
+    // the moment of the press; a client that reads the keymap a moment late misses that key.
+    // Typing again is harmless here: a key that has acted leaves its line in the log.
+    bool TypeUntil(const QString &keysym, const QString &line)
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            Xdotool({u"key"_s, keysym});
+            if (WaitForLog(line, 1000))
+                return true;
+        }
+        return false;
+    }
+
 private slots:
     void init()
     {
@@ -66,10 +79,8 @@ private slots:
         QVERIFY2(!window.isEmpty(), "the main window is not on the screen");
         Xdotool({u"windowfocus"_s, u"--sync"_s, window});
 
-        Xdotool({u"key"_s, u"odiaeresis"_s});
-        QVERIFY2(WaitForLog(u"page \"ts2\""_s), qPrintable(log));
-        Xdotool({u"key"_s, u"idotless"_s});
-        QVERIFY2(WaitForLog(u"walkthrough \"dv2s1\""_s), qPrintable(log));
+        QVERIFY2(TypeUntil(u"odiaeresis"_s, u"page \"ts2\""_s), qPrintable(log));
+        QVERIFY2(TypeUntil(u"idotless"_s, u"walkthrough \"dv2s1\""_s), qPrintable(log));
         QVERIFY2(WaitForLog(u"walkthrough window shown"_s), qPrintable(log));
     }
 
@@ -78,8 +89,7 @@ private slots:
         const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
         QVERIFY(!window.isEmpty());
         Xdotool({u"windowfocus"_s, u"--sync"_s, window});
-        Xdotool({u"key"_s, u"Iabovedot"_s});
-        QVERIFY2(WaitForLog(u"page \"ts3\""_s), qPrintable(log));
+        QVERIFY2(TypeUntil(u"Iabovedot"_s, u"page \"ts3\""_s), qPrintable(log));
         // Esc brings the home page back.
         Xdotool({u"key"_s, u"Escape"_s});
         QVERIFY2(WaitForLog(u"page \"ts3\"\nvelor.shell: page \"ts0\""_s), qPrintable(log));
