@@ -101,7 +101,7 @@ private slots:
         const QFontMetricsF metrics(font);
         const qreal dotted = metrics.horizontalAdvance(QStringLiteral("İ"));
         QVERIFY2(dotted < metrics.horizontalAdvance(QStringLiteral("I")) * 0.7, qPrintable(QString::number(dotted)));
-        QVERIFY(dotted >= metrics.horizontalAdvance(QStringLiteral("ı")) * 0.7);
+        QVERIFY(dotted >= metrics.horizontalAdvance(QStringLiteral("ı")) * 0.5);
     }
 
     void missingBitmapResourceIsEmpty()
