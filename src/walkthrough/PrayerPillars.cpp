@@ -59,8 +59,9 @@ constexpr std::array<Substitution, 11> WomanPostures = {{
     {1, 43}, {3, 44}, {5, 45}, {6, 50}, {7, 46}, {8, 47}, {9, 48}, {10, 49}, {11, 51}, {53, 47}, {54, 50},
 }};
 
-constexpr std::array<Substitution, 10> WomanLines = {{
-    {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {18, 44}, {19, 42}, {20, 43},
+// A woman binds her hands on the chest, also at the takbir before the qunut (line 41).
+constexpr std::array<Substitution, 11> WomanLines = {{
+    {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {16, 41}, {18, 44}, {19, 42}, {20, 43},
 }};
 
 template <std::size_t N>

@@ -235,7 +235,7 @@ private slots:
         fixed(u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s);
         fixed(u"instructions"_s, 29, u"otuzüç tesbîh (Sübhânallâh), otuzüç tahmîd (Elhamdülillâh) ve otuzüç tekbîr(Allâhü Ekber) ve"_s);
         fixed(u"instructions"_s, 33, u"//K ilk 3,.. değiştir "_s);
-        fixed(u"instructions"_s, 41, u""_s);
+        fixed(u"instructions"_s, 41, u"\"Allahü ekber\" diyerek eller göğüs üzerinde, sağ el sol elin üzerine bağlanır."_s);
         fixed(u"instructions"_s, 42, u"(Semi'allahü limen hamideh) diyerek doğrulur. Gözlerini secde yerinden ayırmaz."_s);
         fixed(u"instructions"_s, 44, u"(Allahü ekber) diyerek rükûa eğilinir."_s);
         fixed(u"instructions"_s, 45, u""_s);

@@ -346,6 +346,7 @@ private slots:
         QTest::newRow("qibla") << 1 << 54 << 0 << 50 << 34;
         QTest::newRow("intention") << 2 << 1 << 1 << 43 << 35;
         QTest::newRow("opening takbir") << 3 << 1 << 2 << 43 << 36;
+        QTest::newRow("takbir before the qunut") << 4 << 1 << 16 << 43 << 41;
         QTest::newRow("Fâtiha") << 7 << 3 << 5 << 44 << 5;
         QTest::newRow("bowing") << 11 << 5 << 8 << 45 << 37;
         QTest::newRow("standing after the bowing") << 12 << 6 << 9 << 50 << 9;
