@@ -6,10 +6,30 @@
 #   share/applications, share/metainfo, share/icons/hicolor    desktop integration
 include(GNUInstallDirs)
 
-set(VELOR_APP_ID "org.example.velor" CACHE STRING
-    "AppStream component id: the maker's web domain reversed, then the program name")
-set(VELOR_MAINTAINER "VELOR maintainers <velor@example.org>" CACHE STRING
-    "Maintainer named in the Debian package")
+# The desktop metadata name the maker as the about window does: the AppStream id is the
+# maker's web domain reversed (www.example.org gives org.example.velor) and the package's
+# maintainer is the maker's mail address. -DVELOR_APP_ID=... or -DVELOR_MAINTAINER=... overrides.
+if(NOT VELOR_APP_ID)
+  string(TOLOWER "${VELOR_MAKER_WEB}" velor_domain)
+  string(REGEX REPLACE "^[a-z]+://" "" velor_domain "${velor_domain}")
+  string(REGEX REPLACE "[/:].*$" "" velor_domain "${velor_domain}")
+  string(REGEX REPLACE "^www\\." "" velor_domain "${velor_domain}")
+  string(REPLACE "-" "_" velor_domain "${velor_domain}")
+  if(NOT velor_domain MATCHES "^[a-z0-9_]+(\\.[a-z0-9_]+)+$")
+    set(velor_domain "example.org")
+  endif()
+  string(REPLACE "." ";" velor_domain_labels "${velor_domain}")
+  list(REVERSE velor_domain_labels)
+  list(JOIN velor_domain_labels "." velor_reversed_domain)
+  set(VELOR_APP_ID "${velor_reversed_domain}.velor")
+endif()
+if(NOT VELOR_MAINTAINER)
+  if(VELOR_MAKER_EMAIL)
+    set(VELOR_MAINTAINER "VELOR <${VELOR_MAKER_EMAIL}>")
+  else()
+    set(VELOR_MAINTAINER "VELOR <velor@example.org>")
+  endif()
+endif()
 
 set(velor_data_dir "${CMAKE_INSTALL_DATADIR}/velor")
 set(velor_program_dir "${CMAKE_INSTALL_LIBEXECDIR}/velor")
