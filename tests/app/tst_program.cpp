@@ -84,7 +84,7 @@ private slots:
         QVERIFY2(WaitForLog(u"walkthrough window shown"_s), qPrintable(log));
     }
 
-    void dottedCapitalIOpensTheIkindiPage()
+    void dottedCapitalIOpensTheIkindiPageAndEscEnds()
     {
         const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
         QVERIFY(!window.isEmpty());
@@ -93,6 +93,11 @@ private slots:
         // Esc brings the home page back.
         Xdotool({u"key"_s, u"Escape"_s});
         QVERIFY2(WaitForLog(u"page \"ts3\"\nvelor.shell: page \"ts0\""_s), qPrintable(log));
+        // Esc on the home page closes the main window, which ends the program.
+        Xdotool({u"key"_s, u"Escape"_s});
+        QVERIFY2(program.waitForFinished(5000), qPrintable(log));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 };
 
