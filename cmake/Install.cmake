@@ -79,6 +79,26 @@ endif()
 
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
+# The changelog and the manual pages (English, and Turkish for a Turkish locale), compressed
+# without a time stamp as Debian wants them. They are made here rather than at build time so
+# that installing never depends on which targets were built.
+find_program(VELOR_GZIP gzip)
+if(VELOR_GZIP)
+  configure_file("${velor_packaging_dir}/changelog.in" "${velor_generated_dir}/changelog" @ONLY)
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               "${velor_packaging_dir}/velor.1" "${velor_packaging_dir}/velor.tr.1")
+  foreach(doc IN ITEMS "${velor_generated_dir}/changelog" "${velor_packaging_dir}/velor.1"
+                       "${velor_packaging_dir}/velor.tr.1")
+    get_filename_component(doc_name "${doc}" NAME)
+    execute_process(COMMAND "${VELOR_GZIP}" -9nc "${doc}"
+                    OUTPUT_FILE "${velor_generated_dir}/${doc_name}.gz" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+  install(FILES "${velor_generated_dir}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+  install(FILES "${velor_generated_dir}/velor.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+  install(FILES "${velor_generated_dir}/velor.tr.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/tr/man1"
+          RENAME velor.1.gz)
+endif()
+
 # The Debian package. dpkg-shlibdeps derives the library dependencies from the program itself;
 # the GStreamer plugins are loaded at run time, so they are named here: base brings playback
 # and conversion, good the MP3 parser and decoder. The fonts are compiled into the program.

@@ -198,6 +198,13 @@ program="$root/usr/libexec/velor/velor"
 [[ -x "$program" ]] || fail "no program /usr/libexec/velor/velor"
 [[ -d "$root/usr/share/velor" ]] || fail "no data folder /usr/share/velor"
 
+# Debian's documentation: the changelog of this version, and a manual page for the command.
+[[ "$(zcat "$root/usr/share/doc/velor/changelog.gz" 2>/dev/null | head -1)" == "velor ($version) "* ]] ||
+  fail "the changelog does not begin with version $version"
+for page in man/man1/velor.1.gz man/tr/man1/velor.1.gz; do
+  zcat "$root/usr/share/$page" 2>/dev/null | grep -q '^\.TH VELOR 1 ' || fail "no manual page $page"
+done
+
 # The libraries the program loads come from packages it depends on.
 if [[ -x "$program" ]]; then
   for soname in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
