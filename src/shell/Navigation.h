@@ -30,8 +30,6 @@ struct NavOutcome {
     Kind kind = Nothing;
     MainPage page = MainPage::ts0;
     QString part;
-
-    bool operator==(const NavOutcome &) const = default;
 };
 
 NavOutcome Navigate(NavHandler handler, MainPage shown);

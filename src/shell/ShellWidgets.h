@@ -21,10 +21,6 @@ public:
     void setBrush(TColor color, Qt::BrushStyle style = Qt::SolidPattern);
     void setNoBrush();
 
-    Kind kind() const { return kind_; }
-    TColor penColor() const { return penColor_; }
-    int penWidth() const { return penWidth_; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
