@@ -1,6 +1,7 @@
 #include "ablution/TfrmV.h"
 #include "app/AppGuideWindows.h"
 #include "app/TfrmA.h"
+#include "platform/RecitationPlayer.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/GuideWindows.h"
@@ -154,6 +155,19 @@ private slots:
         QVERIFY(modal);
         // Without a player there is nothing to prepare.
         guides.PrimeRecitation();
+    }
+
+    void primingLeavesThePlayerClosed()
+    {
+        // The start-up recitation is opened and closed at once; when it is missing it is not
+        // opened at all. Either way nothing stays open and nothing plays.
+        RecitationPlayer player;
+        AppGuideWindows guides;
+        guides.SetWalkthrough(nullptr, &player);
+        QDir(u"SES"_s).removeRecursively();
+        guides.PrimeRecitation();
+        QCOMPARE(player.FileName(), u"SES/S0B.mp3"_s);
+        QCOMPARE(player.Mode(), RecitationPlayer::PlayerMode::NotReady);
     }
 };
 
