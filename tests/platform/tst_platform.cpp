@@ -104,6 +104,30 @@ private slots:
         QVERIFY(dotted >= metrics.horizontalAdvance(QStringLiteral("ı")) * 0.5);
     }
 
+    // A line of Tahoma is tall enough for the accents of Turkish capitals: a top-aligned label
+    // keeps the dot of İ, and lines do not run into each other.
+    void tahomaLinesHoldTheAccentedCapitals_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        for (int size : {12, 13, 16, 27})
+            for (bool bold : {false, true})
+                QTest::addRow("%d px%s", size, bold ? " bold" : "") << size << bold;
+    }
+
+    void tahomaLinesHoldTheAccentedCapitals()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        const QFontMetricsF metrics(font);
+        for (const QChar letter : QStringLiteral("İÜÖĞŞÇ"))
+            QVERIFY2(-metrics.tightBoundingRect(QString(letter)).top() <= metrics.ascent() + 1.0,
+                     qPrintable(QString(letter)));
+    }
+
     void missingBitmapResourceIsEmpty()
     {
         QVERIFY(LoadBitmapResource(QStringLiteral("NO_SUCH_PICTURE")).isNull());
