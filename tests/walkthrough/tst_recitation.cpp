@@ -80,9 +80,10 @@ private slots:
             player.Play();
         }
         QTest::qWait(1200);
-        // Without a sound device the media system may play the long file faster than real
-        // time; its own end then notifies rightly. The short file's end never does.
-        if (how == u"reopen" && player.Mode() != RecitationPlayer::PlayerMode::Playing)
+        // Without a sound device the media system plays faster than real time: the short file
+        // may already have ended, unseen, before the reopen and report it just after, or the
+        // long one may end and notify rightly. No more than one notification comes either way.
+        if (how == u"reopen")
             QVERIFY(notified.size() <= 1);
         else
             QCOMPARE(notified.size(), 0);
