@@ -77,7 +77,9 @@ if(EXISTS "${velor_icon_dir}/velor.svg")
   install(FILES "${velor_icon_dir}/velor.svg" DESTINATION "${velor_hicolor_dir}/scalable/apps")
 endif()
 
-install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${velor_packaging_dir}/THIRD-PARTY.md"
+              "${PROJECT_SOURCE_DIR}/tools/textpictures/ATTRIBUTION.md"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
 
 # The changelog and the manual pages (English, and Turkish for a Turkish locale), compressed
 # without a time stamp as Debian wants them. They are made here rather than at build time so

@@ -201,6 +201,10 @@ program="$root/usr/libexec/velor/velor"
 # Debian's documentation: the changelog of this version, and a manual page for the command.
 [[ "$(zcat "$root/usr/share/doc/velor/changelog.gz" 2>/dev/null | head -1)" == "velor ($version) "* ]] ||
   fail "the changelog does not begin with version $version"
+# The Qur'anic texts are shared under CC BY-SA: their attribution travels with the program.
+grep -q 'CC BY-SA 4.0' "$root/usr/share/doc/velor/ATTRIBUTION.md" 2>/dev/null ||
+  fail "no attribution of the Qur'anic texts in /usr/share/doc/velor"
+[[ -f "$root/usr/share/doc/velor/THIRD-PARTY.md" ]] || fail "no list of the bundled fonts and texts"
 for page in man/man1/velor.1.gz man/tr/man1/velor.1.gz; do
   zcat "$root/usr/share/$page" 2>/dev/null | grep -q '^\.TH VELOR 1 ' || fail "no manual page $page"
 done
