@@ -2,7 +2,9 @@
 
 #include "components/TKavrelGradientButton.h"
 #include "platform/AppWindows.h"
+#include "platform/Content.h"
 #include "platform/Desktop.h"
+#include "platform/FontLook.h"
 #include "platform/Globals.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -19,18 +21,10 @@
 
 namespace {
 
-struct FontLook {
-    const char *family;
-    int pixelSize;
-    bool bold;
-    bool italic;
-    TColor colour;
-};
-
-constexpr FontLook TitleFont{"Arial", 20, true, true, clWhite};
-constexpr FontLook HeadingFont{"Tahoma", 17, true, false, clBlack};
-constexpr FontLook ArrowFont{"Times New Roman", 17, true, false, clWhite};
-constexpr FontLook TextFont{"Tahoma", 13, true, false, clBlue};
+constexpr FontLook TitleFont{u"Arial", 20, true, true, clWhite};
+constexpr FontLook HeadingFont{u"Tahoma", 17, true, false, clBlack};
+constexpr FontLook ArrowFont{u"Times New Roman", 17, true, false, clWhite};
+constexpr FontLook TextFont{u"Tahoma", 13, true, false, clBlue};
 
 // Every gradient button of the window also has GrayedInactive and Vertical set. A hint is shown
 // as a tooltip only where showHint is set; the others serve as the button's accessible name.
@@ -98,28 +92,6 @@ constexpr int mGuslPageTop = 40;
 
 const char *const PictureNames[AblutionWalk::PillarCount] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
 
-QFont MakeFont(const FontLook &look)
-{
-    QFont font(QString::fromUtf8(look.family));
-    font.setPixelSize(look.pixelSize);
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
-    return font;
-}
-
-// A text of the program's content; a missing text is empty. The final newline ends the last
-// line and starts no new one.
-QString ContentText(const QString &name)
-{
-    QFile file(QStringLiteral(":/content/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
 bool BitmapResourceExists(const QString &name)
 {
     return QFile::exists(QStringLiteral(":/bitmaps/") + name + QStringLiteral(".bmp"))
@@ -158,7 +130,7 @@ void TfrmV::BuildControls()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setFont(MakeFont({"MS Sans Serif", 11, false, false, clBlack}));
+    setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -177,7 +149,7 @@ void TfrmV::BuildControls()
     lTatbik->setWordWrap(true);
     lTatbik->setFont(MakeFont(TextFont));
     QPalette blue = lTatbik->palette();
-    blue.setColor(QPalette::WindowText, ResolveColor(TextFont.colour));
+    blue.setColor(QPalette::WindowText, ResolveColor(TextFont.color));
     lTatbik->setPalette(blue);
 
     for (const ButtonLayout &layout : Buttons) {
@@ -190,7 +162,7 @@ void TfrmV::BuildControls()
         button->setVertical(true);
         button->setText(QString::fromUtf8(layout.caption));
         button->setFont(MakeFont(layout.font));
-        button->setFontColor(layout.font.colour);
+        button->setFontColor(layout.font.color);
         button->setLayout(layout.layout);
         button->setSpacing(layout.spacing);
         button->setGroupIndex(layout.groupIndex);
@@ -218,7 +190,7 @@ void TfrmV::BuildControls()
 
     mYazi = MakeMemo(Panel1, "mYazi", mYaziPlace);
     mYazi->setVisible(false);
-    mYazi->setPlainText(ContentText(QStringLiteral("ablution.txt")));
+    mYazi->setPlainText(ContentText(QStringLiteral("ablution")));
 
     mGusl = MakeMemo(Panel1, "mGusl", mGuslPlace);
     mGusl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -227,10 +199,10 @@ void TfrmV::BuildControls()
     QPalette memoColours = mGusl->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         memoColours.setColor(group, QPalette::Base, Qt::white);
-        memoColours.setColor(group, QPalette::Text, ResolveColor(TextFont.colour));
+        memoColours.setColor(group, QPalette::Text, ResolveColor(TextFont.color));
     }
     mGusl->setPalette(memoColours);
-    mGusl->setPlainText(ContentText(QStringLiteral("gusl.txt")));
+    mGusl->setPlainText(ContentText(QStringLiteral("gusl")));
 }
 
 void TfrmV::BuildActions()

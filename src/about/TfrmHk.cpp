@@ -3,6 +3,7 @@
 #include "AboutLinks.h"
 #include "AboutText.h"
 #include "components/TKavrelGradientButton.h"
+#include "platform/FontLook.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -17,13 +18,6 @@
 
 namespace {
 
-struct FontLook {
-    const char *family;
-    int pixelSize;
-    bool bold;
-    TColor colour;
-};
-
 // The labels of Panel1. An empty size lets the label size itself to its text.
 struct LabelLayout {
     QLabel *TfrmHk::*control;
@@ -34,13 +28,14 @@ struct LabelLayout {
     FontLook font;
 };
 
-constexpr FontLook TitleFont{"Tahoma", 12, true, clBlack};
-constexpr FontLook LinkFont{"MS Sans Serif", 12, false, clBlue};
+constexpr FontLook TitleFont{u"Tahoma", 12, true, false, clBlack};
+constexpr FontLook LinkFont{u"MS Sans Serif", 12, false, false, clBlue};
 
 const LabelLayout Labels[] = {
     {&TfrmHk::ProductName, "ProductName", {95, 17}, {}, "VELOR", TitleFont},
     {&TfrmHk::Version, "Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
-    {&TfrmHk::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için", {"Tahoma", 12, false, clBlack}},
+    {&TfrmHk::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için",
+     {u"Tahoma", 12, false, false, clBlack}},
     {&TfrmHk::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
     {&TfrmHk::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
 };
@@ -52,14 +47,6 @@ constexpr QRect Panel2Place{3, 64, 345, 145};
 constexpr QRect Memo1Place{8, 16, 337, 113};
 constexpr QRect dtamamPlace{138, 319, 96, 27};
 constexpr int FrameWidth = 4; // Shape11: a sky-blue frame drawn inside the form's edge
-
-QFont MakeFont(const FontLook &look)
-{
-    QFont font(QString::fromUtf8(look.family));
-    font.setPixelSize(look.pixelSize);
-    font.setBold(look.bold);
-    return font;
-}
 
 void SetTextColour(QWidget *widget, TColor colour)
 {
@@ -110,7 +97,7 @@ void TfrmHk::BuildControls()
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
-    setFont(MakeFont({"MS Sans Serif", 11, false, clBlack}));
+    setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
         move(desktop.center() - QPoint(FormSize.width() / 2, FormSize.height() / 2));
@@ -119,7 +106,7 @@ void TfrmHk::BuildControls()
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(Panel1Place);
-    Panel1->setFont(MakeFont({"MS Sans Serif", 11, false, clBlack}));
+    Panel1->setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
 
@@ -133,7 +120,7 @@ void TfrmHk::BuildControls()
         auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
         label->setObjectName(QString::fromUtf8(layout.name));
         label->setFont(MakeFont(layout.font));
-        SetTextColour(label, layout.font.colour);
+        SetTextColour(label, layout.font.color);
         label->move(layout.place);
         if (layout.size.isEmpty()) {
             label->adjustSize();

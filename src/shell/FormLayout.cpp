@@ -1,27 +1,5 @@
 #include "FormLayout.h"
 
-#include <QFile>
-
-QFont MakeFont(const FontSpec &spec)
-{
-    QFont font(QString::fromUtf16(spec.family));
-    font.setPixelSize(spec.pixels);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    return font;
-}
-
-QString ContentText(const QString &name)
-{
-    QFile file(QStringLiteral(":/content/") + name + QStringLiteral(".txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
-}
-
 FormBuilder::FormBuilder(QWidget *form) : form_(form) {}
 
 void FormBuilder::AddParent(const QString &name, QWidget *widget) { parents_.insert(name, widget); }

@@ -2,26 +2,17 @@
 
 #include "components/TKavrelGradientButton.h"
 #include "components/TKavrelLabel.h"
+#include "platform/Content.h"
+#include "platform/FontLook.h"
 #include "platform/TColor.h"
 #include "ShellWidgets.h"
 
-#include <QFont>
 #include <QHash>
 #include <QRect>
 #include <QString>
 
 // The rows of a form's layout tables: a control's name, its parent, its place and size, its
 // caption and hint, and a shared look. Builders turn a row into a widget.
-
-struct FontSpec {
-    const char16_t *family;
-    int pixels; // character height
-    bool bold = false;
-    bool italic = false;
-    TColor color = clBlack;
-};
-
-QFont MakeFont(const FontSpec &spec);
 
 // Left, top, width, height; a width of 0 sizes the control to its text.
 struct Place {
@@ -34,7 +25,7 @@ struct Place {
 };
 
 struct GradientLook {
-    FontSpec font;
+    FontLook font;
     TColor light;
     TColor shadow;
     TButtonLayout layout = blGlyphTop;
@@ -56,7 +47,7 @@ struct GradientButtonRow {
 
 // An outlined label keeps the same look under the pointer.
 struct OutlinedLook {
-    FontSpec font;
+    FontLook font;
     TColor borderColor;
     int borderWidth;
     TColor shadowColor;
@@ -74,7 +65,7 @@ struct OutlinedLabelRow {
 };
 
 struct TextLook {
-    FontSpec font;
+    FontLook font;
     bool wordWrap = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
@@ -98,10 +89,6 @@ struct ShapeRow {
     TColor brushColor;
     Qt::BrushStyle brushStyle; // Qt::NoBrush: no fill
 };
-
-// The text of the content resource ":/content/NAME.txt": its lines joined by line breaks.
-// A missing resource gives an empty text.
-QString ContentText(const QString &name);
 
 // Creates the controls of layout rows. Parents are found by name among the controls made so
 // far and those registered with AddParent; the empty name is the form itself.

@@ -3,12 +3,12 @@
 namespace TfrmLayout {
 namespace {
 
-constexpr FontSpec TitleFont{u"Arial", 19, true, true, clWhite};
-constexpr FontSpec HomeButtonFont{u"Times New Roman", 19, true, false, clBlack};
-constexpr FontSpec PartButtonFont{u"Times New Roman", 16, true, false, clBlack};
-constexpr FontSpec BackButtonFont{u"Tahoma", 16, true, false, clBlack};
-constexpr FontSpec PageTitleFont{u"Tahoma", 16, true, false, clBlack};
-constexpr FontSpec TextFont{u"Tahoma", 12, true, false, clBlue};
+constexpr FontLook TitleFont{u"Arial", 19, true, true, clWhite};
+constexpr FontLook HomeButtonFont{u"Times New Roman", 19, true, false, clBlack};
+constexpr FontLook PartButtonFont{u"Times New Roman", 16, true, false, clBlack};
+constexpr FontLook BackButtonFont{u"Tahoma", 16, true, false, clBlack};
+constexpr FontLook PageTitleFont{u"Tahoma", 16, true, false, clBlack};
+constexpr FontLook TextFont{u"Tahoma", 12, true, false, clBlue};
 
 constexpr GradientLook TitleStripLook{TitleFont, TitleLightColor, TitleShadowColor, blGlyphRight, 10, false, true, 1};
 constexpr GradientLook ChromeLook{TitleFont, TitleLightColor, clBlack, blGlyphRight, 6, false, false, 0, true};

@@ -2,7 +2,9 @@
 
 #include "components/TKavrelGradientButton.h"
 #include "platform/AppWindows.h"
+#include "platform/Content.h"
 #include "platform/Desktop.h"
+#include "platform/FontLook.h"
 #include "platform/Globals.h"
 #include "platform/MciRegistration.h"
 #include "platform/RecitationPlayer.h"
@@ -13,7 +15,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -28,13 +29,6 @@ constexpr int InstructionLineCount = 80;
 constexpr int TransliterationOffset = 37;
 constexpr int FirstTransliterated = 13;
 constexpr int LastTransliterated = 42;
-
-struct FontLook {
-    const char *Family;
-    int PixelSize;
-    bool Bold;
-    bool Italic;
-};
 
 // One gradient button of the window: where it sits and how it looks.
 struct ButtonRow {
@@ -57,11 +51,11 @@ struct ButtonRow {
     TColor FontColor;
 };
 
-constexpr FontLook ChromeFont{"Arial", 20, true, true};
-constexpr FontLook CaptionFont{"Tahoma", 17, true, false};
-constexpr FontLook ReadingFont{"Times New Roman", 13, false, false};
-constexpr FontLook NavigationFont{"Times New Roman", 17, true, false};
-constexpr FontLook DefaultFont{"MS Sans Serif", 11, false, false};
+constexpr FontLook ChromeFont{u"Arial", 20, true, true};
+constexpr FontLook CaptionFont{u"Tahoma", 17, true, false};
+constexpr FontLook ReadingFont{u"Times New Roman", 13, false, false};
+constexpr FontLook NavigationFont{u"Times New Roman", 17, true, false};
+constexpr FontLook DefaultFont{u"MS Sans Serif", 11, false, false};
 
 const ButtonRow Buttons[] = {
     {&TfrmG::dBaslikA, "dBaslikA", false, {0, 0, 713, 27}, u"VELOR ", u"", false, TitleLightColor, TitleShadowColor,
@@ -114,21 +108,12 @@ constexpr QRect FramePlace{0, 27, 798, 551};
 constexpr QRect PanelPlace{9, 34, 778, 535};
 constexpr QSize ClientSize{799, 580};
 
-QFont MakeFont(const FontLook &row)
-{
-    QFont font(QString::fromLatin1(row.Family));
-    font.setPixelSize(row.PixelSize);
-    font.setBold(row.Bold);
-    font.setItalic(row.Italic);
-    return font;
-}
-
 QLabel *MakeTextLabel(QWidget *parent, const char *name, QRect place, int pixelSize)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(place);
-    label->setFont(MakeFont({"Tahoma", pixelSize, true, false}));
+    label->setFont(MakeFont({u"Tahoma", pixelSize, true, false}));
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -158,20 +143,6 @@ int ExtraPictureSlot(int posture)
     default:
         return 0;
     }
-}
-
-QStringList ReadInstructionLines()
-{
-    QFile file(QStringLiteral(":/content/instructions.txt"));
-    QStringList lines;
-    if (file.open(QIODevice::ReadOnly)) {
-        lines = QString::fromUtf8(file.readAll()).split(u'\n');
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-    }
-    while (lines.size() < InstructionLineCount)
-        lines.append(QString());
-    return lines;
 }
 
 } // namespace
@@ -225,7 +196,7 @@ void TfrmG::CreateControls()
     mYazi->setGeometry(YaziPlace);
     mYazi->setReadOnly(true);
     mYazi->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mYazi->setPlainText(ReadInstructionLines().join(u'\n'));
+    mYazi->setPlainText(ContentLines(QStringLiteral("instructions"), InstructionLineCount).join(u'\n'));
     mYazi->hide();
 
     for (const ButtonRow &row : Buttons) {
