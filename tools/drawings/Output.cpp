@@ -1,78 +1,14 @@
 #include "Output.h"
 
-#include <QFile>
+#include "BmpWriter.h"
+
 #include <QHash>
-#include <QtEndian>
 #include <QImageWriter>
 
 #include <algorithm>
 #include <climits>
 
 namespace {
-
-void put16(QByteArray &out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void put32(QByteArray &out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
-// An uncompressed bottom-up Windows bitmap of 1 or 8 bits per pixel from an indexed image.
-// Written here rather than by Qt, whose writer leaves the row padding unset, so that the
-// same picture always gives the same bytes.
-bool writeIndexedBmp(const QImage &indexed, int bits, const QString &path)
-{
-    const int width = indexed.width();
-    const int height = indexed.height();
-    const int colours = 1 << bits;
-    const int rowBytes = (width * bits + 31) / 32 * 4;
-    const quint32 dataOffset = quint32(14 + 40 + 4 * colours);
-    const quint32 imageBytes = quint32(rowBytes * height);
-    QByteArray out;
-    out.append("BM", 2);
-    put32(out, dataOffset + imageBytes);
-    put32(out, 0);
-    put32(out, dataOffset);
-    put32(out, 40);
-    put32(out, quint32(width));
-    put32(out, quint32(height));
-    put16(out, 1);
-    put16(out, quint16(bits));
-    put32(out, 0);
-    put32(out, imageBytes);
-    put32(out, 3780); // 96 dots per inch
-    put32(out, 3780);
-    put32(out, quint32(colours));
-    put32(out, 0);
-    const QList<QRgb> table = indexed.colorTable();
-    for (int i = 0; i < colours; ++i) {
-        const QRgb c = i < table.size() ? table[i] : qRgb(0, 0, 0);
-        out.append(char(qBlue(c)));
-        out.append(char(qGreen(c)));
-        out.append(char(qRed(c)));
-        out.append(char(0));
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        QByteArray row(rowBytes, '\0');
-        for (int x = 0; x < width; ++x) {
-            const int index = indexed.pixelIndex(x, y);
-            if (bits == 8)
-                row[x] = char(index);
-            else if (index)
-                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
-        }
-        out.append(row);
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size();
-}
 
 bool write(const QImage &image, const QString &path, const char *format, int quality)
 {
@@ -163,7 +99,7 @@ QImage ToIndexed(const QImage &image, int maxColours)
 
 bool SaveBmp8(const QImage &image, const QString &path)
 {
-    return writeIndexedBmp(ToIndexed(image.convertToFormat(QImage::Format_RGB32), 256), 8, path);
+    return WriteIndexedBmp(ToIndexed(image.convertToFormat(QImage::Format_RGB32), 256), 8, path);
 }
 
 bool SaveBmp1(const QImage &image, const QString &path)
@@ -176,7 +112,7 @@ bool SaveBmp1(const QImage &image, const QString &path)
         for (int x = 0; x < grey.width(); ++x)
             mono.setPixel(x, y, qGray(line[x]) < 128 ? 0 : 1);
     }
-    return writeIndexedBmp(mono, 1, path);
+    return WriteIndexedBmp(mono, 1, path);
 }
 
 bool SavePng8(const QImage &image, const QString &path)
