@@ -5,6 +5,7 @@
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
+#include "platform/Frame.h"
 #include "platform/Globals.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -327,10 +328,5 @@ bool TfrmV::event(QEvent *event)
 void TfrmV::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor sky = ResolveColor(clSkyBlue);
-    const QRect r = Shape11Place;
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), FrameWidth), sky);
-    painter.fillRect(QRect(r.left(), r.bottom() - FrameWidth + 1, r.width(), FrameWidth), sky);
-    painter.fillRect(QRect(r.left(), r.top(), FrameWidth, r.height()), sky);
-    painter.fillRect(QRect(r.right() - FrameWidth + 1, r.top(), FrameWidth, r.height()), sky);
+    FillFrame(painter, Shape11Place, FrameWidth, clSkyBlue);
 }

@@ -4,6 +4,7 @@
 #include "AboutText.h"
 #include "components/TKavrelGradientButton.h"
 #include "platform/FontLook.h"
+#include "platform/Frame.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -290,10 +291,5 @@ void TfrmHk::keyPressEvent(QKeyEvent *event)
 void TfrmHk::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor sky = ResolveColor(clSkyBlue);
-    const QRect r = rect();
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), FrameWidth), sky);
-    painter.fillRect(QRect(r.left(), r.bottom() - FrameWidth + 1, r.width(), FrameWidth), sky);
-    painter.fillRect(QRect(r.left(), r.top(), FrameWidth, r.height()), sky);
-    painter.fillRect(QRect(r.right() - FrameWidth + 1, r.top(), FrameWidth, r.height()), sky);
+    FillFrame(painter, rect(), FrameWidth, clSkyBlue);
 }
