@@ -7,6 +7,7 @@
 #include "platform/FontLook.h"
 #include "platform/Frame.h"
 #include "platform/Globals.h"
+#include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -127,10 +128,7 @@ void TfrmV::BuildControls()
     setObjectName(QStringLiteral("frmV"));
     setWindowTitle(QStringLiteral("frmV"));
     setFixedSize(FormSize);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
 
     Panel1 = new QWidget(this);
@@ -149,9 +147,7 @@ void TfrmV::BuildControls()
     lTatbik->setAlignment(Qt::AlignCenter);
     lTatbik->setWordWrap(true);
     lTatbik->setFont(MakeFont(TextFont));
-    QPalette blue = lTatbik->palette();
-    blue.setColor(QPalette::WindowText, ResolveColor(TextFont.color));
-    lTatbik->setPalette(blue);
+    SetTextColor(lTatbik, TextFont.color);
 
     for (const ButtonLayout &layout : Buttons) {
         auto *button = new TKavrelGradientButton(layout.inPanel ? Panel1 : this);

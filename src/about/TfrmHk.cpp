@@ -5,6 +5,7 @@
 #include "components/TKavrelGradientButton.h"
 #include "platform/FontLook.h"
 #include "platform/Frame.h"
+#include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -49,13 +50,6 @@ constexpr QRect Memo1Place{8, 16, 337, 113};
 constexpr QRect dtamamPlace{138, 319, 96, 27};
 constexpr int FrameWidth = 4; // Shape11: a sky-blue frame drawn inside the form's edge
 
-void SetTextColour(QWidget *widget, TColor colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ResolveColor(colour));
-    widget->setPalette(palette);
-}
-
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QWidget {
 public:
@@ -94,10 +88,7 @@ void TfrmHk::BuildControls()
     setObjectName(QStringLiteral("frmHk"));
     setWindowTitle(QStringLiteral("Hakkında"));
     setFixedSize(FormSize);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->availableGeometry();
@@ -121,7 +112,7 @@ void TfrmHk::BuildControls()
         auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
         label->setObjectName(QString::fromUtf8(layout.name));
         label->setFont(MakeFont(layout.font));
-        SetTextColour(label, layout.font.color);
+        SetTextColor(label, layout.font.color);
         label->move(layout.place);
         if (layout.size.isEmpty()) {
             label->adjustSize();
@@ -217,9 +208,9 @@ void TfrmHk::lbEmailClick() { OpenLink(MailLink(lbEmail->text())); }
 
 void TfrmHk::lWebClick() { OpenLink(WebLink(lWeb->text())); }
 
-void TfrmHk::lbEmailMouseDown(QLabel *sender) { SetTextColour(sender, clRed); }
+void TfrmHk::lbEmailMouseDown(QLabel *sender) { SetTextColor(sender, clRed); }
 
-void TfrmHk::lbEmailMouseUp(QLabel *sender) { SetTextColour(sender, clBlue); }
+void TfrmHk::lbEmailMouseUp(QLabel *sender) { SetTextColor(sender, clBlue); }
 
 void TfrmHk::lWebMouseEnter(QLabel *sender)
 {

@@ -1,5 +1,6 @@
 #include "TfrmA.h"
 
+#include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 #include "shell/FormLayout.h"
@@ -38,10 +39,7 @@ TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Q
     setWindowTitle(QStringLiteral("frmA"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
 
     FormBuilder builder(this);

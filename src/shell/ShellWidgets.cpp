@@ -1,5 +1,7 @@
 #include "ShellWidgets.h"
 
+#include "platform/Palette.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -120,9 +122,7 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
 void TLabel::setFontColor(TColor color)
 {
     fontColor_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, ResolveColor(color));
-    setPalette(palette);
+    SetTextColor(this, color);
 }
 
 void TLabel::enterEvent(QEnterEvent *event)

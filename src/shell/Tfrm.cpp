@@ -11,6 +11,7 @@
 #include "components/TKavrelLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
+#include "platform/Palette.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,23 +65,6 @@ constexpr int ManMarkerLeft = 26;
 constexpr int WomanMarkerLeft = 89;
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
-
-void SetTextColor(QWidget *widget, TColor color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ResolveColor(color));
-    palette.setColor(QPalette::Text, ResolveColor(color));
-    widget->setPalette(palette);
-}
-
-void SetWhiteBackground(QWidget *widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
 #include "platform/MciRegistration.h"
+#include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "walkthrough/ImageControls.h"
@@ -118,9 +119,7 @@ QLabel *MakeTextLabel(QWidget *parent, const char *name, QRect place, int pixelS
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ResolveColor(clBlue));
-    label->setPalette(palette);
+    SetTextColor(label, clBlue);
     return label;
 }
 
@@ -153,10 +152,7 @@ TfrmG::TfrmG(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(ClientSize);
     setFont(MakeFont(DefaultFont));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    SetWhiteBackground(this);
     CreateControls();
     CreateActions();
     tmrBekle.setInterval(1);
