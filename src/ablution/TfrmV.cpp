@@ -1,7 +1,7 @@
 #include "TfrmV.h"
 
 #include "components/TKavrelGradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -243,7 +243,7 @@ const QImage &TfrmV::StepPicture(int slot) const
 
 void TfrmV::FormActivate()
 {
-    move(AppWindows::PlaceForGuide(mOpener, size()));
+    move(WindowRegistry::PlaceForGuide(mOpener, size()));
     if (Globals().SelectedPart == u"dGusl") {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
         mGusl->setGeometry(mGuslPlace.left(), mGuslPageTop, mGuslPlace.width(), Panel1Place.height() - mGuslPageTop);
@@ -297,7 +297,7 @@ void TfrmV::dKucultClick() { Desktop::MinimizeAll(); }
 
 void TfrmV::dHakkindaClick()
 {
-    AppWindows::ShowAbout();
+    WindowRegistry::ShowAbout();
     // Coming back from the about window is an activation: the walk starts again.
     activateWindow();
 }
