@@ -1,7 +1,8 @@
 // The texts of the program: every content file keeps its line count and every line its place,
 // so the catalogue, the ablution steps and the pages find their texts by line number. Long
 // lines are checked by their opening words and their length in code points, short lines
-// whole, and the performance texts line by line against the plan of each prayer.
+// whole, the performance texts line by line against the plan of each prayer, and our own
+// wording for one spelling.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -543,6 +544,34 @@ private slots:
             }
         }
         QCOMPARE(faults, QStringList());
+    }
+
+    // The spelling check itself: it sees an avoided spelling in any case and inflection, and
+    // leaves alone the words that merely begin like one.
+    void spellingCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("faults");
+        QTest::newRow("capitalised, inflected") << u"Düâdan sonra (Âmîn) denir."_s << 1;
+        QTest::newRow("kalb alone, kalbinden is right") << u"kalbinden niyet eder, kalb ile bilir"_s << 1;
+        QTest::newRow("vâcib and vacib") << u"vâcib ve vacib namazlar"_s << 2;
+        QTest::newRow("azâb alone, a reading is left alone") << u"azâb olunur; azâbennâr"_s << 1;
+        QTest::newRow("numbers written together") << u"onbeş gün, Ellibeş yaş, on beş gün"_s << 2;
+        QTest::newRow("the written forms") << u"duâ, kalp, müstehaptır, vâcip, niyet, azâp, tesbîh, Âyetel-kürsî"_s << 0;
+    }
+
+    void spellingCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, faults);
+        int found = 0;
+        for (const Spelling &spelling : spellings()) {
+            for (const QRegularExpressionMatch &match : spelling.avoided.globalMatch(text)) {
+                Q_UNUSED(match);
+                ++found;
+            }
+        }
+        QCOMPARE(found, faults);
     }
 
     void tabbedParagraphs_data()
