@@ -1,6 +1,6 @@
 #include "TfrmG.h"
 
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/AppWindows.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
@@ -33,7 +33,7 @@ constexpr int LastTransliterated = 42;
 
 // One gradient button of the window: where it sits and how it looks.
 struct ButtonRow {
-    TKavrelGradientButton *TfrmG::*Member;
+    GradientButton *TfrmG::*Member;
     const char *Name;
     bool InPanel;
     QRect Place;
@@ -87,7 +87,7 @@ const ButtonRow Buttons[] = {
 
 // Glyphs of the buttons, by resource name.
 struct GlyphRow {
-    TKavrelGradientButton *TfrmG::*Member;
+    GradientButton *TfrmG::*Member;
     const char16_t *Resource;
 };
 
@@ -196,7 +196,7 @@ void TfrmG::CreateControls()
     mYazi->hide();
 
     for (const ButtonRow &row : Buttons) {
-        auto *button = new TKavrelGradientButton(row.InPanel ? Panel1 : this);
+        auto *button = new GradientButton(row.InPanel ? Panel1 : this);
         this->*row.Member = button;
         button->setObjectName(QLatin1String(row.Name));
         button->setGeometry(row.Place);
