@@ -6,7 +6,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
 #include "shell/Tfrm.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     AppWindows::SetMainForm(&frm);
     TfrmHk frmHk;
     AppWindows::SetAboutForm(&frmHk);
-    TfrmG frmG;
+    WalkthroughWindow frmG;
     guides.SetWalkthrough(&frmG, frmG.mpSes);
 
     StartupTrace trace;
