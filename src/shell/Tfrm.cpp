@@ -1,14 +1,15 @@
 #include "Tfrm.h"
 
 #include "DragOutline.h"
-#include "FormLayout.h"
 #include "GuideWindows.h"
 #include "Placement.h"
 #include "RakatGrid.h"
 #include "TfrmLayout.h"
 #include "Thumbnails.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
+#include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
@@ -121,11 +122,11 @@ void Tfrm::CreateControls()
     builder.AddParent(panel3->objectName(), panel3);
     builder.Build(TfrmLayout::HeadingBand());
 
-    iE = new TImage(home);
+    iE = new PictureBox(home);
     iE->setObjectName(QStringLiteral("iE"));
     iE->setGeometry(26, 338, 57, 50);
     iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
-    iK = new TImage(home);
+    iK = new PictureBox(home);
     iK->setObjectName(QStringLiteral("iK"));
     iK->setGeometry(85, 338, 56, 50);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
@@ -171,19 +172,19 @@ void Tfrm::CreateControls()
     panel1->setPalette(bevel);
     builder.AddParent(panel1->objectName(), panel1);
 
-    for (const ShapeRow &row : TfrmLayout::Shapes())
+    for (const ShapeRow<Tfrm> &row : TfrmLayout::Shapes())
         builder.Build(row);
-    shEK = findChild<TShape *>(QStringLiteral("shEK"));
+    shEK = findChild<Shape *>(QStringLiteral("shEK"));
 
-    for (const TextLabelRow &row : TfrmLayout::TextLabels()) {
-        TLabel *label = builder.Build(row);
+    for (const TextLabelRow<Tfrm> &row : TfrmLayout::TextLabels()) {
+        TextLabel *label = builder.Build(row);
         if (row.parent != std::u16string_view(u"Panel1"))
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (int row = 0; row < RakatRows; ++row) {
         const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
-        auto *label = new TLabel(panel1);
+        auto *label = new TextLabel(panel1);
         label->setObjectName(rowLabel.name);
         label->setFont(rowFont);
         label->setText(rowLabel.caption);
@@ -192,7 +193,7 @@ void Tfrm::CreateControls()
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TLabel(panel1);
+        auto *label = new TextLabel(panel1);
         label->setObjectName(cell.IsDash() ? QString() : cell.name);
         label->setFont(cellFont);
         label->setText(cell.caption);
@@ -200,7 +201,7 @@ void Tfrm::CreateControls()
         label->adjustSize();
     }
 
-    for (const OutlinedLabelRow &row : TfrmLayout::OutlinedLabels())
+    for (const OutlinedLabelRow<Tfrm> &row : TfrmLayout::OutlinedLabels())
         builder.Build(row);
     lSesli = findChild<OutlinedLabel *>(QStringLiteral("lSesli"));
     lFSure = findChild<OutlinedLabel *>(QStringLiteral("lFSure"));
@@ -221,9 +222,9 @@ void Tfrm::CreateControls()
         edit->setPlainText(ContentText(edit->objectName()));
     }
 
-    for (const GradientButtonRow &row : TfrmLayout::GradientButtons())
+    for (const GradientButtonRow<Tfrm> &row : TfrmLayout::GradientButtons())
         builder.Build(row);
-    for (const GradientButtonRow &row : TfrmLayout::PartButtons())
+    for (const GradientButtonRow<Tfrm> &row : TfrmLayout::PartButtons())
         builder.Build(row);
     dBaslik = findChild<GradientButton *>(QStringLiteral("dBaslik"));
 
@@ -245,42 +246,42 @@ void Tfrm::CreateActions()
 void Tfrm::ConnectHandlers()
 {
     const auto button = [this](const QString &name) { return findChild<GradientButton *>(name); };
-    const auto label = [this](const QString &name) { return findChild<TLabel *>(name); };
+    const auto label = [this](const QString &name) { return findChild<TextLabel *>(name); };
 
     connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &Tfrm::dSabahClick);
     connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &Tfrm::dOgleClick);
     connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &Tfrm::dIkindiClick);
     connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &Tfrm::dAksamClick);
     connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &Tfrm::dYatsiClick);
-    connect(label(QStringLiteral("lSbh")), &TLabel::clicked, this, &Tfrm::dSabahClick);
-    connect(label(QStringLiteral("lOgle")), &TLabel::clicked, this, &Tfrm::dOgleClick);
-    connect(label(QStringLiteral("likindi")), &TLabel::clicked, this, &Tfrm::dIkindiClick);
-    connect(label(QStringLiteral("lAksam")), &TLabel::clicked, this, &Tfrm::dAksamClick);
-    connect(label(QStringLiteral("lYatsi")), &TLabel::clicked, this, &Tfrm::dYatsiClick);
+    connect(label(QStringLiteral("lSbh")), &TextLabel::clicked, this, &Tfrm::dSabahClick);
+    connect(label(QStringLiteral("lOgle")), &TextLabel::clicked, this, &Tfrm::dOgleClick);
+    connect(label(QStringLiteral("likindi")), &TextLabel::clicked, this, &Tfrm::dIkindiClick);
+    connect(label(QStringLiteral("lAksam")), &TextLabel::clicked, this, &Tfrm::dAksamClick);
+    connect(label(QStringLiteral("lYatsi")), &TextLabel::clicked, this, &Tfrm::dYatsiClick);
     for (int page = 1; page < MainPageCount; ++page)
         connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &Tfrm::dGeri1Click);
 
-    for (const GradientButtonRow &row : TfrmLayout::PartButtons()) {
+    for (const GradientButtonRow<Tfrm> &row : TfrmLayout::PartButtons()) {
         GradientButton *part = button(Name(row.name));
         connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
     }
     for (const RakatCell &cell : RakatCells()) {
         if (cell.IsDash())
             continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::clicked, this, [this, count] { lv1sClick(count); });
+        TextLabel *count = label(cell.name);
+        connect(count, &TextLabel::clicked, this, [this, count] { lv1sClick(count); });
     }
     for (const RakatRow &row : RakatRowLabels()) {
-        TLabel *rowLabel = label(row.name);
-        connect(rowLabel, &TLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
-        connect(rowLabel, &TLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
+        TextLabel *rowLabel = label(row.name);
+        connect(rowLabel, &TextLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
+        connect(rowLabel, &TextLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
     }
     for (const RakatCell &cell : RakatCells()) {
         if (cell.IsDash())
             continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
-        connect(count, &TLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
+        TextLabel *count = label(cell.name);
+        connect(count, &TextLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
+        connect(count, &TextLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
     }
     for (const char16_t *name : TfrmLayout::HoverButtons()) {
         GradientButton *hover = button(Name(name));
@@ -300,8 +301,8 @@ void Tfrm::ConnectHandlers()
         if (checked)
             rbEClick();
     });
-    connect(iE, &TImage::clicked, this, &Tfrm::iEClick);
-    connect(iK, &TImage::clicked, this, &Tfrm::iKClick);
+    connect(iE, &PictureBox::clicked, this, &Tfrm::iEClick);
+    connect(iK, &PictureBox::clicked, this, &Tfrm::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &Tfrm::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &Tfrm::cbFSureClick);
     connect(lSesli, &OutlinedLabel::clicked, this, &Tfrm::lSesliClick);
@@ -466,13 +467,13 @@ void Tfrm::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
 void Tfrm::lSbhMouseEnter(QObject *Sender)
 {
-    if (auto *label = qobject_cast<TLabel *>(Sender))
+    if (auto *label = qobject_cast<TextLabel *>(Sender))
         label->setFontColor(clBlue);
 }
 
 void Tfrm::lSbhMouseLeave(QObject *Sender)
 {
-    if (auto *label = qobject_cast<TLabel *>(Sender))
+    if (auto *label = qobject_cast<TextLabel *>(Sender))
         label->setFontColor(clBlack);
 }
 

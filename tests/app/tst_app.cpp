@@ -5,7 +5,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/GuideWindows.h"
-#include "shell/ShellWidgets.h"
+#include "components/PictureBox.h"
 #include "shell/Tfrm.h"
 
 #include <QDialog>
