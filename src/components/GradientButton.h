@@ -110,7 +110,9 @@ public:
     QImage renderFace(qreal devicePixelRatio = 1.0) const;
 
 signals:
-    // Raised after the button's own handling. Positions are in client coordinates.
+    // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
+    // press shows, mouseUp after the release and its click. Positions are in client
+    // coordinates; the accelerator reports the pointer's position, wherever it is.
     void mouseEnter();
     void mouseLeave();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
