@@ -1,7 +1,7 @@
 #include "ablution/AblutionWalk.h"
-#include "ablution/TfrmV.h"
+#include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/Resources.h"
@@ -34,10 +34,10 @@ QStringList AblutionLines()
 }
 
 // Opens a new ablution window for `part` as the main window does, and waits until it is active.
-std::unique_ptr<TfrmV> Open(const QString &part, QWidget *opener = nullptr)
+std::unique_ptr<AblutionWindow> Open(const QString &part, QWidget *opener = nullptr)
 {
     Globals().SelectedPart = part;
-    auto form = std::make_unique<TfrmV>(opener);
+    auto form = std::make_unique<AblutionWindow>(opener);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
@@ -45,7 +45,7 @@ std::unique_ptr<TfrmV> Open(const QString &part, QWidget *opener = nullptr)
 }
 
 // The step a window shows, checked for text and picture together.
-void VerifyShowsPosition(const TfrmV &form, int position)
+void VerifyShowsPosition(const AblutionWindow &form, int position)
 {
     QCOMPARE(form.Walk().Position(), position);
     QCOMPARE(form.lTatbik->text(), AblutionLines().at(position - 1));
@@ -57,7 +57,7 @@ void VerifyShowsPosition(const TfrmV &form, int position)
 
 // Shows the window modally, runs `action` once it is active, and answers whether the modal
 // showing ended.
-bool ExecEndsWith(TfrmV &form, const std::function<void()> &action)
+bool ExecEndsWith(AblutionWindow &form, const std::function<void()> &action)
 {
     bool ended = true;
     QTimer::singleShot(0, &form, [&] {
@@ -96,7 +96,7 @@ class TestAblution : public QObject {
 private slots:
     void initTestCase() { RegisterBundledFonts(); }
 
-    void init() { AppWindows::SetMainForm(nullptr); }
+    void init() { WindowRegistry::SetMainForm(nullptr); }
 
     void walkMoves_data()
     {
@@ -258,7 +258,7 @@ private slots:
     void aboutWindowRestartsTheWalk()
     {
         AboutStandIn about;
-        AppWindows::SetAboutForm(&about);
+        WindowRegistry::SetAboutForm(&about);
         auto form = Open(QStringLiteral("dAbdest"));
         QVERIFY(form);
         for (int i = 0; i < 4; ++i)
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(about.showings, 1);
         QTRY_VERIFY(form->isActiveWindow());
         VerifyShowsPosition(*form, 1);
-        AppWindows::SetAboutForm(nullptr);
+        WindowRegistry::SetAboutForm(nullptr);
     }
 
     void closing_data()
@@ -289,7 +289,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(QString, way);
         Globals().SelectedPart = part;
-        TfrmV form;
+        AblutionWindow form;
         const bool ended = ExecEndsWith(form, [&] {
             if (way == u"esc")
                 QTest::keyClick(&form, Qt::Key_Escape);
@@ -305,7 +305,7 @@ private slots:
 
     void hintsOnlyOnTheirThreeButtons()
     {
-        TfrmV form;
+        AblutionWindow form;
         QStringList withHints;
         if (!form.toolTip().isEmpty())
             withHints.append(form.objectName());
@@ -330,7 +330,7 @@ private slots:
         mainForm.setWindowFlags(Qt::FramelessWindowHint);
         mainForm.setGeometry(QRect(corner, QSize(800, 600)));
         mainForm.show();
-        AppWindows::SetMainForm(&mainForm);
+        WindowRegistry::SetMainForm(&mainForm);
         auto form = Open(QStringLiteral("dAbdest"), &mainForm);
         QVERIFY(form);
         QCOMPARE(form->pos(), corner);
@@ -370,7 +370,7 @@ private slots:
     void closeButtonEndsTheProgram()
     {
         Globals().SelectedPart = QStringLiteral("dAbdest");
-        TfrmV form;
+        AblutionWindow form;
         bool modalEnded = false;
         QTimer::singleShot(0, &form, [&] {
             QTimer::singleShot(0, &form, [&] {

@@ -21,12 +21,12 @@ class GradientButton;
 // with its posture, the picture of the recited text, the instruction, a close-up and the
 // recitation; stepped by hand or by the automatic run. Created once; shown modally with exec()
 // each time the main window opens a walk, and every activation starts the walk afresh.
-class TfrmG : public QDialog, private WalkHost {
+class WalkthroughWindow : public QDialog, private WalkHost {
     Q_OBJECT
 
 public:
-    explicit TfrmG(QWidget *parent = nullptr);
-    ~TfrmG() override;
+    explicit WalkthroughWindow(QWidget *parent = nullptr);
+    ~WalkthroughWindow() override;
 
     // The recitation player; start-up also opens and closes a file in it.
     RecitationPlayer *mpSes;

@@ -6,16 +6,16 @@
 
 // The main window's controls as data: the chrome, the home page and the five prayer-time pages.
 // Rows are in drawing order within their parent: a later row is drawn over an earlier one.
-class Tfrm;
+class MainWindow;
 
-namespace TfrmLayout {
+namespace MainWindowLayout {
 
 inline constexpr QSize ClientSize{742, 538};
 
-std::span<const ShapeRow<Tfrm>> Shapes();
-std::span<const GradientButtonRow<Tfrm>> GradientButtons();
-std::span<const OutlinedLabelRow<Tfrm>> OutlinedLabels();
-std::span<const TextLabelRow<Tfrm>> TextLabels();
+std::span<const ShapeRow<MainWindow>> Shapes();
+std::span<const GradientButtonRow<MainWindow>> GradientButtons();
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels();
+std::span<const TextLabelRow<MainWindow>> TextLabels();
 
 struct RichEditRow {
     const char16_t *name;
@@ -26,10 +26,10 @@ struct RichEditRow {
 std::span<const RichEditRow> RichEdits();
 
 // The part buttons of each prayer-time page, top to bottom.
-std::span<const GradientButtonRow<Tfrm>> PartButtons();
+std::span<const GradientButtonRow<MainWindow>> PartButtons();
 
 // The band behind the home page's heading, under the heading's labels.
-const GradientButtonRow<Tfrm> &HeadingBand();
+const GradientButtonRow<MainWindow> &HeadingBand();
 
 // The prayer-time buttons and the ablution buttons of the home page, which change colour
 // under the pointer.
@@ -41,4 +41,4 @@ std::span<const char16_t *const> SummaryLabels();
 // The fourteen outlined labels.
 std::span<const char16_t *const> OutlinedLabelNames();
 
-} // namespace TfrmLayout
+} // namespace MainWindowLayout

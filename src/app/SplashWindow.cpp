@@ -1,4 +1,4 @@
-#include "TfrmA.h"
+#include "SplashWindow.h"
 
 #include "components/FormBuilder.h"
 #include "platform/Palette.h"
@@ -22,18 +22,18 @@ constexpr TextLook SkyBlueTitle = TitleLook(clSkyBlue);
 
 // The name three times, each copy 2 pixels left of and 1 above the one below it: a sky-blue
 // word over a silver and a gray shadow.
-constexpr TextLabelRow<TfrmA> titleLabels[] = {
+constexpr TextLabelRow<SplashWindow> titleLabels[] = {
     {u"Label1", u"", {63, 216}, u"VELOR", &GrayTitle},
     {u"Label2", u"", {61, 215}, u"VELOR", &SilverTitle},
     {u"Label3", u"", {59, 214}, u"VELOR", &SkyBlueTitle},
 };
 
-constexpr ShapeRow<TfrmA> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
-constexpr ShapeRow<TfrmA> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+constexpr ShapeRow<SplashWindow> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
+constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
 
 } // namespace
 
-TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TfrmA"));
     setWindowTitle(QStringLiteral("frmA"));
@@ -56,7 +56,7 @@ TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Q
     builder.Build(hatchBar);
 }
 
-void TfrmA::ShowAndPaint()
+void SplashWindow::ShowAndPaint()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
@@ -71,7 +71,7 @@ void TfrmA::ShowAndPaint()
     ActivationPending = !isActiveWindow();
 }
 
-void TfrmA::FormActivate()
+void SplashWindow::FormActivate()
 {
     BandPairsDrawn = 0;
     for (int pair = 1; pair <= BandLineCount; ++pair) {
@@ -83,7 +83,7 @@ void TfrmA::FormActivate()
     QCoreApplication::processEvents();
 }
 
-bool TfrmA::event(QEvent *event)
+bool SplashWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         // The activation of the first showing is drawn by ShowAndPaint, even when the window
@@ -96,7 +96,7 @@ bool TfrmA::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TfrmA::paintEvent(QPaintEvent *)
+void SplashWindow::paintEvent(QPaintEvent *)
 {
     // Two bands inside the left and right edges, shading from the outer line to the inner one.
     QPainter painter(this);

@@ -16,11 +16,11 @@ class GradientButton;
 // opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
 // A new window is made for every opening and shown modally; each activation starts the walk
 // again at its first position. It lies over the main window from its top-left corner.
-class TfrmV : public QDialog {
+class AblutionWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmV(QWidget *opener = nullptr);
+    explicit AblutionWindow(QWidget *opener = nullptr);
 
     GradientButton *dBaslikA = nullptr;
     GradientButton *dHakkinda = nullptr;
