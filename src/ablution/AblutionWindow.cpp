@@ -5,7 +5,7 @@
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "platform/Frame.h"
+#include "components/Frame.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
@@ -160,7 +160,7 @@ void AblutionWindow::BuildControls()
         button->setText(QString::fromUtf8(layout.caption));
         button->setFont(MakeFont(layout.font));
         button->setFontColor(layout.font.color);
-        button->setLayout(layout.layout);
+        button->setGlyphLayout(layout.layout);
         button->setSpacing(layout.spacing);
         button->setGroupIndex(layout.groupIndex);
         button->setWindowCaption(layout.windowCaption);

@@ -208,7 +208,7 @@ void WalkthroughWindow::CreateControls()
             button->setStatusTip(QString::fromUtf16(row.Hint));
         button->setLightColor(row.Light);
         button->setShadowColor(row.Shadow);
-        button->setLayout(row.Layout);
+        button->setGlyphLayout(row.Layout);
         button->setSpacing(row.Spacing);
         button->setBevelWidth(row.BevelWidth);
         button->setGroupIndex(row.GroupIndex);
