@@ -2,6 +2,11 @@
 
 #include <initializer_list>
 
+namespace {
+
+constexpr int SuraColumns = 4;
+
+// Rows of four consecutive suras in the order of the Qur'an, as text-picture slots.
 const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable = {{
     {14, 15, 18, 19},
     {14, 15, 19, 20},
@@ -16,8 +21,6 @@ const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable = {{
     {16, 17, 22, 23},
     {18, 19, 20, 21},
 }};
-
-namespace {
 
 constexpr int FirstSuraSlot = 14;
 constexpr std::array<const char *, 10> SuraSoundNames = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S9n"};
@@ -47,26 +50,32 @@ struct PartPlan {
 };
 
 const std::array<PartPlan, 13> PartTable = {{
-    {"dv1s", u"Sabah Namazının Sünnetini", u"Sabah Namazının Sünneti", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv1f", u"Sabah Namazının Farzını", u"Sabah Namazının Farzı", {Ikamet, Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv1s", u"Sabah Namazının Sünnetini", u"Sabah Namazının Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv1f", u"Sabah Namazının Farzını", u"Sabah Namazının Farzı",
+     {Ikamet, Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
     {"dv2s1", u"Öğle Namazının İlk Sünnetini", u"Öğle Namazının İlk Sünneti",
      {Opening, WithSura, WithSura, MiddleKade, WithSura, WithSura, FinalKade, ClosingPraise}},
     {"dv2f", u"Öğle Namazının Farzını", u"Öğle Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv2s2", u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv2s2", u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
     {"dv3s", u"İkindi Namazının Sünnetini", u"İkindi Namazının Sünneti",
      {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
     {"dv3f", u"İkindi Namazının Farzını", u"İkindi Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, AfterPrayer}},
     {"dv4f", u"Akşam Namazının Farzını", u"Akşam Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv4s", u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv4s", u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
     {"dv5s1", u"Yatsı Namazının İlk Sünnetini", u"Yatsı Namazının İlk Sünneti",
      {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
     {"dv5f", u"Yatsı Namazının Farzını", u"Yatsı Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv5s2", u"Yatsı Namazının Son Sünnetini", u"Yatsı Namazının Son Sünneti", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv5v", u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri", {Opening, WithSura, WithSura, MiddleKade, WitrRakah, FinalKade, AfterPrayer}},
+    {"dv5s2", u"Yatsı Namazının Son Sünnetini", u"Yatsı Namazının Son Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv5v", u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri",
+     {Opening, WithSura, WithSura, MiddleKade, WitrRakah, FinalKade, AfterPrayer}},
 }};
 
 // Takbir, bowing, rising, standing, takbir, prostration, takbir, celse, takbir, prostration, takbir.

@@ -9,11 +9,7 @@
 
 inline constexpr int PlanCapacity = 100;
 inline constexpr int SuraRows = 12;
-inline constexpr int SuraColumns = 4;
 inline constexpr int MaxTimeParts = 4;
-
-// Rows of four consecutive suras in the order of the Qur'an, as text-picture slots.
-extern const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable;
 
 // The recitation base name of the sura of a text-picture slot 14..23.
 QString SuraSounds(int slot);

@@ -152,7 +152,10 @@ QString WalkSession::StepCaption() const
     return caption;
 }
 
-QString WalkSession::Line(int n) const { return n >= 0 && n < InstructionLines.size() ? InstructionLines[n] : QString(); }
+QString WalkSession::Line(int n) const
+{
+    return n >= 0 && n < InstructionLines.size() ? InstructionLines[n] : QString();
+}
 
 void WalkSession::ToggleReading()
 {

@@ -68,7 +68,6 @@ public:
 
     const StepView &View() const { return Shown; }
     const PrayerPlan &Plan() const { return PlanValue; }
-    const PrayerPillars &Pillars() const { return PillarsValue; }
     // The part being walked: the chosen one, or the part of the time the run has reached.
     const QString &CurrentPart() const { return Part; }
     int CurrentStep() const { return Step; }
