@@ -1,6 +1,6 @@
 #include "AblutionWindow.h"
 
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/AppWindows.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
@@ -28,7 +28,7 @@ constexpr FontLook TextFont{u"Tahoma", 13, true, false, clBlue};
 // Every gradient button of the window also has GrayedInactive and Vertical set. A hint is shown
 // as a tooltip only where showHint is set; the others serve as the button's accessible name.
 struct ButtonLayout {
-    TKavrelGradientButton *AblutionWindow::*control;
+    GradientButton *AblutionWindow::*control;
     const char *name;
     bool inPanel;
     QRect place;
@@ -147,7 +147,7 @@ void AblutionWindow::BuildControls()
     SetTextColor(lTatbik, TextFont.color);
 
     for (const ButtonLayout &layout : Buttons) {
-        auto *button = new TKavrelGradientButton(layout.inPanel ? Panel1 : this);
+        auto *button = new GradientButton(layout.inPanel ? Panel1 : this);
         button->setObjectName(QString::fromUtf8(layout.name));
         button->setGeometry(layout.place);
         button->setLightColor(layout.light);

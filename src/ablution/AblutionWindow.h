@@ -10,7 +10,7 @@
 class QAction;
 class QLabel;
 class QPlainTextEdit;
-class TKavrelGradientButton;
+class GradientButton;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
 // opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
@@ -22,15 +22,15 @@ class AblutionWindow : public QDialog {
 public:
     explicit AblutionWindow(QWidget *opener = nullptr);
 
-    TKavrelGradientButton *dBaslikA = nullptr;
-    TKavrelGradientButton *dHakkinda = nullptr;
-    TKavrelGradientButton *dKucult = nullptr;
-    TKavrelGradientButton *dKapat = nullptr;
+    GradientButton *dBaslikA = nullptr;
+    GradientButton *dHakkinda = nullptr;
+    GradientButton *dKucult = nullptr;
+    GradientButton *dKapat = nullptr;
     QWidget *Panel1 = nullptr;
-    TKavrelGradientButton *dBaslik = nullptr;
-    TKavrelGradientButton *dBasaDon = nullptr;
-    TKavrelGradientButton *dGeri = nullptr;
-    TKavrelGradientButton *dileri = nullptr;
+    GradientButton *dBaslik = nullptr;
+    GradientButton *dBasaDon = nullptr;
+    GradientButton *dGeri = nullptr;
+    GradientButton *dileri = nullptr;
     QLabel *iResim = nullptr;
     QLabel *lTatbik = nullptr;
     QPlainTextEdit *mGusl = nullptr;

@@ -1,6 +1,6 @@
 #include "WalkthroughWindow.h"
 
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/AppWindows.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -22,7 +22,7 @@ namespace {
 
 // One gradient button of the window: where it sits and how it looks.
 struct ButtonRow {
-    TKavrelGradientButton *WalkthroughWindow::*Member;
+    GradientButton *WalkthroughWindow::*Member;
     const char *Name;
     bool InPanel;
     QRect Place;
@@ -76,7 +76,7 @@ const ButtonRow Buttons[] = {
 
 // Glyphs of the buttons, by resource name.
 struct GlyphRow {
-    TKavrelGradientButton *WalkthroughWindow::*Member;
+    GradientButton *WalkthroughWindow::*Member;
     const char16_t *Resource;
 };
 
@@ -162,7 +162,7 @@ void WalkthroughWindow::CreateControls()
     lTatbik = MakeTextLabel(Panel1, "lTatbik", TatbikPlace, 13);
 
     for (const ButtonRow &row : Buttons) {
-        auto *button = new TKavrelGradientButton(row.InPanel ? Panel1 : this);
+        auto *button = new GradientButton(row.InPanel ? Panel1 : this);
         this->*row.Member = button;
         button->setObjectName(QLatin1String(row.Name));
         button->setGeometry(row.Place);

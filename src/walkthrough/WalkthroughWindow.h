@@ -15,7 +15,7 @@ class FrameShape;
 class QAction;
 class QLabel;
 class RecitationPlayer;
-class TKavrelGradientButton;
+class GradientButton;
 
 // The walkthrough window: shows the walk of the selected prayer part (or a whole prayer time)
 // step by step, with its posture, the picture of the recited text, the instruction, a close-up
@@ -33,21 +33,21 @@ public:
     RecitationPlayer *mpSes;
 
     // Window chrome.
-    TKavrelGradientButton *dBaslikA;
-    TKavrelGradientButton *dHakkinda;
-    TKavrelGradientButton *dKucult;
-    TKavrelGradientButton *dKapat;
+    GradientButton *dBaslikA;
+    GradientButton *dHakkinda;
+    GradientButton *dKucult;
+    GradientButton *dKapat;
     FrameShape *Shape11;
     QWidget *Panel1;
     // Working controls, inside Panel1.
-    TKavrelGradientButton *dBaslik;
-    TKavrelGradientButton *dBasaDon;
-    TKavrelGradientButton *dSureOku;
-    TKavrelGradientButton *dSes;
-    TKavrelGradientButton *dGeri;
-    TKavrelGradientButton *dileri;
-    TKavrelGradientButton *dYurut;
-    TKavrelGradientButton *dYaziOku;
+    GradientButton *dBaslik;
+    GradientButton *dBasaDon;
+    GradientButton *dSureOku;
+    GradientButton *dSes;
+    GradientButton *dGeri;
+    GradientButton *dileri;
+    GradientButton *dYurut;
+    GradientButton *dYaziOku;
     CenteredImage *iAyetdua;
     QLabel *lAyetDua;
     CenteredImage *iResim;

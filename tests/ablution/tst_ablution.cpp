@@ -1,6 +1,6 @@
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/AppWindows.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(form->pos(), corner);
 
         // The title strip and the heading do not drag the window.
-        for (TKavrelGradientButton *strip : {form->dBaslikA, form->dBaslik}) {
+        for (GradientButton *strip : {form->dBaslikA, form->dBaslik}) {
             QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
             QTest::mouseMove(strip, QPoint(150, 60));
             QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(150, 60));

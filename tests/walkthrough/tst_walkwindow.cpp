@@ -1,5 +1,5 @@
 #include "TestAudio.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/AppWindows.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
