@@ -1,7 +1,6 @@
 #include "WalkthroughWindow.h"
 
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
@@ -9,6 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
+#include "platform/WindowRegistry.h"
 #include "walkthrough/ImageControls.h"
 
 #include <QAction>
@@ -279,7 +279,7 @@ void WalkthroughWindow::done(int result)
 
 void WalkthroughWindow::FormActivate()
 {
-    move(AppWindows::PlaceForGuide(parentWidget(), size()));
+    move(WindowRegistry::PlaceForGuide(parentWidget(), size()));
     const SharedGlobals &globals = Globals();
     Walk.Restart({globals.WomanMode, globals.SoundOn, globals.VarySuras},
                  static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
@@ -344,7 +344,7 @@ void WalkthroughWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
 void WalkthroughWindow::dHakkindaClick()
 {
-    AppWindows::ShowAbout();
+    WindowRegistry::ShowAbout();
     // Take the focus back at once rather than wait for the window system to pick a window.
     activateWindow();
 }

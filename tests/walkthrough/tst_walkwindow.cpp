@@ -1,6 +1,6 @@
 #include "TestAudio.h"
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/RecitationPlayer.h"
@@ -96,7 +96,7 @@ private slots:
     {
         form.reset();
         QDir(work.filePath(u"SES"_qs)).removeRecursively();
-        AppWindows::SetAboutForm(nullptr);
+        WindowRegistry::SetAboutForm(nullptr);
     }
 
     void firstSteps_data()
@@ -237,7 +237,7 @@ private slots:
     void returnFromAbout()
     {
         QuickAbout about;
-        AppWindows::SetAboutForm(&about);
+        WindowRegistry::SetAboutForm(&about);
         QVERIFY(OpenWalk(u"dv2"_qs));
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
