@@ -24,9 +24,18 @@ constexpr int IkametSlot = 52;
 
 bool IsTextPictureSlot(int slot) { return (slot >= 12 && slot <= 42) || slot == IkametSlot; }
 
-QPixmap TextPicture::ForRatio(qreal devicePixelRatio) const
+QPixmap TextPicture::ForRatio(qreal devicePixelRatio)
 {
-    if (devicePixelRatio >= 2.0 && !Doubled.isNull()) {
+    const bool sharp = devicePixelRatio >= 2.0;
+    if (!Resource.isEmpty() && !NormalRead) {
+        Normal = LoadBitmapResource(Resource);
+        NormalRead = true;
+    }
+    if (!Resource.isEmpty() && sharp && !DoubledRead) {
+        Doubled = LoadBitmapResource(Resource + QStringLiteral("@2x"));
+        DoubledRead = true;
+    }
+    if (sharp && !Doubled.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(Doubled);
         pixmap.setDevicePixelRatio(2.0);
         return pixmap;
@@ -65,9 +74,7 @@ void PrayerPictures::Load()
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (!IsTextPictureSlot(slot))
             continue;
-        const QString name = QLatin1String(PrayerPictureNames[slot]);
-        PrayerBitmaps[slot].Normal = LoadBitmapResource(name);
-        PrayerBitmaps[slot].Doubled = LoadBitmapResource(name + QStringLiteral("@2x"));
+        PrayerBitmaps[slot].Resource = QLatin1String(PrayerPictureNames[slot]);
     }
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (IsTextPictureSlot(slot))

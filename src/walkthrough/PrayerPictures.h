@@ -18,13 +18,19 @@ extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames
 bool IsTextPictureSlot(int slot);
 
 // A picture of a recited text, with its twice-as-large variant for screens of device pixel ratio 2.
+// Loading only names its bitmap resource; each variant is decoded when it is first drawn, so
+// that start-up decodes none of them.
 struct TextPicture {
+    QString Resource; // the variant is Resource + "@2x"; empty: nothing to decode
     QImage Normal;
     QImage Doubled;
 
-    bool IsEmpty() const { return Normal.isNull(); }
     // The picture to draw on a screen of the given device pixel ratio.
-    QPixmap ForRatio(qreal devicePixelRatio) const;
+    QPixmap ForRatio(qreal devicePixelRatio);
+
+private:
+    bool NormalRead = false;
+    bool DoubledRead = false;
 };
 
 // A JPEG picture whose file is read at load time and decoded when it is first drawn.
@@ -45,8 +51,8 @@ private:
 
 class PrayerPictures {
 public:
-    // Loads every slot once: the text pictures from the resources (a missing one stays empty),
-    // then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
+    // Loads every slot once: names the text pictures' resources (a missing one stays empty when
+    // drawn), then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
     // missing or unreadable.
     void Load();
 

@@ -486,6 +486,27 @@ private slots:
         QCOMPARE(sharp.size(), QSize(20, 8));
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(10, 4));
     }
+
+    // Loading decodes no text picture; drawing decodes only the variant the screen needs.
+    void textPicturesDecodedWhenFirstDrawn()
+    {
+        PrayerPictures pictures;
+        pictures.Load();
+        TextPicture &fatiha = pictures.PrayerBitmaps[13];
+        QVERIFY(fatiha.Normal.isNull());
+        QVERIFY(fatiha.Doubled.isNull());
+        const QSize size = fatiha.ForRatio(1.0).size();
+        QVERIFY(!size.isEmpty());
+        QCOMPARE(fatiha.Normal.size(), size);
+        QVERIFY(fatiha.Doubled.isNull());
+        const QPixmap sharp = fatiha.ForRatio(2.0);
+        QCOMPARE(sharp.size(), size * 2);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(size));
+
+        TextPicture missing;
+        missing.Resource = u"NO_SUCH_PICTURE"_qs;
+        QVERIFY(missing.ForRatio(2.0).isNull());
+    }
 };
 
 QTEST_MAIN(TestWalkCore)
