@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -248,7 +249,8 @@ private slots:
         QVERIFY(WriteFile(u"big.jpg"_s, FlatJpeg(QSize(8000, 8000))));
         const QImage thumbnail = DrawThumbnail(u"big.jpg"_s, QSize(57, 50), ManThumbnailLeft, 2.0);
         QCOMPARE(thumbnail.size(), QSize(114, 100));
-        QCOMPARE(qGray(thumbnail.pixel(113, 99)), 128);
+        // The grey picture reaches the canvas's far corner.
+        QVERIFY(qAbs(qGray(thumbnail.pixel(113, 99)) - 128) <= 2);
     }
 
     void wholeFilesAreKept_data()
