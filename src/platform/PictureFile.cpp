@@ -22,7 +22,8 @@ QImage ReadJpeg(const QByteArray &data, const QRect &source, QSize size)
     QImageReader reader(&buffer, "jpeg");
     if (!source.isNull())
         reader.setClipRect(source);
-    reader.setScaledSize(size);
+    if (!size.isEmpty())
+        reader.setScaledSize(size);
     return reader.read();
 }
 
@@ -113,12 +114,12 @@ QImage JpegFile::DecodeToFit(QSize box, qreal devicePixelRatio) const
     return image;
 }
 
-QImage JpegFile::DecodePart(const QRect &source, QSize size) const
+QImage JpegFile::DecodePart(const QRect &source) const
 {
     if (IsEmpty())
         return {};
     const QRect part = source.intersected(QRect(QPoint(0, 0), Declared));
-    if (part.isEmpty() || size.isEmpty())
+    if (part.isEmpty())
         return {};
-    return ReadJpeg(Data, part, size);
+    return ReadJpeg(Data, part, {});
 }

@@ -28,8 +28,9 @@ public:
     // The picture as shown in a box of `box` logical pixels (ShownSize) on a screen of the given
     // device pixel ratio, never in more pixels than the file has. A null image when decoding fails.
     QImage DecodeToFit(QSize box, qreal devicePixelRatio) const;
-    // The part `source` of the picture (in its own pixels) decoded at `size` device pixels.
-    QImage DecodePart(const QRect &source, QSize size) const;
+    // The part `source` of the picture, in its own pixels. Only the rows down to the part's
+    // bottom are decoded, and only the part is kept.
+    QImage DecodePart(const QRect &source) const;
 
 private:
     QByteArray Data;

@@ -22,17 +22,18 @@ QImage DrawThumbnail(const QString &path, QSize canvas, int left, qreal devicePi
     thumbnail.fill(Qt::white);
     if (shown.isEmpty())
         return thumbnail;
-    // Only the part of the photograph that lands on the canvas is decoded, and at the size it
-    // lands there, so a large photograph costs no more than a small one.
+    // Only the part of the photograph that lands on the canvas is decoded: at a third of the
+    // photograph's size that is at most three times the canvas, however large the photograph.
     const qreal scaleX = qreal(file.Size().width()) / target.width();
     const qreal scaleY = qreal(file.Size().height()) / target.height();
     const QRectF source((shown.left() - target.left()) * scaleX, (shown.top() - target.top()) * scaleY,
                         shown.width() * scaleX, shown.height() * scaleY);
-    const QImage part = file.DecodePart(source.toAlignedRect(), (QSizeF(shown.size()) * devicePixelRatio).toSize());
+    const QRect decoded = source.toAlignedRect();
+    const QImage part = file.DecodePart(decoded);
     if (part.isNull())
         return {};
     QPainter painter(&thumbnail);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(shown), part);
+    painter.drawImage(QRectF(shown), part, source.translated(-decoded.topLeft()));
     return thumbnail;
 }

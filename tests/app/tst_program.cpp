@@ -65,7 +65,8 @@ private slots:
     {
         // With the Turkish layout loaded, ö, ı and İ have keys of their own: xdotool presses
         // them as a Turkish keyboard would, without binding a spare key for the moment of the
-        // press, which a client that reads the changed keymap late would miss.
+        // press, which a client that reads the changed keymap late would miss. The test's own
+        // connection to the X server keeps the layout: a server left without clients resets.
         QProcess layout;
         layout.start(u"setxkbmap"_s, {u"tr"_s});
         QVERIFY(layout.waitForFinished(5000));
@@ -123,5 +124,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProgram)
+QTEST_MAIN(TestProgram)
 #include "tst_program.moc"
