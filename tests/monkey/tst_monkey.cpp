@@ -243,9 +243,11 @@ private:
             boxes += window->isVisible() && qobject_cast<QMessageBox *>(window);
         if (boxes > 1)
             Failure = u"%1 message boxes at once"_s.arg(boxes);
+        // A whole-time walk stands on step 1 of a plan still empty until its first tick, and
+        // stays so when a step key stops the run before that tick.
         const TfrmG &walkthrough = Current->frmG;
         if (walkthrough.isVisible() &&
-            (walkthrough.CurrentStep < 0 || walkthrough.CurrentStep > walkthrough.Plan.StepTotal))
+            (walkthrough.CurrentStep < 0 || walkthrough.CurrentStep > qMax(walkthrough.Plan.StepTotal, 1)))
             Failure = u"step %1 outside the plan of %2 steps"_s.arg(walkthrough.CurrentStep).arg(walkthrough.Plan.StepTotal);
         if (!Failure.isEmpty())
             Failure += u" after event %1"_s.arg(Sent);
@@ -307,6 +309,12 @@ private slots:
         // The program reads res/ (and SES/) beside itself.
         listFolder = QDir::currentPath();
         QVERIFY(QDir::setCurrent(QStringLiteral(VELOR_STAGE)));
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString &scheme : {u"http"_s, u"https"_s, u"mailto"_s})
+            QDesktopServices::unsetUrlHandler(scheme);
     }
 
     void randomEvents_data()
