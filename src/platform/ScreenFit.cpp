@@ -19,29 +19,34 @@ qreal FittingScale(QSize available, QSize window)
     return std::floor(ratio * 1000.0) / 1000.0;
 }
 
-QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale)
+QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale, qreal devicePixelRatio)
 {
-    if (scale >= 1.0)
+    const qreal floor = devicePixelRatio > 1.0 ? 1.0 / devicePixelRatio : 1.0;
+    const qreal applied = std::max(scale, floor);
+    if (applied >= 1.0)
         return {};
     bool ok = false;
     const qreal already = current.toDouble(&ok);
     const qreal base = ok && already > 0.0 ? already : 1.0;
-    return QByteArray::number(base * scale, 'f', 3);
+    return QByteArray::number(base * applied, 'f', 3);
 }
 
 void FitToPrimaryScreen(int argc, char **argv)
 {
     QSize available;
+    qreal ratio = 1.0;
     {
         // The application object gets its own copy of the arguments: it may take some out.
         std::vector<char *> arguments(argv, argv + argc);
         arguments.push_back(nullptr);
         int count = argc;
         const QGuiApplication probe(count, arguments.data());
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             available = screen->availableGeometry().size();
+            ratio = screen->devicePixelRatio();
+        }
     }
-    const QByteArray setting = ScaleFactorSetting(qgetenv("QT_SCALE_FACTOR"), FittingScale(available, LargestWindow));
+    const QByteArray setting = ScaleFactorSetting(qgetenv("QT_SCALE_FACTOR"), FittingScale(available, LargestWindow), ratio);
     if (!setting.isEmpty())
         qputenv("QT_SCALE_FACTOR", setting);
 }

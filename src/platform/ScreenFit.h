@@ -15,8 +15,11 @@ inline constexpr QSize LargestWindow(799, 580);
 qreal FittingScale(QSize available, QSize window);
 
 // The value for QT_SCALE_FACTOR that applies `scale` on top of the factor `current` already set
-// (empty when none is); empty when nothing is to change.
-QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale);
+// (empty when none is) on a screen of the given device pixel ratio, but never so far that the
+// program is drawn below its own pixel size: there the toolkit loses parts of the windows
+// (buttons on the right, the ends of text lines), which is worse than a window cut at the
+// screen's edge. Empty when nothing is to change.
+QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale, qreal devicePixelRatio);
 
 // Looks at the primary screen with a short-lived application object and, when the largest
 // window does not fit its available area, sets QT_SCALE_FACTOR so that it does. Runs before

@@ -195,20 +195,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("current");
         QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QByteArray>("setting");
-        QTest::newRow("fits: left alone") << QByteArray() << 1.0 << QByteArray();
-        QTest::newRow("fits with a factor set: left alone") << QByteArray("2") << 1.0 << QByteArray();
-        QTest::newRow("none set") << QByteArray() << 0.931 << QByteArray("0.931");
-        QTest::newRow("on top of the user's factor") << QByteArray("2") << 0.931 << QByteArray("1.862");
-        QTest::newRow("nonsense set") << QByteArray("big") << 0.5 << QByteArray("0.500");
+        QTest::newRow("fits: left alone") << QByteArray() << 1.0 << 1.0 << QByteArray();
+        QTest::newRow("fits with a factor set: left alone") << QByteArray("2") << 1.0 << 2.0 << QByteArray();
+        QTest::newRow("screen at 200 %") << QByteArray() << 0.931 << 2.0 << QByteArray("0.931");
+        QTest::newRow("user's factor of 2") << QByteArray("2") << 0.931 << 2.0 << QByteArray("1.862");
+        QTest::newRow("no lower than the pixel size") << QByteArray() << 0.4 << 2.0 << QByteArray("0.500");
+        QTest::newRow("screen at 100 %: never below it") << QByteArray() << 0.931 << 1.0 << QByteArray();
+        QTest::newRow("nonsense set") << QByteArray("big") << 0.931 << 2.0 << QByteArray("0.931");
     }
 
     void scaleFactorSetting()
     {
         QFETCH(QByteArray, current);
         QFETCH(qreal, scale);
+        QFETCH(qreal, ratio);
         QFETCH(QByteArray, setting);
-        QCOMPARE(ScreenFit::ScaleFactorSetting(current, scale), setting);
+        QCOMPARE(ScreenFit::ScaleFactorSetting(current, scale, ratio), setting);
     }
 
     void sessionBusAddress_data()
