@@ -16,6 +16,7 @@ cmake --build "$build" --target tst_monkey velor_stage >/dev/null
 export VELOR_MONKEY_SEEDS="${VELOR_MONKEY_SEEDS:-$(seq -s, 1 20)}"
 export VELOR_MONKEY_EVENTS="${VELOR_MONKEY_EVENTS:-2000}"
 export QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:fast_unwind_on_malloc=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
 cd "$build/tests/monkey"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" ./tst_monkey

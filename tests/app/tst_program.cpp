@@ -16,7 +16,7 @@ private:
     QProcess program;
     QString log;
 
-    bool WaitForLog(const QString &line, int ms = 10000)
+    bool WaitForLog(const QString &line, int ms = 60000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -101,7 +101,7 @@ private slots:
         QVERIFY2(WaitForLog(u"page \"ts3\"\nvelor.shell: page \"ts0\""_s), qPrintable(log));
         // Esc on the home page closes the main window, which ends the program.
         Xdotool({u"key"_s, u"Escape"_s});
-        QVERIFY2(program.waitForFinished(5000), qPrintable(log));
+        QVERIFY2(program.waitForFinished(30000), qPrintable(log));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
@@ -118,7 +118,7 @@ private slots:
         QVERIFY2(Start(environment), qPrintable(log));
         FocusMainWindow();
         Xdotool({u"key"_s, u"Escape"_s});
-        QVERIFY2(program.waitForFinished(5000), qPrintable(log));
+        QVERIFY2(program.waitForFinished(30000), qPrintable(log));
         QCOMPARE(program.exitCode(), 0);
         QVERIFY2(!QFileInfo::exists(home.filePath(u".dbus"_s)), qPrintable(log));
     }

@@ -200,6 +200,7 @@ private slots:
         const QImage thumbnail = DrawThumbnail(u"res/KIBLE.jpg"_s, QSize(57, 50), ManThumbnailLeft);
         const qint64 elapsed = clock.elapsed();
         qInstallMessageHandler(previous);
+        qInfo("loading the pictures and drawing the thumbnail took %lld ms", elapsed);
 
         QCOMPARE(Desktop::BeepCount(), 1);
         QVERIFY(pictures.PrayerJpegs[KibleSlot].IsEmpty());
