@@ -8,7 +8,7 @@
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
 #include "shell/Tfrm.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     AppWindows::SetMainForm(&frm);
     TfrmHk frmHk;
     AppWindows::SetAboutForm(&frmHk);
-    TfrmG frmG;
+    WalkthroughWindow frmG;
     guides.SetWalkthrough(&frmG, frmG.mpSes);
 
     StartupTrace trace;
