@@ -3,7 +3,7 @@
 #include "platform/AppWindows.h"
 #include "platform/BundledFonts.h"
 #include "shell/Tfrm.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -126,7 +126,7 @@ struct Program {
     AppGuideWindows guides;
     Tfrm frm{guides};
     TfrmHk frmHk;
-    TfrmG frmG;
+    WalkthroughWindow frmG;
 
     Program()
     {
@@ -245,7 +245,7 @@ private:
             Failure = u"%1 message boxes at once"_s.arg(boxes);
         // A whole-time walk stands on step 1 of a plan still empty until its first tick, and
         // stays so when a step key stops the run before that tick.
-        const TfrmG &walkthrough = Current->frmG;
+        const WalkthroughWindow &walkthrough = Current->frmG;
         if (walkthrough.isVisible() &&
             (walkthrough.CurrentStep < 0 || walkthrough.CurrentStep > qMax(walkthrough.Plan.StepTotal, 1)))
             Failure = u"step %1 outside the plan of %2 steps"_s.arg(walkthrough.CurrentStep).arg(walkthrough.Plan.StepTotal);

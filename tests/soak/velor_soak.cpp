@@ -4,7 +4,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/Tfrm.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -40,7 +40,7 @@ struct Program {
     AppGuideWindows guides;
     Tfrm frm{guides};
     TfrmHk frmHk;
-    TfrmG frmG;
+    WalkthroughWindow frmG;
 
     Program()
     {
@@ -59,7 +59,7 @@ void Walk(Program &program, const QString &part, const std::function<void()> &dr
 }
 
 // Ticks the automatic run every `paceMs` until it ends, then closes the window; counts the ticks.
-void DriveWholeTime(TfrmG &walkthrough, int paceMs, int &ticks)
+void DriveWholeTime(WalkthroughWindow &walkthrough, int paceMs, int &ticks)
 {
     auto *pace = new QTimer(&walkthrough);
     pace->setInterval(paceMs);
@@ -79,7 +79,7 @@ void DriveWholeTime(TfrmG &walkthrough, int paceMs, int &ticks)
     pace->start();
 }
 
-void DriveListenBurst(TfrmG &walkthrough, int presses, bool &answered)
+void DriveListenBurst(WalkthroughWindow &walkthrough, int presses, bool &answered)
 {
     auto *burst = new QTimer(&walkthrough);
     burst->setInterval(5);
