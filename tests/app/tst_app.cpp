@@ -1,14 +1,14 @@
 #include "ablution/AblutionWindow.h"
-#include "app/AppGuideWindows.h"
-#include "app/TfrmA.h"
+#include "app/GuideLauncher.h"
+#include "app/SplashWindow.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
-#include "shell/GuideWindows.h"
+#include "shell/GuideOpener.h"
 #include "shell/ShellWidgets.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NoGuides : public GuideWindows {
+class NoGuides : public GuideOpener {
 public:
     int primed = 0;
     void ShowWalkthrough(QWidget *) override {}
@@ -32,7 +32,7 @@ public:
 class ModalGuides : public NoGuides {
 public:
     bool outlineWhileOpen = true;
-    Tfrm *main = nullptr;
+    MainWindow *main = nullptr;
     void ShowAblution(QWidget *parent) override
     {
         QDialog guide(parent);
@@ -81,7 +81,7 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(QColor, color);
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QCOMPARE(splash.BandPairs(), 11);
         const QImage shot = splash.grab().toImage();
@@ -97,7 +97,7 @@ private slots:
 
     void splashWindow()
     {
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.objectName(), u"TfrmA"_s);
@@ -120,11 +120,11 @@ private slots:
 
     void openingTimerHidesTheSplash()
     {
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
-        Tfrm frm(guides);
+        MainWindow frm(guides);
         frm.show();
         QVERIFY(splash.isVisible());
         frm.tmrAcilisTimer();
@@ -140,7 +140,7 @@ private slots:
     void dragEndsWhenAGuideOpensMidDrag()
     {
         ModalGuides guides;
-        Tfrm frm(guides);
+        MainWindow frm(guides);
         guides.main = &frm;
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
@@ -237,7 +237,7 @@ private slots:
 
     void eachAblutionOpeningIsANewWindow()
     {
-        AppGuideWindows guides;
+        GuideLauncher guides;
         QWidget opener;
         QList<AblutionWindow *> seen;
         bool reused = false;
@@ -259,7 +259,7 @@ private slots:
 
     void walkthroughIsShownModally()
     {
-        AppGuideWindows guides;
+        GuideLauncher guides;
         QDialog walkthrough;
         guides.SetWalkthrough(&walkthrough, nullptr);
         bool modal = false;
@@ -278,7 +278,7 @@ private slots:
         // The start-up recitation is opened and closed at once; when it is missing it is not
         // opened at all. Either way nothing stays open and nothing plays.
         RecitationPlayer player;
-        AppGuideWindows guides;
+        GuideLauncher guides;
         guides.SetWalkthrough(nullptr, &player);
         QDir(u"SES"_s).removeRecursively();
         guides.PrimeRecitation();

@@ -1,8 +1,8 @@
-#include "about/TfrmHk.h"
-#include "app/AppGuideWindows.h"
-#include "platform/AppWindows.h"
+#include "about/AboutWindow.h"
+#include "app/GuideLauncher.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QDesktopServices>
@@ -123,22 +123,22 @@ private:
 
 // The program's long-lived windows, made in the order start-up makes them.
 struct Program {
-    AppGuideWindows guides;
-    Tfrm frm{guides};
-    TfrmHk frmHk;
+    GuideLauncher guides;
+    MainWindow frm{guides};
+    AboutWindow frmHk;
     WalkthroughWindow frmG;
 
     Program()
     {
-        AppWindows::SetMainForm(&frm);
-        AppWindows::SetAboutForm(&frmHk);
+        WindowRegistry::SetMainForm(&frm);
+        WindowRegistry::SetAboutForm(&frmHk);
         guides.SetWalkthrough(&frmG, frmG.mpSes);
-        QObject::connect(&frm, &Tfrm::closed, qApp, &QCoreApplication::quit);
+        QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit);
     }
     ~Program()
     {
-        AppWindows::SetMainForm(nullptr);
-        AppWindows::SetAboutForm(nullptr);
+        WindowRegistry::SetMainForm(nullptr);
+        WindowRegistry::SetAboutForm(nullptr);
     }
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

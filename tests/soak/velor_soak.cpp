@@ -1,9 +1,9 @@
-#include "about/TfrmHk.h"
-#include "app/AppGuideWindows.h"
-#include "platform/AppWindows.h"
+#include "about/AboutWindow.h"
+#include "app/GuideLauncher.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
@@ -37,15 +37,15 @@ long ResidentKiB()
 }
 
 struct Program {
-    AppGuideWindows guides;
-    Tfrm frm{guides};
-    TfrmHk frmHk;
+    GuideLauncher guides;
+    MainWindow frm{guides};
+    AboutWindow frmHk;
     WalkthroughWindow frmG;
 
     Program()
     {
-        AppWindows::SetMainForm(&frm);
-        AppWindows::SetAboutForm(&frmHk);
+        WindowRegistry::SetMainForm(&frm);
+        WindowRegistry::SetAboutForm(&frmHk);
         guides.SetWalkthrough(&frmG, frmG.mpSes);
     }
 };
