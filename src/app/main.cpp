@@ -5,6 +5,8 @@
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
+#include "platform/ScreenFit.h"
+#include "platform/SessionBus.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -14,6 +16,10 @@
 
 int main(int argc, char *argv[])
 {
+    // Both read the environment, so they come before any application object.
+    SessionBus::KeepFromStarting();
+    ScreenFit::FitToPrimaryScreen(argc, argv);
+
     QApplication app(argc, argv);
     RegisterBundledFonts();
 

@@ -501,8 +501,11 @@ void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
     DragGrabX = At.x();
     DragGrabY = At.y();
     DragFrame = frameGeometry();
-    if (!Outline)
+    if (!Outline) {
         Outline = new DragOutline;
+        Outline->Follow(this);
+        connect(Outline, &DragOutline::lost, this, [this] { DragActive = false; });
+    }
     Outline->ShowAt(DragFrame);
     DragActive = true;
 }
