@@ -17,25 +17,21 @@ std::vector<qint16> DecodeToMono(const QString &path, int rate, const std::atomi
 {
     error.clear();
     AudioDecoder decoder;
-    if (!decoder.open(path)) {
-        error = decoder.error();
+    if (!decoder.Open(path)) {
+        error = decoder.Error();
         return {};
     }
-    MonoResampler resampler(decoder.sampleRate(), decoder.channels(), rate);
+    MonoResampler resampler(decoder.SampleRate(), decoder.Channels(), rate);
     if (!resampler.IsValid()) {
-        error = QStringLiteral("desteklenmeyen ses biçimi (%1 Hz, %2 kanal)").arg(decoder.sampleRate()).arg(decoder.channels());
+        error = QStringLiteral("desteklenmeyen ses biçimi (%1 Hz, %2 kanal)").arg(decoder.SampleRate()).arg(decoder.Channels());
         return {};
     }
-    std::vector<qint16> block(static_cast<std::size_t>(BlockFrames * decoder.channels()));
+    std::vector<qint16> block(static_cast<std::size_t>(BlockFrames * decoder.Channels()));
     std::vector<qint16> mono;
     for (;;) {
         if (cancel && *cancel)
             return mono;
-        const qint64 frames = decoder.read(block.data(), BlockFrames);
-        if (frames < 0) {
-            error = decoder.error();
-            return {};
-        }
+        const qint64 frames = decoder.Read(block.data(), BlockFrames);
         const bool last = frames < BlockFrames;
         const std::vector<qint16> converted = resampler.Convert(block.data(), frames, last);
         mono.insert(mono.end(), converted.begin(), converted.end());
@@ -46,7 +42,7 @@ std::vector<qint16> DecodeToMono(const QString &path, int rate, const std::atomi
 
 void FadeEdges(std::vector<qint16> &samples, bool fadeIn, bool fadeOut)
 {
-    const std::size_t length = std::min<std::size_t>(samples.size() / 2, 44100 * FadeMilliseconds / 1000);
+    const std::size_t length = std::min<std::size_t>(samples.size() / 2, Mp3Writer::SampleRate * FadeMilliseconds / 1000);
     for (std::size_t index = 0; index < length; ++index) {
         const double gain = double(index) / double(length);
         if (fadeIn)
@@ -59,9 +55,9 @@ void FadeEdges(std::vector<qint16> &samples, bool fadeIn, bool fadeOut)
 std::optional<double> AudioSeconds(const QString &path)
 {
     AudioDecoder decoder;
-    if (!decoder.open(path) || decoder.sampleRate() <= 0)
+    if (!decoder.Open(path) || decoder.SampleRate() <= 0 || decoder.Frames() < 0)
         return std::nullopt;
-    return double(decoder.frames()) / decoder.sampleRate();
+    return double(decoder.Frames()) / decoder.SampleRate();
 }
 
 bool EncodeAsRecitation(const QString &source, const QString &target, QString &error)

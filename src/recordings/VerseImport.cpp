@@ -4,6 +4,7 @@
 #include "PcmFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "recordings/RecitationLibrary.h"
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
+#include "recordings/VerseImport.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +36,12 @@ QByteArray Contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QStringList FilesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
 
 std::vector<qint16> Tone(qint64 frames, int rate, int channels, int amplitude)
 {
@@ -81,6 +87,39 @@ private:
     Sink Receiver;
 };
 
+
+// Length of verse v of a fixture set, in seconds: short, and different for every verse.
+double VerseSeconds(int verse) { return 0.25 + 0.01 * (verse % 17); }
+
+QString Three(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+// A reciter's set for the 13 Qur'anic recitations, one file per verse or one per sura (then the
+// two single verses of sura 2 still as verse files). Returns the frames each recitation should
+// have at 44.1 kHz.
+QMap<QString, qint64> MakeVerseSet(const QString &folder, bool perSura, int rate, int channels,
+                                   const QStringList &leaveOut = {})
+{
+    QDir().mkpath(folder);
+    QMap<QString, qint64> expected;
+    for (const QuranPiece &piece : QuranPieces()) {
+        const bool wholeSura = piece.FirstVerse == 1 && piece.LastVerse == piece.SuraVerses;
+        qint64 frames = 0;
+        qint64 suraFrames = 0;
+        for (int verse = piece.FirstVerse; verse <= piece.LastVerse; ++verse) {
+            const qint64 verseFrames = qint64(VerseSeconds(verse) * rate);
+            suraFrames += verseFrames;
+            frames += qint64(VerseSeconds(verse) * Rate);
+            const QString name = Three(piece.Sura) + Three(verse) + u".mp3"_s;
+            if ((!perSura || !wholeSura) && !leaveOut.contains(name))
+                WriteToneMp3(folder + u'/' + name, rate, channels, verseFrames);
+        }
+        if (perSura && wholeSura && !leaveOut.contains(Three(piece.Sura) + u".mp3"_s))
+            WriteToneMp3(folder + u'/' + Three(piece.Sura) + u".mp3"_s, rate, channels, suraFrames);
+        expected[QLatin1String(piece.Name)] = frames;
+    }
+    return expected;
+}
+
 } // namespace
 
 class RecordingsTest : public QObject {
@@ -100,6 +139,13 @@ private slots:
     void recorderTrimsSilence();
     void recorderRefusesSilentTake();
     void recorderReportsLevel();
+    void importJoinsVerses_data();
+    void importJoinsVerses();
+    void importSkipsMissingVerses();
+    void importReplacesOwnOnlyWhenAllowed_data();
+    void importReplacesOwnOnlyWhenAllowed();
+    void importCancelLeavesNoFile();
+    void importFromMissingFolderFails();
 };
 
 void RecordingsTest::recitationList()
@@ -363,6 +409,167 @@ void RecordingsTest::recorderReportsLevel()
     recorder.Cancel();
     QVERIFY(!recorder.IsRecording());
     QVERIFY(FilesIn(root.path()).isEmpty());
+}
+
+void RecordingsTest::importJoinsVerses_data()
+{
+    QTest::addColumn<bool>("perSura");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+
+    QTest::newRow("verse files, 44.1 kHz mono") << false << 44100 << 1;
+    QTest::newRow("verse files, 44.1 kHz stereo") << false << 44100 << 2;
+    QTest::newRow("verse files, 22.05 kHz stereo") << false << 22050 << 2;
+    QTest::newRow("verse files, 48 kHz mono") << false << 48000 << 1;
+    QTest::newRow("sura files, 44.1 kHz stereo") << true << 44100 << 2;
+}
+
+void RecordingsTest::importJoinsVerses()
+{
+    QFETCH(bool, perSura);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    const QMap<QString, qint64> expected = MakeVerseSet(source, perSura, rate, channels);
+    const RecitationLibrary library(root.filePath(u"own/SES"_s), root.filePath(u"SES"_s));
+
+    VerseImport import(source, library);
+    int lastDone = -1;
+    int lastTotal = -1;
+    import.SetProgress([&](int done, int total, const QString &) {
+        QVERIFY(done >= lastDone && done <= total);
+        lastDone = done;
+        lastTotal = total;
+    });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 13);
+    QCOMPARE(lastDone, lastTotal);
+    QVERIFY(!QFileInfo::exists(library.InstalledFolder()));
+    for (const QuranPiece &piece : QuranPieces()) {
+        const QString name = QLatin1String(piece.Name);
+        QCOMPARE(library.SourceOf(name), RecitationLibrary::Source::Own);
+        const Mp3Facts facts = ReadFacts(library.OwnPath(name));
+        QCOMPARE(facts.Rate, Rate);
+        QCOMPARE(facts.Channels, 1);
+        // One MP3 frame per join, and one for the encoding itself.
+        const qint64 joins = perSura ? 1 : piece.LastVerse - piece.FirstVerse + 1;
+        QVERIFY2(std::abs(facts.Frames - expected[name]) <= joins * Mp3Frame,
+                 qPrintable(u"%1: %2 frames, %3 expected"_s.arg(name).arg(facts.Frames).arg(expected[name])));
+    }
+    QCOMPARE(FilesIn(library.OwnFolder()).size(), 13);
+}
+
+void RecordingsTest::importSkipsMissingVerses()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    // Mâûn lacks its third verse; sura 2 comes only whole, which cannot give single verses.
+    MakeVerseSet(source, false, Rate, 1, {u"107003.mp3"_s, u"002255.mp3"_s, u"002201.mp3"_s});
+    WriteToneMp3(source + u"/002.mp3"_s, Rate, 1, Rate);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+
+    const ImportReport report = VerseImport(source, library).Run();
+
+    QVERIFY(report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S3"_s, u"akursi"_s, u"drbbn"_s}));
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 10);
+    for (const ImportOutcome &outcome : report.Outcomes) {
+        if (outcome.Name == u"S3"_s)
+            QVERIFY2(outcome.Reason.contains(u"107003.mp3"_s) && outcome.Reason.contains(u"107.mp3"_s),
+                     qPrintable(outcome.Reason));
+        if (outcome.Name == u"akursi"_s)
+            QVERIFY2(outcome.Reason.contains(u"002255.mp3"_s), qPrintable(outcome.Reason));
+    }
+    QCOMPARE(library.SourceOf(u"S3"_s), RecitationLibrary::Source::None);
+    QCOMPARE(library.SourceOf(u"S4"_s), RecitationLibrary::Source::Own);
+}
+
+void RecordingsTest::importReplacesOwnOnlyWhenAllowed_data()
+{
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("answer"); // -1 no question asked, 0 no, 1 yes
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("no confirmation") << false << -1 << false;
+    QTest::newRow("declined") << false << 0 << false;
+    QTest::newRow("confirmed") << false << 1 << true;
+    QTest::newRow("forced") << true << -1 << true;
+}
+
+void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
+{
+    QFETCH(bool, force);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    Touch(library.OwnPath(u"S1"_s));
+    Touch(library.OwnPath(u"akursi"_s));
+    Touch(library.InstalledPath(u"S2"_s));
+
+    VerseImport import(source, library);
+    import.SetForce(force);
+    QStringList asked;
+    if (answer >= 0)
+        import.SetConfirmReplace([&](const QStringList &names) {
+            asked = names;
+            return answer == 1;
+        });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Succeeded());
+    if (answer >= 0)
+        QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
+    QCOMPARE(Contents(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
+    QCOMPARE(Contents(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
+    // An installed file is never in the way: the own recording is made beside it.
+    QCOMPARE(library.SourceOf(u"S2"_s), RecitationLibrary::Source::Own);
+    QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), replaced ? 13 : 11);
+    if (!replaced)
+        QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S1"_s, u"akursi"_s}));
+}
+
+void RecordingsTest::importCancelLeavesNoFile()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    Touch(library.OwnPath(u"S2"_s));
+
+    VerseImport import(source, library);
+    import.SetForce(true);
+    // Cancelled in the middle of Kureyş, after its second verse.
+    int kureysVerses = 0;
+    import.SetProgress([&](int, int, const QString &name) {
+        if (name == u"S2"_s && ++kureysVerses == 3)
+            import.Cancel();
+    });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Cancelled);
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made), (QStringList{u"s0fatiha"_s, u"S1"_s}));
+    QCOMPARE(Contents(library.OwnPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S2.mp3"_s, u"s0fatiha.mp3"_s}));
+}
+
+void RecordingsTest::importFromMissingFolderFails()
+{
+    QTemporaryDir root;
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const ImportReport report = VerseImport(root.filePath(u"nowhere"_s), library).Run();
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
+    QVERIFY(!QFileInfo::exists(library.OwnFolder()));
 }
 
 QTEST_GUILESS_MAIN(RecordingsTest)
