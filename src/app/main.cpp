@@ -5,6 +5,7 @@
 #include "platform/AppWindows.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
+#include "recordings/RecordingsCommandLine.h"
 #include "shell/Tfrm.h"
 #include "walkthrough/TfrmG.h"
 
@@ -14,6 +15,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     RegisterBundledFonts();
 

@@ -53,7 +53,11 @@ QStringList ImportReport::Names(ImportOutcome::Kind kind) const
     return names;
 }
 
-bool ImportReport::Succeeded() const { return !Cancelled && Names(ImportOutcome::Kind::Failed).isEmpty(); }
+bool ImportReport::Succeeded() const
+{
+    const bool gaveSomething = !Names(ImportOutcome::Kind::Made).isEmpty() || !Names(ImportOutcome::Kind::Kept).isEmpty();
+    return !Cancelled && gaveSomething && Names(ImportOutcome::Kind::Failed).isEmpty();
+}
 
 VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library)
     : Source(std::move(sourceFolder)), Library(std::move(library))
@@ -127,7 +131,7 @@ ImportReport VerseImport::Run()
     for (const Planned &plan : plans) {
         const QString name = QLatin1String(plan.Piece->Name);
         if (!replace && owned.contains(name))
-            report.Outcomes << ImportOutcome{name, ImportOutcome::Kind::Skipped,
+            report.Outcomes << ImportOutcome{name, ImportOutcome::Kind::Kept,
                                              QStringLiteral("kendi kaydınız korundu")};
         else
             toMake << plan;

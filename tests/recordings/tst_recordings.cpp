@@ -1,4 +1,6 @@
+#include "FedSource.h"
 #include "ToneFiles.h"
+#include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/Recitations.h"
@@ -43,51 +45,6 @@ QStringList FilesIn(const QString &folder)
     return files;
 }
 
-std::vector<qint16> Tone(qint64 frames, int rate, int channels, int amplitude)
-{
-    std::vector<qint16> samples(static_cast<std::size_t>(frames * channels));
-    for (qint64 frame = 0; frame < frames; ++frame)
-        for (int channel = 0; channel < channels; ++channel)
-            samples[static_cast<std::size_t>(frame * channels + channel)] =
-                static_cast<qint16>(amplitude * std::sin(2 * M_PI * 330 * double(frame) / rate));
-    return samples;
-}
-
-// A microphone that the test plays: each Feed delivers its samples as the device would.
-class FedSource : public SampleSource {
-public:
-    FedSource(int rate, int channels) : RateValue(rate), ChannelsValue(channels) {}
-
-    bool Start(Sink sink) override
-    {
-        if (Refuse)
-            return false;
-        Receiver = std::move(sink);
-        return true;
-    }
-    void Stop() override { Receiver = nullptr; }
-    int SampleRate() const override { return RateValue; }
-    int Channels() const override { return ChannelsValue; }
-    QString ErrorText() const override { return QStringLiteral("no device"); }
-
-    void Feed(const std::vector<qint16> &samples)
-    {
-        // Blocks of 10 ms, like a sound card's periods.
-        const qint64 block = RateValue / 100;
-        const qint64 frames = qint64(samples.size()) / ChannelsValue;
-        for (qint64 at = 0; at < frames && Receiver; at += block)
-            Receiver(samples.data() + at * ChannelsValue, std::min(block, frames - at));
-    }
-
-    bool Refuse = false;
-
-private:
-    int RateValue;
-    int ChannelsValue;
-    Sink Receiver;
-};
-
-
 // Length of verse v of a fixture set, in seconds: short, and different for every verse.
 double VerseSeconds(int verse) { return 0.25 + 0.01 * (verse % 17); }
 
@@ -120,6 +77,7 @@ QMap<QString, qint64> MakeVerseSet(const QString &folder, bool perSura, int rate
     return expected;
 }
 
+
 } // namespace
 
 class RecordingsTest : public QObject {
@@ -146,6 +104,7 @@ private slots:
     void importReplacesOwnOnlyWhenAllowed();
     void importCancelLeavesNoFile();
     void importFromMissingFolderFails();
+    void importCommand();
 };
 
 void RecordingsTest::recitationList()
@@ -534,7 +493,7 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
     QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), replaced ? 13 : 11);
     if (!replaced)
-        QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S1"_s, u"akursi"_s}));
+        QCOMPARE(report.Names(ImportOutcome::Kind::Kept), (QStringList{u"S1"_s, u"akursi"_s}));
 }
 
 void RecordingsTest::importCancelLeavesNoFile()
@@ -570,6 +529,39 @@ void RecordingsTest::importFromMissingFolderFails()
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
     QVERIFY(!QFileInfo::exists(library.OwnFolder()));
+}
+
+void RecordingsTest::importCommand()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1, {u"113002.mp3"_s});
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const auto run = [&](const QStringList &arguments, QString &text) {
+        QTextStream out(&text);
+        return RunImportCommand(arguments, library, out);
+    };
+
+    QString usage;
+    QCOMPARE(run({}, usage), 2);
+    QVERIFY(usage.contains(u"--import-recitations"_s));
+    QString nowhere;
+    QCOMPARE(run({root.filePath(u"nowhere"_s)}, nowhere), 1);
+
+    QString first;
+    QCOMPARE(run({source}, first), 0);
+    QVERIFY2(first.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Atlandı:\n  S9.mp3: 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"52/52 dosya"_s), qPrintable(first));
+    QCOMPARE(FilesIn(library.OwnFolder()).size(), 12);
+
+    QString again;
+    QCOMPARE(run({source}, again), 0);
+    QVERIFY2(again.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(again));
+    QVERIFY(!again.contains(u"Yapıldı:"_s));
+    QString forced;
+    QCOMPARE(run({u"--force"_s, source}, forced), 0);
+    QVERIFY(forced.contains(u"Yapıldı:"_s) && !forced.contains(u"Korundu"_s));
 }
 
 QTEST_GUILESS_MAIN(RecordingsTest)
