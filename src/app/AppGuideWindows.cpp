@@ -1,6 +1,6 @@
 #include "AppGuideWindows.h"
 
-#include "ablution/TfrmV.h"
+#include "ablution/AblutionWindow.h"
 #include "platform/AppWindows.h"
 #include "platform/RecitationPlayer.h"
 
@@ -40,7 +40,7 @@ void AppGuideWindows::ShowWalkthrough(QWidget *)
 void AppGuideWindows::ShowAblution(QWidget *opener)
 {
     // Every opening gets a window of its own, so each starts from its first step.
-    TfrmV frmV(opener);
+    AblutionWindow frmV(opener);
     ExecLogged(frmV, "ablution window");
 }
 

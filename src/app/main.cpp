@@ -7,7 +7,7 @@
 #include "platform/Resources.h"
 #include "recordings/RecordingsCommandLine.h"
 #include "shell/Tfrm.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     AppWindows::SetMainForm(&frm);
     TfrmHk frmHk;
     AppWindows::SetAboutForm(&frmHk);
-    TfrmG frmG;
+    WalkthroughWindow frmG;
     guides.SetWalkthrough(&frmG, frmG.mpSes);
 
     StartupTrace trace;

@@ -7,8 +7,8 @@
 #include "RakatGrid.h"
 #include "TfrmLayout.h"
 #include "Thumbnails.h"
-#include "components/TKavrelGradientButton.h"
-#include "components/TKavrelLabel.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
@@ -202,8 +202,8 @@ void Tfrm::CreateControls()
 
     for (const OutlinedLabelRow &row : TfrmLayout::OutlinedLabels())
         builder.Build(row);
-    lSesli = findChild<TKavrelLabel *>(QStringLiteral("lSesli"));
-    lFSure = findChild<TKavrelLabel *>(QStringLiteral("lFSure"));
+    lSesli = findChild<OutlinedLabel *>(QStringLiteral("lSesli"));
+    lFSure = findChild<OutlinedLabel *>(QStringLiteral("lFSure"));
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const TfrmLayout::RichEditRow &row : TfrmLayout::RichEdits()) {
@@ -225,7 +225,7 @@ void Tfrm::CreateControls()
         builder.Build(row);
     for (const GradientButtonRow &row : TfrmLayout::PartButtons())
         builder.Build(row);
-    dBaslik = findChild<TKavrelGradientButton *>(QStringLiteral("dBaslik"));
+    dBaslik = findChild<GradientButton *>(QStringLiteral("dBaslik"));
 
     for (QWidget *child : panel3->findChildren<QWidget *>())
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -244,7 +244,7 @@ void Tfrm::CreateActions()
 
 void Tfrm::ConnectHandlers()
 {
-    const auto button = [this](const QString &name) { return findChild<TKavrelGradientButton *>(name); };
+    const auto button = [this](const QString &name) { return findChild<GradientButton *>(name); };
     const auto label = [this](const QString &name) { return findChild<TLabel *>(name); };
 
     connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &Tfrm::dSabahClick);
@@ -261,7 +261,7 @@ void Tfrm::ConnectHandlers()
         connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &Tfrm::dGeri1Click);
 
     for (const GradientButtonRow &row : TfrmLayout::PartButtons()) {
-        TKavrelGradientButton *part = button(Name(row.name));
+        GradientButton *part = button(Name(row.name));
         connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
     }
     for (const RakatCell &cell : RakatCells()) {
@@ -283,12 +283,12 @@ void Tfrm::ConnectHandlers()
         connect(count, &TLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
     }
     for (const char16_t *name : TfrmLayout::HoverButtons()) {
-        TKavrelGradientButton *hover = button(Name(name));
-        connect(hover, &TKavrelGradientButton::mouseEnter, this, [this, hover] { dSabahMouseEnter(hover); });
-        connect(hover, &TKavrelGradientButton::mouseLeave, this, [this, hover] { dSabahMouseLeave(hover); });
+        GradientButton *hover = button(Name(name));
+        connect(hover, &GradientButton::mouseEnter, this, [this, hover] { dSabahMouseEnter(hover); });
+        connect(hover, &GradientButton::mouseLeave, this, [this, hover] { dSabahMouseLeave(hover); });
     }
     for (const char16_t *name : {u"dAbdest", u"dGusl"}) {
-        TKavrelGradientButton *ablution = button(Name(name));
+        GradientButton *ablution = button(Name(name));
         connect(ablution, &QAbstractButton::clicked, this, [this, ablution] { dAbdestClick(ablution); });
     }
 
@@ -304,14 +304,14 @@ void Tfrm::ConnectHandlers()
     connect(iK, &TImage::clicked, this, &Tfrm::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &Tfrm::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &Tfrm::cbFSureClick);
-    connect(lSesli, &TKavrelLabel::clicked, this, &Tfrm::lSesliClick);
-    connect(lFSure, &TKavrelLabel::clicked, this, &Tfrm::lFSureClick);
+    connect(lSesli, &OutlinedLabel::clicked, this, &Tfrm::lSesliClick);
+    connect(lFSure, &OutlinedLabel::clicked, this, &Tfrm::lFSureClick);
 
-    connect(dBaslik, &TKavrelGradientButton::mouseDown, this,
+    connect(dBaslik, &GradientButton::mouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
-    connect(dBaslik, &TKavrelGradientButton::mouseMove, this,
+    connect(dBaslik, &GradientButton::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
-    connect(dBaslik, &TKavrelGradientButton::mouseUp, this,
+    connect(dBaslik, &GradientButton::mouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
     connect(button(QStringLiteral("dHakkinda")), &QAbstractButton::clicked, this, &Tfrm::dHakkindaClick);
     connect(button(QStringLiteral("dKucult")), &QAbstractButton::clicked, this, &Tfrm::dKucultClick);
@@ -348,7 +348,7 @@ void Tfrm::FormCreate()
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
     for (const char16_t *name : TfrmLayout::OutlinedLabelNames())
-        findChild<TKavrelLabel *>(Name(name))->setCursor(Qt::ArrowCursor);
+        findChild<OutlinedLabel *>(Name(name))->setCursor(Qt::ArrowCursor);
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
@@ -385,7 +385,7 @@ void Tfrm::Run(NavHandler handler)
     }
 }
 
-void Tfrm::WalkPart(const QString &part) { dv1sClick(findChild<TKavrelGradientButton *>(part)); }
+void Tfrm::WalkPart(const QString &part) { dv1sClick(findChild<GradientButton *>(part)); }
 
 void Tfrm::dSabahClick() { Run(NavHandler::dSabahClick); }
 void Tfrm::dOgleClick() { Run(NavHandler::dOgleClick); }
@@ -405,7 +405,7 @@ void Tfrm::dv1sClick(QObject *Sender)
 {
     SharedGlobals &globals = Globals();
     globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "TKavrelGradientButton") == 0)
+    if (Sender && qstrcmp(Sender->metaObject()->className(), "GradientButton") == 0)
         globals.SelectedPart = Sender->objectName();
     qCDebug(lcShell) << "walkthrough" << globals.SelectedPart;
     Guides.ShowWalkthrough(this);
@@ -425,15 +425,15 @@ void Tfrm::dAbdestClick(QObject *Sender)
 {
     SharedGlobals &globals = Globals();
     globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "TKavrelGradientButton") == 0)
+    if (Sender && qstrcmp(Sender->metaObject()->className(), "GradientButton") == 0)
         globals.SelectedPart = Sender->objectName();
     qCDebug(lcShell) << "ablution" << globals.SelectedPart;
     Guides.ShowAblution(this);
 }
 
-void Tfrm::aAbdestExecute() { dAbdestClick(findChild<TKavrelGradientButton *>(QStringLiteral("dAbdest"))); }
+void Tfrm::aAbdestExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dAbdest"))); }
 
-void Tfrm::aGusulExecute() { dAbdestClick(findChild<TKavrelGradientButton *>(QStringLiteral("dGusl"))); }
+void Tfrm::aGusulExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dGusl"))); }
 
 void Tfrm::rbEClick()
 {
@@ -478,13 +478,13 @@ void Tfrm::lSbhMouseLeave(QObject *Sender)
 
 void Tfrm::dSabahMouseEnter(QObject *Sender)
 {
-    if (auto *button = qobject_cast<TKavrelGradientButton *>(Sender))
+    if (auto *button = qobject_cast<GradientButton *>(Sender))
         button->setFontColor(clBlue);
 }
 
 void Tfrm::dSabahMouseLeave(QObject *Sender)
 {
-    if (auto *button = qobject_cast<TKavrelGradientButton *>(Sender))
+    if (auto *button = qobject_cast<GradientButton *>(Sender))
         button->setFontColor(clBlack);
 }
 

@@ -15,8 +15,8 @@ class QRadioButton;
 class QStackedWidget;
 class QTimer;
 class TImage;
-class TKavrelGradientButton;
-class TKavrelLabel;
+class GradientButton;
+class OutlinedLabel;
 class TShape;
 class DragOutline;
 
@@ -99,16 +99,16 @@ private:
 
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
-    TKavrelGradientButton *dBaslik = nullptr;
+    GradientButton *dBaslik = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
     TImage *iE = nullptr;
     TImage *iK = nullptr;
     TShape *shEK = nullptr;
     QCheckBox *cbSesli = nullptr;
-    TKavrelLabel *lSesli = nullptr;
+    OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
-    TKavrelLabel *lFSure = nullptr;
+    OutlinedLabel *lFSure = nullptr;
     QPointer<QTimer> tmrAcilis;
     std::array<QAction *, 18> Actions{};
 
