@@ -5,7 +5,7 @@
 #include "Recitations.h"
 #include "Recorder.h"
 #include "PcmFile.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/Content.h"
 #include "platform/FontLook.h"
 #include "platform/Frame.h"
@@ -80,7 +80,7 @@ RecordingsWindow::~RecordingsWindow()
 
 void RecordingsWindow::BuildControls()
 {
-    dBaslik = new TKavrelGradientButton(this);
+    dBaslik = new GradientButton(this);
     dBaslik->setObjectName(QStringLiteral("dBaslik"));
     dBaslik->setWindowCaption(true);
     dBaslik->setLightColor(TitleLight);

@@ -16,7 +16,7 @@ class QTableWidget;
 class QThread;
 class Recorder;
 class RecitationPlayer;
-class TKavrelGradientButton;
+class GradientButton;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<VerseImport> Import;
     QThread *ImportThread = nullptr;
 
-    TKavrelGradientButton *dBaslik = nullptr;
+    GradientButton *dBaslik = nullptr;
     QTableWidget *tblSesler = nullptr;
     QLabel *iMetin = nullptr;
     QLabel *lOkunus = nullptr;
