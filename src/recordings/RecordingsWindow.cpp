@@ -66,7 +66,7 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSo
     FillTable();
     tblSesler->setCurrentCell(0, WhatColumn);
     ShowCurrent();
-    resize(940, 640);
+    resize(980, 660);
 }
 
 RecordingsWindow::~RecordingsWindow()
@@ -104,7 +104,7 @@ void RecordingsWindow::BuildControls()
     tblSesler->setTabKeyNavigation(false);
     tblSesler->verticalHeader()->hide();
     tblSesler->horizontalHeader()->setSectionResizeMode(WhatColumn, QHeaderView::Stretch);
-    tblSesler->setMinimumWidth(430);
+    tblSesler->setMinimumWidth(460);
     connect(tblSesler, &QTableWidget::currentCellChanged, this, [this] { ShowCurrent(); });
 
     iMetin = new QLabel(this);
@@ -157,6 +157,8 @@ void RecordingsWindow::BuildControls()
     pbAktarma->setAccessibleName(QStringLiteral("İçe aktarma ilerlemesi"));
     pbAktarma->setRange(0, 1);
     pbAktarma->setValue(0);
+    pbAktarma->setTextVisible(false);
+    pbAktarma->setFormat(QStringLiteral("%v/%m dosya"));
     lDurum = new QLabel(this);
     lDurum->setObjectName(QStringLiteral("lDurum"));
     lDurum->setAccessibleName(QStringLiteral("Durum"));
@@ -222,8 +224,8 @@ void RecordingsWindow::FillTable()
         RefreshRow(row);
     }
     tblSesler->resizeColumnToContents(FileColumn);
-    tblSesler->setColumnWidth(WhereColumn, 150);
-    tblSesler->resizeColumnToContents(LengthColumn);
+    tblSesler->setColumnWidth(WhereColumn, 120);
+    tblSesler->setColumnWidth(LengthColumn, 48);
 }
 
 void RecordingsWindow::RefreshRow(int row)
@@ -395,6 +397,7 @@ void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)
         QMetaObject::invokeMethod(this, [this, report] { ImportDone(report); }, Qt::QueuedConnection);
     });
     pbAktarma->setRange(0, 0);
+    pbAktarma->setTextVisible(true);
     Tell(QStringLiteral("İçe aktarılıyor..."));
     UpdateButtons();
     dIptal->setFocus();
@@ -413,8 +416,8 @@ void RecordingsWindow::ImportDone(const ImportReport &report)
     ImportThread->wait();
     delete ImportThread;
     ImportThread = nullptr;
-    pbAktarma->setRange(0, 1);
-    pbAktarma->setValue(report.Cancelled ? 0 : 1);
+    pbAktarma->setTextVisible(false);
+    pbAktarma->setValue(report.Cancelled ? 0 : pbAktarma->maximum());
 
     QStringList lines;
     const QStringList made = report.Names(ImportOutcome::Kind::Made);

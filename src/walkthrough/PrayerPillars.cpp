@@ -1,6 +1,7 @@
 #include "PrayerPillars.h"
 
-#include <QFileInfo>
+#include "recordings/RecitationLibrary.h"
+
 
 namespace {
 
@@ -77,6 +78,7 @@ int Substitute(const std::array<Substitution, N> &table, int value)
 
 void PrayerPillars::ErkaniTanimla(bool womanMode)
 {
+    const RecitationLibrary recitations = RecitationLibrary::Standard();
     for (int number = 1; number <= PillarCount; ++number) {
         const ManPillar &man = ManPillars[static_cast<std::size_t>(number - 1)];
         PrayerPillar &entry = (*this)[number];
@@ -85,9 +87,7 @@ void PrayerPillars::ErkaniTanimla(bool womanMode)
         entry.Posture = man.Posture;
         entry.TextPicture = man.TextPicture;
         entry.InstructionLine = man.InstructionLine;
-        const QString base = QLatin1String(man.SoundBase);
-        const QString path = QStringLiteral("SES/") + base + QStringLiteral(".mp3");
-        entry.Sound = !base.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+        entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
     }
     if (!womanMode)
         return;

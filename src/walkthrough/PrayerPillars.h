@@ -11,7 +11,7 @@ struct PrayerPillar {
     int Posture = 0;     // picture slot of the posture
     int TextPicture = 0; // picture slot of the recited text, 0 = none
     int InstructionLine = 0;
-    QString Sound; // after a fill: "SES/" + base name + ".mp3" when that file exists, else empty
+    QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
 };
 
 inline constexpr int PillarCount = 33;
@@ -26,8 +26,8 @@ inline constexpr int PillarClosingPraise = 27;
 // The catalogue of the 33 step kinds, entries numbered from 1.
 class PrayerPillars {
 public:
-    // Refills entries 1..33 from the man's values, finds the recitations present in "SES" below
-    // the current directory and, for a woman, substitutes her postures and instruction lines.
+    // Refills entries 1..33 from the man's values, finds the recitations present (the user's own
+    // recordings first, then "SES" below the current directory) and, for a woman, substitutes her postures and instruction lines.
     // Every fill starts afresh, so fills never compound and entry 8 gets its first sura back.
     void ErkaniTanimla(bool womanMode);
 

@@ -10,6 +10,7 @@
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
+#include "recordings/RecitationLibrary.h"
 #include "walkthrough/ImageControls.h"
 
 #include <QAction>
@@ -487,7 +488,7 @@ void WalkthroughWindow::dHakkindaClick()
 
 QString WalkthroughWindow::SuraFile() const
 {
-    return QStringLiteral("SES/") + SuraSounds(Plan.PickSura()) + QStringLiteral(".mp3");
+    return RecitationLibrary::Standard().PathOrInstalled(SuraSounds(Plan.PickSura()));
 }
 
 void WalkthroughWindow::dSesClick()
