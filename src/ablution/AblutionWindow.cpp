@@ -1,7 +1,7 @@
 #include "AblutionWindow.h"
 
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -243,7 +243,7 @@ const QImage &AblutionWindow::StepPicture(int slot) const
 
 void AblutionWindow::FormActivate()
 {
-    move(AppWindows::PlaceForGuide(mOpener, size()));
+    move(WindowRegistry::PlaceForGuide(mOpener, size()));
     if (Globals().SelectedPart == u"dGusl") {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
         mGusl->setGeometry(mGuslPlace.left(), mGuslPageTop, mGuslPlace.width(), Panel1Place.height() - mGuslPageTop);
@@ -297,7 +297,7 @@ void AblutionWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
 void AblutionWindow::dHakkindaClick()
 {
-    AppWindows::ShowAbout();
+    WindowRegistry::ShowAbout();
     // Coming back from the about window is an activation: the walk starts again.
     activateWindow();
 }

@@ -1,12 +1,12 @@
-#include "AppGuideWindows.h"
+#include "GuideLauncher.h"
 #include "StartupTrace.h"
-#include "TfrmA.h"
-#include "about/TfrmHk.h"
-#include "platform/AppWindows.h"
+#include "SplashWindow.h"
+#include "about/AboutWindow.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
 #include "recordings/RecordingsCommandLine.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     RegisterBundledFonts();
 
     // The splash is on the screen, fully drawn, before anything else is made.
-    TfrmA frmA;
-    frmA.ShowAndPaint();
+    SplashWindow splash;
+    splash.ShowAndPaint();
     StartupTrace::Mark("splash-painted");
 
     QApplication::setApplicationName(QStringLiteral("velor"));
@@ -31,19 +31,19 @@ int main(int argc, char *argv[])
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
 
-    AppGuideWindows guides;
-    Tfrm frm(guides);
-    AppWindows::SetMainForm(&frm);
-    TfrmHk frmHk;
-    AppWindows::SetAboutForm(&frmHk);
+    GuideLauncher guides;
+    MainWindow mainWindow(guides);
+    WindowRegistry::SetMainForm(&mainWindow);
+    AboutWindow about;
+    WindowRegistry::SetAboutForm(&about);
     WalkthroughWindow frmG;
     guides.SetWalkthrough(&frmG, frmG.mpSes);
 
     StartupTrace trace;
-    trace.Watch(&frm, &frmA);
-    QObject::connect(&frm, &Tfrm::closed, &app, &QCoreApplication::quit);
-    frm.show();
+    trace.Watch(&mainWindow, &splash);
+    QObject::connect(&mainWindow, &MainWindow::closed, &app, &QCoreApplication::quit);
+    mainWindow.show();
     // The splash stays above the main window until the opening timer hides it.
-    frmA.raise();
+    splash.raise();
     return QApplication::exec();
 }

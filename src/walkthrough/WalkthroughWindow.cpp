@@ -1,7 +1,7 @@
 #include "WalkthroughWindow.h"
 
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -328,7 +328,7 @@ void WalkthroughWindow::FormActivate()
     dSes->hide();
     iResim->clearPicture();
     iAyetdua->clearPicture();
-    move(AppWindows::PlaceForGuide(parentWidget(), size()));
+    move(WindowRegistry::PlaceForGuide(parentWidget(), size()));
     SharedGlobals &globals = Globals();
     Pillars.ErkaniTanimla(globals.WomanMode);
     Plan.VaktinNamazlariniTanimla(globals.SelectedPart);
@@ -481,7 +481,7 @@ void WalkthroughWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
 void WalkthroughWindow::dHakkindaClick()
 {
-    AppWindows::ShowAbout();
+    WindowRegistry::ShowAbout();
     // Take the focus back at once rather than wait for the window system to pick a window.
     activateWindow();
 }

@@ -1,7 +1,7 @@
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/Resources.h"
@@ -96,7 +96,7 @@ class TestAblution : public QObject {
 private slots:
     void initTestCase() { RegisterBundledFonts(); }
 
-    void init() { AppWindows::SetMainForm(nullptr); }
+    void init() { WindowRegistry::SetMainForm(nullptr); }
 
     void walkMoves_data()
     {
@@ -258,7 +258,7 @@ private slots:
     void aboutWindowRestartsTheWalk()
     {
         AboutStandIn about;
-        AppWindows::SetAboutForm(&about);
+        WindowRegistry::SetAboutForm(&about);
         auto form = Open(QStringLiteral("dAbdest"));
         QVERIFY(form);
         for (int i = 0; i < 4; ++i)
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(about.showings, 1);
         QTRY_VERIFY(form->isActiveWindow());
         VerifyShowsPosition(*form, 1);
-        AppWindows::SetAboutForm(nullptr);
+        WindowRegistry::SetAboutForm(nullptr);
     }
 
     void closing_data()
@@ -330,7 +330,7 @@ private slots:
         mainForm.setWindowFlags(Qt::FramelessWindowHint);
         mainForm.setGeometry(QRect(corner, QSize(800, 600)));
         mainForm.show();
-        AppWindows::SetMainForm(&mainForm);
+        WindowRegistry::SetMainForm(&mainForm);
         auto form = Open(QStringLiteral("dAbdest"), &mainForm);
         QVERIFY(form);
         QCOMPARE(form->pos(), corner);

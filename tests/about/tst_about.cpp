@@ -1,6 +1,6 @@
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
-#include "about/TfrmHk.h"
+#include "about/AboutWindow.h"
 #include "components/GradientButton.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
@@ -28,7 +28,7 @@ QString AboutContent()
 
 // Shows the window modally, runs `action` once it is up, and answers the modal result, or -1
 // when the window did not close.
-int ExecWith(TfrmHk &form, const std::function<void()> &action)
+int ExecWith(AboutWindow &form, const std::function<void()> &action)
 {
     bool closedInTime = true;
     QTimer::singleShot(0, &form, [&] {
@@ -115,7 +115,7 @@ private slots:
 
     void aboutTextIsBuiltOnceAndShownUnchanged()
     {
-        TfrmHk form;
+        AboutWindow form;
         const QString expected = AboutContent();
         QCOMPARE(form.Memo1->toPlainText(), expected);
         for (int showing = 0; showing < 2; ++showing) {
@@ -128,7 +128,7 @@ private slots:
 
     void iconComesFromTheProgramsResources()
     {
-        TfrmHk form;
+        AboutWindow form;
         const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
         QCOMPARE(form.ProgramIcon->pixmap().isNull(), icon.isNull());
         QVERIFY(form.ProgramIcon->hasScaledContents());
@@ -174,7 +174,7 @@ private slots:
     void clickingALinkOpensItsAddress()
     {
         QFETCH(bool, mail);
-        TfrmHk form;
+        AboutWindow form;
         QLabel *link = mail ? form.lbEmail : form.lWeb;
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
@@ -202,7 +202,7 @@ private slots:
     void linkFeedback()
     {
         QFETCH(bool, mail);
-        TfrmHk form;
+        AboutWindow form;
         QLabel *link = mail ? form.lbEmail : form.lWeb;
         QLabel *other = mail ? form.lWeb : form.lbEmail;
         QCOMPARE(TextColour(link), QColor(Qt::blue));
@@ -246,7 +246,7 @@ private slots:
     void closing()
     {
         QFETCH(QString, way);
-        TfrmHk form;
+        AboutWindow form;
         const int result = ExecWith(form, [&] {
             if (way == u"click") {
                 QTest::mouseClick(form.dtamam, Qt::LeftButton);
@@ -277,7 +277,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TfrmHk form;
+        AboutWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));

@@ -1,12 +1,12 @@
 #include "ablution/AblutionWindow.h"
-#include "app/AppGuideWindows.h"
-#include "app/TfrmA.h"
+#include "app/GuideLauncher.h"
+#include "app/SplashWindow.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
-#include "shell/GuideWindows.h"
+#include "shell/GuideOpener.h"
 #include "shell/ShellWidgets.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class NoGuides : public GuideWindows {
+class NoGuides : public GuideOpener {
 public:
     int primed = 0;
     void ShowWalkthrough(QWidget *) override {}
@@ -63,7 +63,7 @@ private slots:
     {
         QFETCH(int, x);
         QFETCH(QColor, color);
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QCOMPARE(splash.BandPairs(), 11);
         const QImage shot = splash.grab().toImage();
@@ -79,7 +79,7 @@ private slots:
 
     void splashWindow()
     {
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.objectName(), u"TfrmA"_s);
@@ -102,11 +102,11 @@ private slots:
 
     void openingTimerHidesTheSplash()
     {
-        TfrmA splash;
+        SplashWindow splash;
         splash.ShowAndPaint();
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
-        Tfrm frm(guides);
+        MainWindow frm(guides);
         frm.show();
         QVERIFY(splash.isVisible());
         frm.tmrAcilisTimer();
@@ -121,7 +121,7 @@ private slots:
 
     void eachAblutionOpeningIsANewWindow()
     {
-        AppGuideWindows guides;
+        GuideLauncher guides;
         QWidget opener;
         QList<AblutionWindow *> seen;
         bool reused = false;
@@ -143,7 +143,7 @@ private slots:
 
     void walkthroughIsShownModally()
     {
-        AppGuideWindows guides;
+        GuideLauncher guides;
         QDialog walkthrough;
         guides.SetWalkthrough(&walkthrough, nullptr);
         bool modal = false;
@@ -162,7 +162,7 @@ private slots:
         // The start-up recitation is opened and closed at once; when it is missing it is not
         // opened at all. Either way nothing stays open and nothing plays.
         RecitationPlayer player;
-        AppGuideWindows guides;
+        GuideLauncher guides;
         guides.SetWalkthrough(nullptr, &player);
         QDir(u"SES"_s).removeRecursively();
         guides.PrimeRecitation();

@@ -1,12 +1,12 @@
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/FormLayout.h"
-#include "shell/GuideWindows.h"
+#include "shell/GuideOpener.h"
 #include "shell/MainKeys.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
 #include "shell/ShellWidgets.h"
-#include "shell/Tfrm.h"
+#include "shell/MainWindow.h"
 #include "shell/Thumbnails.h"
 
 #include <QCheckBox>
@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Stands in for the guide windows: records what was opened, with the part selected then.
-class FakeGuides : public GuideWindows {
+class FakeGuides : public GuideOpener {
 public:
     QStringList calls;
     std::function<void()> duringWalkthrough;
@@ -56,13 +56,13 @@ void Type(QWidget *target, const Key &key)
     QTest::sendKeyEvent(QTest::Click, target, Qt::Key(key.code), QString::fromUtf16(key.text), key.modifiers);
 }
 
-QString PageName(const Tfrm &frm) { return QStringLiteral("ts%1").arg(static_cast<int>(frm.ShownPage())); }
+QString PageName(const MainWindow &frm) { return QStringLiteral("ts%1").arg(static_cast<int>(frm.ShownPage())); }
 
 // A fresh main window, shown and active, with its own guides; `withSes` decides whether the
 // recitation folder is there when it is made.
 struct Fixture {
     FakeGuides guides;
-    std::unique_ptr<Tfrm> frm;
+    std::unique_ptr<MainWindow> frm;
     bool closed = false;
 
     explicit Fixture(bool withSes = false)
@@ -72,8 +72,8 @@ struct Fixture {
             here.mkpath(QStringLiteral("SES"));
         else
             QDir(QStringLiteral("SES")).removeRecursively();
-        frm = std::make_unique<Tfrm>(guides);
-        QObject::connect(frm.get(), &Tfrm::closed, [this] { closed = true; });
+        frm = std::make_unique<MainWindow>(guides);
+        QObject::connect(frm.get(), &MainWindow::closed, [this] { closed = true; });
         frm->show();
         frm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frm.get()));

@@ -1,6 +1,6 @@
 #include "TestAudio.h"
 #include "components/GradientButton.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/RecitationPlayer.h"
@@ -93,7 +93,7 @@ private slots:
     {
         form.reset();
         QDir(work.filePath(u"SES"_qs)).removeRecursively();
-        AppWindows::SetAboutForm(nullptr);
+        WindowRegistry::SetAboutForm(nullptr);
     }
 
     void firstSteps_data()
@@ -371,7 +371,7 @@ private slots:
     void returnFromAbout()
     {
         QuickAbout about;
-        AppWindows::SetAboutForm(&about);
+        WindowRegistry::SetAboutForm(&about);
         QVERIFY(OpenWalk(u"dv2"_qs));
         QTRY_VERIFY(form->Plan.StepTotal > 0);
         QCOMPARE(form->CurrentStep, 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GuideWindows.h"
+#include "shell/GuideOpener.h"
 
 #include <QPointer>
 
@@ -9,7 +9,7 @@ class RecitationPlayer;
 
 // The guide windows of the running program: the walkthrough window made at start-up, a new
 // ablution window for every opening, and the registered about window.
-class AppGuideWindows : public GuideWindows {
+class GuideLauncher : public GuideOpener {
 public:
     void SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player);
 

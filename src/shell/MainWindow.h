@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <array>
 
-class GuideWindows;
+class GuideOpener;
 class QAction;
 class QCheckBox;
 class QRadioButton;
@@ -23,12 +23,12 @@ class DragOutline;
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
 // the man/woman choice and the two options, and one page for each prayer time with a button for
 // each of its parts. Every guide is opened from here, modally, through `guides`.
-class Tfrm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Tfrm(GuideWindows &guides, QWidget *parent = nullptr);
-    ~Tfrm() override;
+    explicit MainWindow(GuideOpener &guides, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     MainPage ShownPage() const;
     void ShowPage(MainPage page);
@@ -95,7 +95,7 @@ private:
     void WalkPart(const QString &part);
     bool HandleKey(QEvent *event);
 
-    GuideWindows &Guides;
+    GuideOpener &Guides;
 
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};

@@ -6,12 +6,12 @@ class TImage;
 
 // The splash window: a small panel on top of everything with the Kaaba, the declaration of
 // faith in calligraphy and the program's name, shown while the other windows are created. The
-// main window finds it by its class name "TfrmA" and caption "frmA" and hides it.
-class TfrmA : public QWidget {
+// main window finds it by its object name "TfrmA" and caption "frmA" and hides it.
+class SplashWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TfrmA();
+    SplashWindow();
 
     // Shows the window centred on the desktop and paints it at once, bands and all, without
     // waiting for the event loop.

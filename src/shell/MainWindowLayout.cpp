@@ -1,6 +1,6 @@
-#include "TfrmLayout.h"
+#include "MainWindowLayout.h"
 
-namespace TfrmLayout {
+namespace MainWindowLayout {
 namespace {
 
 constexpr FontLook TitleFont{u"Arial", 19, true, true, clWhite};
@@ -167,4 +167,4 @@ std::span<const char16_t *const> HoverButtons() { return hoverButtons; }
 std::span<const char16_t *const> SummaryLabels() { return summaryLabels; }
 std::span<const char16_t *const> OutlinedLabelNames() { return outlinedLabelNames; }
 
-} // namespace TfrmLayout
+} // namespace MainWindowLayout

@@ -9,7 +9,7 @@ class QWidget;
 // The program's long-lived windows, as the guides need to reach them: the main window, whose
 // top-left corner the other windows move onto, and the about window, which every window's "?"
 // shows modally. Start-up registers them; tests may register stand-ins.
-namespace AppWindows {
+namespace WindowRegistry {
 
 void SetMainForm(QWidget *form);
 QWidget *MainForm();
@@ -24,4 +24,4 @@ int ShowAbout();
 // top-left corner, else the opener's, else so that a window of `size` is centred on the screen.
 QPoint PlaceForGuide(const QWidget *opener, QSize size);
 
-} // namespace AppWindows
+} // namespace WindowRegistry

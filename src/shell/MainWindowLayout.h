@@ -6,7 +6,7 @@
 
 // The main window's controls as data: the chrome, the home page and the five prayer-time pages.
 // Rows are in drawing order within their parent: a later row is drawn over an earlier one.
-namespace TfrmLayout {
+namespace MainWindowLayout {
 
 inline constexpr QSize ClientSize{742, 538};
 
@@ -39,4 +39,4 @@ std::span<const char16_t *const> SummaryLabels();
 // The fourteen outlined labels.
 std::span<const char16_t *const> OutlinedLabelNames();
 
-} // namespace TfrmLayout
+} // namespace MainWindowLayout

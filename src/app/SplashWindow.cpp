@@ -1,4 +1,4 @@
-#include "TfrmA.h"
+#include "SplashWindow.h"
 
 #include "platform/Palette.h"
 #include "platform/Resources.h"
@@ -33,7 +33,7 @@ constexpr ShapeRow hatchBar{u"Shape1", u"", {48, 272, 233, 17}, TShape::Rectangl
 
 } // namespace
 
-TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TfrmA"));
     setWindowTitle(QStringLiteral("frmA"));
@@ -57,7 +57,7 @@ TfrmA::TfrmA() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Q
     builder.Build(hatchBar);
 }
 
-void TfrmA::ShowAndPaint()
+void SplashWindow::ShowAndPaint()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
@@ -72,7 +72,7 @@ void TfrmA::ShowAndPaint()
     ActivationPending = !isActiveWindow();
 }
 
-void TfrmA::FormActivate()
+void SplashWindow::FormActivate()
 {
     BandPairsDrawn = 0;
     for (int pair = 1; pair <= BandLineCount; ++pair) {
@@ -84,7 +84,7 @@ void TfrmA::FormActivate()
     QCoreApplication::processEvents();
 }
 
-bool TfrmA::event(QEvent *event)
+bool SplashWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
         // The activation of the first showing is drawn by ShowAndPaint, even when the window
@@ -97,7 +97,7 @@ bool TfrmA::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void TfrmA::paintEvent(QPaintEvent *)
+void SplashWindow::paintEvent(QPaintEvent *)
 {
     // Two bands inside the left and right edges, shading from the outer line to the inner one.
     QPainter painter(this);

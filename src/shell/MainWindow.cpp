@@ -1,11 +1,11 @@
-#include "Tfrm.h"
+#include "MainWindow.h"
 
 #include "DragOutline.h"
 #include "FormLayout.h"
-#include "GuideWindows.h"
+#include "GuideOpener.h"
 #include "Placement.h"
 #include "RakatGrid.h"
-#include "TfrmLayout.h"
+#include "MainWindowLayout.h"
 #include "Thumbnails.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
@@ -36,29 +36,29 @@ struct ActionRow {
     MainKey key;
     const char16_t *name;
     const char16_t *category;
-    void (Tfrm::*execute)();
+    void (MainWindow::*execute)();
 };
 
 // The action list, in its order; the keys that run each action are in MainKeys.
 constexpr ActionRow actionRows[] = {
-    {MainKey::aSbh, u"aSbh", u"Evkat", &Tfrm::dSabahClick},
-    {MainKey::Kapat, u"Kapat", u"Window", &Tfrm::KapatExecute},
-    {MainKey::ailkS, u"ailkS", u"Namazlar", &Tfrm::ailkSExecute},
-    {MainKey::aF, u"aF", u"Namazlar", &Tfrm::aFExecute},
-    {MainKey::aSonS, u"aSonS", u"Namazlar", &Tfrm::aSonSExecute},
-    {MainKey::aV, u"aV", u"Namazlar", &Tfrm::aVExecute},
-    {MainKey::aOgle, u"aOgle", u"Evkat", &Tfrm::aOgleExecute},
-    {MainKey::aT, u"aT", u"Namazlar", &Tfrm::aTExecute},
-    {MainKey::aGeri, u"aGeri", u"Tuslar", &Tfrm::dGeri1Click},
-    {MainKey::aSesli, u"aSesli", u"Tuslar", &Tfrm::lSesliClick},
-    {MainKey::aFSure, u"aFSure", u"Tuslar", &Tfrm::lFSureClick},
-    {MainKey::aIkindi, u"aIkindi", u"Evkat", &Tfrm::dIkindiClick},
-    {MainKey::aAksam, u"aAksam", u"Evkat", &Tfrm::dAksamClick},
-    {MainKey::aYatsi, u"aYatsi", u"Evkat", &Tfrm::dYatsiClick},
-    {MainKey::aGusul, u"aGusul", u"Evkat", &Tfrm::aGusulExecute},
-    {MainKey::aAbdest, u"aAbdest", u"Evkat", &Tfrm::aAbdestExecute},
-    {MainKey::aErkek, u"aErkek", u"Tuslar", &Tfrm::iEClick},
-    {MainKey::aKadin, u"aKadin", u"Tuslar", &Tfrm::iKClick},
+    {MainKey::aSbh, u"aSbh", u"Evkat", &MainWindow::dSabahClick},
+    {MainKey::Kapat, u"Kapat", u"Window", &MainWindow::KapatExecute},
+    {MainKey::ailkS, u"ailkS", u"Namazlar", &MainWindow::ailkSExecute},
+    {MainKey::aF, u"aF", u"Namazlar", &MainWindow::aFExecute},
+    {MainKey::aSonS, u"aSonS", u"Namazlar", &MainWindow::aSonSExecute},
+    {MainKey::aV, u"aV", u"Namazlar", &MainWindow::aVExecute},
+    {MainKey::aOgle, u"aOgle", u"Evkat", &MainWindow::aOgleExecute},
+    {MainKey::aT, u"aT", u"Namazlar", &MainWindow::aTExecute},
+    {MainKey::aGeri, u"aGeri", u"Tuslar", &MainWindow::dGeri1Click},
+    {MainKey::aSesli, u"aSesli", u"Tuslar", &MainWindow::lSesliClick},
+    {MainKey::aFSure, u"aFSure", u"Tuslar", &MainWindow::lFSureClick},
+    {MainKey::aIkindi, u"aIkindi", u"Evkat", &MainWindow::dIkindiClick},
+    {MainKey::aAksam, u"aAksam", u"Evkat", &MainWindow::dAksamClick},
+    {MainKey::aYatsi, u"aYatsi", u"Evkat", &MainWindow::dYatsiClick},
+    {MainKey::aGusul, u"aGusul", u"Evkat", &MainWindow::aGusulExecute},
+    {MainKey::aAbdest, u"aAbdest", u"Evkat", &MainWindow::aAbdestExecute},
+    {MainKey::aErkek, u"aErkek", u"Tuslar", &MainWindow::iEClick},
+    {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
 };
 
 constexpr int ManMarkerLeft = 26;
@@ -68,11 +68,11 @@ QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
 } // namespace
 
-Tfrm::Tfrm(GuideWindows &guides, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides)
+MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides)
 {
     setObjectName(QStringLiteral("Tfrm"));
     setWindowTitle(QStringLiteral("VELOR"));
-    setFixedSize(TfrmLayout::ClientSize);
+    setFixedSize(MainWindowLayout::ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     CreateControls();
@@ -83,19 +83,19 @@ Tfrm::Tfrm(GuideWindows &guides, QWidget *parent) : QWidget(parent, Qt::Window |
     tmrAcilis = new QTimer(this);
     tmrAcilis->setObjectName(QStringLiteral("tmrAcilis"));
     tmrAcilis->setInterval(2000);
-    connect(tmrAcilis, &QTimer::timeout, this, &Tfrm::tmrAcilisTimer);
+    connect(tmrAcilis, &QTimer::timeout, this, &MainWindow::tmrAcilisTimer);
     tmrAcilis->start();
 
     FormCreate();
 }
 
-Tfrm::~Tfrm()
+MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
     delete Outline;
 }
 
-void Tfrm::CreateControls()
+void MainWindow::CreateControls()
 {
     FormBuilder builder(this);
 
@@ -119,7 +119,7 @@ void Tfrm::CreateControls()
     panel3->setGeometry(0, 0, 761, 44);
     panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
     builder.AddParent(panel3->objectName(), panel3);
-    builder.Build(TfrmLayout::HeadingBand());
+    builder.Build(MainWindowLayout::HeadingBand());
 
     iE = new TImage(home);
     iE->setObjectName(QStringLiteral("iE"));
@@ -171,11 +171,11 @@ void Tfrm::CreateControls()
     panel1->setPalette(bevel);
     builder.AddParent(panel1->objectName(), panel1);
 
-    for (const ShapeRow &row : TfrmLayout::Shapes())
+    for (const ShapeRow &row : MainWindowLayout::Shapes())
         builder.Build(row);
     shEK = findChild<TShape *>(QStringLiteral("shEK"));
 
-    for (const TextLabelRow &row : TfrmLayout::TextLabels()) {
+    for (const TextLabelRow &row : MainWindowLayout::TextLabels()) {
         TLabel *label = builder.Build(row);
         if (row.parent != std::u16string_view(u"Panel1"))
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -200,13 +200,13 @@ void Tfrm::CreateControls()
         label->adjustSize();
     }
 
-    for (const OutlinedLabelRow &row : TfrmLayout::OutlinedLabels())
+    for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels())
         builder.Build(row);
     lSesli = findChild<OutlinedLabel *>(QStringLiteral("lSesli"));
     lFSure = findChild<OutlinedLabel *>(QStringLiteral("lFSure"));
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
-    for (const TfrmLayout::RichEditRow &row : TfrmLayout::RichEdits()) {
+    for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
         auto *edit = new QPlainTextEdit(builder.Parent(row.parent));
         edit->setObjectName(Name(row.name));
         edit->setGeometry(row.place.Rect());
@@ -221,9 +221,9 @@ void Tfrm::CreateControls()
         edit->setPlainText(ContentText(edit->objectName()));
     }
 
-    for (const GradientButtonRow &row : TfrmLayout::GradientButtons())
+    for (const GradientButtonRow &row : MainWindowLayout::GradientButtons())
         builder.Build(row);
-    for (const GradientButtonRow &row : TfrmLayout::PartButtons())
+    for (const GradientButtonRow &row : MainWindowLayout::PartButtons())
         builder.Build(row);
     dBaslik = findChild<GradientButton *>(QStringLiteral("dBaslik"));
 
@@ -231,7 +231,7 @@ void Tfrm::CreateControls()
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Tfrm::CreateActions()
+void MainWindow::CreateActions()
 {
     for (const ActionRow &row : actionRows) {
         auto *action = new QAction(this);
@@ -242,25 +242,25 @@ void Tfrm::CreateActions()
     }
 }
 
-void Tfrm::ConnectHandlers()
+void MainWindow::ConnectHandlers()
 {
     const auto button = [this](const QString &name) { return findChild<GradientButton *>(name); };
     const auto label = [this](const QString &name) { return findChild<TLabel *>(name); };
 
-    connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &Tfrm::dSabahClick);
-    connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &Tfrm::dOgleClick);
-    connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &Tfrm::dIkindiClick);
-    connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &Tfrm::dAksamClick);
-    connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &Tfrm::dYatsiClick);
-    connect(label(QStringLiteral("lSbh")), &TLabel::clicked, this, &Tfrm::dSabahClick);
-    connect(label(QStringLiteral("lOgle")), &TLabel::clicked, this, &Tfrm::dOgleClick);
-    connect(label(QStringLiteral("likindi")), &TLabel::clicked, this, &Tfrm::dIkindiClick);
-    connect(label(QStringLiteral("lAksam")), &TLabel::clicked, this, &Tfrm::dAksamClick);
-    connect(label(QStringLiteral("lYatsi")), &TLabel::clicked, this, &Tfrm::dYatsiClick);
+    connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &MainWindow::dSabahClick);
+    connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &MainWindow::dOgleClick);
+    connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &MainWindow::dIkindiClick);
+    connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &MainWindow::dAksamClick);
+    connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &MainWindow::dYatsiClick);
+    connect(label(QStringLiteral("lSbh")), &TLabel::clicked, this, &MainWindow::dSabahClick);
+    connect(label(QStringLiteral("lOgle")), &TLabel::clicked, this, &MainWindow::dOgleClick);
+    connect(label(QStringLiteral("likindi")), &TLabel::clicked, this, &MainWindow::dIkindiClick);
+    connect(label(QStringLiteral("lAksam")), &TLabel::clicked, this, &MainWindow::dAksamClick);
+    connect(label(QStringLiteral("lYatsi")), &TLabel::clicked, this, &MainWindow::dYatsiClick);
     for (int page = 1; page < MainPageCount; ++page)
-        connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &Tfrm::dGeri1Click);
+        connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &MainWindow::dGeri1Click);
 
-    for (const GradientButtonRow &row : TfrmLayout::PartButtons()) {
+    for (const GradientButtonRow &row : MainWindowLayout::PartButtons()) {
         GradientButton *part = button(Name(row.name));
         connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
     }
@@ -282,7 +282,7 @@ void Tfrm::ConnectHandlers()
         connect(count, &TLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
         connect(count, &TLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
     }
-    for (const char16_t *name : TfrmLayout::HoverButtons()) {
+    for (const char16_t *name : MainWindowLayout::HoverButtons()) {
         GradientButton *hover = button(Name(name));
         connect(hover, &GradientButton::mouseEnter, this, [this, hover] { dSabahMouseEnter(hover); });
         connect(hover, &GradientButton::mouseLeave, this, [this, hover] { dSabahMouseLeave(hover); });
@@ -300,12 +300,12 @@ void Tfrm::ConnectHandlers()
         if (checked)
             rbEClick();
     });
-    connect(iE, &TImage::clicked, this, &Tfrm::iEClick);
-    connect(iK, &TImage::clicked, this, &Tfrm::iKClick);
-    connect(cbSesli, &QCheckBox::toggled, this, &Tfrm::cbSesliClick);
-    connect(cbFSure, &QCheckBox::toggled, this, &Tfrm::cbFSureClick);
-    connect(lSesli, &OutlinedLabel::clicked, this, &Tfrm::lSesliClick);
-    connect(lFSure, &OutlinedLabel::clicked, this, &Tfrm::lFSureClick);
+    connect(iE, &TImage::clicked, this, &MainWindow::iEClick);
+    connect(iK, &TImage::clicked, this, &MainWindow::iKClick);
+    connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
+    connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
+    connect(lSesli, &OutlinedLabel::clicked, this, &MainWindow::lSesliClick);
+    connect(lFSure, &OutlinedLabel::clicked, this, &MainWindow::lFSureClick);
 
     connect(dBaslik, &GradientButton::mouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
@@ -313,28 +313,28 @@ void Tfrm::ConnectHandlers()
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
     connect(dBaslik, &GradientButton::mouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
-    connect(button(QStringLiteral("dHakkinda")), &QAbstractButton::clicked, this, &Tfrm::dHakkindaClick);
-    connect(button(QStringLiteral("dKucult")), &QAbstractButton::clicked, this, &Tfrm::dKucultClick);
-    connect(button(QStringLiteral("dKapat")), &QAbstractButton::clicked, this, &Tfrm::dKapatClick);
+    connect(button(QStringLiteral("dHakkinda")), &QAbstractButton::clicked, this, &MainWindow::dHakkindaClick);
+    connect(button(QStringLiteral("dKucult")), &QAbstractButton::clicked, this, &MainWindow::dKucultClick);
+    connect(button(QStringLiteral("dKapat")), &QAbstractButton::clicked, this, &MainWindow::dKapatClick);
 }
 
-MainPage Tfrm::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
+MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
 
-void Tfrm::ShowPage(MainPage page)
+void MainWindow::ShowPage(MainPage page)
 {
     pc->setCurrentIndex(static_cast<int>(page));
     qCDebug(lcShell) << "page" << pc->currentWidget()->objectName();
 }
 
-QAction *Tfrm::Action(MainKey key) const
+QAction *MainWindow::Action(MainKey key) const
 {
     const auto index = static_cast<std::size_t>(key);
     return index < Actions.size() ? Actions[index] : nullptr;
 }
 
-bool Tfrm::IsDragOutlineShown() const { return Outline && Outline->isVisible(); }
+bool MainWindow::IsDragOutlineShown() const { return Outline && Outline->isVisible(); }
 
-void Tfrm::FormCreate()
+void MainWindow::FormCreate()
 {
     SharedGlobals &globals = Globals();
     globals.WomanMode = false;
@@ -347,14 +347,14 @@ void Tfrm::FormCreate()
     }
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
-    for (const char16_t *name : TfrmLayout::OutlinedLabelNames())
+    for (const char16_t *name : MainWindowLayout::OutlinedLabelNames())
         findChild<OutlinedLabel *>(Name(name))->setCursor(Qt::ArrowCursor);
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
 }
 
-void Tfrm::DrawThumbnails()
+void MainWindow::DrawThumbnails()
 {
     // A photograph that cannot be read ends the step: the woman's is not tried after the man's.
     const qreal ratio = devicePixelRatioF();
@@ -367,7 +367,7 @@ void Tfrm::DrawThumbnails()
         iK->setPicture(woman);
 }
 
-void Tfrm::Run(NavHandler handler)
+void MainWindow::Run(NavHandler handler)
 {
     const NavOutcome outcome = Navigate(handler, ShownPage());
     switch (outcome.kind) {
@@ -385,23 +385,23 @@ void Tfrm::Run(NavHandler handler)
     }
 }
 
-void Tfrm::WalkPart(const QString &part) { dv1sClick(findChild<GradientButton *>(part)); }
+void MainWindow::WalkPart(const QString &part) { dv1sClick(findChild<GradientButton *>(part)); }
 
-void Tfrm::dSabahClick() { Run(NavHandler::dSabahClick); }
-void Tfrm::dOgleClick() { Run(NavHandler::dOgleClick); }
-void Tfrm::aOgleExecute() { Run(NavHandler::dOgleClick); }
-void Tfrm::dIkindiClick() { Run(NavHandler::dIkindiClick); }
-void Tfrm::dAksamClick() { Run(NavHandler::dAksamClick); }
-void Tfrm::dYatsiClick() { Run(NavHandler::dYatsiClick); }
-void Tfrm::dGeri1Click() { Run(NavHandler::dGeri1Click); }
-void Tfrm::KapatExecute() { Run(NavHandler::KapatExecute); }
-void Tfrm::aTExecute() { Run(NavHandler::aTExecute); }
-void Tfrm::aFExecute() { Run(NavHandler::aFExecute); }
-void Tfrm::aSonSExecute() { Run(NavHandler::aSonSExecute); }
-void Tfrm::ailkSExecute() { Run(NavHandler::ailkSExecute); }
-void Tfrm::aVExecute() { Run(NavHandler::aVExecute); }
+void MainWindow::dSabahClick() { Run(NavHandler::dSabahClick); }
+void MainWindow::dOgleClick() { Run(NavHandler::dOgleClick); }
+void MainWindow::aOgleExecute() { Run(NavHandler::dOgleClick); }
+void MainWindow::dIkindiClick() { Run(NavHandler::dIkindiClick); }
+void MainWindow::dAksamClick() { Run(NavHandler::dAksamClick); }
+void MainWindow::dYatsiClick() { Run(NavHandler::dYatsiClick); }
+void MainWindow::dGeri1Click() { Run(NavHandler::dGeri1Click); }
+void MainWindow::KapatExecute() { Run(NavHandler::KapatExecute); }
+void MainWindow::aTExecute() { Run(NavHandler::aTExecute); }
+void MainWindow::aFExecute() { Run(NavHandler::aFExecute); }
+void MainWindow::aSonSExecute() { Run(NavHandler::aSonSExecute); }
+void MainWindow::ailkSExecute() { Run(NavHandler::ailkSExecute); }
+void MainWindow::aVExecute() { Run(NavHandler::aVExecute); }
 
-void Tfrm::dv1sClick(QObject *Sender)
+void MainWindow::dv1sClick(QObject *Sender)
 {
     SharedGlobals &globals = Globals();
     globals.SelectedPart = QStringLiteral(" ");
@@ -411,7 +411,7 @@ void Tfrm::dv1sClick(QObject *Sender)
     Guides.ShowWalkthrough(this);
 }
 
-void Tfrm::lv1sClick(QObject *Sender)
+void MainWindow::lv1sClick(QObject *Sender)
 {
     for (const RakatCell &cell : RakatCells()) {
         if (!cell.IsDash() && Sender->objectName() == cell.name) {
@@ -421,7 +421,7 @@ void Tfrm::lv1sClick(QObject *Sender)
     }
 }
 
-void Tfrm::dAbdestClick(QObject *Sender)
+void MainWindow::dAbdestClick(QObject *Sender)
 {
     SharedGlobals &globals = Globals();
     globals.SelectedPart = QStringLiteral(" ");
@@ -431,11 +431,11 @@ void Tfrm::dAbdestClick(QObject *Sender)
     Guides.ShowAblution(this);
 }
 
-void Tfrm::aAbdestExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dAbdest"))); }
+void MainWindow::aAbdestExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dAbdest"))); }
 
-void Tfrm::aGusulExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dGusl"))); }
+void MainWindow::aGusulExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dGusl"))); }
 
-void Tfrm::rbEClick()
+void MainWindow::rbEClick()
 {
     if (rbE->isChecked()) {
         shEK->move(ManMarkerLeft, shEK->y());
@@ -446,15 +446,15 @@ void Tfrm::rbEClick()
     }
 }
 
-void Tfrm::iEClick() { rbE->setChecked(true); }
+void MainWindow::iEClick() { rbE->setChecked(true); }
 
-void Tfrm::iKClick() { rbK->setChecked(true); }
+void MainWindow::iKClick() { rbK->setChecked(true); }
 
-void Tfrm::cbSesliClick() { Globals().SoundOn = cbSesli->isChecked(); }
+void MainWindow::cbSesliClick() { Globals().SoundOn = cbSesli->isChecked(); }
 
-void Tfrm::cbFSureClick() { Globals().VarySuras = cbFSure->isChecked(); }
+void MainWindow::cbFSureClick() { Globals().VarySuras = cbFSure->isChecked(); }
 
-void Tfrm::lSesliClick()
+void MainWindow::lSesliClick()
 {
     // Without recitations the sound option is not offered, so it cannot be turned on either.
     if (cbSesli->isHidden())
@@ -462,33 +462,33 @@ void Tfrm::lSesliClick()
     cbSesli->setChecked(!cbSesli->isChecked());
 }
 
-void Tfrm::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
+void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
-void Tfrm::lSbhMouseEnter(QObject *Sender)
+void MainWindow::lSbhMouseEnter(QObject *Sender)
 {
     if (auto *label = qobject_cast<TLabel *>(Sender))
         label->setFontColor(clBlue);
 }
 
-void Tfrm::lSbhMouseLeave(QObject *Sender)
+void MainWindow::lSbhMouseLeave(QObject *Sender)
 {
     if (auto *label = qobject_cast<TLabel *>(Sender))
         label->setFontColor(clBlack);
 }
 
-void Tfrm::dSabahMouseEnter(QObject *Sender)
+void MainWindow::dSabahMouseEnter(QObject *Sender)
 {
     if (auto *button = qobject_cast<GradientButton *>(Sender))
         button->setFontColor(clBlue);
 }
 
-void Tfrm::dSabahMouseLeave(QObject *Sender)
+void MainWindow::dSabahMouseLeave(QObject *Sender)
 {
     if (auto *button = qobject_cast<GradientButton *>(Sender))
         button->setFontColor(clBlack);
 }
 
-void Tfrm::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
+void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
 {
     if (Button != Qt::LeftButton)
         return;
@@ -506,7 +506,7 @@ void Tfrm::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
     DragActive = true;
 }
 
-void Tfrm::dBaslikMouseMove(QPoint At)
+void MainWindow::dBaslikMouseMove(QPoint At)
 {
     if (!DragActive)
         return;
@@ -514,7 +514,7 @@ void Tfrm::dBaslikMouseMove(QPoint At)
     Outline->ShowAt(DragFrame);
 }
 
-void Tfrm::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
+void MainWindow::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
 {
     // Only a release that ends a drag begun on the strip moves the window.
     if (Button == Qt::LeftButton && IsDragOutlineShown()) {
@@ -524,7 +524,7 @@ void Tfrm::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
     DragActive = false;
 }
 
-void Tfrm::tmrAcilisTimer()
+void MainWindow::tmrAcilisTimer()
 {
     tmrAcilis->stop();
     for (QWidget *window : QApplication::topLevelWidgets()) {
@@ -540,13 +540,13 @@ void Tfrm::tmrAcilisTimer()
         Guides.PrimeRecitation();
 }
 
-void Tfrm::dHakkindaClick() { Guides.ShowAbout(this); }
+void MainWindow::dHakkindaClick() { Guides.ShowAbout(this); }
 
-void Tfrm::dKucultClick() { Desktop::MinimizeAll(); }
+void MainWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
-void Tfrm::dKapatClick() { close(); }
+void MainWindow::dKapatClick() { close(); }
 
-bool Tfrm::HandleKey(QEvent *event)
+bool MainWindow::HandleKey(QEvent *event)
 {
     const auto *key = static_cast<QKeyEvent *>(event);
     const std::optional<MainKey> found = KeyForEvent(key->key(), key->modifiers(), key->text());
@@ -570,7 +570,7 @@ bool Tfrm::HandleKey(QEvent *event)
     return true;
 }
 
-bool Tfrm::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
         const auto *widget = qobject_cast<QWidget *>(watched);
@@ -581,7 +581,7 @@ bool Tfrm::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Tfrm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Globals().SelectedPart.clear();

@@ -2,11 +2,11 @@
 
 class QWidget;
 
-// The windows the main window opens, each shown modally: the call returns when it closes.
-// Start-up supplies the real windows; tests supply their own.
-class GuideWindows {
+// What the main window needs to open the guide windows, each shown modally: the call returns
+// when it closes. Start-up supplies the real windows (GuideLauncher); tests supply their own.
+class GuideOpener {
 public:
-    virtual ~GuideWindows() = default;
+    virtual ~GuideOpener() = default;
 
     // The walkthrough of the part in Globals().SelectedPart.
     virtual void ShowWalkthrough(QWidget *opener) = 0;

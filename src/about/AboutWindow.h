@@ -10,11 +10,11 @@ class GradientButton;
 // The about window: the program's name, version, icon and about text, and two links to the
 // maker (mail and web). One instance lives for the whole run; every window's "?" shows it
 // modally, and it closes with OK by its button, the button's accelerator or Esc.
-class TfrmHk : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmHk(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     QWidget *Panel1 = nullptr;
     QLabel *ProgramIcon = nullptr;

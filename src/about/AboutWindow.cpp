@@ -1,4 +1,4 @@
-#include "TfrmHk.h"
+#include "AboutWindow.h"
 
 #include "AboutLinks.h"
 #include "AboutText.h"
@@ -22,7 +22,7 @@ namespace {
 
 // The labels of Panel1. An empty size lets the label size itself to its text.
 struct LabelLayout {
-    QLabel *TfrmHk::*control;
+    QLabel *AboutWindow::*control;
     const char *name;
     QPoint place;
     QSize size;
@@ -34,12 +34,12 @@ constexpr FontLook TitleFont{u"Tahoma", 12, true, false, clBlack};
 constexpr FontLook LinkFont{u"MS Sans Serif", 12, false, false, clBlue};
 
 const LabelLayout Labels[] = {
-    {&TfrmHk::ProductName, "ProductName", {95, 17}, {}, "VELOR", TitleFont},
-    {&TfrmHk::Version, "Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
-    {&TfrmHk::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için",
+    {&AboutWindow::ProductName, "ProductName", {95, 17}, {}, "VELOR", TitleFont},
+    {&AboutWindow::Version, "Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
+    {&AboutWindow::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için",
      {u"Tahoma", 12, false, false, clBlack}},
-    {&TfrmHk::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
-    {&TfrmHk::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
+    {&AboutWindow::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
+    {&AboutWindow::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
 };
 
 constexpr QSize FormSize{374, 366};
@@ -76,14 +76,14 @@ protected:
 
 } // namespace
 
-TfrmHk::TfrmHk(QWidget *parent)
+AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     BuildControls();
     FormCreate();
 }
 
-void TfrmHk::BuildControls()
+void AboutWindow::BuildControls()
 {
     setObjectName(QStringLiteral("frmHk"));
     setWindowTitle(QStringLiteral("Hakkında"));
@@ -172,18 +172,18 @@ void TfrmHk::BuildControls()
     dtamam->setGroupIndex(0);
     dtamam->setWindowCaption(false);
     dtamam->setCursor(Qt::PointingHandCursor);
-    connect(dtamam, &QAbstractButton::clicked, this, &TfrmHk::dtamamClick);
+    connect(dtamam, &QAbstractButton::clicked, this, &AboutWindow::dtamamClick);
 
     WatchKeysOf(this);
 }
 
-void TfrmHk::WatchKeysOf(QWidget *root)
+void AboutWindow::WatchKeysOf(QWidget *root)
 {
     for (QWidget *child : root->findChildren<QWidget *>())
         child->installEventFilter(this);
 }
 
-void TfrmHk::FormCreate()
+void AboutWindow::FormCreate()
 {
     // The text is put together one character at a time, each read back from the memo.
     for (char16_t stored : ShiftedAboutText()) {
@@ -194,7 +194,7 @@ void TfrmHk::FormCreate()
     ProgramIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("MAINICON"))));
 }
 
-bool TfrmHk::FormKeyDown(int key, Qt::KeyboardModifiers)
+bool AboutWindow::FormKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key != Qt::Key_Escape)
         return false;
@@ -202,24 +202,24 @@ bool TfrmHk::FormKeyDown(int key, Qt::KeyboardModifiers)
     return true;
 }
 
-void TfrmHk::dtamamClick() { done(QDialog::Accepted); }
+void AboutWindow::dtamamClick() { done(QDialog::Accepted); }
 
-void TfrmHk::lbEmailClick() { OpenLink(MailLink(lbEmail->text())); }
+void AboutWindow::lbEmailClick() { OpenLink(MailLink(lbEmail->text())); }
 
-void TfrmHk::lWebClick() { OpenLink(WebLink(lWeb->text())); }
+void AboutWindow::lWebClick() { OpenLink(WebLink(lWeb->text())); }
 
-void TfrmHk::lbEmailMouseDown(QLabel *sender) { SetTextColor(sender, clRed); }
+void AboutWindow::lbEmailMouseDown(QLabel *sender) { SetTextColor(sender, clRed); }
 
-void TfrmHk::lbEmailMouseUp(QLabel *sender) { SetTextColor(sender, clBlue); }
+void AboutWindow::lbEmailMouseUp(QLabel *sender) { SetTextColor(sender, clBlue); }
 
-void TfrmHk::lWebMouseEnter(QLabel *sender)
+void AboutWindow::lWebMouseEnter(QLabel *sender)
 {
     QFont font = sender->font();
     font.setUnderline(true);
     sender->setFont(font);
 }
 
-void TfrmHk::lWebMouseLeave(QLabel *sender)
+void AboutWindow::lWebMouseLeave(QLabel *sender)
 {
     QFont font = sender->font();
     font.setBold(false);
@@ -229,13 +229,13 @@ void TfrmHk::lWebMouseLeave(QLabel *sender)
     sender->setFont(font);
 }
 
-void TfrmHk::Panel1MouseMove()
+void AboutWindow::Panel1MouseMove()
 {
     lWebMouseLeave(lWeb);
     lWebMouseLeave(lbEmail);
 }
 
-bool TfrmHk::eventFilter(QObject *watched, QEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
@@ -273,13 +273,13 @@ bool TfrmHk::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TfrmHk::keyPressEvent(QKeyEvent *event)
+void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!FormKeyDown(event->key(), event->modifiers()))
         QDialog::keyPressEvent(event);
 }
 
-void TfrmHk::paintEvent(QPaintEvent *)
+void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     FillFrame(painter, rect(), FrameWidth, clSkyBlue);

@@ -1,4 +1,4 @@
-#include "AppWindows.h"
+#include "WindowRegistry.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -11,7 +11,7 @@ QPointer<QWidget> mainForm;
 QPointer<QDialog> aboutForm;
 } // namespace
 
-namespace AppWindows {
+namespace WindowRegistry {
 
 void SetMainForm(QWidget *form) { mainForm = form; }
 
@@ -36,4 +36,4 @@ QPoint PlaceForGuide(const QWidget *opener, QSize size)
     return area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2);
 }
 
-} // namespace AppWindows
+} // namespace WindowRegistry

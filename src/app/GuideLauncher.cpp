@@ -1,7 +1,7 @@
-#include "AppGuideWindows.h"
+#include "GuideLauncher.h"
 
 #include "ablution/AblutionWindow.h"
-#include "platform/AppWindows.h"
+#include "platform/WindowRegistry.h"
 #include "platform/RecitationPlayer.h"
 #include "recordings/RecitationLibrary.h"
 
@@ -26,28 +26,28 @@ void ExecLogged(QDialog &dialog, const char *what)
 
 } // namespace
 
-void AppGuideWindows::SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player)
+void GuideLauncher::SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player)
 {
     Walkthrough = walkthrough;
     Player = player;
 }
 
-void AppGuideWindows::ShowWalkthrough(QWidget *)
+void GuideLauncher::ShowWalkthrough(QWidget *)
 {
     if (Walkthrough)
         ExecLogged(*Walkthrough, "walkthrough window");
 }
 
-void AppGuideWindows::ShowAblution(QWidget *opener)
+void GuideLauncher::ShowAblution(QWidget *opener)
 {
     // Every opening gets a window of its own, so each starts from its first step.
     AblutionWindow frmV(opener);
     ExecLogged(frmV, "ablution window");
 }
 
-void AppGuideWindows::ShowAbout(QWidget *) { AppWindows::ShowAbout(); }
+void GuideLauncher::ShowAbout(QWidget *) { WindowRegistry::ShowAbout(); }
 
-void AppGuideWindows::PrimeRecitation()
+void GuideLauncher::PrimeRecitation()
 {
     if (!Player)
         return;
