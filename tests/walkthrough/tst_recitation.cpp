@@ -178,7 +178,8 @@ private slots:
     }
 
     // The end comes exactly when the last decoded frame has been played, once, and the handler
-    // sees the playing mode; without a device the clock stands in for it and the log says so once.
+    // sees the playing mode; Play after the end plays the file again from its beginning. Without
+    // a device the clock stands in for it and the log says so once.
     void playbackEndsOnceAtItsLength()
     {
         QFETCH(bool, hasDevice);
@@ -189,9 +190,9 @@ private slots:
         QSignalSpy failed(&rig.Player, &RecitationPlayer::Failed);
         const qint64 length = LengthUs(u"short.mp3"_qs);
 
+        rig.Player.SetFileName(Path(u"short.mp3"_qs));
+        QVERIFY(rig.Player.Open());
         for (int playback = 1; playback <= 2; ++playback) {
-            rig.Player.SetFileName(Path(u"short.mp3"_qs));
-            QVERIFY(rig.Player.Open());
             QCOMPARE(rig.Player.Mode(), Mode::Stopped);
             rig.Player.Play();
             QCOMPARE(rig.Player.Mode(), Mode::Playing);
@@ -337,11 +338,13 @@ private slots:
             QCOMPARE(rig.Player.Mode(), Mode::NotReady);
         }
         rig.Clock->Advance(plays ? LengthUs(name) : 2'000'000, 100'000);
-        rig.Player.Play();
-        rig.Clock->Advance(plays ? LengthUs(name) : 2'000'000, 100'000);
-        QCoreApplication::processEvents();
+        if (!plays) { // asked again, a file that failed stays silent
+            rig.Player.Play();
+            QCoreApplication::processEvents();
+        }
+        rig.Clock->Advance(2'000'000, 100'000);
 
-        QCOMPARE(notified.size(), plays ? 2 : 0);
+        QCOMPARE(notified.size(), plays ? 1 : 0);
         QCOMPARE(failed.size(), opens && !plays ? 1 : 0);
         if (!failed.isEmpty()) {
             QCOMPARE(failed.first().first().toString(), u"Ses dosyası çalınamıyor: "_qs + fileName);
@@ -352,7 +355,7 @@ private slots:
         // The player is usable again afterwards.
         QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
         rig.Clock->Advance(LengthUs(u"short.mp3"_qs));
-        QCOMPARE(notified.size(), plays ? 3 : 1);
+        QCOMPARE(notified.size(), plays ? 2 : 1);
     }
 
     // Opened and closed at once, as at start-up: a file that cannot be played says nothing.
