@@ -4,7 +4,7 @@
 #include "AboutText.h"
 #include "components/GradientButton.h"
 #include "platform/FontLook.h"
-#include "platform/Frame.h"
+#include "components/Frame.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -163,7 +163,7 @@ void AboutWindow::BuildControls()
     dtamam->setFlat(true);
     dtamam->setVertical(true);
     dtamam->setText(QStringLiteral("   &kapat"));
-    dtamam->setLayout(blGlyphTop);
+    dtamam->setGlyphLayout(blGlyphTop);
     QFont buttonFont(QStringLiteral("Times New Roman"));
     buttonFont.setPixelSize(17);
     buttonFont.setBold(true);

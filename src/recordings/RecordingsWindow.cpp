@@ -8,7 +8,7 @@
 #include "components/GradientButton.h"
 #include "platform/Content.h"
 #include "platform/FontLook.h"
-#include "platform/Frame.h"
+#include "components/Frame.h"
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"

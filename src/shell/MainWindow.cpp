@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "DragOutline.h"
-#include "FormLayout.h"
+#include "components/FormBuilder.h"
 #include "GuideOpener.h"
 #include "Placement.h"
 #include "RakatGrid.h"
@@ -9,6 +9,7 @@
 #include "Thumbnails.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
+#include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
@@ -121,11 +122,11 @@ void MainWindow::CreateControls()
     builder.AddParent(panel3->objectName(), panel3);
     builder.Build(MainWindowLayout::HeadingBand());
 
-    iE = new TImage(home);
+    iE = new PictureBox(home);
     iE->setObjectName(QStringLiteral("iE"));
     iE->setGeometry(26, 338, 57, 50);
     iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
-    iK = new TImage(home);
+    iK = new PictureBox(home);
     iK->setObjectName(QStringLiteral("iK"));
     iK->setGeometry(85, 338, 56, 50);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
@@ -171,19 +172,19 @@ void MainWindow::CreateControls()
     panel1->setPalette(bevel);
     builder.AddParent(panel1->objectName(), panel1);
 
-    for (const ShapeRow &row : MainWindowLayout::Shapes())
+    for (const ShapeRow<MainWindow> &row : MainWindowLayout::Shapes())
         builder.Build(row);
-    shEK = findChild<TShape *>(QStringLiteral("shEK"));
+    shEK = findChild<Shape *>(QStringLiteral("shEK"));
 
-    for (const TextLabelRow &row : MainWindowLayout::TextLabels()) {
-        TLabel *label = builder.Build(row);
+    for (const TextLabelRow<MainWindow> &row : MainWindowLayout::TextLabels()) {
+        TextLabel *label = builder.Build(row);
         if (row.parent != std::u16string_view(u"Panel1"))
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (int row = 0; row < RakatRows; ++row) {
         const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
-        auto *label = new TLabel(panel1);
+        auto *label = new TextLabel(panel1);
         label->setObjectName(rowLabel.name);
         label->setFont(rowFont);
         label->setText(rowLabel.caption);
@@ -192,7 +193,7 @@ void MainWindow::CreateControls()
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TLabel(panel1);
+        auto *label = new TextLabel(panel1);
         label->setObjectName(cell.IsDash() ? QString() : cell.name);
         label->setFont(cellFont);
         label->setText(cell.caption);
@@ -200,7 +201,7 @@ void MainWindow::CreateControls()
         label->adjustSize();
     }
 
-    for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels())
+    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels())
         builder.Build(row);
     lSesli = findChild<OutlinedLabel *>(QStringLiteral("lSesli"));
     lFSure = findChild<OutlinedLabel *>(QStringLiteral("lFSure"));
@@ -221,9 +222,9 @@ void MainWindow::CreateControls()
         edit->setPlainText(ContentText(edit->objectName()));
     }
 
-    for (const GradientButtonRow &row : MainWindowLayout::GradientButtons())
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::GradientButtons())
         builder.Build(row);
-    for (const GradientButtonRow &row : MainWindowLayout::PartButtons())
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PartButtons())
         builder.Build(row);
     dBaslik = findChild<GradientButton *>(QStringLiteral("dBaslik"));
 
@@ -245,42 +246,42 @@ void MainWindow::CreateActions()
 void MainWindow::ConnectHandlers()
 {
     const auto button = [this](const QString &name) { return findChild<GradientButton *>(name); };
-    const auto label = [this](const QString &name) { return findChild<TLabel *>(name); };
+    const auto label = [this](const QString &name) { return findChild<TextLabel *>(name); };
 
     connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &MainWindow::dSabahClick);
     connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &MainWindow::dOgleClick);
     connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &MainWindow::dIkindiClick);
     connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &MainWindow::dAksamClick);
     connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &MainWindow::dYatsiClick);
-    connect(label(QStringLiteral("lSbh")), &TLabel::clicked, this, &MainWindow::dSabahClick);
-    connect(label(QStringLiteral("lOgle")), &TLabel::clicked, this, &MainWindow::dOgleClick);
-    connect(label(QStringLiteral("likindi")), &TLabel::clicked, this, &MainWindow::dIkindiClick);
-    connect(label(QStringLiteral("lAksam")), &TLabel::clicked, this, &MainWindow::dAksamClick);
-    connect(label(QStringLiteral("lYatsi")), &TLabel::clicked, this, &MainWindow::dYatsiClick);
+    connect(label(QStringLiteral("lSbh")), &TextLabel::clicked, this, &MainWindow::dSabahClick);
+    connect(label(QStringLiteral("lOgle")), &TextLabel::clicked, this, &MainWindow::dOgleClick);
+    connect(label(QStringLiteral("likindi")), &TextLabel::clicked, this, &MainWindow::dIkindiClick);
+    connect(label(QStringLiteral("lAksam")), &TextLabel::clicked, this, &MainWindow::dAksamClick);
+    connect(label(QStringLiteral("lYatsi")), &TextLabel::clicked, this, &MainWindow::dYatsiClick);
     for (int page = 1; page < MainPageCount; ++page)
         connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &MainWindow::dGeri1Click);
 
-    for (const GradientButtonRow &row : MainWindowLayout::PartButtons()) {
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PartButtons()) {
         GradientButton *part = button(Name(row.name));
         connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
     }
     for (const RakatCell &cell : RakatCells()) {
         if (cell.IsDash())
             continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::clicked, this, [this, count] { lv1sClick(count); });
+        TextLabel *count = label(cell.name);
+        connect(count, &TextLabel::clicked, this, [this, count] { lv1sClick(count); });
     }
     for (const RakatRow &row : RakatRowLabels()) {
-        TLabel *rowLabel = label(row.name);
-        connect(rowLabel, &TLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
-        connect(rowLabel, &TLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
+        TextLabel *rowLabel = label(row.name);
+        connect(rowLabel, &TextLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
+        connect(rowLabel, &TextLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
     }
     for (const RakatCell &cell : RakatCells()) {
         if (cell.IsDash())
             continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
-        connect(count, &TLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
+        TextLabel *count = label(cell.name);
+        connect(count, &TextLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
+        connect(count, &TextLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
     }
     for (const char16_t *name : MainWindowLayout::HoverButtons()) {
         GradientButton *hover = button(Name(name));
@@ -300,8 +301,8 @@ void MainWindow::ConnectHandlers()
         if (checked)
             rbEClick();
     });
-    connect(iE, &TImage::clicked, this, &MainWindow::iEClick);
-    connect(iK, &TImage::clicked, this, &MainWindow::iKClick);
+    connect(iE, &PictureBox::clicked, this, &MainWindow::iEClick);
+    connect(iK, &PictureBox::clicked, this, &MainWindow::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
     connect(lSesli, &OutlinedLabel::clicked, this, &MainWindow::lSesliClick);
@@ -466,13 +467,13 @@ void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
 void MainWindow::lSbhMouseEnter(QObject *Sender)
 {
-    if (auto *label = qobject_cast<TLabel *>(Sender))
+    if (auto *label = qobject_cast<TextLabel *>(Sender))
         label->setFontColor(clBlue);
 }
 
 void MainWindow::lSbhMouseLeave(QObject *Sender)
 {
-    if (auto *label = qobject_cast<TLabel *>(Sender))
+    if (auto *label = qobject_cast<TextLabel *>(Sender))
         label->setFontColor(clBlack);
 }
 

@@ -14,10 +14,10 @@ class QCheckBox;
 class QRadioButton;
 class QStackedWidget;
 class QTimer;
-class TImage;
+class PictureBox;
 class GradientButton;
 class OutlinedLabel;
-class TShape;
+class Shape;
 class DragOutline;
 
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
@@ -102,9 +102,9 @@ private:
     GradientButton *dBaslik = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
-    TImage *iE = nullptr;
-    TImage *iK = nullptr;
-    TShape *shEK = nullptr;
+    PictureBox *iE = nullptr;
+    PictureBox *iK = nullptr;
+    Shape *shEK = nullptr;
     QCheckBox *cbSesli = nullptr;
     OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;

@@ -31,24 +31,24 @@ constexpr TextLook GridHeaderLook{{u"Tahoma", 12, true, false, clWhite}, true, Q
 constexpr TextLook RowLabelLook{{u"Times New Roman", 15, true, false, clBlack}};
 constexpr TextLook CellLook{{u"Tahoma", 15, true, false, clBlack}};
 
-constexpr ShapeRow shapes[] = {
-    {u"Shape11", u"", {0, 25, 741, 512}, TShape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
+constexpr ShapeRow<MainWindow> shapes[] = {
+    {u"Shape11", u"", {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
     // The man/woman marker around the chosen thumbnail.
-    {u"shEK", u"ts0", {24, 336, 61, 54}, TShape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush},
+    {u"shEK", u"ts0", {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush},
     // The rak'ah table: header band, row bands, column frames and the two circles.
-    {u"shHeader", u"Panel1", {72, 8, 217, 41}, TShape::Rectangle, clSilver, 1, GridHeaderColor, Qt::SolidPattern},
-    {u"shRow1", u"Panel1", {8, 48, 281, 25}, TShape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shRow2", u"Panel1", {8, 72, 281, 25}, TShape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
-    {u"shRow3", u"Panel1", {8, 96, 281, 25}, TShape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shRow4", u"Panel1", {8, 120, 281, 25}, TShape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
-    {u"shRow5", u"Panel1", {8, 144, 281, 25}, TShape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shFarzColumn", u"Panel1", {179, 8, 55, 161}, TShape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
-    {u"shFirstColumn", u"Panel1", {72, 8, 55, 161}, TShape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
-    {u"shCircleBack", u"Panel1", {15, 5, 36, 39}, TShape::Ellipse, clSkyBlue, 1, clSilver, Qt::SolidPattern},
-    {u"shCircleFront", u"Panel1", {11, 8, 45, 32}, TShape::Ellipse, clWhite, 1, clSkyBlue, Qt::SolidPattern},
+    {u"shHeader", u"Panel1", {72, 8, 217, 41}, Shape::Rectangle, clSilver, 1, GridHeaderColor, Qt::SolidPattern},
+    {u"shRow1", u"Panel1", {8, 48, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+    {u"shRow2", u"Panel1", {8, 72, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
+    {u"shRow3", u"Panel1", {8, 96, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+    {u"shRow4", u"Panel1", {8, 120, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
+    {u"shRow5", u"Panel1", {8, 144, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+    {u"shFarzColumn", u"Panel1", {179, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
+    {u"shFirstColumn", u"Panel1", {72, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
+    {u"shCircleBack", u"Panel1", {15, 5, 36, 39}, Shape::Ellipse, clSkyBlue, 1, clSilver, Qt::SolidPattern},
+    {u"shCircleFront", u"Panel1", {11, 8, 45, 32}, Shape::Ellipse, clWhite, 1, clSkyBlue, Qt::SolidPattern},
 };
 
-constexpr GradientButtonRow buttons[] = {
+constexpr GradientButtonRow<MainWindow> buttons[] = {
     {u"dBaslik", u"", {0, 0, 662, 25}, u"VELOR ", nullptr, &TitleStripLook},
     {u"dHakkinda", u"", {663, 0, 25, 25}, u"?", u"Hakkında", &ChromeLook},
     {u"dKucult", u"", {689, 0, 25, 25}, u"_", u"Küçült", &ChromeLook},
@@ -72,10 +72,10 @@ constexpr GradientButtonRow buttons[] = {
     {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
 };
 
-constexpr GradientButtonRow headingBand{u"KavrelGradientButton6", u"Panel3", {-1, -8, 716, 41}, u"", nullptr,
+constexpr GradientButtonRow<MainWindow> headingBand{u"KavrelGradientButton6", u"Panel3", {-1, -8, 716, 41}, u"", nullptr,
                                        &HeadingBandLook};
 
-constexpr GradientButtonRow partButtons[] = {
+constexpr GradientButtonRow<MainWindow> partButtons[] = {
     {u"dv1", u"ts1", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
     {u"dv1s", u"ts1", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook},
     {u"dv1f", u"ts1", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook},
@@ -97,7 +97,7 @@ constexpr GradientButtonRow partButtons[] = {
     {u"dv5v", u"ts5", {627, 201, 89, 33}, u"&Vitr", u"Vitr (V)", &PartLook},
 };
 
-constexpr OutlinedLabelRow outlinedLabels[] = {
+constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
     {u"KavrelLabel1", u"Panel3", {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", nullptr, &HeadingLook},
     {u"KavrelLabel2", u"Panel3", {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", nullptr, &SchoolLook},
     {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", u"Ses Özellikleri Açık/Kapalı (Alt+L)", &OptionLook},
@@ -116,7 +116,7 @@ constexpr OutlinedLabelRow outlinedLabels[] = {
 };
 
 // Texts without a caption here come from the content resource named after the control.
-constexpr TextLabelRow textLabels[] = {
+constexpr TextLabelRow<MainWindow> textLabels[] = {
     {u"Label14", u"ts0", {8, 49, 610, 101}, nullptr, &ParagraphLook},
     {u"Label15", u"ts0", {120, 132, 498, 107}, nullptr, &ParagraphLook},
     {u"Label18", u"ts0", {119, 218, 499, 80}, nullptr, &ParagraphLook},
@@ -156,13 +156,13 @@ constexpr const char16_t *outlinedLabelNames[] = {
 
 } // namespace
 
-std::span<const ShapeRow> Shapes() { return shapes; }
-std::span<const GradientButtonRow> GradientButtons() { return buttons; }
-std::span<const OutlinedLabelRow> OutlinedLabels() { return outlinedLabels; }
-std::span<const TextLabelRow> TextLabels() { return textLabels; }
+std::span<const ShapeRow<MainWindow>> Shapes() { return shapes; }
+std::span<const GradientButtonRow<MainWindow>> GradientButtons() { return buttons; }
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return outlinedLabels; }
+std::span<const TextLabelRow<MainWindow>> TextLabels() { return textLabels; }
 std::span<const RichEditRow> RichEdits() { return richEdits; }
-std::span<const GradientButtonRow> PartButtons() { return partButtons; }
-const GradientButtonRow &HeadingBand() { return headingBand; }
+std::span<const GradientButtonRow<MainWindow>> PartButtons() { return partButtons; }
+const GradientButtonRow<MainWindow> &HeadingBand() { return headingBand; }
 std::span<const char16_t *const> HoverButtons() { return hoverButtons; }
 std::span<const char16_t *const> SummaryLabels() { return summaryLabels; }
 std::span<const char16_t *const> OutlinedLabelNames() { return outlinedLabelNames; }

@@ -1,19 +1,21 @@
 #pragma once
 
-#include "FormLayout.h"
+#include "components/FormBuilder.h"
 
 #include <span>
 
 // The main window's controls as data: the chrome, the home page and the five prayer-time pages.
 // Rows are in drawing order within their parent: a later row is drawn over an earlier one.
+class MainWindow;
+
 namespace MainWindowLayout {
 
 inline constexpr QSize ClientSize{742, 538};
 
-std::span<const ShapeRow> Shapes();
-std::span<const GradientButtonRow> GradientButtons();
-std::span<const OutlinedLabelRow> OutlinedLabels();
-std::span<const TextLabelRow> TextLabels();
+std::span<const ShapeRow<MainWindow>> Shapes();
+std::span<const GradientButtonRow<MainWindow>> GradientButtons();
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels();
+std::span<const TextLabelRow<MainWindow>> TextLabels();
 
 struct RichEditRow {
     const char16_t *name;
@@ -24,10 +26,10 @@ struct RichEditRow {
 std::span<const RichEditRow> RichEdits();
 
 // The part buttons of each prayer-time page, top to bottom.
-std::span<const GradientButtonRow> PartButtons();
+std::span<const GradientButtonRow<MainWindow>> PartButtons();
 
 // The band behind the home page's heading, under the heading's labels.
-const GradientButtonRow &HeadingBand();
+const GradientButtonRow<MainWindow> &HeadingBand();
 
 // The prayer-time buttons and the ablution buttons of the home page, which change colour
 // under the pointer.

@@ -5,7 +5,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "shell/GuideOpener.h"
-#include "shell/ShellWidgets.h"
+#include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QDialog>
