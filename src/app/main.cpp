@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
+#include "recordings/RecordingsCommandLine.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     SessionBus::KeepFromStarting();
     ScreenFit::FitToPrimaryScreen(argc, argv);
 
+    if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     RegisterBundledFonts();
 

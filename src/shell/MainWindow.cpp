@@ -13,12 +13,12 @@
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
+#include "recordings/RecitationLibrary.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -341,7 +341,7 @@ void MainWindow::FormCreate()
     globals.WomanMode = false;
     globals.SoundOn = true;
     globals.VarySuras = true;
-    if (!QDir(QStringLiteral("SES")).exists()) {
+    if (!RecitationLibrary::Standard().AnyPresent()) {
         globals.SoundOn = false;
         cbSesli->hide();
         lSesli->hide();

@@ -1,8 +1,7 @@
 #include "PrayerPillars.h"
 
 #include "platform/Content.h"
-
-#include <QFileInfo>
+#include "recordings/RecitationLibrary.h"
 
 namespace {
 
@@ -80,6 +79,7 @@ int Substitute(const std::array<Substitution, N> &table, int value)
 
 void PrayerPillars::ErkaniTanimla(bool womanMode)
 {
+    const RecitationLibrary recitations = RecitationLibrary::Standard();
     for (int number = 1; number <= PillarCount; ++number) {
         const ManPillar &man = ManPillars[static_cast<std::size_t>(number - 1)];
         PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
@@ -89,9 +89,7 @@ void PrayerPillars::ErkaniTanimla(bool womanMode)
         entry.TextPicture = man.TextPicture;
         entry.InstructionLine = man.InstructionLine;
         entry.Sitting = man.Sitting;
-        const QString base = QLatin1String(man.SoundBase);
-        const QString path = QStringLiteral("SES/") + base + QStringLiteral(".mp3");
-        entry.Sound = !base.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+        entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
     }
     if (!womanMode)
         return;

@@ -12,7 +12,7 @@ struct PrayerPillar {
     int Posture = 0;     // picture slot of the posture
     int TextPicture = 0; // picture slot of the recited text, 0 = none
     int InstructionLine = 0;
-    QString Sound; // after a fill: "SES/" + base name + ".mp3" when that file exists, else empty
+    QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
     bool Sitting = false; // a step of the sitting (ka'de), named "-i Ahire" in the prayer's last one
 };
 
@@ -29,9 +29,9 @@ inline constexpr int PillarClosingPraise = 27;
 // The catalogue of the 33 step kinds, entries numbered from 1.
 class PrayerPillars {
 public:
-    // Refills entries 1..33 from the man's values, finds the recitations present in "SES" below
-    // the current directory and, for a woman, substitutes her postures and instruction lines.
-    // Every fill starts afresh, so fills never compound.
+    // Refills entries 1..33 from the man's values, finds the recitations present (the user's own
+    // recordings first, then "SES" below the current directory) and, for a woman, substitutes
+    // her postures and instruction lines. Every fill starts afresh, so fills never compound.
     void ErkaniTanimla(bool womanMode);
 
     const PrayerPillar &operator[](int number) const { return Entries.at(static_cast<std::size_t>(number)); }

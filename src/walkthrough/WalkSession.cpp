@@ -1,5 +1,6 @@
 #include "WalkSession.h"
 
+#include "recordings/RecitationLibrary.h"
 #include "walkthrough/RecitationOutput.h"
 #include "walkthrough/WalkTimer.h"
 
@@ -181,7 +182,7 @@ void WalkSession::Listen()
 
 QString WalkSession::SuraFile() const
 {
-    return QStringLiteral("SES/") + SuraSounds(PlanValue.PickSura(Step)) + QStringLiteral(".mp3");
+    return RecitationLibrary::Standard().PathOrInstalled(SuraSounds(PlanValue.PickSura(Step)));
 }
 
 void WalkSession::PlayStep()
