@@ -33,17 +33,17 @@ void FormWidgets::Register(QWidget *widget, const char16_t *name)
     Parents.insert(key, widget);
 }
 
-GradientButton *FormWidgets::MakeButton(const ButtonSpec &spec)
+GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
 {
-    const GradientLook &look = spec.look;
-    auto *button = new GradientButton(Parent(spec.parent));
-    Register(button, spec.name);
-    button->setGeometry(spec.place.Rect());
-    button->setText(QString::fromUtf16(spec.caption));
-    if (spec.hint) {
-        const QString hint = QString::fromUtf16(spec.hint);
+    const GradientLook &look = description.look;
+    auto *button = new GradientButton(Parent(description.parent));
+    Register(button, description.name);
+    button->setGeometry(description.place.Rect());
+    button->setText(QString::fromUtf16(description.caption));
+    if (description.hint) {
+        const QString hint = QString::fromUtf16(description.hint);
         button->setAccessibleName(hint);
-        if (spec.showHint)
+        if (description.showHint)
             button->setToolTip(hint);
     }
     button->setFont(MakeFont(look.font));
@@ -59,8 +59,8 @@ GradientButton *FormWidgets::MakeButton(const ButtonSpec &spec)
     button->setAllowAllUp(look.allowAllUp);
     button->setGrayedInactive(true);
     button->setVertical(true);
-    if (spec.glyph)
-        button->setGlyph(LoadBitmapResource(QString::fromUtf16(spec.glyph)));
+    if (description.glyph)
+        button->setGlyph(LoadBitmapResource(QString::fromUtf16(description.glyph)));
     if (look.handCursor)
         button->setCursor(Qt::PointingHandCursor);
     return button;

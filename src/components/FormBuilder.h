@@ -172,7 +172,7 @@ protected:
         const char16_t *glyph;
         bool showHint;
     };
-    GradientButton *MakeButton(const ButtonSpec &spec);
+    GradientButton *MakeButton(const ButtonSpec &description);
     OutlinedLabel *MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
                                      const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
     TextLabel *MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
