@@ -399,6 +399,34 @@ private slots:
         QVERIFY(mainForm.isMinimized());
     }
 
+    // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts
+    // and of the full-ablution page there.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("position");
+        QTest::newRow("ablution-1") << QStringLiteral("dAbdest") << 1;
+        QTest::newRow("ablution-5") << QStringLiteral("dAbdest") << 5;
+        QTest::newRow("ablution-9") << QStringLiteral("dAbdest") << 9;
+        QTest::newRow("full-ablution") << QStringLiteral("dGusl") << 0;
+    }
+
+    void screenshots()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, position);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("VELOR_SHOT_DIR is not set");
+        QDir().mkpath(shots);
+        auto form = Open(part);
+        QVERIFY(form);
+        while (form->Walk().Position() < position)
+            form->dileriClick();
+        form->repaint();
+        QVERIFY(form->grab().save(QDir(shots).filePath(QString::fromUtf8(QTest::currentDataTag()) + u".png"_qs)));
+    }
+
     // Last: it runs the application's own loop, which the closing button ends.
     void closeButtonEndsTheProgram()
     {
