@@ -1,6 +1,8 @@
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
+#include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
@@ -50,7 +52,7 @@ void VerifyShowsPosition(const AblutionWindow &form, int position)
     QCOMPARE(form.Walk().Position(), position);
     QCOMPARE(form.lTatbik->text(), AblutionLines().at(position - 1));
     const QImage expected = LoadBitmapResource(QStringLiteral("A%1").arg(position));
-    const QPixmap shown = form.iResim->pixmap();
+    const QPixmap shown = form.iResim->picture();
     QCOMPARE(shown.isNull(), expected.isNull());
     QCOMPARE(shown.size(), expected.size());
 }
@@ -285,7 +287,7 @@ private slots:
 
         QCOMPARE(form->Walk().Position(), 0);
         QVERIFY(form->lTatbik->text().isEmpty());
-        QVERIFY(form->iResim->pixmap().isNull());
+        QVERIFY(form->iResim->picture().isNull());
     }
 
     void aboutWindowRestartsTheWalk()
