@@ -15,25 +15,29 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 stage="$(cd "${1:-$root/build/stage}" && pwd)"
 [[ -x "$stage/velor" ]] || { echo "no program at $stage/velor: build the target velor first" >&2; exit 64; }
-for tool in xvfb-run dbus-run-session xdotool python3; do
+for tool in xvfb-run dbus-run-session xdotool /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run scripts/install-deps.sh" >&2; exit 64; }
 done
-python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
-  { echo "missing the AT-SPI bindings (gir1.2-atspi-2.0): run scripts/install-deps.sh" >&2; exit 64; }
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
+  { echo "missing the AT-SPI bindings (python3-gi, gir1.2-atspi-2.0): run scripts/install-deps.sh" >&2; exit 64; }
 
 checker="$(mktemp --suffix=.py)"
 trap 'rm -f "$checker"' EXIT
 cat >"$checker" <<'PY'
-import os, subprocess, sys, time
+import os, subprocess, sys, time, warnings
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
+
+# The action calls read the same from the older interface the Debian 12 bindings still keep.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 STAGE = sys.argv[1]
 CLICKABLE = {"push button", "toggle button", "link", "radio button", "check box", "menu item"}
 STATIC = {"label", "static", "heading", "image", "icon", "caption"}
 CONTAINERS = {"filler", "panel", "scroll pane", "viewport", "separator", "scroll bar", "split pane",
-              "layered pane", "redundant object", "unknown", "page tab list", "table column header"}
+              "layered pane", "redundant object", "unknown", "page tab list", "table column header",
+              "frame"}
 PRESS = {"press", "click", "toggle", "jump", "activate"}
 
 
@@ -125,7 +129,7 @@ def audit(frame, out):
 
 
 def visible_windows(pid):
-    return set(xdo("search", "--onlyvisible", "--pid", str(pid), ""))
+    return set(xdo("search", "--onlyvisible", "--pid", str(pid)))
 
 
 def width(window):
@@ -160,6 +164,26 @@ def opens_about(pid, window):
     key(about, "Escape")
     until(lambda: about not in visible_windows(pid), 5)
     return True
+
+
+def press_about_button(pid):
+    def find(acc):
+        for i in range(acc.get_child_count()):
+            child = acc.get_child_at_index(i)
+            if child is None:
+                continue
+            if child.get_role_name() == "push button" and child.get_name() in ("?", "Hakkında"):
+                return child
+            found = find(child)
+            if found is not None:
+                return found
+        return None
+
+    for frame in frames(pid):
+        button = find(frame)
+        if button is not None:
+            button.do_action(0)
+            return
 
 
 def main():
@@ -213,9 +237,11 @@ def main():
         key(main_window, "question")
         about = new_window(pid, before)
         if about is None:
-            print('FAIL: about window: "?" opened no window\n', flush=True)
+            print('FAIL: about window: "?" opened no window; pressing its button instead\n', flush=True)
             failed += 1
-        else:
+            press_about_button(pid)
+            about = new_window(pid, before)
+        if about is not None:
             check("about window", about, False)
             key(about, "Escape")
     finally:
@@ -232,4 +258,4 @@ sys.exit(main())
 PY
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- python3 "$checker" "$stage"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$checker" "$stage"
