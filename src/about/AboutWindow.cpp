@@ -2,6 +2,7 @@
 
 #include "AboutLinks.h"
 #include "AboutText.h"
+#include "AboutWindowMetrics.h"
 #include "components/TKavrelGradientButton.h"
 #include "platform/FontLook.h"
 #include "platform/Frame.h"
@@ -17,6 +18,8 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
+
+using namespace AboutWindowMetrics;
 
 namespace {
 
@@ -41,14 +44,6 @@ const LabelLayout Labels[] = {
     {&AboutWindow::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
     {&AboutWindow::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
 };
-
-constexpr QSize FormSize{374, 366};
-constexpr QRect Panel1Place{9, 9, 354, 302};
-constexpr QRect ProgramIconPlace{34, 17, 45, 44};
-constexpr QRect Panel2Place{3, 64, 345, 145};
-constexpr QRect Memo1Place{8, 16, 337, 113};
-constexpr QRect dtamamPlace{138, 319, 96, 27};
-constexpr int FrameWidth = 4; // Shape11: a sky-blue frame drawn inside the form's edge
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QWidget {
@@ -174,13 +169,10 @@ void AboutWindow::BuildControls()
     dtamam->setCursor(Qt::PointingHandCursor);
     connect(dtamam, &QAbstractButton::clicked, this, &AboutWindow::dtamamClick);
 
-    WatchKeysOf(this);
-}
-
-void AboutWindow::WatchKeysOf(QWidget *root)
-{
-    for (QWidget *child : root->findChildren<QWidget *>())
-        child->installEventFilter(this);
+    // Key preview: the window sees a key before whichever of its controls has the focus.
+    for (QWidget *control : std::initializer_list<QWidget *>{Panel1, ProgramIcon, ProductName, Version, Label1, lWeb,
+                                                             lbEmail, Panel2, Memo1, Memo1->viewport(), dtamam})
+        control->installEventFilter(this);
 }
 
 void AboutWindow::FormCreate()

@@ -49,5 +49,4 @@ protected:
 private:
     void BuildControls();
     void FormCreate();
-    void WatchKeysOf(QWidget *root);
 };

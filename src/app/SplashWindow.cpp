@@ -1,5 +1,6 @@
 #include "SplashWindow.h"
 
+#include "SplashWindowMetrics.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -9,11 +10,9 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace {
+using namespace SplashWindowMetrics;
 
-constexpr QSize ClientSize{333, 301};
-constexpr int FirstBandLine = 6;
-constexpr int BandLineCount = 11;
+namespace {
 
 constexpr TextLook TitleLook(TColor color) { return {{u"Times New Roman", 53, true, false, color}}; }
 constexpr TextLook GrayTitle = TitleLook(clGray);
@@ -46,12 +45,12 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     builder.Build(frame);
     iKabe = new TImage(this);
     iKabe->setObjectName(QStringLiteral("iKabe"));
-    iKabe->setGeometry(105, 93, 122, 115);
+    iKabe->setGeometry(KabePlace);
     iKabe->setCenter(true);
     iKabe->setStretch(true);
     auto *tevhid = new TImage(this);
     tevhid->setObjectName(QStringLiteral("iKTevhid"));
-    tevhid->setGeometry(91, 16, 140, 55);
+    tevhid->setGeometry(TevhidPlace);
     tevhid->setPicture(LoadBitmapResource(QStringLiteral("TEVHID")));
     builder.BuildAll(titleLabels);
     builder.Build(hatchBar);
@@ -101,11 +100,11 @@ void SplashWindow::paintEvent(QPaintEvent *)
 {
     // Two bands inside the left and right edges, shading from the outer line to the inner one.
     QPainter painter(this);
-    const int bottom = height() - 6; // the lines end just above it
+    const int bottom = height() - BandBottomMargin;
     for (int n = 0; n < BandPairsDrawn; ++n) {
         const int i = FirstBandLine + n;
-        painter.setPen(QColor(12 * i, 128, 221));
-        painter.drawLine(i, 7, i, bottom - 1);
-        painter.drawLine(width() - i, 7, width() - i, bottom - 1);
+        painter.setPen(QColor(BandRedStep * i, 128, 221));
+        painter.drawLine(i, BandTop, i, bottom);
+        painter.drawLine(width() - i, BandTop, width() - i, bottom);
     }
 }

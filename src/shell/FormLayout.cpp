@@ -87,7 +87,7 @@ TLabel *FormBuilder::Build(const TextLabelRow &row)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(look.wordWrap);
     label->setAlignment(look.alignment);
-    label->setText(row.caption ? QString::fromUtf16(row.caption) : ContentText(label->objectName()));
+    label->setText(QString::fromUtf16(row.caption));
     if (row.place.width == 0) {
         label->move(row.place.left, row.place.top);
         label->adjustSize();

@@ -70,7 +70,6 @@ struct TextLook {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// A caption of nullptr takes the text of the content resource named after the control.
 struct TextLabelRow {
     const char16_t *name;
     const char16_t *parent;

@@ -6,12 +6,14 @@
 #include "Placement.h"
 #include "RakatGrid.h"
 #include "MainWindowLayout.h"
+#include "MainWindowMetrics.h"
 #include "Thumbnails.h"
 #include "components/TKavrelGradientButton.h"
 #include "components/TKavrelLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
+#include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,9 +63,6 @@ constexpr ActionRow actionRows[] = {
     {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
 };
 
-constexpr int ManMarkerLeft = 26;
-constexpr int WomanMarkerLeft = 89;
-
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
 } // namespace
@@ -72,7 +71,7 @@ MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Q
 {
     setObjectName(QStringLiteral("Tfrm"));
     setWindowTitle(QStringLiteral("VELOR"));
-    setFixedSize(MainWindowLayout::ClientSize);
+    setFixedSize(MainWindowMetrics::ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     CreateControls();
@@ -82,7 +81,7 @@ MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Q
 
     tmrAcilis = new QTimer(this);
     tmrAcilis->setObjectName(QStringLiteral("tmrAcilis"));
-    tmrAcilis->setInterval(2000);
+    tmrAcilis->setInterval(MainWindowMetrics::OpeningDelayMs);
     connect(tmrAcilis, &QTimer::timeout, this, &MainWindow::tmrAcilisTimer);
     tmrAcilis->start();
 
@@ -97,18 +96,20 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateControls()
 {
+    using namespace MainWindowMetrics;
     FormBuilder builder(this);
 
     pc = new QStackedWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
-    pc->setGeometry(8, 31, 726, 502);
+    pc->setGeometry(PagesPlace);
     pc->setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < MainPageCount; ++i) {
         auto *page = new QWidget;
-        page->setObjectName(QStringLiteral("ts%1").arg(i));
+        const QString name = QStringLiteral("ts%1").arg(i);
+        page->setObjectName(name);
         SetWhiteBackground(page);
         pc->addWidget(page);
-        builder.AddParent(page->objectName(), page);
+        builder.AddParent(name, page);
         ts[static_cast<std::size_t>(i)] = page;
     }
     QWidget *home = ts[0];
@@ -116,28 +117,28 @@ void MainWindow::CreateControls()
     // The heading strip of the home page shows, but nothing in it reacts to the mouse.
     auto *panel3 = new QWidget(home);
     panel3->setObjectName(QStringLiteral("Panel3"));
-    panel3->setGeometry(0, 0, 761, 44);
+    panel3->setGeometry(HeadingPlace);
     panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    builder.AddParent(panel3->objectName(), panel3);
-    builder.Build(MainWindowLayout::HeadingBand());
+    builder.AddParent(QStringLiteral("Panel3"), panel3);
+    builder.Build(MainWindowLayout::HeadingBand())->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     iE = new TImage(home);
     iE->setObjectName(QStringLiteral("iE"));
-    iE->setGeometry(26, 338, 57, 50);
+    iE->setGeometry(ManThumbnailPlace);
     iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
     iK = new TImage(home);
     iK->setObjectName(QStringLiteral("iK"));
-    iK->setGeometry(85, 338, 56, 50);
+    iK->setGeometry(WomanThumbnailPlace);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
 
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     rbE = new QRadioButton(QStringLiteral("&E"), home);
     rbE->setObjectName(QStringLiteral("rbE"));
-    rbE->setGeometry(48, 314, 13, 18);
+    rbE->setGeometry(ManRadioPlace);
     rbE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
     rbK = new QRadioButton(QStringLiteral("&K"), home);
     rbK->setObjectName(QStringLiteral("rbK"));
-    rbK->setGeometry(106, 314, 13, 18);
+    rbK->setGeometry(WomanRadioPlace);
     rbK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
     rbK->setFocusPolicy(Qt::ClickFocus);
     for (QRadioButton *radio : {rbE, rbK}) {
@@ -149,10 +150,10 @@ void MainWindow::CreateControls()
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
     cbSesli = new QCheckBox(QStringLiteral(" Ses&li"), home);
     cbSesli->setObjectName(QStringLiteral("cbSesli"));
-    cbSesli->setGeometry(9, 403, 18, 18);
+    cbSesli->setGeometry(SoundCheckPlace);
     cbFSure = new QCheckBox(QStringLiteral(" Sû&releri Değiştir"), home);
     cbFSure->setObjectName(QStringLiteral("cbFSure"));
-    cbFSure->setGeometry(9, 419, 18, 17);
+    cbFSure->setGeometry(SurasCheckPlace);
     for (QCheckBox *box : {cbSesli, cbFSure}) {
         box->setFont(optionFont);
         SetTextColor(box, clSkyBlue);
@@ -161,7 +162,7 @@ void MainWindow::CreateControls()
 
     auto *panel1 = new QFrame(home);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setGeometry(396, 308, 297, 176);
+    panel1->setGeometry(RakatPanelPlace);
     panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel1->setLineWidth(1);
     SetWhiteBackground(panel1);
@@ -169,41 +170,33 @@ void MainWindow::CreateControls()
     bevel.setColor(QPalette::Light, ResolveColor(clBtnHighlight));
     bevel.setColor(QPalette::Dark, ResolveColor(clBtnShadow));
     panel1->setPalette(bevel);
-    builder.AddParent(panel1->objectName(), panel1);
+    builder.AddParent(QStringLiteral("Panel1"), panel1);
 
+    shEK = builder.Build(MainWindowLayout::SexMarker());
     for (const ShapeRow &row : MainWindowLayout::Shapes())
         builder.Build(row);
-    shEK = findChild<TShape *>(QStringLiteral("shEK"));
 
-    for (const TextLabelRow &row : MainWindowLayout::TextLabels()) {
-        TLabel *label = builder.Build(row);
-        if (row.parent != std::u16string_view(u"Panel1"))
+    for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
+        TLabel *label = builder.Build(row.label);
+        if (row.content) {
+            label->setText(ContentText(QString::fromUtf16(row.content)));
+            if (row.label.place.width == 0)
+                label->adjustSize();
+        }
+        if (label->parentWidget() != panel1)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
-    for (int row = 0; row < RakatRows; ++row) {
-        const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
-        auto *label = new TLabel(panel1);
-        label->setObjectName(rowLabel.name);
-        label->setFont(rowFont);
-        label->setText(rowLabel.caption);
-        label->move(13, RakatRowLabelTop(row));
-        label->adjustSize();
-    }
-    const QFont cellFont = MakeFont({u"Tahoma", 15, true});
-    for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TLabel(panel1);
-        label->setObjectName(cell.IsDash() ? QString() : cell.name);
-        label->setFont(cellFont);
-        label->setText(cell.caption);
-        label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
-        label->adjustSize();
-    }
+    CreateRakatTable(panel1);
 
-    for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels())
-        builder.Build(row);
-    lSesli = findChild<TKavrelLabel *>(QStringLiteral("lSesli"));
-    lFSure = findChild<TKavrelLabel *>(QStringLiteral("lFSure"));
+    for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels()) {
+        TKavrelLabel *label = builder.Build(row);
+        if (label->parentWidget() == panel3)
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        OutlinedLabels.push_back(label);
+    }
+    lSesli = builder.Build(MainWindowLayout::SoundOption());
+    lFSure = builder.Build(MainWindowLayout::SurasOption());
+    OutlinedLabels.insert(OutlinedLabels.end(), {lSesli, lFSure});
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
@@ -218,17 +211,56 @@ void MainWindow::CreateControls()
         edit->setFont(textFont);
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
-        edit->setPlainText(ContentText(edit->objectName()));
+        edit->setPlainText(ContentText(Name(row.content)));
     }
 
-    for (const GradientButtonRow &row : MainWindowLayout::GradientButtons())
-        builder.Build(row);
-    for (const GradientButtonRow &row : MainWindowLayout::PartButtons())
-        builder.Build(row);
-    dBaslik = findChild<TKavrelGradientButton *>(QStringLiteral("dBaslik"));
+    dBaslik = builder.Build(MainWindowLayout::TitleStrip());
+    for (const MainWindowLayout::ButtonRow &row : MainWindowLayout::Buttons()) {
+        TKavrelGradientButton *button = builder.Build(row.button);
+        if (row.click)
+            connect(button, &QAbstractButton::clicked, this, row.click);
+        if (row.hover) {
+            connect(button, &TKavrelGradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
+            connect(button, &TKavrelGradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
+        }
+    }
+    for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
+        TKavrelGradientButton *button = builder.Build(row.button);
+        connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
+    }
+}
 
-    for (QWidget *child : panel3->findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+// The rak'ah table: a label for each prayer time, which opens its page, and a count for each
+// of its parts, which walks through that part; a dash stands where a time has no such part.
+void MainWindow::CreateRakatTable(QWidget *panel)
+{
+    const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
+    for (int row = 0; row < RakatRows; ++row) {
+        const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
+        auto *label = new TLabel(panel);
+        label->setObjectName(rowLabel.name);
+        label->setFont(rowFont);
+        label->setText(rowLabel.caption);
+        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(row));
+        label->adjustSize();
+        connect(label, &TLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
+        connect(label, &TLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+    }
+    const QFont cellFont = MakeFont({u"Tahoma", 15, true});
+    for (const RakatCell &cell : RakatCells()) {
+        auto *label = new TLabel(panel);
+        label->setObjectName(cell.name);
+        label->setFont(cellFont);
+        label->setText(cell.caption);
+        label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
+        label->adjustSize();
+        if (cell.IsDash())
+            continue;
+        connect(label, &TLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
+        connect(label, &TLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+    }
 }
 
 void MainWindow::CreateActions()
@@ -244,54 +276,6 @@ void MainWindow::CreateActions()
 
 void MainWindow::ConnectHandlers()
 {
-    const auto button = [this](const QString &name) { return findChild<TKavrelGradientButton *>(name); };
-    const auto label = [this](const QString &name) { return findChild<TLabel *>(name); };
-
-    connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &MainWindow::dSabahClick);
-    connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &MainWindow::dOgleClick);
-    connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &MainWindow::dIkindiClick);
-    connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &MainWindow::dAksamClick);
-    connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &MainWindow::dYatsiClick);
-    connect(label(QStringLiteral("lSbh")), &TLabel::clicked, this, &MainWindow::dSabahClick);
-    connect(label(QStringLiteral("lOgle")), &TLabel::clicked, this, &MainWindow::dOgleClick);
-    connect(label(QStringLiteral("likindi")), &TLabel::clicked, this, &MainWindow::dIkindiClick);
-    connect(label(QStringLiteral("lAksam")), &TLabel::clicked, this, &MainWindow::dAksamClick);
-    connect(label(QStringLiteral("lYatsi")), &TLabel::clicked, this, &MainWindow::dYatsiClick);
-    for (int page = 1; page < MainPageCount; ++page)
-        connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &MainWindow::dGeri1Click);
-
-    for (const GradientButtonRow &row : MainWindowLayout::PartButtons()) {
-        TKavrelGradientButton *part = button(Name(row.name));
-        connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
-    }
-    for (const RakatCell &cell : RakatCells()) {
-        if (cell.IsDash())
-            continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::clicked, this, [this, count] { lv1sClick(count); });
-    }
-    for (const RakatRow &row : RakatRowLabels()) {
-        TLabel *rowLabel = label(row.name);
-        connect(rowLabel, &TLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
-        connect(rowLabel, &TLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
-    }
-    for (const RakatCell &cell : RakatCells()) {
-        if (cell.IsDash())
-            continue;
-        TLabel *count = label(cell.name);
-        connect(count, &TLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
-        connect(count, &TLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
-    }
-    for (const char16_t *name : MainWindowLayout::HoverButtons()) {
-        TKavrelGradientButton *hover = button(Name(name));
-        connect(hover, &TKavrelGradientButton::mouseEnter, this, [this, hover] { dSabahMouseEnter(hover); });
-        connect(hover, &TKavrelGradientButton::mouseLeave, this, [this, hover] { dSabahMouseLeave(hover); });
-    }
-    for (const char16_t *name : {u"dAbdest", u"dGusl"}) {
-        TKavrelGradientButton *ablution = button(Name(name));
-        connect(ablution, &QAbstractButton::clicked, this, [this, ablution] { dAbdestClick(ablution); });
-    }
-
     connect(rbE, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             rbEClick();
@@ -313,9 +297,6 @@ void MainWindow::ConnectHandlers()
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
     connect(dBaslik, &TKavrelGradientButton::mouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
-    connect(button(QStringLiteral("dHakkinda")), &QAbstractButton::clicked, this, &MainWindow::dHakkindaClick);
-    connect(button(QStringLiteral("dKucult")), &QAbstractButton::clicked, this, &MainWindow::dKucultClick);
-    connect(button(QStringLiteral("dKapat")), &QAbstractButton::clicked, this, &MainWindow::dKapatClick);
 }
 
 MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
@@ -323,7 +304,7 @@ MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->curren
 void MainWindow::ShowPage(MainPage page)
 {
     pc->setCurrentIndex(static_cast<int>(page));
-    qCDebug(lcShell) << "page" << pc->currentWidget()->objectName();
+    qCDebug(lcShell) << "page" << static_cast<int>(page);
 }
 
 QAction *MainWindow::Action(MainKey key) const
@@ -347,8 +328,8 @@ void MainWindow::FormCreate()
     }
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
-    for (const char16_t *name : MainWindowLayout::OutlinedLabelNames())
-        findChild<TKavrelLabel *>(Name(name))->setCursor(Qt::ArrowCursor);
+    for (TKavrelLabel *label : OutlinedLabels)
+        label->setCursor(Qt::ArrowCursor);
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
@@ -377,15 +358,13 @@ void MainWindow::Run(NavHandler handler)
         ShowPage(outcome.page);
         break;
     case NavOutcome::Walk:
-        WalkPart(outcome.part);
+        dv1sClick(outcome.part);
         break;
     case NavOutcome::Close:
         close();
         break;
     }
 }
-
-void MainWindow::WalkPart(const QString &part) { dv1sClick(findChild<TKavrelGradientButton *>(part)); }
 
 void MainWindow::dSabahClick() { Run(NavHandler::dSabahClick); }
 void MainWindow::dOgleClick() { Run(NavHandler::dOgleClick); }
@@ -401,47 +380,35 @@ void MainWindow::aSonSExecute() { Run(NavHandler::aSonSExecute); }
 void MainWindow::ailkSExecute() { Run(NavHandler::ailkSExecute); }
 void MainWindow::aVExecute() { Run(NavHandler::aVExecute); }
 
-void MainWindow::dv1sClick(QObject *Sender)
+void MainWindow::dv1sClick(const QString &part)
 {
     SharedGlobals &globals = Globals();
-    globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "TKavrelGradientButton") == 0)
-        globals.SelectedPart = Sender->objectName();
+    globals.SelectedPart = part;
     qCDebug(lcShell) << "walkthrough" << globals.SelectedPart;
     Guides.ShowWalkthrough(this);
 }
 
-void MainWindow::lv1sClick(QObject *Sender)
-{
-    for (const RakatCell &cell : RakatCells()) {
-        if (!cell.IsDash() && Sender->objectName() == cell.name) {
-            WalkPart(cell.PartButton());
-            return;
-        }
-    }
-}
+void MainWindow::lv1sClick(const RakatCell &cell) { dv1sClick(cell.part); }
 
-void MainWindow::dAbdestClick(QObject *Sender)
+void MainWindow::dAbdestClick(const QString &guide)
 {
     SharedGlobals &globals = Globals();
-    globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "TKavrelGradientButton") == 0)
-        globals.SelectedPart = Sender->objectName();
+    globals.SelectedPart = guide;
     qCDebug(lcShell) << "ablution" << globals.SelectedPart;
     Guides.ShowAblution(this);
 }
 
-void MainWindow::aAbdestExecute() { dAbdestClick(findChild<TKavrelGradientButton *>(QStringLiteral("dAbdest"))); }
+void MainWindow::aAbdestExecute() { dAbdestClick(QStringLiteral("dAbdest")); }
 
-void MainWindow::aGusulExecute() { dAbdestClick(findChild<TKavrelGradientButton *>(QStringLiteral("dGusl"))); }
+void MainWindow::aGusulExecute() { dAbdestClick(QStringLiteral("dGusl")); }
 
 void MainWindow::rbEClick()
 {
     if (rbE->isChecked()) {
-        shEK->move(ManMarkerLeft, shEK->y());
+        shEK->move(MainWindowMetrics::ManMarkerLeft, shEK->y());
         Globals().WomanMode = false;
     } else {
-        shEK->move(WomanMarkerLeft, shEK->y());
+        shEK->move(MainWindowMetrics::WomanMarkerLeft, shEK->y());
         Globals().WomanMode = true;
     }
 }
@@ -464,29 +431,13 @@ void MainWindow::lSesliClick()
 
 void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
-void MainWindow::lSbhMouseEnter(QObject *Sender)
-{
-    if (auto *label = qobject_cast<TLabel *>(Sender))
-        label->setFontColor(clBlue);
-}
+void MainWindow::lSbhMouseEnter(TLabel *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::lSbhMouseLeave(QObject *Sender)
-{
-    if (auto *label = qobject_cast<TLabel *>(Sender))
-        label->setFontColor(clBlack);
-}
+void MainWindow::lSbhMouseLeave(TLabel *Sender) { Sender->setFontColor(clBlack); }
 
-void MainWindow::dSabahMouseEnter(QObject *Sender)
-{
-    if (auto *button = qobject_cast<TKavrelGradientButton *>(Sender))
-        button->setFontColor(clBlue);
-}
+void MainWindow::dSabahMouseEnter(TKavrelGradientButton *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::dSabahMouseLeave(QObject *Sender)
-{
-    if (auto *button = qobject_cast<TKavrelGradientButton *>(Sender))
-        button->setFontColor(clBlack);
-}
+void MainWindow::dSabahMouseLeave(TKavrelGradientButton *Sender) { Sender->setFontColor(clBlack); }
 
 void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
 {
@@ -527,15 +478,11 @@ void MainWindow::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
 void MainWindow::tmrAcilisTimer()
 {
     tmrAcilis->stop();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("TfrmA") && window->windowTitle() == QLatin1String("frmA")) {
-            window->hide();
-            qCDebug(lcShell) << "splash hidden";
-            break;
-        }
+    if (QWidget *splash = WindowRegistry::Splash()) {
+        splash->hide();
+        qCDebug(lcShell) << "splash hidden";
     }
     delete tmrAcilis;
-    QCoreApplication::processEvents();
     if (Globals().SoundOn)
         Guides.PrimeRecitation();
 }

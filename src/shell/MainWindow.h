@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class GuideOpener;
+struct RakatCell;
 class QAction;
 class QCheckBox;
 class QRadioButton;
@@ -17,6 +19,7 @@ class QTimer;
 class TImage;
 class TKavrelGradientButton;
 class TKavrelLabel;
+class TLabel;
 class TShape;
 class DragOutline;
 
@@ -49,14 +52,16 @@ public:
     void dYatsiClick();
     void dGeri1Click();
     void KapatExecute();
-    void dv1sClick(QObject *Sender);
-    void lv1sClick(QObject *Sender);
+    // Walks through the prayer part `part` (a whole time or one part of it).
+    void dv1sClick(const QString &part);
+    void lv1sClick(const RakatCell &cell);
     void aTExecute();
     void aFExecute();
     void aSonSExecute();
     void ailkSExecute();
     void aVExecute();
-    void dAbdestClick(QObject *Sender);
+    // Opens the ablution guide `guide`: "dAbdest" (ablution) or "dGusl" (full ablution).
+    void dAbdestClick(const QString &guide);
     void aAbdestExecute();
     void aGusulExecute();
     void rbEClick();
@@ -66,10 +71,10 @@ public:
     void cbFSureClick();
     void lSesliClick();
     void lFSureClick();
-    void lSbhMouseEnter(QObject *Sender);
-    void lSbhMouseLeave(QObject *Sender);
-    void dSabahMouseEnter(QObject *Sender);
-    void dSabahMouseLeave(QObject *Sender);
+    void lSbhMouseEnter(TLabel *Sender);
+    void lSbhMouseLeave(TLabel *Sender);
+    void dSabahMouseEnter(TKavrelGradientButton *Sender);
+    void dSabahMouseLeave(TKavrelGradientButton *Sender);
     void dBaslikMouseDown(Qt::MouseButton Button, QPoint At);
     void dBaslikMouseMove(QPoint At);
     void dBaslikMouseUp(Qt::MouseButton Button, QPoint At);
@@ -89,10 +94,10 @@ protected:
 private:
     void CreateControls();
     void CreateActions();
+    void CreateRakatTable(QWidget *panel);
     void ConnectHandlers();
     void DrawThumbnails();
     void Run(NavHandler handler);
-    void WalkPart(const QString &part);
     bool HandleKey(QEvent *event);
 
     GuideOpener &Guides;
@@ -109,6 +114,8 @@ private:
     TKavrelLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
     TKavrelLabel *lFSure = nullptr;
+    // The outlined labels, which only show text.
+    std::vector<TKavrelLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
     std::array<QAction *, 18> Actions{};
 

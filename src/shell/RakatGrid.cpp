@@ -1,13 +1,8 @@
 #include "RakatGrid.h"
 
-#include <array>
+#include "MainWindowMetrics.h"
 
-QString RakatCell::PartButton() const
-{
-    if (IsDash())
-        return {};
-    return QStringLiteral("dv") + name.mid(2);
-}
+#include <array>
 
 const std::vector<RakatCell> &RakatCells()
 {
@@ -22,6 +17,13 @@ const std::vector<RakatCell> &RakatCells()
             {nullptr, u"lv4f", u"lv4s", nullptr},
             {u"lv5s1", u"lv5f", u"lv5s2", u"lv5v"},
         }};
+        const std::array<std::array<const char16_t *, RakatColumns>, RakatRows> parts{{
+            {u"dv1s", u"dv1f", nullptr, nullptr},
+            {u"dv2s1", u"dv2f", u"dv2s2", nullptr},
+            {u"dv3s", u"dv3f", nullptr, nullptr},
+            {nullptr, u"dv4f", u"dv4s", nullptr},
+            {u"dv5s1", u"dv5f", u"dv5s2", u"dv5v"},
+        }};
         const std::array<std::array<const char16_t *, RakatColumns>, RakatRows> counts{{
             {u"2", u"2", nullptr, nullptr},
             {u"4", u"4", u"2", nullptr},
@@ -35,9 +37,10 @@ const std::vector<RakatCell> &RakatCells()
                 const auto r = static_cast<std::size_t>(row);
                 const auto c = static_cast<std::size_t>(column);
                 if (names[r][c])
-                    all.push_back({QString::fromUtf16(names[r][c]), row, column, QString::fromUtf16(counts[r][c])});
+                    all.push_back({QString::fromUtf16(names[r][c]), QString::fromUtf16(parts[r][c]), row, column,
+                                   QString::fromUtf16(counts[r][c])});
                 else
-                    all.push_back({QString(), row, column, dash});
+                    all.push_back({QString(), QString(), row, column, dash});
             }
         }
         return all;
@@ -48,21 +51,20 @@ const std::vector<RakatCell> &RakatCells()
 const std::vector<RakatRow> &RakatRowLabels()
 {
     static const std::vector<RakatRow> rows{
-        {QStringLiteral("lSbh"), QStringLiteral("SABAH")},
-        {QStringLiteral("lOgle"), QStringLiteral("ÖĞLE")},
-        {QStringLiteral("likindi"), QStringLiteral("İKİNDİ")},
-        {QStringLiteral("lAksam"), QStringLiteral("AKŞAM")},
-        {QStringLiteral("lYatsi"), QStringLiteral("YATSI")},
+        {QStringLiteral("lSbh"), QStringLiteral("SABAH"), NavHandler::dSabahClick},
+        {QStringLiteral("lOgle"), QStringLiteral("ÖĞLE"), NavHandler::dOgleClick},
+        {QStringLiteral("likindi"), QStringLiteral("İKİNDİ"), NavHandler::dIkindiClick},
+        {QStringLiteral("lAksam"), QStringLiteral("AKŞAM"), NavHandler::dAksamClick},
+        {QStringLiteral("lYatsi"), QStringLiteral("YATSI"), NavHandler::dYatsiClick},
     };
     return rows;
 }
 
-int RakatColumnLeft(int column)
+int RakatColumnLeft(int column) { return MainWindowMetrics::RakatColumnLefts[column]; }
+
+int RakatRowTop(int row) { return MainWindowMetrics::RakatFirstCountTop + MainWindowMetrics::RakatRowPitch * row; }
+
+int RakatRowLabelTop(int row)
 {
-    static constexpr std::array<int, RakatColumns> lefts{95, 148, 202, 259};
-    return lefts[static_cast<std::size_t>(column)];
+    return MainWindowMetrics::RakatFirstRowLabelTop + MainWindowMetrics::RakatRowPitch * row;
 }
-
-int RakatRowTop(int row) { return 52 + 24 * row; }
-
-int RakatRowLabelTop(int row) { return 53 + 24 * row; }

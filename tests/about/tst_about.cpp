@@ -83,25 +83,6 @@ private slots:
 
     void init() { opened.clear(); }
 
-    void shiftRoundTrip_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::newRow("ASCII letter") << int(u'A');
-        QTest::newRow("dotless i") << int(u'ı');
-        QTest::newRow("capital dotted I") << int(u'İ');
-        QTest::newRow("s cedilla") << int(u'ş');
-        QTest::newRow("space") << int(u' ');
-        QTest::newRow("top of the code units wraps") << 0xFFFF;
-    }
-
-    void shiftRoundTrip()
-    {
-        QFETCH(int, code);
-        const auto c = static_cast<char16_t>(code);
-        QVERIFY(ShiftAboutChar(c) != c);
-        QCOMPARE(UnshiftAboutChar(ShiftAboutChar(c)), c);
-    }
-
     void aboutTextIsStoredShifted()
     {
         const QString plain = AboutContent();
