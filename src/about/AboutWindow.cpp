@@ -3,7 +3,7 @@
 #include "AboutLinks.h"
 #include "AboutText.h"
 #include "AboutWindowMetrics.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/FontLook.h"
 #include "platform/Frame.h"
 #include "platform/Palette.h"
@@ -149,7 +149,7 @@ void AboutWindow::BuildControls()
     }
     Memo1->setPalette(memoColours);
 
-    dtamam = new TKavrelGradientButton(this);
+    dtamam = new GradientButton(this);
     dtamam->setObjectName(QStringLiteral("dtamam"));
     dtamam->setGeometry(dtamamPlace);
     dtamam->setLightColor(clWhite);

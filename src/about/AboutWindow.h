@@ -5,7 +5,7 @@
 class QLabel;
 class QTextEdit;
 class QWidget;
-class TKavrelGradientButton;
+class GradientButton;
 
 // The about window: the program's name, version, icon and about text, and two links to the
 // maker (mail and web). One instance lives for the whole run; every window's "?" shows it
@@ -25,7 +25,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *lWeb = nullptr;
     QLabel *lbEmail = nullptr;
-    TKavrelGradientButton *dtamam = nullptr;
+    GradientButton *dtamam = nullptr;
 
     // Key preview: sees every key before the control that has the focus; answers whether it
     // was handled (Esc closes the window with OK).

@@ -1,6 +1,6 @@
 #include "GuideLauncher.h"
 
-#include "ablution/TfrmV.h"
+#include "ablution/AblutionWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/RecitationPlayer.h"
 
@@ -40,8 +40,8 @@ void GuideLauncher::ShowWalkthrough(QWidget *)
 void GuideLauncher::ShowAblution(QWidget *opener)
 {
     // Every opening gets a window of its own, so each starts from its first step.
-    TfrmV frmV(opener);
-    ExecLogged(frmV, "ablution window");
+    AblutionWindow ablution(opener);
+    ExecLogged(ablution, "ablution window");
 }
 
 void GuideLauncher::ShowAbout(QWidget *) { WindowRegistry::ShowAbout(); }

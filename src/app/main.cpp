@@ -6,7 +6,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
 #include "shell/MainWindow.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -34,8 +34,8 @@ int main(int argc, char *argv[])
     WindowRegistry::SetMainForm(&mainWindow);
     AboutWindow about;
     WindowRegistry::SetAboutForm(&about);
-    TfrmG frmG;
-    guides.SetWalkthrough(&frmG, frmG.mpSes);
+    WalkthroughWindow walkthrough;
+    guides.SetWalkthrough(&walkthrough, walkthrough.mpSes);
 
     StartupTrace trace;
     trace.Watch(&mainWindow, &splash);

@@ -21,10 +21,10 @@ void FormBuilder::Register(QWidget *widget, const char16_t *name)
     parents_.insert(key, widget);
 }
 
-TKavrelGradientButton *FormBuilder::Build(const GradientButtonRow &row)
+GradientButton *FormBuilder::Build(const GradientButtonRow &row)
 {
     const GradientLook &look = *row.look;
-    auto *button = new TKavrelGradientButton(Parent(row.parent));
+    auto *button = new GradientButton(Parent(row.parent));
     Register(button, row.name);
     button->setGeometry(row.place.Rect());
     button->setText(QString::fromUtf16(row.caption));
@@ -46,10 +46,10 @@ TKavrelGradientButton *FormBuilder::Build(const GradientButtonRow &row)
     return button;
 }
 
-TKavrelLabel *FormBuilder::Build(const OutlinedLabelRow &row)
+OutlinedLabel *FormBuilder::Build(const OutlinedLabelRow &row)
 {
     const OutlinedLook &look = *row.look;
-    auto *label = new TKavrelLabel(Parent(row.parent));
+    auto *label = new OutlinedLabel(Parent(row.parent));
     Register(label, row.name);
     label->setText(QString::fromUtf16(row.caption));
     if (row.hint)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/TKavrelGradientButton.h"
-#include "components/TKavrelLabel.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "platform/Content.h"
 #include "platform/FontLook.h"
 #include "platform/TColor.h"
@@ -98,8 +98,8 @@ public:
     void AddParent(const QString &name, QWidget *widget);
     QWidget *Parent(const char16_t *name) const;
 
-    TKavrelGradientButton *Build(const GradientButtonRow &row);
-    TKavrelLabel *Build(const OutlinedLabelRow &row);
+    GradientButton *Build(const GradientButtonRow &row);
+    OutlinedLabel *Build(const OutlinedLabelRow &row);
     TLabel *Build(const TextLabelRow &row);
     TShape *Build(const ShapeRow &row);
 

@@ -8,8 +8,8 @@
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
 #include "Thumbnails.h"
-#include "components/TKavrelGradientButton.h"
-#include "components/TKavrelLabel.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
@@ -189,7 +189,7 @@ void MainWindow::CreateControls()
     CreateRakatTable(panel1);
 
     for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels()) {
-        TKavrelLabel *label = builder.Build(row);
+        OutlinedLabel *label = builder.Build(row);
         if (label->parentWidget() == panel3)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
@@ -216,16 +216,16 @@ void MainWindow::CreateControls()
 
     dBaslik = builder.Build(MainWindowLayout::TitleStrip());
     for (const MainWindowLayout::ButtonRow &row : MainWindowLayout::Buttons()) {
-        TKavrelGradientButton *button = builder.Build(row.button);
+        GradientButton *button = builder.Build(row.button);
         if (row.click)
             connect(button, &QAbstractButton::clicked, this, row.click);
         if (row.hover) {
-            connect(button, &TKavrelGradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
-            connect(button, &TKavrelGradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
+            connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
+            connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
         }
     }
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
-        TKavrelGradientButton *button = builder.Build(row.button);
+        GradientButton *button = builder.Build(row.button);
         connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
     }
 }
@@ -288,14 +288,14 @@ void MainWindow::ConnectHandlers()
     connect(iK, &TImage::clicked, this, &MainWindow::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
-    connect(lSesli, &TKavrelLabel::clicked, this, &MainWindow::lSesliClick);
-    connect(lFSure, &TKavrelLabel::clicked, this, &MainWindow::lFSureClick);
+    connect(lSesli, &OutlinedLabel::clicked, this, &MainWindow::lSesliClick);
+    connect(lFSure, &OutlinedLabel::clicked, this, &MainWindow::lFSureClick);
 
-    connect(dBaslik, &TKavrelGradientButton::mouseDown, this,
+    connect(dBaslik, &GradientButton::mouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
-    connect(dBaslik, &TKavrelGradientButton::mouseMove, this,
+    connect(dBaslik, &GradientButton::mouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
-    connect(dBaslik, &TKavrelGradientButton::mouseUp, this,
+    connect(dBaslik, &GradientButton::mouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
 }
 
@@ -328,7 +328,7 @@ void MainWindow::FormCreate()
     }
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
-    for (TKavrelLabel *label : OutlinedLabels)
+    for (OutlinedLabel *label : OutlinedLabels)
         label->setCursor(Qt::ArrowCursor);
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -435,9 +435,9 @@ void MainWindow::lSbhMouseEnter(TLabel *Sender) { Sender->setFontColor(clBlue); 
 
 void MainWindow::lSbhMouseLeave(TLabel *Sender) { Sender->setFontColor(clBlack); }
 
-void MainWindow::dSabahMouseEnter(TKavrelGradientButton *Sender) { Sender->setFontColor(clBlue); }
+void MainWindow::dSabahMouseEnter(GradientButton *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::dSabahMouseLeave(TKavrelGradientButton *Sender) { Sender->setFontColor(clBlack); }
+void MainWindow::dSabahMouseLeave(GradientButton *Sender) { Sender->setFontColor(clBlack); }
 
 void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
 {

@@ -17,8 +17,8 @@ class QRadioButton;
 class QStackedWidget;
 class QTimer;
 class TImage;
-class TKavrelGradientButton;
-class TKavrelLabel;
+class GradientButton;
+class OutlinedLabel;
 class TLabel;
 class TShape;
 class DragOutline;
@@ -73,8 +73,8 @@ public:
     void lFSureClick();
     void lSbhMouseEnter(TLabel *Sender);
     void lSbhMouseLeave(TLabel *Sender);
-    void dSabahMouseEnter(TKavrelGradientButton *Sender);
-    void dSabahMouseLeave(TKavrelGradientButton *Sender);
+    void dSabahMouseEnter(GradientButton *Sender);
+    void dSabahMouseLeave(GradientButton *Sender);
     void dBaslikMouseDown(Qt::MouseButton Button, QPoint At);
     void dBaslikMouseMove(QPoint At);
     void dBaslikMouseUp(Qt::MouseButton Button, QPoint At);
@@ -104,18 +104,18 @@ private:
 
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
-    TKavrelGradientButton *dBaslik = nullptr;
+    GradientButton *dBaslik = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
     TImage *iE = nullptr;
     TImage *iK = nullptr;
     TShape *shEK = nullptr;
     QCheckBox *cbSesli = nullptr;
-    TKavrelLabel *lSesli = nullptr;
+    OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
-    TKavrelLabel *lFSure = nullptr;
+    OutlinedLabel *lFSure = nullptr;
     // The outlined labels, which only show text.
-    std::vector<TKavrelLabel *> OutlinedLabels;
+    std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
     std::array<QAction *, 18> Actions{};
 

@@ -1,6 +1,6 @@
 #include "ablution/AblutionWalk.h"
-#include "ablution/TfrmV.h"
-#include "components/TKavrelGradientButton.h"
+#include "ablution/AblutionWindow.h"
+#include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
@@ -34,10 +34,10 @@ QStringList AblutionLines()
 }
 
 // Opens a new ablution window for `part` as the main window does, and waits until it is active.
-std::unique_ptr<TfrmV> Open(const QString &part, QWidget *opener = nullptr)
+std::unique_ptr<AblutionWindow> Open(const QString &part, QWidget *opener = nullptr)
 {
     Globals().SelectedPart = part;
-    auto form = std::make_unique<TfrmV>(opener);
+    auto form = std::make_unique<AblutionWindow>(opener);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
@@ -45,7 +45,7 @@ std::unique_ptr<TfrmV> Open(const QString &part, QWidget *opener = nullptr)
 }
 
 // The step a window shows, checked for text and picture together.
-void VerifyShowsPosition(const TfrmV &form, int position)
+void VerifyShowsPosition(const AblutionWindow &form, int position)
 {
     QCOMPARE(form.Walk().Position(), position);
     QCOMPARE(form.lTatbik->text(), AblutionLines().at(position - 1));
@@ -57,7 +57,7 @@ void VerifyShowsPosition(const TfrmV &form, int position)
 
 // Shows the window modally, runs `action` once it is active, and answers whether the modal
 // showing ended.
-bool ExecEndsWith(TfrmV &form, const std::function<void()> &action)
+bool ExecEndsWith(AblutionWindow &form, const std::function<void()> &action)
 {
     bool ended = true;
     QTimer::singleShot(0, &form, [&] {
@@ -289,7 +289,7 @@ private slots:
         QFETCH(QString, part);
         QFETCH(QString, way);
         Globals().SelectedPart = part;
-        TfrmV form;
+        AblutionWindow form;
         const bool ended = ExecEndsWith(form, [&] {
             if (way == u"esc")
                 QTest::keyClick(&form, Qt::Key_Escape);
@@ -305,7 +305,7 @@ private slots:
 
     void hintsOnlyOnTheirThreeButtons()
     {
-        TfrmV form;
+        AblutionWindow form;
         QStringList withHints;
         if (!form.toolTip().isEmpty())
             withHints.append(form.objectName());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(form->pos(), corner);
 
         // The title strip and the heading do not drag the window.
-        for (TKavrelGradientButton *strip : {form->dBaslikA, form->dBaslik}) {
+        for (GradientButton *strip : {form->dBaslikA, form->dBaslik}) {
             QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(50, 10));
             QTest::mouseMove(strip, QPoint(150, 60));
             QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(150, 60));
@@ -370,7 +370,7 @@ private slots:
     void closeButtonEndsTheProgram()
     {
         Globals().SelectedPart = QStringLiteral("dAbdest");
-        TfrmV form;
+        AblutionWindow form;
         bool modalEnded = false;
         QTimer::singleShot(0, &form, [&] {
             QTimer::singleShot(0, &form, [&] {

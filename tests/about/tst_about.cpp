@@ -1,7 +1,7 @@
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
 #include "about/AboutWindow.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
 

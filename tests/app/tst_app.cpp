@@ -1,4 +1,4 @@
-#include "ablution/TfrmV.h"
+#include "ablution/AblutionWindow.h"
 #include "app/GuideLauncher.h"
 #include "app/SplashWindow.h"
 #include "platform/RecitationPlayer.h"
@@ -124,12 +124,12 @@ private slots:
     {
         GuideLauncher guides;
         QWidget opener;
-        QList<TfrmV *> seen;
+        QList<AblutionWindow *> seen;
         bool reused = false;
         for (const QString &part : {u"dAbdest"_s, u"dGusl"_s, u"dAbdest"_s}) {
             Globals().SelectedPart = part;
             QTimer::singleShot(0, [&] {
-                auto *window = qobject_cast<TfrmV *>(QApplication::activeModalWidget());
+                auto *window = qobject_cast<AblutionWindow *>(QApplication::activeModalWidget());
                 QVERIFY(window);
                 reused = reused || window->property("opened").toBool();
                 window->setProperty("opened", true);

@@ -1,7 +1,7 @@
 #include "components/ButtonFace.h"
 #include "components/KeyedBitmap.h"
-#include "components/TKavrelGradientButton.h"
-#include "components/TKavrelLabel.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "platform/BundledFonts.h"
 
 #include <QAccessible>
@@ -264,7 +264,7 @@ private slots:
     {
         QFETCH(int, row);
         QFETCH(QColor, expected);
-        TKavrelGradientButton b;
+        GradientButton b;
         b.resize(40, 33);
         b.setLightColor(clWhite);
         b.setShadowColor(clSkyBlue);
@@ -283,7 +283,7 @@ private slots:
 
     void horizontalGradientRunsAcrossColumns()
     {
-        TKavrelGradientButton b;
+        GradientButton b;
         b.resize(33, 5);
         b.setLightColor(clWhite);
         b.setShadowColor(clSkyBlue);
@@ -296,7 +296,7 @@ private slots:
 
     void equalColoursGiveUniformFace()
     {
-        TKavrelGradientButton b;
+        GradientButton b;
         b.resize(30, 20);
         b.setVertical(true);
         b.setBevelWidth(0);
@@ -319,7 +319,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(bool, vertical);
         QWidget parent;
-        auto *b = new TKavrelGradientButton(&parent);
+        auto *b = new GradientButton(&parent);
         b->setText(u"&Sabah"_s);
         b->setGlyph(Glyph(4, 4, Qt::red, Qt::white));
         b->setVertical(vertical);
@@ -367,7 +367,7 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QColor, expected);
         QWidget parent;
-        auto *b = new TKavrelGradientButton(&parent);
+        auto *b = new GradientButton(&parent);
         b->resize(20, 10);
         b->setLightColor(clRed);
         b->setShadowColor(clRed);
@@ -406,7 +406,7 @@ private slots:
         QFETCH(QPoint, pixel);
         QFETCH(QColor, expected);
         QWidget parent;
-        auto *b = new TKavrelGradientButton(&parent);
+        auto *b = new GradientButton(&parent);
         b->resize(10, 8);
         b->setFlat(true);
         b->setBevelWidth(2);
@@ -441,7 +441,7 @@ private slots:
     {
         QFETCH(bool, flat);
         QWidget window;
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->resize(30, 20);
         b->setLightColor(clRed);
         b->setShadowColor(clRed);
@@ -537,7 +537,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(int, spacing);
         QWidget parent;
-        auto *b = new TKavrelGradientButton(&parent);
+        auto *b = new GradientButton(&parent);
         b->resize(90, 60);
         b->setLightColor(clWhite);
         b->setShadowColor(clWhite);
@@ -595,7 +595,7 @@ private slots:
     {
         QFETCH(int, layout);
         QWidget parent;
-        auto *b = new TKavrelGradientButton(&parent);
+        auto *b = new GradientButton(&parent);
         b->resize(200, 25);
         b->setLightColor(clWhite);
         b->setShadowColor(clWhite);
@@ -621,7 +621,7 @@ private slots:
 
     void doubledAmpersandShowsOne()
     {
-        TKavrelGradientButton b;
+        GradientButton b;
         b.resize(80, 25);
         b.setLightColor(clWhite);
         b.setShadowColor(clWhite);
@@ -692,11 +692,11 @@ private slots:
     void grouping()
     {
         QWidget parent, other;
-        auto *a = new TKavrelGradientButton(&parent);
-        auto *b = new TKavrelGradientButton(&parent);
-        auto *c = new TKavrelGradientButton(&parent);
-        auto *elsewhere = new TKavrelGradientButton(&other);
-        auto *ungrouped = new TKavrelGradientButton(&parent);
+        auto *a = new GradientButton(&parent);
+        auto *b = new GradientButton(&parent);
+        auto *c = new GradientButton(&parent);
+        auto *elsewhere = new GradientButton(&other);
+        auto *ungrouped = new GradientButton(&parent);
         for (auto *x : {a, b, elsewhere})
             x->setGroupIndex(1);
         c->setGroupIndex(2);
@@ -740,16 +740,16 @@ private slots:
         QFETCH(QStringList, expected);
         QWidget window;
         window.resize(200, 60);
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->resize(60, 25);
         b->setWindowCaption(windowCaption);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QStringList seen;
         const auto state = [b] { return QString::number(int(b->isPressed())); };
-        connect(b, &TKavrelGradientButton::mouseDown, this,
+        connect(b, &GradientButton::mouseDown, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"down "_s + state(); });
-        connect(b, &TKavrelGradientButton::mouseUp, this,
+        connect(b, &GradientButton::mouseUp, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"up "_s + state(); });
         connect(b, &QAbstractButton::clicked, this, [&] { seen << u"click "_s + state(); });
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
@@ -762,7 +762,7 @@ private slots:
     void disabledButtonNeverLooksPressed()
     {
         QWidget window;
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->resize(40, 20);
         b->setLightColor(clRed);
         b->setShadowColor(clRed);
@@ -787,7 +787,7 @@ private slots:
     void disabledCaptionKeepsFontColour()
     {
         QWidget window;
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->resize(60, 25);
         b->setLightColor(clWhite);
         b->setShadowColor(clWhite);
@@ -802,10 +802,10 @@ private slots:
     void flatHoverFollowsPointer()
     {
         QWidget window;
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->setFlat(true);
-        QSignalSpy entered(b, &TKavrelGradientButton::mouseEnter);
-        QSignalSpy left(b, &TKavrelGradientButton::mouseLeave);
+        QSignalSpy entered(b, &GradientButton::mouseEnter);
+        QSignalSpy left(b, &GradientButton::mouseLeave);
         b->setEnabled(false);
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(b, &enter);
@@ -823,20 +823,20 @@ private slots:
     {
         QWidget window;
         window.resize(200, 60);
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->setText(u"Ta&mam"_s);
-        auto *twin = new TKavrelGradientButton(&window);
+        auto *twin = new GradientButton(&window);
         twin->move(100, 0);
         twin->setText(u"A&&M"_s);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QStringList seen;
-        connect(b, &TKavrelGradientButton::mouseDown, this,
+        connect(b, &GradientButton::mouseDown, this,
                 [&](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
                     seen << (button == Qt::LeftButton ? u"down"_s : u"other"_s);
                 });
-        connect(b, &TKavrelGradientButton::mouseUp, this,
+        connect(b, &GradientButton::mouseUp, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
                     seen << u"up, pressed %1"_s.arg(int(b->isPressed()));
                 });
@@ -857,7 +857,7 @@ private slots:
     {
         QWidget window;
         window.resize(200, 100);
-        auto *b = new TKavrelGradientButton(&window);
+        auto *b = new GradientButton(&window);
         b->setGeometry(10, 10, 80, 30);
         auto *menu = new QMenu(&window);
         menu->addAction(u"Bir"_s);
@@ -899,7 +899,7 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QString, name);
-        TKavrelGradientButton b;
+        GradientButton b;
         b.setText(caption);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&b);
         QVERIFY(face);
@@ -924,7 +924,7 @@ private slots:
     {
         QFETCH(QImage, glyph);
         QFETCH(quint32, key);
-        TKavrelGradientButton b;
+        GradientButton b;
         b.setGlyph(glyph);
         QCOMPARE(b.glyphKeyColor(), TColor(key));
         b.setGlyph(QImage());
@@ -936,7 +936,7 @@ private slots:
 
     void labelDefaults()
     {
-        TKavrelLabel l;
+        OutlinedLabel l;
         QCOMPARE(l.size(), QSize(180, 30));
         QCOMPARE(l.font().family(), u"Arial"_s);
         QCOMPARE(l.font().pixelSize(), 27);
@@ -969,7 +969,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(int, value);
         QFETCH(int, expected);
-        TKavrelLabel l;
+        OutlinedLabel l;
         if (property == u"shadow"_s) {
             l.setShadowWidth(value);
             QCOMPARE(l.shadowWidth(), expected);
@@ -988,7 +988,7 @@ private slots:
     void labelHoverAndRestore()
     {
         QWidget window;
-        auto *l = new TKavrelLabel(&window);
+        auto *l = new OutlinedLabel(&window);
         l->setBorderColor(clBlack);
         l->setBorderWidth(2);
         l->setTextStyle(tsRaised);
@@ -999,8 +999,8 @@ private slots:
         l->setOnMouseTextStyle(taShadow);
         l->setOnMouseShadowWidth(5);
         l->setOnMouseShadowColor(clMaroon);
-        QSignalSpy entered(l, &TKavrelLabel::mouseEnter);
-        QSignalSpy left(l, &TKavrelLabel::mouseLeave);
+        QSignalSpy entered(l, &OutlinedLabel::mouseEnter);
+        QSignalSpy left(l, &OutlinedLabel::mouseLeave);
 
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(l, &enter);
@@ -1039,7 +1039,7 @@ private slots:
         QFETCH(int, whileHeld);
         QWidget window;
         window.resize(200, 50);
-        auto *l = new TKavrelLabel(&window);
+        auto *l = new OutlinedLabel(&window);
         l->setAutoSize(false);
         l->setGeometry(0, 0, 150, 40);
         l->setBorderWidth(1);
@@ -1050,9 +1050,9 @@ private slots:
         QTest::mouseMove(l, QPoint(5, 5));
         QCOMPARE(l->borderWidth(), 3);
         int atMouseDown = -1, atClick = -1;
-        connect(l, &TKavrelLabel::mouseDown, this,
+        connect(l, &OutlinedLabel::mouseDown, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { atMouseDown = l->borderWidth(); });
-        connect(l, &TKavrelLabel::clicked, this, [&] { atClick = l->borderWidth(); });
+        connect(l, &OutlinedLabel::clicked, this, [&] { atClick = l->borderWidth(); });
         QTest::mousePress(l, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(l->borderWidth(), whileHeld);
         QCOMPARE(atMouseDown, whileHeld); // the look changes before the event handlers run
@@ -1112,7 +1112,7 @@ private slots:
         QFETCH(QList<QColor>, colours);
         QFETCH(QColor, caption);
         const QColor background(Qt::yellow);
-        TKavrelLabel l;
+        OutlinedLabel l;
         l.setAutoSize(false);
         l.setFont(SharpFont(u"Tahoma"_s, 19, true));
         l.setGeometry(0, 0, 120, 30);
@@ -1148,7 +1148,7 @@ private slots:
         QPalette red = window.palette();
         red.setColor(QPalette::Window, Qt::red);
         window.setPalette(red);
-        auto *l = new TKavrelLabel(&window);
+        auto *l = new OutlinedLabel(&window);
         l->setAutoSize(false);
         l->setFont(SharpFont(u"Tahoma"_s, 19, true));
         l->setGeometry(0, 0, 120, 30);
@@ -1179,7 +1179,7 @@ private slots:
     {
         QWidget window;
         window.resize(60, 30);
-        auto *l = new TKavrelLabel(&window);
+        auto *l = new OutlinedLabel(&window);
         l->setAutoSize(false);
         l->setGeometry(0, 0, 50, 20);
         l->setText(QString());
@@ -1192,7 +1192,7 @@ private slots:
     void labelAutoSize()
     {
         QWidget window;
-        auto *l = new TKavrelLabel(&window);
+        auto *l = new OutlinedLabel(&window);
         l->setGeometry(5, 5, 300, 40);
         l->setText(u" Vakti"_s);
         QCOMPARE(l->size(), QSize(300, 40)); // a caption change keeps the size

@@ -383,7 +383,7 @@ private slots:
         const auto colour = [widget] {
             if (auto *label = qobject_cast<TLabel *>(widget))
                 return label->fontColor();
-            return qobject_cast<TKavrelGradientButton *>(widget)->fontColor();
+            return qobject_cast<GradientButton *>(widget)->fontColor();
         };
         QCOMPARE(colour(), clBlack);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));

@@ -1,11 +1,11 @@
 #include "TestAudio.h"
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/RecitationPlayer.h"
 #include "walkthrough/ImageControls.h"
-#include "walkthrough/TfrmG.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -43,10 +43,10 @@ void WriteFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
-int Pillar(const TfrmG &form, int step) { return form.Plan.StepPillars[static_cast<std::size_t>(step)]; }
+int Pillar(const WalkthroughWindow &form, int step) { return form.Plan.StepPillars[static_cast<std::size_t>(step)]; }
 
 // The first step at or after `from` of the given pillar.
-int FindStep(const TfrmG &form, int pillar, int from = 1)
+int FindStep(const WalkthroughWindow &form, int pillar, int from = 1)
 {
     for (int step = from; step <= form.Plan.StepTotal; ++step)
         if (Pillar(form, step) == pillar)
@@ -54,7 +54,7 @@ int FindStep(const TfrmG &form, int pillar, int from = 1)
     return 0;
 }
 
-void GoToStep(TfrmG &form, int step)
+void GoToStep(WalkthroughWindow &form, int step)
 {
     while (form.CurrentStep < step)
         form.dileriClick();
@@ -700,7 +700,7 @@ private:
         globals.WomanMode = woman;
         globals.SoundOn = soundOn;
         globals.VarySuras = false;
-        form = std::make_unique<TfrmG>();
+        form = std::make_unique<WalkthroughWindow>();
         form->open();
         return QTest::qWaitForWindowActive(form.get());
     }
@@ -737,7 +737,7 @@ private:
     }
 
     QTemporaryDir work;
-    std::unique_ptr<TfrmG> form;
+    std::unique_ptr<WalkthroughWindow> form;
 };
 
 QTEST_MAIN(TestWalkWindow)

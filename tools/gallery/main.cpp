@@ -1,7 +1,7 @@
 // The component gallery: every look of the gradient button and the outlined label, side by
 // side with a note of what each shows, rendered into one PNG to check by eye.
-#include "components/TKavrelGradientButton.h"
-#include "components/TKavrelLabel.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "platform/BundledFonts.h"
 
 #include <QApplication>
@@ -79,7 +79,7 @@ public:
     }
 };
 
-void PrayerButton(TKavrelGradientButton *b)
+void PrayerButton(GradientButton *b)
 {
     b->setText(u"&Sabah"_s);
     b->setLightColor(clWhite);
@@ -88,7 +88,7 @@ void PrayerButton(TKavrelGradientButton *b)
     b->setFont(Face(u"Times New Roman"_s, 19, true));
 }
 
-void TitleButton(TKavrelGradientButton *b, const QString &caption, TColor shadow, int spacing)
+void TitleButton(GradientButton *b, const QString &caption, TColor shadow, int spacing)
 {
     b->setText(caption);
     b->setLightColor(TitleLightColor);
@@ -100,7 +100,7 @@ void TitleButton(TKavrelGradientButton *b, const QString &caption, TColor shadow
     b->setFont(Face(u"Arial"_s, 19, true, true));
 }
 
-void LayoutButton(TKavrelGradientButton *b, TButtonLayout layout, bool glyph)
+void LayoutButton(GradientButton *b, TButtonLayout layout, bool glyph)
 {
     b->setText(u"Glyph"_s);
     b->setLightColor(clWhite);
@@ -113,7 +113,7 @@ void LayoutButton(TKavrelGradientButton *b, TButtonLayout layout, bool glyph)
         b->setGlyph(ArrowGlyph());
 }
 
-void OptionLabel(TKavrelLabel *l, const QString &caption)
+void OptionLabel(OutlinedLabel *l, const QString &caption)
 {
     l->setAutoSize(false);
     l->setText(caption);
@@ -134,8 +134,8 @@ int main(int argc, char **argv)
 
     Gallery g;
     g.resize(900, 560);
-    using B = TKavrelGradientButton;
-    using L = TKavrelLabel;
+    using B = GradientButton;
+    using L = OutlinedLabel;
 
     // Push buttons, as on the main window's pages.
     int x = 8;

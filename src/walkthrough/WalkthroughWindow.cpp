@@ -1,6 +1,6 @@
-#include "TfrmG.h"
+#include "WalkthroughWindow.h"
 
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
@@ -33,7 +33,7 @@ constexpr int LastTransliterated = 42;
 
 // One gradient button of the window: where it sits and how it looks.
 struct ButtonRow {
-    TKavrelGradientButton *TfrmG::*Member;
+    GradientButton *WalkthroughWindow::*Member;
     const char *Name;
     bool InPanel;
     QRect Place;
@@ -59,43 +59,43 @@ constexpr FontLook NavigationFont{u"Times New Roman", 17, true, false};
 constexpr FontLook DefaultFont{u"MS Sans Serif", 11, false, false};
 
 const ButtonRow Buttons[] = {
-    {&TfrmG::dBaslikA, "dBaslikA", false, {0, 0, 713, 27}, u"VELOR ", u"", false, TitleLightColor, TitleShadowColor,
+    {&WalkthroughWindow::dBaslikA, "dBaslikA", false, {0, 0, 713, 27}, u"VELOR ", u"", false, TitleLightColor, TitleShadowColor,
      blGlyphRight, 10, 1, 1, true, false, ChromeFont, clWhite},
-    {&TfrmG::dHakkinda, "dHakkinda", false, {714, 0, 27, 27}, u"?", u"Hakkında", false, TitleLightColor, clBlack,
+    {&WalkthroughWindow::dHakkinda, "dHakkinda", false, {714, 0, 27, 27}, u"?", u"Hakkında", false, TitleLightColor, clBlack,
      blGlyphRight, 6, 1, 0, false, false, ChromeFont, clWhite},
-    {&TfrmG::dKucult, "dKucult", false, {742, 0, 27, 27}, u"_", u"Küçült", false, TitleLightColor, clBlack,
+    {&WalkthroughWindow::dKucult, "dKucult", false, {742, 0, 27, 27}, u"_", u"Küçült", false, TitleLightColor, clBlack,
      blGlyphRight, 6, 1, 0, false, false, ChromeFont, clWhite},
-    {&TfrmG::dKapat, "dKapat", false, {770, 0, 27, 27}, u"X", u"Kapat", false, TitleLightColor, clBlack, blGlyphRight,
+    {&WalkthroughWindow::dKapat, "dKapat", false, {770, 0, 27, 27}, u"X", u"Kapat", false, TitleLightColor, clBlack, blGlyphRight,
      5, 1, 0, false, false, ChromeFont, clWhite},
-    {&TfrmG::dBaslik, "dBaslik", true, {4, 3, 670, 36}, u"", u"", false, clWhite, clSkyBlue, blGlyphRight, 10, 1, 1,
+    {&WalkthroughWindow::dBaslik, "dBaslik", true, {4, 3, 670, 36}, u"", u"", false, clWhite, clSkyBlue, blGlyphRight, 10, 1, 1,
      true, false, CaptionFont, clBlack},
-    {&TfrmG::dBasaDon, "dBasaDon", true, {679, 3, 95, 36}, u"«", u"Geri (Esc)", true, clWhite, clSkyBlue, blGlyphTop,
+    {&WalkthroughWindow::dBasaDon, "dBasaDon", true, {679, 3, 95, 36}, u"«", u"Geri (Esc)", true, clWhite, clSkyBlue, blGlyphTop,
      1, 1, 0, false, false, CaptionFont, clBlack},
-    {&TfrmG::dSureOku, "dSureOku", true, {600, 46, 27, 16}, u"o", u"Okunuşu (O)", true, clWhite, clSkyBlue,
+    {&WalkthroughWindow::dSureOku, "dSureOku", true, {600, 46, 27, 16}, u"o", u"Okunuşu (O)", true, clWhite, clSkyBlue,
      blGlyphTop, 2, 0, 0, false, true, ReadingFont, clWhite},
-    {&TfrmG::dSes, "dSes", true, {600, 62, 27, 19}, u"    ", u"Dinle (Boşluk tuşu)", true, clSkyBlue, clWhite,
+    {&WalkthroughWindow::dSes, "dSes", true, {600, 62, 27, 19}, u"    ", u"Dinle (Boşluk tuşu)", true, clSkyBlue, clWhite,
      blGlyphLeft, 6, 0, 0, false, true, NavigationFont, clWhite},
-    {&TfrmG::dGeri, "dGeri", true, {679, 56, 32, 32}, u"     ", u"Geri (Page Up)", true, clWhite, clSkyBlue,
+    {&WalkthroughWindow::dGeri, "dGeri", true, {679, 56, 32, 32}, u"     ", u"Geri (Page Up)", true, clWhite, clSkyBlue,
      blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clWhite},
-    {&TfrmG::dileri, "dileri", true, {709, 56, 28, 32}, u"      ", u"İleri (Page Dn)", true, clWhite, clSkyBlue,
+    {&WalkthroughWindow::dileri, "dileri", true, {709, 56, 28, 32}, u"      ", u"İleri (Page Dn)", true, clWhite, clSkyBlue,
      blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clWhite},
-    {&TfrmG::dYurut, "dYurut", true, {745, 56, 27, 32}, u"     ", u"Yürüt (Y)", true, clWhite, clSkyBlue,
+    {&WalkthroughWindow::dYurut, "dYurut", true, {745, 56, 27, 32}, u"     ", u"Yürüt (Y)", true, clWhite, clSkyBlue,
      blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clBlack},
-    {&TfrmG::dYaziOku, "dYaziOku", true, {684, 78, 16, 6}, u"    ", u"Yazıyı oku", false, clSkyBlue, clWhite,
+    {&WalkthroughWindow::dYaziOku, "dYaziOku", true, {684, 78, 16, 6}, u"    ", u"Yazıyı oku", false, clSkyBlue, clWhite,
      blGlyphLeft, 6, 0, 0, false, true, DefaultFont, clBlack},
 };
 
 // Glyphs of the buttons, by resource name.
 struct GlyphRow {
-    TKavrelGradientButton *TfrmG::*Member;
+    GradientButton *WalkthroughWindow::*Member;
     const char16_t *Resource;
 };
 
 const GlyphRow Glyphs[] = {
-    {&TfrmG::dSes, u"CL_MPPLAY"},
-    {&TfrmG::dGeri, u"G_GERI"},
-    {&TfrmG::dileri, u"G_ILERI"},
-    {&TfrmG::dYurut, u"G_YURUT"},
+    {&WalkthroughWindow::dSes, u"CL_MPPLAY"},
+    {&WalkthroughWindow::dGeri, u"G_GERI"},
+    {&WalkthroughWindow::dileri, u"G_ILERI"},
+    {&WalkthroughWindow::dYurut, u"G_YURUT"},
 };
 
 // Images, labels and the memo inside Panel1, in stacking order (later ones lie above).
@@ -146,7 +146,7 @@ int ExtraPictureSlot(int posture)
 
 } // namespace
 
-TfrmG::TfrmG(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this)), Plan(*this)
+WalkthroughWindow::WalkthroughWindow(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this)), Plan(*this)
 {
     setObjectName(QStringLiteral("frmG"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -156,15 +156,15 @@ TfrmG::TfrmG(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this
     CreateControls();
     CreateActions();
     tmrBekle.setInterval(1);
-    connect(&tmrBekle, &QTimer::timeout, this, &TfrmG::tmrBekleTimer);
-    connect(mpSes, &RecitationPlayer::Notified, this, &TfrmG::mpSesNotify);
-    connect(mpSes, &RecitationPlayer::Failed, this, &TfrmG::ShowMediaError);
+    connect(&tmrBekle, &QTimer::timeout, this, &WalkthroughWindow::tmrBekleTimer);
+    connect(mpSes, &RecitationPlayer::Notified, this, &WalkthroughWindow::mpSesNotify);
+    connect(mpSes, &RecitationPlayer::Failed, this, &WalkthroughWindow::ShowMediaError);
     FormCreate();
 }
 
-TfrmG::~TfrmG() = default;
+WalkthroughWindow::~WalkthroughWindow() = default;
 
-void TfrmG::CreateControls()
+void WalkthroughWindow::CreateControls()
 {
     Shape11 = new FrameShape(clSkyBlue, 4, this);
     Shape11->setObjectName(QStringLiteral("Shape11"));
@@ -196,7 +196,7 @@ void TfrmG::CreateControls()
     mYazi->hide();
 
     for (const ButtonRow &row : Buttons) {
-        auto *button = new TKavrelGradientButton(row.InPanel ? Panel1 : this);
+        auto *button = new GradientButton(row.InPanel ? Panel1 : this);
         this->*row.Member = button;
         button->setObjectName(QLatin1String(row.Name));
         button->setGeometry(row.Place);
@@ -224,38 +224,38 @@ void TfrmG::CreateControls()
     for (const GlyphRow &row : Glyphs)
         (this->*row.Member)->setGlyph(LoadBitmapResource(QString::fromUtf16(row.Resource)));
 
-    connect(dHakkinda, &QAbstractButton::clicked, this, &TfrmG::dHakkindaClick);
-    connect(dKucult, &QAbstractButton::clicked, this, &TfrmG::dKucultClick);
-    connect(dKapat, &QAbstractButton::clicked, this, &TfrmG::dKapatClick);
-    connect(dBasaDon, &QAbstractButton::clicked, this, &TfrmG::dBasaDonClick);
-    connect(dSureOku, &QAbstractButton::clicked, this, &TfrmG::dSureOkuClick);
-    connect(dSes, &QAbstractButton::clicked, this, &TfrmG::dSesClick);
-    connect(dGeri, &QAbstractButton::clicked, this, &TfrmG::dGeriClick);
-    connect(dileri, &QAbstractButton::clicked, this, &TfrmG::dileriClick);
-    connect(dYurut, &QAbstractButton::clicked, this, &TfrmG::dYurutClick);
+    connect(dHakkinda, &QAbstractButton::clicked, this, &WalkthroughWindow::dHakkindaClick);
+    connect(dKucult, &QAbstractButton::clicked, this, &WalkthroughWindow::dKucultClick);
+    connect(dKapat, &QAbstractButton::clicked, this, &WalkthroughWindow::dKapatClick);
+    connect(dBasaDon, &QAbstractButton::clicked, this, &WalkthroughWindow::dBasaDonClick);
+    connect(dSureOku, &QAbstractButton::clicked, this, &WalkthroughWindow::dSureOkuClick);
+    connect(dSes, &QAbstractButton::clicked, this, &WalkthroughWindow::dSesClick);
+    connect(dGeri, &QAbstractButton::clicked, this, &WalkthroughWindow::dGeriClick);
+    connect(dileri, &QAbstractButton::clicked, this, &WalkthroughWindow::dileriClick);
+    connect(dYurut, &QAbstractButton::clicked, this, &WalkthroughWindow::dYurutClick);
 }
 
-void TfrmG::CreateActions()
+void WalkthroughWindow::CreateActions()
 {
     struct ActionRow {
-        QAction *TfrmG::*Member;
+        QAction *WalkthroughWindow::*Member;
         const char *Name;
         const char *Category;
         QList<QKeySequence> Shortcuts;
-        void (TfrmG::*Handler)();
+        void (WalkthroughWindow::*Handler)();
     };
     const ActionRow actions[] = {
-        {&TfrmG::Kapat, "Kapat", "Window", {QKeySequence(Qt::Key_Escape)}, &TfrmG::KapatExecute},
-        {&TfrmG::aileri, "aileri", "Tuslar", {QKeySequence(Qt::Key_PageDown)}, &TfrmG::dileriClick},
-        {&TfrmG::aGeri, "aGeri", "Tuslar", {QKeySequence(Qt::Key_PageUp)}, &TfrmG::dGeriClick},
-        {&TfrmG::aGeriAS,
+        {&WalkthroughWindow::Kapat, "Kapat", "Window", {QKeySequence(Qt::Key_Escape)}, &WalkthroughWindow::KapatExecute},
+        {&WalkthroughWindow::aileri, "aileri", "Tuslar", {QKeySequence(Qt::Key_PageDown)}, &WalkthroughWindow::dileriClick},
+        {&WalkthroughWindow::aGeri, "aGeri", "Tuslar", {QKeySequence(Qt::Key_PageUp)}, &WalkthroughWindow::dGeriClick},
+        {&WalkthroughWindow::aGeriAS,
          "aGeriAS",
          "Tuslar",
          {QKeySequence(Qt::ALT | Qt::Key_G), QKeySequence(Qt::Key_Backspace)},
-         &TfrmG::dBasaDonClick},
-        {&TfrmG::aSes, "aSes", "Tuslar", {QKeySequence(Qt::Key_Space)}, &TfrmG::dSesClick},
-        {&TfrmG::aSureOku, "aSureOku", "Tuslar", {QKeySequence(Qt::Key_O)}, &TfrmG::dSureOkuClick},
-        {&TfrmG::aYurut, "aYurut", "Tuslar", {QKeySequence(Qt::Key_Y)}, &TfrmG::dYurutClick},
+         &WalkthroughWindow::dBasaDonClick},
+        {&WalkthroughWindow::aSes, "aSes", "Tuslar", {QKeySequence(Qt::Key_Space)}, &WalkthroughWindow::dSesClick},
+        {&WalkthroughWindow::aSureOku, "aSureOku", "Tuslar", {QKeySequence(Qt::Key_O)}, &WalkthroughWindow::dSureOkuClick},
+        {&WalkthroughWindow::aYurut, "aYurut", "Tuslar", {QKeySequence(Qt::Key_Y)}, &WalkthroughWindow::dYurutClick},
     };
     for (const ActionRow &row : actions) {
         auto *action = new QAction(this);
@@ -269,7 +269,7 @@ void TfrmG::CreateActions()
     }
 }
 
-void TfrmG::FormCreate()
+void WalkthroughWindow::FormCreate()
 {
     Pictures.Load();
 #ifdef Q_OS_WIN
@@ -279,19 +279,19 @@ void TfrmG::FormCreate()
 #endif
 }
 
-QString TfrmG::InstructionLine(int n) const
+QString WalkthroughWindow::InstructionLine(int n) const
 {
     const QTextBlock block = mYazi->document()->findBlockByNumber(n);
     return block.isValid() ? block.text() : QString();
 }
 
-void TfrmG::showEvent(QShowEvent *e)
+void WalkthroughWindow::showEvent(QShowEvent *e)
 {
     ActivationPending = true;
     QDialog::showEvent(e);
 }
 
-bool TfrmG::event(QEvent *e)
+bool WalkthroughWindow::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowDeactivate) {
         // Another window of the program (the about window) taking over means that this window
@@ -308,13 +308,13 @@ bool TfrmG::event(QEvent *e)
     return handled;
 }
 
-void TfrmG::done(int result)
+void WalkthroughWindow::done(int result)
 {
     FormClose();
     QDialog::done(result);
 }
 
-void TfrmG::FormActivate()
+void WalkthroughWindow::FormActivate()
 {
     Plan.Seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
     ShownPosture = 0;
@@ -338,19 +338,19 @@ void TfrmG::FormActivate()
     StepForward(true);
 }
 
-void TfrmG::FormClose() { mpSes->Close(); }
+void WalkthroughWindow::FormClose() { mpSes->Close(); }
 
-void TfrmG::StopAutoRun()
+void WalkthroughWindow::StopAutoRun()
 {
     tmrBekle.stop();
     AutoRun = false;
 }
 
-void TfrmG::dileriClick() { StepForward(false); }
+void WalkthroughWindow::dileriClick() { StepForward(false); }
 
-void TfrmG::dGeriClick() { StepBack(false); }
+void WalkthroughWindow::dGeriClick() { StepBack(false); }
 
-void TfrmG::StepForward(bool byWindow)
+void WalkthroughWindow::StepForward(bool byWindow)
 {
     if (AutoRun && !byWindow)
         StopAutoRun();
@@ -371,7 +371,7 @@ void TfrmG::StepForward(bool byWindow)
     }
 }
 
-void TfrmG::StepBack(bool byWindow)
+void WalkthroughWindow::StepBack(bool byWindow)
 {
     if (AutoRun && !byWindow) {
         // The first press during the run only stops it.
@@ -386,7 +386,7 @@ void TfrmG::StepBack(bool byWindow)
     dSes->setVisible(Globals().SoundOn && !entry.Sound.isEmpty() && !AutoRun);
 }
 
-QString TfrmG::StepCaption() const
+QString WalkthroughWindow::StepCaption() const
 {
     const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
     const PrayerPillar &entry = Pillars[pillar];
@@ -401,7 +401,7 @@ QString TfrmG::StepCaption() const
     return caption;
 }
 
-void TfrmG::DisplayStep()
+void WalkthroughWindow::DisplayStep()
 {
     const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
     PrayerPillar &entry = Pillars[pillar];
@@ -425,7 +425,7 @@ void TfrmG::DisplayStep()
         lAyetDua->clear();
 }
 
-void TfrmG::ShowTextPicture(int slot)
+void WalkthroughWindow::ShowTextPicture(int slot)
 {
     if (slot < 1)
         iAyetdua->clearPicture();
@@ -433,7 +433,7 @@ void TfrmG::ShowTextPicture(int slot)
         iAyetdua->setPicture(Pictures.PrayerBitmaps[static_cast<std::size_t>(slot)].ForRatio(devicePixelRatioF()));
 }
 
-void TfrmG::ShowExtraPicture(const PrayerPillar &entry)
+void WalkthroughWindow::ShowExtraPicture(const PrayerPillar &entry)
 {
     if (Plan.StepPillars[static_cast<std::size_t>(CurrentStep)] >= PillarClosingPraise)
         return;
@@ -444,7 +444,7 @@ void TfrmG::ShowExtraPicture(const PrayerPillar &entry)
         iEk->setPicture(QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(slot)].Image()));
 }
 
-void TfrmG::dSureOkuClick()
+void WalkthroughWindow::dSureOkuClick()
 {
     const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
     int textPicture = Pillars[pillar].TextPicture;
@@ -462,35 +462,35 @@ void TfrmG::dSureOkuClick()
     ShowTextPicture(textPicture);
 }
 
-void TfrmG::dBasaDonClick()
+void WalkthroughWindow::dBasaDonClick()
 {
     StopAutoRun();
     reject();
 }
 
-void TfrmG::KapatExecute()
+void WalkthroughWindow::KapatExecute()
 {
     StopAutoRun();
     reject();
 }
 
-void TfrmG::dKapatClick() { Desktop::Terminate(); }
+void WalkthroughWindow::dKapatClick() { Desktop::Terminate(); }
 
-void TfrmG::dKucultClick() { Desktop::MinimizeAll(); }
+void WalkthroughWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
-void TfrmG::dHakkindaClick()
+void WalkthroughWindow::dHakkindaClick()
 {
     WindowRegistry::ShowAbout();
     // Take the focus back at once rather than wait for the window system to pick a window.
     activateWindow();
 }
 
-QString TfrmG::SuraFile() const
+QString WalkthroughWindow::SuraFile() const
 {
     return QStringLiteral("SES/") + SuraSounds(Plan.PickSura()) + QStringLiteral(".mp3");
 }
 
-void TfrmG::dSesClick()
+void WalkthroughWindow::dSesClick()
 {
     const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
     const PrayerPillar &entry = Pillars[pillar];
@@ -505,7 +505,7 @@ void TfrmG::dSesClick()
     mpSes->Play();
 }
 
-void TfrmG::dYurutClick()
+void WalkthroughWindow::dYurutClick()
 {
     SharedGlobals &globals = Globals();
     if (AutoRun || !TimeTable(globals.SelectedPart).isEmpty())
@@ -521,7 +521,7 @@ void TfrmG::dYurutClick()
     tmrBekle.start();
 }
 
-void TfrmG::tmrBekleTimer()
+void WalkthroughWindow::tmrBekleTimer()
 {
     if (CurrentStep >= Plan.StepTotal) {
         if (Plan.TimePartIndex >= Plan.TimePartCount) {
@@ -541,7 +541,7 @@ void TfrmG::tmrBekleTimer()
     StepForward(true);
 }
 
-void TfrmG::mpSesNotify()
+void WalkthroughWindow::mpSesNotify()
 {
     // Only the end of the sura recitation of the step on screen ends that step early.
     if (mpSes->Mode() != RecitationPlayer::PlayerMode::Playing || !AutoRun
@@ -553,7 +553,7 @@ void TfrmG::mpSesNotify()
     mpSes->SetNotify(true);
 }
 
-void TfrmG::ShowMediaError(const QString &message)
+void WalkthroughWindow::ShowMediaError(const QString &message)
 {
     // One box at a time: the run goes on behind it and may fail again before it is answered.
     if (ErrorBox)

@@ -19,11 +19,11 @@ enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
 //
 // The current look is TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor; the
 // OnMouse... properties hold the hover look that replaces it while the pointer is inside.
-class TKavrelLabel : public QLabel {
+class OutlinedLabel : public QLabel {
     Q_OBJECT
 
 public:
-    explicit TKavrelLabel(QWidget *parent = nullptr);
+    explicit OutlinedLabel(QWidget *parent = nullptr);
 
     // Outline colour of the current look. clYellow.
     TColor borderColor() const { return BorderColor; }

@@ -1,4 +1,4 @@
-#include "TKavrelGradientButton.h"
+#include "GradientButton.h"
 
 #include "ButtonFace.h"
 #include "KeyedBitmap.h"
@@ -37,7 +37,7 @@ QKeySequence AcceleratorKey(const QString &caption)
 
 } // namespace
 
-TKavrelGradientButton::TKavrelGradientButton(QWidget *parent) : QAbstractButton(parent)
+GradientButton::GradientButton(QWidget *parent) : QAbstractButton(parent)
 {
     // A graphic control: it never takes the keyboard focus, paints all of itself, and reports
     // pointer moves also while no mouse button is held.
@@ -47,7 +47,7 @@ TKavrelGradientButton::TKavrelGradientButton(QWidget *parent) : QAbstractButton(
     resize(25, 25);
 }
 
-void TKavrelGradientButton::setLightColor(TColor value)
+void GradientButton::setLightColor(TColor value)
 {
     if (value == LightColor)
         return;
@@ -55,13 +55,13 @@ void TKavrelGradientButton::setLightColor(TColor value)
     update();
 }
 
-void TKavrelGradientButton::setShadowColor(TColor value)
+void GradientButton::setShadowColor(TColor value)
 {
     ShadowColor = value;
     update();
 }
 
-void TKavrelGradientButton::setGlyph(const QImage &value)
+void GradientButton::setGlyph(const QImage &value)
 {
     Glyph = value;
     if (!value.isNull() && value.height() != 0) {
@@ -75,14 +75,14 @@ void TKavrelGradientButton::setGlyph(const QImage &value)
     update();
 }
 
-void TKavrelGradientButton::setDropDownMenu(QMenu *value)
+void GradientButton::setDropDownMenu(QMenu *value)
 {
     DropDownMenu = value;
     if (MarkDropDown)
         update();
 }
 
-void TKavrelGradientButton::setGrayedInactive(bool value)
+void GradientButton::setGrayedInactive(bool value)
 {
     if (value == GrayedInactive)
         return;
@@ -90,13 +90,13 @@ void TKavrelGradientButton::setGrayedInactive(bool value)
     update();
 }
 
-void TKavrelGradientButton::setText(const QString &text)
+void GradientButton::setText(const QString &text)
 {
     QAbstractButton::setText(text);
     setShortcut(AcceleratorKey(text));
 }
 
-void TKavrelGradientButton::setLayout(TButtonLayout value)
+void GradientButton::setLayout(TButtonLayout value)
 {
     if (value == Layout)
         return;
@@ -104,7 +104,7 @@ void TKavrelGradientButton::setLayout(TButtonLayout value)
     update();
 }
 
-void TKavrelGradientButton::setBevelWidth(int value)
+void GradientButton::setBevelWidth(int value)
 {
     if (value == BevelWidth)
         return;
@@ -112,7 +112,7 @@ void TKavrelGradientButton::setBevelWidth(int value)
     update();
 }
 
-void TKavrelGradientButton::setFontColor(TColor value)
+void GradientButton::setFontColor(TColor value)
 {
     if (value == FontColor)
         return;
@@ -120,7 +120,7 @@ void TKavrelGradientButton::setFontColor(TColor value)
     update();
 }
 
-void TKavrelGradientButton::setDown(bool value)
+void GradientButton::setDown(bool value)
 {
     if (value == Down || GroupIndex == 0)
         return;
@@ -129,7 +129,7 @@ void TKavrelGradientButton::setDown(bool value)
     if (!Down || !parentWidget())
         return;
     for (QObject *child : parentWidget()->children()) {
-        auto *other = qobject_cast<TKavrelGradientButton *>(child);
+        auto *other = qobject_cast<GradientButton *>(child);
         if (other && other != this && other->GroupIndex == GroupIndex && other->Down) {
             other->Down = false;
             other->update();
@@ -137,7 +137,7 @@ void TKavrelGradientButton::setDown(bool value)
     }
 }
 
-void TKavrelGradientButton::setGroupIndex(int value)
+void GradientButton::setGroupIndex(int value)
 {
     if (value == GroupIndex)
         return;
@@ -148,19 +148,19 @@ void TKavrelGradientButton::setGroupIndex(int value)
     }
 }
 
-void TKavrelGradientButton::setAllowAllUp(bool value)
+void GradientButton::setAllowAllUp(bool value)
 {
     AllowAllUp = value;
 }
 
-void TKavrelGradientButton::setFlat(bool value)
+void GradientButton::setFlat(bool value)
 {
     Flat = value;
     Hot = !Flat;
     update();
 }
 
-void TKavrelGradientButton::setMarkDropDown(bool value)
+void GradientButton::setMarkDropDown(bool value)
 {
     if (value == MarkDropDown)
         return;
@@ -168,24 +168,24 @@ void TKavrelGradientButton::setMarkDropDown(bool value)
     update();
 }
 
-void TKavrelGradientButton::setSpacing(int value)
+void GradientButton::setSpacing(int value)
 {
     Spacing = value;
     update();
 }
 
-void TKavrelGradientButton::setVertical(bool value)
+void GradientButton::setVertical(bool value)
 {
     Vertical = value;
     repaint();
 }
 
-void TKavrelGradientButton::setWindowCaption(bool value)
+void GradientButton::setWindowCaption(bool value)
 {
     WindowCaption = value;
 }
 
-QImage TKavrelGradientButton::renderFace(qreal devicePixelRatio) const
+QImage GradientButton::renderFace(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -200,7 +200,7 @@ QImage TKavrelGradientButton::renderFace(qreal devicePixelRatio) const
     return face;
 }
 
-void TKavrelGradientButton::PaintFace(QPainter &canvas) const
+void GradientButton::PaintFace(QPainter &canvas) const
 {
     canvas.setFont(font());
     const QFontMetrics metrics = canvas.fontMetrics();
@@ -239,14 +239,14 @@ void TKavrelGradientButton::PaintFace(QPainter &canvas) const
         DrawButtonEdge(canvas, client, sunken);
 }
 
-void TKavrelGradientButton::paintEvent(QPaintEvent *)
+void GradientButton::paintEvent(QPaintEvent *)
 {
     const QImage face = renderFace(devicePixelRatioF());
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), face);
 }
 
-bool TKavrelGradientButton::event(QEvent *e)
+bool GradientButton::event(QEvent *e)
 {
     if (e->type() == QEvent::Shortcut) {
         if (isEnabled() && isVisible())
@@ -256,11 +256,11 @@ bool TKavrelGradientButton::event(QEvent *e)
     return QAbstractButton::event(e);
 }
 
-void TKavrelGradientButton::AcceleratorClick()
+void GradientButton::AcceleratorClick()
 {
     // The user sees the button go down and come up before the click's action runs; pending
     // paints and input are handled in between, so the button may be gone afterwards.
-    const QPointer<TKavrelGradientButton> self(this);
+    const QPointer<GradientButton> self(this);
     const QPoint pos = mapFromGlobal(QCursor::pos());
     QCoreApplication::processEvents();
     if (!self)
@@ -280,10 +280,10 @@ void TKavrelGradientButton::AcceleratorClick()
     emit clicked(false);
 }
 
-void TKavrelGradientButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+void GradientButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                       QPoint pos)
 {
-    const QPointer<TKavrelGradientButton> self(this);
+    const QPointer<GradientButton> self(this);
     emit mouseDown(button, modifiers, pos);
     if (!self || button != Qt::LeftButton || !isEnabled() || WindowCaption)
         return;
@@ -300,10 +300,10 @@ void TKavrelGradientButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     DropDownMenu->exec(mapToGlobal(QPoint(0, height())));
 }
 
-void TKavrelGradientButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+void GradientButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                                     QPoint pos)
 {
-    const QPointer<TKavrelGradientButton> self(this);
+    const QPointer<GradientButton> self(this);
     emit mouseUp(button, modifiers, pos);
     // A button disabled while it was held must not stay drawn pressed.
     if (!self || button != Qt::LeftButton || WindowCaption || !Pressed)
@@ -312,41 +312,41 @@ void TKavrelGradientButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifier
     repaint();
 }
 
-void TKavrelGradientButton::mousePressEvent(QMouseEvent *e)
+void GradientButton::mousePressEvent(QMouseEvent *e)
 {
     ClickOnRelease = e->button() == Qt::LeftButton;
     MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelGradientButton::mouseReleaseEvent(QMouseEvent *e)
+void GradientButton::mouseReleaseEvent(QMouseEvent *e)
 {
     const QPoint pos = e->position().toPoint();
     const bool click = e->button() == Qt::LeftButton && ClickOnRelease && rect().contains(pos);
     if (e->button() == Qt::LeftButton)
         ClickOnRelease = false;
-    const QPointer<TKavrelGradientButton> self(this);
+    const QPointer<GradientButton> self(this);
     if (click)
         emit clicked(false);
     if (self)
         MouseUp(e->button(), e->modifiers(), pos);
 }
 
-void TKavrelGradientButton::mouseDoubleClickEvent(QMouseEvent *e)
+void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click reports the double click and a press, not a click.
     ClickOnRelease = false;
-    const QPointer<TKavrelGradientButton> self(this);
+    const QPointer<GradientButton> self(this);
     emit doubleClicked();
     if (self)
         MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelGradientButton::mouseMoveEvent(QMouseEvent *e)
+void GradientButton::mouseMoveEvent(QMouseEvent *e)
 {
     emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelGradientButton::enterEvent(QEnterEvent *)
+void GradientButton::enterEvent(QEnterEvent *)
 {
     Hot = true;
     if (Flat && isEnabled())
@@ -354,7 +354,7 @@ void TKavrelGradientButton::enterEvent(QEnterEvent *)
     emit mouseEnter();
 }
 
-void TKavrelGradientButton::leaveEvent(QEvent *)
+void GradientButton::leaveEvent(QEvent *)
 {
     Hot = !Flat;
     if (Flat && isEnabled())
@@ -362,7 +362,7 @@ void TKavrelGradientButton::leaveEvent(QEvent *)
     emit mouseLeave();
 }
 
-void TKavrelGradientButton::changeEvent(QEvent *e)
+void GradientButton::changeEvent(QEvent *e)
 {
     if (e->type() == QEvent::EnabledChange && !isEnabled())
         Pressed = false;

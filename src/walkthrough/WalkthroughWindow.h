@@ -15,38 +15,38 @@ class QAction;
 class QLabel;
 class QPlainTextEdit;
 class RecitationPlayer;
-class TKavrelGradientButton;
+class GradientButton;
 
 // The walkthrough window: shows the selected prayer part (or a whole prayer time) step by step,
 // with its posture, the picture of the recited text, the instruction, a close-up and the
 // recitation; stepped by hand or by the automatic run. Created once; shown modally with exec()
 // each time the main window opens a walk, and every activation starts the walk afresh.
-class TfrmG : public QDialog, private WalkHost {
+class WalkthroughWindow : public QDialog, private WalkHost {
     Q_OBJECT
 
 public:
-    explicit TfrmG(QWidget *parent = nullptr);
-    ~TfrmG() override;
+    explicit WalkthroughWindow(QWidget *parent = nullptr);
+    ~WalkthroughWindow() override;
 
     // The recitation player; start-up also opens and closes a file in it.
     RecitationPlayer *mpSes;
 
     // Window chrome.
-    TKavrelGradientButton *dBaslikA;
-    TKavrelGradientButton *dHakkinda;
-    TKavrelGradientButton *dKucult;
-    TKavrelGradientButton *dKapat;
+    GradientButton *dBaslikA;
+    GradientButton *dHakkinda;
+    GradientButton *dKucult;
+    GradientButton *dKapat;
     FrameShape *Shape11;
     QWidget *Panel1;
     // Working controls, inside Panel1.
-    TKavrelGradientButton *dBaslik;
-    TKavrelGradientButton *dBasaDon;
-    TKavrelGradientButton *dSureOku;
-    TKavrelGradientButton *dSes;
-    TKavrelGradientButton *dGeri;
-    TKavrelGradientButton *dileri;
-    TKavrelGradientButton *dYurut;
-    TKavrelGradientButton *dYaziOku;
+    GradientButton *dBaslik;
+    GradientButton *dBasaDon;
+    GradientButton *dSureOku;
+    GradientButton *dSes;
+    GradientButton *dGeri;
+    GradientButton *dileri;
+    GradientButton *dYurut;
+    GradientButton *dYaziOku;
     CenteredImage *iAyetdua;
     QLabel *lAyetDua;
     CenteredImage *iResim;

@@ -20,12 +20,12 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // the button, showing the press first), "&&" shows one '&'. Font: QWidget::setFont; caption
 // colour: setFontColor. Hint: setToolTip. Clicks: QAbstractButton::clicked. The button takes no
 // keyboard focus. Initial size 25 x 25.
-class TKavrelGradientButton : public QAbstractButton {
+class GradientButton : public QAbstractButton {
     Q_OBJECT
     Q_PROPERTY(bool down READ isDown WRITE setDown)
 
 public:
-    explicit TKavrelGradientButton(QWidget *parent = nullptr);
+    explicit GradientButton(QWidget *parent = nullptr);
 
     // Gradient colour at the left or top edge; in flat mode also a frame colour. clBtnHighlight.
     TColor lightColor() const { return LightColor; }

@@ -1,4 +1,4 @@
-#include "TKavrelLabel.h"
+#include "OutlinedLabel.h"
 
 #include "KeyedBitmap.h"
 
@@ -21,7 +21,7 @@ TColor ToTColor(const QColor &c)
 
 } // namespace
 
-TKavrelLabel::TKavrelLabel(QWidget *parent) : QLabel(parent)
+OutlinedLabel::OutlinedLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
@@ -31,7 +31,7 @@ TKavrelLabel::TKavrelLabel(QWidget *parent) : QLabel(parent)
     resize(180, 30);
 }
 
-void TKavrelLabel::setBorderColor(TColor value)
+void OutlinedLabel::setBorderColor(TColor value)
 {
     if (value == BorderColor)
         return;
@@ -39,7 +39,7 @@ void TKavrelLabel::setBorderColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setOnMouseBorderColor(TColor value)
+void OutlinedLabel::setOnMouseBorderColor(TColor value)
 {
     if (value == OnMouseBorderColor)
         return;
@@ -47,7 +47,7 @@ void TKavrelLabel::setOnMouseBorderColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setBorderWidth(int value)
+void OutlinedLabel::setBorderWidth(int value)
 {
     if (value < 0 || value > 255 || value == BorderWidth)
         return;
@@ -55,7 +55,7 @@ void TKavrelLabel::setBorderWidth(int value)
     update();
 }
 
-void TKavrelLabel::setOnMouseBorderWidth(int value)
+void OutlinedLabel::setOnMouseBorderWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == OnMouseBorderWidth)
         return;
@@ -63,7 +63,7 @@ void TKavrelLabel::setOnMouseBorderWidth(int value)
     update();
 }
 
-void TKavrelLabel::setTextStyle(TTextStyle value)
+void OutlinedLabel::setTextStyle(TTextStyle value)
 {
     if (value == TextStyle)
         return;
@@ -71,7 +71,7 @@ void TKavrelLabel::setTextStyle(TTextStyle value)
     update();
 }
 
-void TKavrelLabel::setOnMouseTextStyle(TTextStyle value)
+void OutlinedLabel::setOnMouseTextStyle(TTextStyle value)
 {
     if (value == OnMouseTextStyle)
         return;
@@ -79,7 +79,7 @@ void TKavrelLabel::setOnMouseTextStyle(TTextStyle value)
     update();
 }
 
-void TKavrelLabel::setShadowColor(TColor value)
+void OutlinedLabel::setShadowColor(TColor value)
 {
     if (value == ShadowColor)
         return;
@@ -87,7 +87,7 @@ void TKavrelLabel::setShadowColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setOnMouseShadowColor(TColor value)
+void OutlinedLabel::setOnMouseShadowColor(TColor value)
 {
     if (value == OnMouseShadowColor)
         return;
@@ -95,7 +95,7 @@ void TKavrelLabel::setOnMouseShadowColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setShadowWidth(int value)
+void OutlinedLabel::setShadowWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == ShadowWidth)
         return;
@@ -103,7 +103,7 @@ void TKavrelLabel::setShadowWidth(int value)
     update();
 }
 
-void TKavrelLabel::setOnMouseShadowWidth(int value)
+void OutlinedLabel::setOnMouseShadowWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == OnMouseShadowWidth)
         return;
@@ -111,19 +111,19 @@ void TKavrelLabel::setOnMouseShadowWidth(int value)
     update();
 }
 
-void TKavrelLabel::setPaintOnClick(bool value)
+void OutlinedLabel::setPaintOnClick(bool value)
 {
     PaintOnClick = value;
 }
 
-TColor TKavrelLabel::color() const
+TColor OutlinedLabel::color() const
 {
     if (Color != clNone)
         return Color;
     return ToTColor(palette().color(QPalette::Active, QPalette::Window));
 }
 
-void TKavrelLabel::setColor(TColor value)
+void OutlinedLabel::setColor(TColor value)
 {
     if (value == Color)
         return;
@@ -131,7 +131,7 @@ void TKavrelLabel::setColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setTransparent(bool value)
+void OutlinedLabel::setTransparent(bool value)
 {
     if (value == Transparent)
         return;
@@ -140,7 +140,7 @@ void TKavrelLabel::setTransparent(bool value)
     update();
 }
 
-void TKavrelLabel::setFontColor(TColor value)
+void OutlinedLabel::setFontColor(TColor value)
 {
     if (value == FontColor)
         return;
@@ -148,7 +148,7 @@ void TKavrelLabel::setFontColor(TColor value)
     update();
 }
 
-void TKavrelLabel::setShowAccelChar(bool value)
+void OutlinedLabel::setShowAccelChar(bool value)
 {
     if (value == ShowAccelChar)
         return;
@@ -156,7 +156,7 @@ void TKavrelLabel::setShowAccelChar(bool value)
     update();
 }
 
-void TKavrelLabel::setAutoSize(bool value)
+void OutlinedLabel::setAutoSize(bool value)
 {
     if (value == AutoSize)
         return;
@@ -165,13 +165,13 @@ void TKavrelLabel::setAutoSize(bool value)
         AdjustBounds();
 }
 
-void TKavrelLabel::Loaded()
+void OutlinedLabel::Loaded()
 {
     if (AutoSize)
         AdjustBounds();
 }
 
-int TKavrelLabel::TextFlags() const
+int OutlinedLabel::TextFlags() const
 {
     int flags = Qt::AlignTop | Qt::TextExpandTabs;
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
@@ -188,7 +188,7 @@ int TKavrelLabel::TextFlags() const
     return flags;
 }
 
-void TKavrelLabel::AdjustBounds()
+void OutlinedLabel::AdjustBounds()
 {
     // Sized to the caption as drawn; an empty caption (or a lone '&') is measured as one blank.
     QString caption = text();
@@ -205,18 +205,18 @@ void TKavrelLabel::AdjustBounds()
     setGeometry(left, y(), extent.width(), extent.height());
 }
 
-TKavrelLabel::Look TKavrelLabel::CurrentLook() const
+OutlinedLabel::Look OutlinedLabel::CurrentLook() const
 {
     return {TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor};
 }
 
-TKavrelLabel::Look TKavrelLabel::HoverLook() const
+OutlinedLabel::Look OutlinedLabel::HoverLook() const
 {
     return {OnMouseTextStyle, OnMouseBorderWidth, OnMouseBorderColor, OnMouseShadowWidth,
             OnMouseShadowColor};
 }
 
-void TKavrelLabel::ShowLook(const Look &look)
+void OutlinedLabel::ShowLook(const Look &look)
 {
     TextStyle = look.TextStyle;
     BorderWidth = look.BorderWidth;
@@ -225,7 +225,7 @@ void TKavrelLabel::ShowLook(const Look &look)
     ShadowColor = look.ShadowColor;
 }
 
-void TKavrelLabel::Refresh()
+void OutlinedLabel::Refresh()
 {
     if (Transparent)
         update();
@@ -233,7 +233,7 @@ void TKavrelLabel::Refresh()
         repaint();
 }
 
-QImage TKavrelLabel::renderLabel(qreal devicePixelRatio) const
+QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -286,7 +286,7 @@ QImage TKavrelLabel::renderLabel(qreal devicePixelRatio) const
     return picture;
 }
 
-void TKavrelLabel::paintEvent(QPaintEvent *)
+void OutlinedLabel::paintEvent(QPaintEvent *)
 {
     const QImage picture = renderLabel(devicePixelRatioF());
     QPainter screen(this);
@@ -296,7 +296,7 @@ void TKavrelLabel::paintEvent(QPaintEvent *)
         screen.drawImage(QPoint(0, 0), picture);
 }
 
-void TKavrelLabel::enterEvent(QEnterEvent *e)
+void OutlinedLabel::enterEvent(QEnterEvent *e)
 {
     QLabel::enterEvent(e);
     // The platform may report an entry twice; the second must not save the hover look.
@@ -311,7 +311,7 @@ void TKavrelLabel::enterEvent(QEnterEvent *e)
     emit mouseEnter();
 }
 
-void TKavrelLabel::leaveEvent(QEvent *e)
+void OutlinedLabel::leaveEvent(QEvent *e)
 {
     QLabel::leaveEvent(e);
     if (!Inside)
@@ -323,7 +323,7 @@ void TKavrelLabel::leaveEvent(QEvent *e)
     emit mouseLeave();
 }
 
-void TKavrelLabel::mousePressEvent(QMouseEvent *e)
+void OutlinedLabel::mousePressEvent(QMouseEvent *e)
 {
     // A press whose entry was never reported has no saved look to show: the look stays.
     if (e->button() == Qt::LeftButton && PaintOnClick && HasSavedLook) {
@@ -334,7 +334,7 @@ void TKavrelLabel::mousePressEvent(QMouseEvent *e)
     emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelLabel::mouseReleaseEvent(QMouseEvent *e)
+void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     const bool left = e->button() == Qt::LeftButton;
     if (left && PaintOnClick && HasSavedLook) {
@@ -345,28 +345,28 @@ void TKavrelLabel::mouseReleaseEvent(QMouseEvent *e)
     const bool click = left && ClickOnRelease && rect().contains(pos);
     if (left)
         ClickOnRelease = false;
-    const QPointer<TKavrelLabel> self(this);
+    const QPointer<OutlinedLabel> self(this);
     if (click)
         emit clicked();
     if (self)
         emit mouseUp(e->button(), e->modifiers(), pos);
 }
 
-void TKavrelLabel::mouseDoubleClickEvent(QMouseEvent *e)
+void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
     ClickOnRelease = false;
-    const QPointer<TKavrelLabel> self(this);
+    const QPointer<OutlinedLabel> self(this);
     emit doubleClicked();
     if (self)
         emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelLabel::mouseMoveEvent(QMouseEvent *e)
+void OutlinedLabel::mouseMoveEvent(QMouseEvent *e)
 {
     emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
-void TKavrelLabel::changeEvent(QEvent *e)
+void OutlinedLabel::changeEvent(QEvent *e)
 {
     QLabel::changeEvent(e);
     // A change of the parent's font reaches the label too; only a change of its own font counts.

@@ -10,27 +10,27 @@
 class QAction;
 class QLabel;
 class QPlainTextEdit;
-class TKavrelGradientButton;
+class GradientButton;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
 // opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
 // A new window is made for every opening and shown modally; each activation starts the walk
 // again at its first position. It lies over the main window from its top-left corner.
-class TfrmV : public QDialog {
+class AblutionWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TfrmV(QWidget *opener = nullptr);
+    explicit AblutionWindow(QWidget *opener = nullptr);
 
-    TKavrelGradientButton *dBaslikA = nullptr;
-    TKavrelGradientButton *dHakkinda = nullptr;
-    TKavrelGradientButton *dKucult = nullptr;
-    TKavrelGradientButton *dKapat = nullptr;
+    GradientButton *dBaslikA = nullptr;
+    GradientButton *dHakkinda = nullptr;
+    GradientButton *dKucult = nullptr;
+    GradientButton *dKapat = nullptr;
     QWidget *Panel1 = nullptr;
-    TKavrelGradientButton *dBaslik = nullptr;
-    TKavrelGradientButton *dBasaDon = nullptr;
-    TKavrelGradientButton *dGeri = nullptr;
-    TKavrelGradientButton *dileri = nullptr;
+    GradientButton *dBaslik = nullptr;
+    GradientButton *dBasaDon = nullptr;
+    GradientButton *dGeri = nullptr;
+    GradientButton *dileri = nullptr;
     QLabel *iResim = nullptr;
     QLabel *lTatbik = nullptr;
     QPlainTextEdit *mYazi = nullptr;

@@ -1,6 +1,6 @@
-#include "TfrmV.h"
+#include "AblutionWindow.h"
 
-#include "components/TKavrelGradientButton.h"
+#include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
@@ -31,7 +31,7 @@ constexpr FontLook TextFont{u"Tahoma", 13, true, false, clBlue};
 // Every gradient button of the window also has GrayedInactive and Vertical set. A hint is shown
 // as a tooltip only where showHint is set; the others serve as the button's accessible name.
 struct ButtonLayout {
-    TKavrelGradientButton *TfrmV::*control;
+    GradientButton *AblutionWindow::*control;
     const char *name;
     bool inPanel;
     QRect place;
@@ -52,29 +52,29 @@ struct ButtonLayout {
 };
 
 const ButtonLayout Buttons[] = {
-    {.control = &TfrmV::dBaslikA, .name = "dBaslikA", .inPanel = false, .place = {0, 0, 713, 27},
+    {.control = &AblutionWindow::dBaslikA, .name = "dBaslikA", .inPanel = false, .place = {0, 0, 713, 27},
      .light = TitleLightColor, .shadow = TitleShadowColor, .caption = "VELOR ", .font = TitleFont,
      .layout = blGlyphRight, .spacing = 10, .groupIndex = 1, .windowCaption = true},
-    {.control = &TfrmV::dHakkinda, .name = "dHakkinda", .inPanel = false, .place = {714, 0, 27, 27},
+    {.control = &AblutionWindow::dHakkinda, .name = "dHakkinda", .inPanel = false, .place = {714, 0, 27, 27},
      .light = TitleLightColor, .shadow = clBlack, .caption = "?", .font = TitleFont,
      .layout = blGlyphRight, .spacing = 6, .handCursor = true, .hint = "Hakkında"},
-    {.control = &TfrmV::dKucult, .name = "dKucult", .inPanel = false, .place = {742, 0, 27, 27},
+    {.control = &AblutionWindow::dKucult, .name = "dKucult", .inPanel = false, .place = {742, 0, 27, 27},
      .light = TitleLightColor, .shadow = clBlack, .caption = "_", .font = TitleFont,
      .layout = blGlyphRight, .spacing = 6, .handCursor = true, .hint = "Küçült"},
-    {.control = &TfrmV::dKapat, .name = "dKapat", .inPanel = false, .place = {770, 0, 27, 27},
+    {.control = &AblutionWindow::dKapat, .name = "dKapat", .inPanel = false, .place = {770, 0, 27, 27},
      .light = TitleLightColor, .shadow = clBlack, .caption = "X", .font = TitleFont,
      .layout = blGlyphRight, .spacing = 5, .handCursor = true, .hint = "Kapat"},
-    {.control = &TfrmV::dBaslik, .name = "dBaslik", .inPanel = true, .place = {4, 3, 670, 36},
+    {.control = &AblutionWindow::dBaslik, .name = "dBaslik", .inPanel = true, .place = {4, 3, 670, 36},
      .light = clWhite, .shadow = clSkyBlue, .caption = "ABDEST", .font = HeadingFont,
      .layout = blGlyphRight, .spacing = 10, .groupIndex = 1, .windowCaption = true},
-    {.control = &TfrmV::dBasaDon, .name = "dBasaDon", .inPanel = true, .place = {679, 3, 95, 36},
+    {.control = &AblutionWindow::dBasaDon, .name = "dBasaDon", .inPanel = true, .place = {679, 3, 95, 36},
      .light = clWhite, .shadow = clSkyBlue, .caption = "«", .font = HeadingFont,
      .layout = blGlyphTop, .handCursor = true, .hint = "Geri (Alt+G)", .showHint = true},
-    {.control = &TfrmV::dGeri, .name = "dGeri", .inPanel = true, .place = {681, 50, 47, 35},
+    {.control = &AblutionWindow::dGeri, .name = "dGeri", .inPanel = true, .place = {681, 50, 47, 35},
      .light = clWhite, .shadow = clSkyBlue, .caption = "    ", .font = ArrowFont,
      .layout = blGlyphLeft, .spacing = 0, .bevelWidth = 0, .glyph = "A_GERI", .allowAllUp = true,
      .handCursor = true, .hint = "Geri (Page Up)", .showHint = true},
-    {.control = &TfrmV::dileri, .name = "dileri", .inPanel = true, .place = {727, 50, 48, 35},
+    {.control = &AblutionWindow::dileri, .name = "dileri", .inPanel = true, .place = {727, 50, 48, 35},
      .light = clWhite, .shadow = clSkyBlue, .caption = "     ", .font = ArrowFont,
      .layout = blGlyphLeft, .spacing = 0, .bevelWidth = 0, .glyph = "A_ILERI", .allowAllUp = true,
      .handCursor = true, .hint = "İleri (Page Dn)", .showHint = true},
@@ -114,7 +114,7 @@ QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, const QRect &place)
 
 } // namespace
 
-TfrmV::TfrmV(QWidget *opener)
+AblutionWindow::AblutionWindow(QWidget *opener)
     : QDialog(opener, Qt::Dialog | Qt::FramelessWindowHint)
     , mOpener(opener)
 {
@@ -123,7 +123,7 @@ TfrmV::TfrmV(QWidget *opener)
     FormCreate();
 }
 
-void TfrmV::BuildControls()
+void AblutionWindow::BuildControls()
 {
     setObjectName(QStringLiteral("frmV"));
     setWindowTitle(QStringLiteral("frmV"));
@@ -150,7 +150,7 @@ void TfrmV::BuildControls()
     SetTextColor(lTatbik, TextFont.color);
 
     for (const ButtonLayout &layout : Buttons) {
-        auto *button = new TKavrelGradientButton(layout.inPanel ? Panel1 : this);
+        auto *button = new GradientButton(layout.inPanel ? Panel1 : this);
         button->setObjectName(QString::fromUtf8(layout.name));
         button->setGeometry(layout.place);
         button->setLightColor(layout.light);
@@ -178,12 +178,12 @@ void TfrmV::BuildControls()
         }
         this->*layout.control = button;
     }
-    connect(dHakkinda, &QAbstractButton::clicked, this, &TfrmV::dHakkindaClick);
-    connect(dKucult, &QAbstractButton::clicked, this, &TfrmV::dKucultClick);
-    connect(dKapat, &QAbstractButton::clicked, this, &TfrmV::dKapatClick);
-    connect(dBasaDon, &QAbstractButton::clicked, this, &TfrmV::dBasaDonClick);
-    connect(dGeri, &QAbstractButton::clicked, this, &TfrmV::dGeriClick);
-    connect(dileri, &QAbstractButton::clicked, this, &TfrmV::dileriClick);
+    connect(dHakkinda, &QAbstractButton::clicked, this, &AblutionWindow::dHakkindaClick);
+    connect(dKucult, &QAbstractButton::clicked, this, &AblutionWindow::dKucultClick);
+    connect(dKapat, &QAbstractButton::clicked, this, &AblutionWindow::dKapatClick);
+    connect(dBasaDon, &QAbstractButton::clicked, this, &AblutionWindow::dBasaDonClick);
+    connect(dGeri, &QAbstractButton::clicked, this, &AblutionWindow::dGeriClick);
+    connect(dileri, &QAbstractButton::clicked, this, &AblutionWindow::dileriClick);
 
     mYazi = MakeMemo(Panel1, "mYazi", mYaziPlace);
     mYazi->setVisible(false);
@@ -202,10 +202,10 @@ void TfrmV::BuildControls()
     mGusl->setPlainText(ContentText(QStringLiteral("gusl")));
 }
 
-void TfrmV::BuildActions()
+void AblutionWindow::BuildActions()
 {
     // The actions belong to no control: their keys work whatever control has the focus.
-    const auto addAction = [this](const char *name, QKeySequence key, void (TfrmV::*handler)()) {
+    const auto addAction = [this](const char *name, QKeySequence key, void (AblutionWindow::*handler)()) {
         auto *action = new QAction(this);
         action->setObjectName(QString::fromUtf8(name));
         action->setShortcut(key);
@@ -214,13 +214,13 @@ void TfrmV::BuildActions()
         QWidget::addAction(action);
         return action;
     };
-    Kapat = addAction("Kapat", QKeySequence(Qt::Key_Escape), &TfrmV::KapatExecute);
-    aileri = addAction("aileri", QKeySequence(Qt::Key_PageDown), &TfrmV::dileriClick);
-    aGeri = addAction("aGeri", QKeySequence(Qt::Key_PageUp), &TfrmV::dGeriClick);
-    aGeriAS = addAction("aGeriAS", QKeySequence(Qt::ALT | Qt::Key_G), &TfrmV::dBasaDonClick);
+    Kapat = addAction("Kapat", QKeySequence(Qt::Key_Escape), &AblutionWindow::KapatExecute);
+    aileri = addAction("aileri", QKeySequence(Qt::Key_PageDown), &AblutionWindow::dileriClick);
+    aGeri = addAction("aGeri", QKeySequence(Qt::Key_PageUp), &AblutionWindow::dGeriClick);
+    aGeriAS = addAction("aGeriAS", QKeySequence(Qt::ALT | Qt::Key_G), &AblutionWindow::dBasaDonClick);
 }
 
-void TfrmV::FormCreate()
+void AblutionWindow::FormCreate()
 {
     for (int k = 0; k < AblutionWalk::PillarCount; ++k) {
         const QString name = QString::fromUtf8(PictureNames[k]);
@@ -233,7 +233,7 @@ void TfrmV::FormCreate()
     mGusl->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-const QImage &TfrmV::StepPicture(int slot) const
+const QImage &AblutionWindow::StepPicture(int slot) const
 {
     static const QImage none;
     if (slot < 1 || slot > AblutionWalk::PillarCount)
@@ -241,7 +241,7 @@ const QImage &TfrmV::StepPicture(int slot) const
     return StepPictures[static_cast<std::size_t>(slot - 1)];
 }
 
-void TfrmV::FormActivate()
+void AblutionWindow::FormActivate()
 {
     move(WindowRegistry::PlaceForGuide(mOpener, size()));
     if (Globals().SelectedPart == u"dGusl") {
@@ -258,25 +258,25 @@ void TfrmV::FormActivate()
     dileriClick();
 }
 
-void TfrmV::dileriClick()
+void AblutionWindow::dileriClick()
 {
     if (mWalk.Forward())
         ShowStep();
 }
 
-void TfrmV::dGeriClick()
+void AblutionWindow::dGeriClick()
 {
     if (mWalk.Back())
         ShowStep();
 }
 
-void TfrmV::ShowStep()
+void AblutionWindow::ShowStep()
 {
     const AblutionPillar pillar = mWalk.PillarAt(mWalk.Position());
     lTatbik->setText(mYazi->document()->findBlockByNumber(pillar.TextLine).text());
     // The new text reaches the screen before the picture changes. Input handled meanwhile may
     // step on, so the picture is taken from the position as it is afterwards.
-    const QPointer<TfrmV> alive(this);
+    const QPointer<AblutionWindow> alive(this);
     QCoreApplication::processEvents();
     if (!alive)
         return;
@@ -287,22 +287,22 @@ void TfrmV::ShowStep()
         iResim->setPixmap(QPixmap::fromImage(picture));
 }
 
-void TfrmV::dBasaDonClick() { reject(); }
+void AblutionWindow::dBasaDonClick() { reject(); }
 
-void TfrmV::KapatExecute() { reject(); }
+void AblutionWindow::KapatExecute() { reject(); }
 
-void TfrmV::dKapatClick() { Desktop::Terminate(); }
+void AblutionWindow::dKapatClick() { Desktop::Terminate(); }
 
-void TfrmV::dKucultClick() { Desktop::MinimizeAll(); }
+void AblutionWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
-void TfrmV::dHakkindaClick()
+void AblutionWindow::dHakkindaClick()
 {
     WindowRegistry::ShowAbout();
     // Coming back from the about window is an activation: the walk starts again.
     activateWindow();
 }
 
-bool TfrmV::event(QEvent *event)
+bool AblutionWindow::event(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate:
@@ -321,7 +321,7 @@ bool TfrmV::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void TfrmV::paintEvent(QPaintEvent *)
+void AblutionWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     FillFrame(painter, Shape11Place, FrameWidth, clSkyBlue);
