@@ -1,7 +1,8 @@
 // The texts of the program: every content file keeps its line count and every line its place,
 // so the catalogue, the ablution steps and the pages find their texts by line number. Long
 // lines are checked by their opening words and their length in code points, short lines
-// whole, and the performance texts line by line against the plan of each prayer.
+// whole, the performance texts line by line against the plan of each prayer, and our own
+// wording for one spelling.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -121,7 +122,7 @@ QString closingKind(int number, const QString &sentence)
         {u"to son sünnet"_s, {}, {u"son sünnet için"_s}},
         {u"to sünnet"_s, {}, {u"sünneti kılmak için"_s, u"hemen"_s}},
         {u"to vitir"_s, {}, {u"Vitir namazı için"_s}},
-        {u"end"_s, {}, {u"üç kere istiğfâr"_s, u"Âyet-el kürsî"_s, u"tesbih"_s, u"duâ"_s, u"Namaz tamam olur."_s}},
+        {u"end"_s, {}, {u"üç kere istiğfâr"_s, u"Âyetel-kürsî"_s, u"tesbîh"_s, u"duâ"_s, u"Namaz tamam olur."_s}},
     };
     const QString before = sentence.left(sentence.indexOf(praise));
     for (const Kind &kind : kinds) {
@@ -163,6 +164,227 @@ QString describe(const QString &line)
             rest = rest.mid(1);
     }
     return u"%1|%2|%3"_s.arg(number).arg(names.join(u','), closingKind(number, rest));
+}
+
+// Short lines, headings, markers and empty lines, given whole.
+struct FixedLine {
+    QString name;
+    int line;
+    QString text;
+};
+
+const QList<FixedLine> &fixedLines()
+{
+    static const QList<FixedLine> table = {
+        {u"instructions"_s, 3, u"Gözler, secde edilecek yerden ayırmaksızın: (Sübhâneke) okunur."_s},
+        {u"instructions"_s, 4, u"E’ûzü"_s},
+        {u"instructions"_s, 5, u"Besmeleden sonra (Fâtiha) okunur. Fâtiha'dan sonra, kendi duyacak kadar hafif sesle, (Âmîn) demek sünnettir."_s},
+        {u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur. Zamm-ı sûreden sonra..."_s},
+        {u"instructions"_s, 7, u"(Kunut) düâları okunur."_s},
+        {u"instructions"_s, 9, u"Tam dik durunca (Rabbenâ lekel hamd) der. Kavmede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s},
+        {u"instructions"_s, 13, u"(Allahümme salli), (Allahümme bârik)ve (Rabbenâ âtina) duâları okunur"_s},
+        {u"instructions"_s, 14, u"önce sağa (Esselâmü aleyküm ve rahmetullah),"_s},
+        {u"instructions"_s, 15, u"sonra sola (Esselâmü aleyküm ve rahmetullah) diye selâm verilir."_s},
+        {u"instructions"_s, 16, u"\"Allahü ekber\" diyerek eller kulağa kaldırılıp göbek altında bağlanır."_s},
+        {u"instructions"_s, 17, u"//Tekbirler"_s},
+        {u"instructions"_s, 18, u"(Allahü ekber) diyerek rükûa eğilinir. Rükü’a eğilirken, sol ayağın topuğu, sağ ayak yanına getirilir."_s},
+        {u"instructions"_s, 21, u"(Allahü ekber) diyerek kalkılır"_s},
+        {u"instructions"_s, 22, u"Uyluklar üzerinde fazla durmadan (Allahü ekber) diyerek, tekrar secdeye varılır."_s},
+        {u"instructions"_s, 24, u"Ayakta iken besmeleden sonra (Fâtiha) ve bundan sonra bir zamm-ı sûre okunup,"_s},
+        {u"instructions"_s, 25, u""_s},
+        {u"instructions"_s, 26, u"Selâm verdikten sonra (Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve’l-ikrâm) denir."_s},
+        {u"instructions"_s, 27, u"Namazdan sonra, üç kerre (Estağfirullâh) dedikten sonra,"_s},
+        {u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s},
+        {u"instructions"_s, 29, u"otuzüç tesbîh (Sübhânallâh), otuzüç tahmîd (Elhamdülillâh) ve otuzüç tekbîr(Allâhü Ekber) ve"_s},
+        {u"instructions"_s, 33, u"//K ilk 3,.. değiştir "_s},
+        {u"instructions"_s, 41, u"\"Allahü ekber\" diyerek eller omuz hizâsına kaldırılıp göğüs üzerinde bağlanır."_s},
+        {u"instructions"_s, 42, u"(Semi'allahü limen hamideh) diyerek doğrulur. Gözlerini secde yerinden ayırmaz."_s},
+        {u"instructions"_s, 44, u"(Allahü ekber) diyerek rükûa eğilinir."_s},
+        {u"instructions"_s, 45, u""_s},
+        {u"instructions"_s, 46, u""_s},
+        {u"instructions"_s, 47, u""_s},
+        {u"instructions"_s, 48, u""_s},
+        {u"instructions"_s, 49, u"//Sûreler & Duâlar"_s},
+        {u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter"_s},
+        {u"instructions"_s, 58, u"Kul hüvâllâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehu küfüven ehad"_s},
+        {u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebarekesmüke ve tealâ ceddüke ve lâ ilâhe ğayrûk"_s},
+        {u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünya haseneten ve fil âhireti haseneten ve kına azâbennâr"_s},
+        {u"instructions"_s, 69, u"Allâhü ekber"_s},
+        {u"instructions"_s, 70, u"Eûzu billâhi mineşşeytânirracîm"_s},
+        {u"instructions"_s, 71, u"Rabbenâ lekel hamd"_s},
+        {u"instructions"_s, 72, u"Esselâmü 'aleyküm ve rahmetullâh"_s},
+        {u"instructions"_s, 73, u"Sübhâne Rabbiye'l-azîm"_s},
+        {u"instructions"_s, 74, u"Sübhâne Rabbiyel-a'lâ"_s},
+        {u"instructions"_s, 75, u"Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm"_s},
+        {u"instructions"_s, 76, u"Semi'allâhü limen hamideh"_s},
+        {u"instructions"_s, 77, u"Sübhânallâh Elhamdülillâh Allâhü Ekber"_s},
+        {u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerike leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s},
+        {u"instructions"_s, 79, u"Estağfirullah"_s},
+        {u"ablution"_s, 1, u"Önce, Allah rızası için abdest almaya niyet edilir. Sonra, eller bileklere kadar üç defa yıkanır. El yıkanırken parmak araları hilâllenir."_s},
+        {u"ablution"_s, 2, u"Sonra sağ el ile ağıza üç kere su verilir. Sağ el ile buruna üç kere su verip, sol el ile sümkürülür. "_s},
+        {u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, yüz alından çene altına, iki kulak arası yıkanır."_s},
+        {u"ablution"_s, 4, u"Sonra, sol el ile, sağ kol dirseğe kadar üç defa yıkanır. Sağ ile sol kol (üç defa) dirseğe kadar (dirsek dâhil) yıkanır. "_s},
+        {u"ablution"_s, 5, u"Her iki kolu yıkadıktan sonra, eller tekrar ıslatılır ve o yaşlıkla baş meshedilir. (Kaplama mesh, ya'ni başın tamamına ıslak eli sürmek sünnettir.)"_s},
+        {u"ablution"_s, 6, u"Daha sonra, sağ ve sol elin şehâdet parmakları, iki kulağın deliklerine sokulur baş parmaklarla da kulakların arkasını mesheder. Ellerin dış yüzü ile enseyi mesheder."_s},
+        {u"ablution"_s, 7, u"Boynu meshettikten sonra, sol elin küçük parmağı ile, sağ ayağın küçük parmağından başlıyarak, ayak parmaklarının arasını hilâllemek sûretiyle, topuklarla birlikte, sağ ayağı 3 kere yıkar. "_s},
+        {u"gusl"_s, 4, u""_s},
+        {u"gusl"_s, 5, u"GUSÜL ABDESTİ NASIL ALINIR?"_s},
+        {u"gusl"_s, 6, u"Sünnet üzere gusül abdesti, şöyle alınır:"_s},
+        {u"gusl"_s, 7, u"1- Önce, temiz olsalar dahî, iki eli ve avret yerini ve bedeninde necâset (pislik) bulunan yerleri yıkamalıdır."_s},
+        {u"gusl"_s, 8, u"2- Sonra, tam bir abdest almalı, yüzünü yıkarken gusle niyyet etmelidir. Ayakların altında su toplanmıyorsa, ayakları da yıkamalıdır."_s},
+        {u"gusl"_s, 9, u"3- Sonra bütün bedene üç defa su dökmelidir. Önce üç defa başa, sonra sağ omuza, sonra sol omuza dökmelidir. Her döküşte o taraf tamam ıslanmalıdır. Birinci döküşde oğmalıdır."_s},
+        {u"gusl"_s, 12, u""_s},
+        {u"gusl"_s, 13, u"GUSLÜN FARZLARI "_s},
+        {u"gusl"_s, 14, u"Hanefî mezhebinde guslün farzları üçtür:"_s},
+        {u"gusl"_s, 15, u"1- Ağzın hepsini yıkamaktır. Ağzın içinde iğne ucu kadar ıslanmadık yer kalırsa, dişlerin üzeri ve diş çukuru ıslanmazsa gusül olmaz."_s},
+        {u"gusl"_s, 16, u"2- Burnu yıkamaktır. Burnundaki kuru kirin altına ve ağızdaki çiğnenmiş ekmeğin altına su geçmezse, gusül olmaz. Hanbelî mezhebinde, ağzı ve burnu yıkamak, abdest alırken de, gusülde de farzdır. "_s},
+        {u"gusl"_s, 17, u"3- Bedenin her yerini yıkamaktır. Göbek içini, bıyık, kaş ve sakalı ve altlarındaki derileri ve baştaki saçları yıkamak farzdır. Tırnaklarda, dudak, göz kapağı veya vücûdun herhangi bir yerinde su geçirmeyen maddeler bulunursa [tırnakda oje bulunursa], gusül abdesti alınmış olmaz."_s},
+        {u"gusl"_s, 18, u""_s},
+        {u"gusl"_s, 19, u"GUSLÜN SÜNNETLERİ"_s},
+        {u"gusl"_s, 20, u"1- Önce elleri yıkamak."_s},
+        {u"gusl"_s, 21, u"2- Edep yerlerini yıkamak."_s},
+        {u"gusl"_s, 22, u"3- Bütün bedeni pislikten temizlemek."_s},
+        {u"gusl"_s, 23, u"4- Gusülden evvel abdest almak, yüzü yıkarken, gusle niyyet etmek. Şâfi’î mezhebinde niyyet etmek farzdır."_s},
+        {u"gusl"_s, 24, u"5- Bütün bedeni, üç defa oğarak yıkamak."_s},
+        {u"gusl"_s, 25, u"6- Bütün vücudu yıkadıktan sonra, iki ayağını yıkamak."_s},
+        {u"gusl"_s, 26, u""_s},
+        {u"gusl"_s, 27, u"ÖNEMLİ AÇIKLAMA (Dolgu ve Kaplama Dişi Olanlar):"_s},
+        {u"gusl"_s, 33, u""_s},
+        {u"gusl"_s, 34, u"Kadınların Hayz ve Nifâs Halleri"_s},
+        {u"time-sabah"_s, 0, u"Fecrin doğmasından, ya’nî şarkta beyazlık başlamasından itibaren, güneş doğuncaya kadardır."_s},
+        {u"time-ogle"_s, 0, u"Gölgeler kısalıp, uzamağa başladığı zamandan itibaren başlar ve gölge bir misli veya iki misli uzayıncaya kadar devam eder. "_s},
+        {u"time-ikindi"_s, 0, u"Öğle vakti bitince başlar, güneş batıncaya kadar devam eder. Güneş sarardıktan sonra ya’nî ufuk hattına bir mızrak boyu yaklaşınca, her namazı kılmak harâmdır. Ya’nî ikindi namazını bu kadar geciktirmek harâmdır. İkindi namazını kılmamış ise güneş batıncaya kadar da kılmak lâzımdır."_s},
+        {u"time-aksam"_s, 0, u"Güneş kaybolduktan sonra başlayıp, şafak kararıncaya kadar, ya’nî kırmızılık kayboluncaya kadar devam eder."_s},
+        {u"time-yatsi"_s, 0, u"Akşam namazı vaktinin çıkmasından itibaren, fecrin ağarmasına kadar devam eder. Yatsı namazını özürsüz, şer’î gecenin yarısından sonraya bırakmak mekruhtur. (Şer'i gece, akşam namazı vaktinden imsak vaktine kadar olan vakittir.)"_s},
+        {u"rakats-sabah"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s},
+        {u"rakats-ogle"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s},
+        {u"rakats-ikindi"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s},
+        {u"rakats-aksam"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s},
+        {u"rakats-yatsi"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s},
+    };
+    return table;
+}
+
+// Long lines, given by their opening words, their length in code points and, for some, their
+// closing sentence.
+struct LongLine {
+    QString name;
+    int line;
+    QString opening;
+    int length;
+    QString ending;
+};
+
+const QList<LongLine> &longLines()
+{
+    static const QList<LongLine> table = {
+        {u"instructions"_s, 0, u"Önce kıbleye karşı dönülür. Ayaklar birbirinden dört"_s, 269, {}},
+        {u"instructions"_s, 1, u"Ellerin baş parmakları kulak yumuşaklarına değdirilir, avuç"_s, 441, {}},
+        {u"instructions"_s, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 172, {}},
+        {u"instructions"_s, 8, u"Ellerle diz kapakları kaplanır, bel düz tutulur"_s, 250, {}},
+        {u"instructions"_s, 10, u"Secdede ayak parmaklarını bükerek, uçlarını kıbleye çevirmek"_s, 270, {}},
+        {u"instructions"_s, 11, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 263,
+         u"Celsede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s},
+        {u"instructions"_s, 12, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 201, u"Tahiyyatta (Ettehıyyatü) okunur"_s},
+        {u"instructions"_s, 19, u"(Semi'allahü limen hamideh) diyerek doğrulur. Doğrulurken, pantolonu"_s, 112, {}},
+        {u"instructions"_s, 20, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 337, u"Dirsekler yere yapıştırılmaz."_s},
+        {u"instructions"_s, 23, u"(Allahü ekber) diyerek ayağa kalkılır. Ayağa kalkarken,"_s, 227, {}},
+        {u"instructions"_s, 30, u"bir tehlîl (Lâ ilâhe İllallâhü Vahdehü lâ"_s, 181, {}},
+        {u"instructions"_s, 31, u"Daha sonra düâ edilir. Düâda erkekler kolları"_s, 288, {}},
+        {u"instructions"_s, 32, u"İkâmet, kıbleye karşı okunur. Okunurken konuşulmaz, selâma"_s, 472, {}},
+        {u"instructions"_s, 34, u"Namaz kılmak için önce vücûdun şekli belli"_s, 491, {}},
+        {u"instructions"_s, 35, u"Elleri erkekler gibi kulaklara getirmez, elleri omuz"_s, 417, {}},
+        {u"instructions"_s, 36, u"Elleri omuz hizâsına getirerek, tekbîr alır, elleri"_s, 191, {}},
+        {u"instructions"_s, 37, u"Rükû’da tam düz durmaz. üç defa (Sübhâne"_s, 190, {}},
+        {u"instructions"_s, 38, u"Secdede dirsekleri yere yayar. Bu vaziyette iken"_s, 201, {}},
+        {u"instructions"_s, 39, u"Hiçbir şey okunmadan, Sübhanallah diyecek kadar, bekler."_s, 119, {}},
+        {u"instructions"_s, 40, u"Tehiyyâtta uylukların üzerine oturur. Ya’nî sağ ve"_s, 138, {}},
+        {u"instructions"_s, 43, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 307, {}},
+        {u"instructions"_s, 50, u"Bismillâh-ir rahmân-ir rahîm"_s, 229, {}},
+        {u"instructions"_s, 51, u"Elemtere keyfe fe'ale rabbüke bieshâbil fîl. Elem"_s, 171, {}},
+        {u"instructions"_s, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdü"_s, 125, {}},
+        {u"instructions"_s, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezi yedü'ul yetiym velâ"_s, 193, {}},
+        {u"instructions"_s, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdun"_s, 159, {}},
+        {u"instructions"_s, 56, u"İzâ câe nasrullâhi velfeth Ve reeytennâse yedkhulûne"_s, 131, {}},
+        {u"instructions"_s, 57, u"Tebbet yedâ ebî lehebin ve tebbe. Mâ"_s, 149, {}},
+        {u"instructions"_s, 59, u"Kul eûzü birabbilfelak min şerri mâ khalak"_s, 137, {}},
+        {u"instructions"_s, 60, u"Kul eûzü birabbinnâs Melikinnâs İlahinnâs Minşerril vesvâsil"_s, 119, {}},
+        {u"instructions"_s, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 307, {}},
+        {u"instructions"_s, 63, u"Ettehiyyâtü lillâhi vesselevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222, {}},
+        {u"instructions"_s, 64, u"Allâhümme salli 'alâ Muhammedin ve 'alâ âli"_s, 124, {}},
+        {u"instructions"_s, 65, u"Allâhümme bârik 'alâ Muhammedin ve 'alâ âli"_s, 123, {}},
+        {u"instructions"_s, 67, u"Allâhümme innâ neste'înüke ve nesteğfiruke ve nestehdîke"_s, 202, {}},
+        {u"instructions"_s, 68, u"Allâhümme iyyâke na'büdü ve leke nusallî ve"_s, 142, {}},
+        {u"ablution"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 499, {}},
+        {u"ablution"_s, 8, u"Sol ayağı yıkarken, ayak parmaklarının arasını küçük parmağı ile bu sefer baş parmaktan başlıyarak ayak parmaklarının arasını hilâllemek sûretiyle topuğu ile birlikte 3 kere yıkar. "_s,
+         725, {}},
+        {u"gusl"_s, 0, u"Namazın doğru olması için, abdestin ve guslün doğru olması lâzımdır."_s, 274, {}},
+        {u"gusl"_s, 1, u"Peygamberimiz “sallallahü aleyhi ve sellem” buyuruyor ki:"_s, 475, {}},
+        {u"gusl"_s, 2, u"Diğer bir hadîs-i şerîfte, (Kirlenince, çabuk gusül abdesti alın!"_s, 417, {}},
+        {u"gusl"_s, 3, u"Namaz kılan ve kılmayan herkes, bir namaz vaktini cünüp geçirirse,"_s, 307, {}},
+        {u"gusl"_s, 10, u"Gusülde, bir uzva dökülen su, başka uzuvlara akıtılırsa orası da temizlenir."_s, 203, {}},
+        {u"gusl"_s, 11, u"Gusül tamam olunca, tekrar abdest almak mekrûhtur."_s, 116, {}},
+        {u"gusl"_s, 28, u"Hanefî mezhebinde, dişlerin arası ve diş çukurları ıslanmazsa, gusül tamam olmaz."_s, 349, {}},
+        {u"gusl"_s, 29, u"Tahtâvî, (Merâkıl-felâh) hâşiyesi, doksanaltıncı sahîfesinde"_s, 536, {}},
+        {u"gusl"_s, 30, u"Kendi mezhebindeki bir farzı yapamayan kimsenin,"_s, 198, {}},
+        {u"gusl"_s, 31, u"Kaplama ve dolgu yaptıran Hanefî mezhebindeki bir kimsenin,"_s, 697, {}},
+        {u"gusl"_s, 32, u"Şâfi’î mezhebini taklîd edenin, imâm arkasında Fâtiha sûresini okuması,"_s, 635, {}},
+        {u"gusl"_s, 35, u"Onbir türlü gusül abdesti vardır. Beşi farzdır."_s, 124, {}},
+        {u"gusl"_s, 36, u"İbni Âbidîn (Menhel-ül-vâridîn) adındaki eserinde diyor ki:"_s, 354, {}},
+        {u"gusl"_s, 37, u"Hayz, sekiz yaşını bitirip, dokuz yaşına basmış ve sağlığı yerinde"_s, 710, {}},
+        {u"gusl"_s, 38, u"Nifâs, lohusa demektir."_s, 367, {}},
+        {u"gusl"_s, 39, u"İstihâza [özür kanı], üç günden,"_s, 492, {}},
+        {u"gusl"_s, 40, u"Hayz ve nifâs halinde iken kadın, namaz kılamaz ve oruc tutamaz."_s, 191, {}},
+        {u"gusl"_s, 41, u"Temizlenince, oruclarını kazâ eder, namazlarını kazâ etmez."_s, 324, {}},
+        {u"home-prayer"_s, 0, u"Allahü teâlânın en çok beğendiği ve tekrar tekrar emrettiği şey, beş vakit namazdır."_s, 423, {}},
+        {u"home-obligations"_s, 0, u"Namazın on iki farzı vardır."_s, 386, {}},
+        {u"home-ablution"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 250, {}},
+        {u"about"_s, 0, QString(), 90, {}},
+    };
+    return table;
+}
+
+// The part of a line that is the program's own wording: nothing of a line given whole, what lies
+// between the fixed opening and the fixed closing of a long line, all of any other line.
+QString ownWording(const QString &name, int line, const QString &text)
+{
+    for (const FixedLine &fixed : fixedLines()) {
+        if (fixed.name == name && fixed.line == line)
+            return {};
+    }
+    for (const LongLine &entry : longLines()) {
+        if (entry.name == name && entry.line == line)
+            return text.mid(entry.opening.size(), text.size() - entry.opening.size() - entry.ending.size());
+    }
+    return text;
+}
+
+// Spellings that our own wording leaves to the fixed texts, with the form it writes instead:
+// TDK spelling, with the circumflexes the fixed texts put on long vowels.
+struct Spelling {
+    QRegularExpression avoided;
+    QString written;
+};
+
+const QList<Spelling> &spellings()
+{
+    const auto word = [](const QString &pattern) {
+        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
+                                               | QRegularExpression::UseUnicodePropertiesOption);
+    };
+    static const QList<Spelling> table = {
+        {word(u"düâ"_s), u"duâ"_s},
+        {word(u"müstehab"_s), u"müstehap"_s},
+        {word(u"\\bkalb\\b"_s), u"kalp"_s},
+        {word(u"\\bv[aâ]cib\\b"_s), u"vâcip"_s},
+        {word(u"\\bazâb\\b"_s), u"azâp"_s},
+        {word(u"niyyet"_s), u"niyet"_s},
+        {word(u"tesbih"_s), u"tesbîh"_s},
+        {word(u"Âyet-el"_s), u"Âyetel-kürsî"_s},
+        {word(u"\\b(on|yirmi|otuz|kırk|elli|altmış|yetmiş|seksen|doksan)(bir|iki|üç|dört|beş|altı|yedi|sekiz|dokuz)"_s),
+         u"the tens and the units apart"_s},
+    };
+    return table;
 }
 
 } // namespace
@@ -211,94 +433,8 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("text");
-        const auto fixed = [](const QString &name, int line, const QString &text) {
-            QTest::addRow("%s %d", qPrintable(name), line) << name << line << text;
-        };
-        fixed(u"instructions"_s, 3, u"Gözler, secde edilecek yerden ayırmaksızın: (Sübhâneke) okunur."_s);
-        fixed(u"instructions"_s, 4, u"E’ûzü"_s);
-        fixed(u"instructions"_s, 5, u"Besmeleden sonra (Fâtiha) okunur. Fâtiha'dan sonra, kendi duyacak kadar hafif sesle, (Âmîn) demek sünnettir."_s);
-        fixed(u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur. Zamm-ı sûreden sonra..."_s);
-        fixed(u"instructions"_s, 7, u"(Kunut) düâları okunur."_s);
-        fixed(u"instructions"_s, 9, u"Tam dik durunca (Rabbenâ lekel hamd) der. Kavmede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s);
-        fixed(u"instructions"_s, 13, u"(Allahümme salli), (Allahümme bârik)ve (Rabbenâ âtina) duâları okunur"_s);
-        fixed(u"instructions"_s, 14, u"önce sağa (Esselâmü aleyküm ve rahmetullah),"_s);
-        fixed(u"instructions"_s, 15, u"sonra sola (Esselâmü aleyküm ve rahmetullah) diye selâm verilir."_s);
-        fixed(u"instructions"_s, 16, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır."_s);
-        fixed(u"instructions"_s, 17, u"//Tekbirler"_s);
-        fixed(u"instructions"_s, 18, u"(Allahü ekber) diyerek rükûa eğilinir. Rükü’a eğilirken, sol ayağın topuğu, sağ ayak yanına getirilir."_s);
-        fixed(u"instructions"_s, 21, u"(Allahü ekber) diyerek kalkılır"_s);
-        fixed(u"instructions"_s, 22, u"Uyluklar üzerinde fazla durmadan (Allahü ekber) diyerek, tekrar secdeye varılır."_s);
-        fixed(u"instructions"_s, 24, u"Ayakta iken besmeleden sonra (Fâtiha) ve bundan sonra bir zamm-ı sûre okunup,"_s);
-        fixed(u"instructions"_s, 25, u""_s);
-        fixed(u"instructions"_s, 26, u"Selâm verdikten sonra (Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve’l-ikrâm) denir."_s);
-        fixed(u"instructions"_s, 27, u"Namazdan sonra, üç kerre (Estağfirullâh) dedikten sonra,"_s);
-        fixed(u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s);
-        fixed(u"instructions"_s, 29, u"otuzüç tesbîh (Sübhânallâh), otuzüç tahmîd (Elhamdülillâh) ve otuzüç tekbîr(Allâhü Ekber) ve"_s);
-        fixed(u"instructions"_s, 33, u"//K ilk 3,.. değiştir "_s);
-        fixed(u"instructions"_s, 41, u"\"Allahü ekber\" diyerek eller göğüs üzerinde, sağ el sol elin üzerine bağlanır."_s);
-        fixed(u"instructions"_s, 42, u"(Semi'allahü limen hamideh) diyerek doğrulur. Gözlerini secde yerinden ayırmaz."_s);
-        fixed(u"instructions"_s, 44, u"(Allahü ekber) diyerek rükûa eğilinir."_s);
-        fixed(u"instructions"_s, 45, u""_s);
-        fixed(u"instructions"_s, 46, u""_s);
-        fixed(u"instructions"_s, 47, u""_s);
-        fixed(u"instructions"_s, 48, u""_s);
-        fixed(u"instructions"_s, 49, u"//Sûreler & Duâlar"_s);
-        fixed(u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter"_s);
-        fixed(u"instructions"_s, 58, u"Kul hüvâllâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehu küfüven ehad"_s);
-        fixed(u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebarekesmüke ve tealâ ceddüke ve lâ ilâhe ğayrûk"_s);
-        fixed(u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünya haseneten ve fil âhireti haseneten ve kına azâbennâr"_s);
-        fixed(u"instructions"_s, 69, u"Allâhü ekber"_s);
-        fixed(u"instructions"_s, 70, u"Eûzu billâhi mineşşeytânirracîm"_s);
-        fixed(u"instructions"_s, 71, u"Rabbenâ lekel hamd"_s);
-        fixed(u"instructions"_s, 72, u"Esselâmü 'aleyküm ve rahmetullâh"_s);
-        fixed(u"instructions"_s, 73, u"Sübhâne Rabbiye'l-azîm"_s);
-        fixed(u"instructions"_s, 74, u"Sübhâne Rabbiyel-a'lâ"_s);
-        fixed(u"instructions"_s, 75, u"Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm"_s);
-        fixed(u"instructions"_s, 76, u"Semi'allâhü limen hamideh"_s);
-        fixed(u"instructions"_s, 77, u"Sübhânallâh Elhamdülillâh Allâhü Ekber"_s);
-        fixed(u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerike leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s);
-        fixed(u"instructions"_s, 79, u"Estağfirullah"_s);
-        fixed(u"ablution"_s, 1, u"Önce, Allah rızası için abdest almaya niyet edilir. Sonra, eller bileklere kadar üç defa yıkanır. El yıkanırken parmak araları hilâllenir."_s);
-        fixed(u"ablution"_s, 2, u"Sonra sağ el ile ağıza üç kere su verilir. Sağ el ile buruna üç kere su verip, sol el ile sümkürülür. "_s);
-        fixed(u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, alından çene altına, şakaklara kadar yüz yıkanır."_s);
-        fixed(u"ablution"_s, 4, u"Sonra, sol el ile, sağ kol dirseğe kadar üç defa yıkanır. Sağ ile sol kol (üç defa) dirseğe kadar (dirsek dâhil) yıkanır. "_s);
-        fixed(u"ablution"_s, 5, u"Her iki kolu yıkadıktan sonra, eller tekrar ıslatılır ve o yaşlıkla baş meshedilir. (Kaplama mesh, ya'ni başın tamamına ıslak eli sürmek sünnettir.)"_s);
-        fixed(u"ablution"_s, 6, u"Daha sonra, sağ ve sol elin şehâdet parmakları, iki kulağın deliklerine sokulur baş parmaklarla da kulakların arkasını mesheder. Ellerin dış yüzü ile enseyi mesheder."_s);
-        fixed(u"ablution"_s, 7, u"Boynu meshettikten sonra, sol elin küçük parmağı ile, sağ ayağın küçük parmağından başlıyarak, ayak parmaklarının arasını hilâllemek sûretiyle, topuklarla birlikte, sağ ayağı 3 kere yıkar. "_s);
-        fixed(u"gusl"_s, 4, u""_s);
-        fixed(u"gusl"_s, 5, u"GUSÜL ABDESTİ NASIL ALINIR?"_s);
-        fixed(u"gusl"_s, 6, u"Sünnet üzere gusül abdesti, şöyle alınır:"_s);
-        fixed(u"gusl"_s, 7, u"1- Önce, temiz olsalar dahî, iki eli ve avret yerini ve bedeninde necâset (pislik) bulunan yerleri yıkamalıdır."_s);
-        fixed(u"gusl"_s, 8, u"2- Sonra, tam bir abdest almalı, yüzünü yıkarken gusle niyyet etmelidir. Ayakların altında su toplanmıyorsa, ayakları da yıkamalıdır."_s);
-        fixed(u"gusl"_s, 9, u"3- Sonra bütün bedene üç defa su dökmelidir. Önce üç defa başa, sonra sağ omuza, sonra sol omuza dökmelidir. Her döküşte o taraf tamam ıslanmalıdır. Birinci döküşde oğmalıdır."_s);
-        fixed(u"gusl"_s, 12, u""_s);
-        fixed(u"gusl"_s, 13, u"GUSLÜN FARZLARI "_s);
-        fixed(u"gusl"_s, 14, u"Hanefî mezhebinde guslün farzları üçtür:"_s);
-        fixed(u"gusl"_s, 15, u"1- Ağzın hepsini yıkamaktır. Ağzın içinde iğne ucu kadar ıslanmadık yer kalırsa, dişlerin üzeri ve diş çukuru ıslanmazsa gusül olmaz."_s);
-        fixed(u"gusl"_s, 16, u"2- Burnu yıkamaktır. Burnundaki kuru kirin altına ve ağızdaki çiğnenmiş ekmeğin altına su geçmezse, gusül olmaz. Hanbelî mezhebinde, ağzı ve burnu yıkamak, abdest alırken de, gusülde de farzdır. "_s);
-        fixed(u"gusl"_s, 17, u"3- Bedenin her yerini yıkamaktır. Göbek içini, bıyık, kaş ve sakalı ve altlarındaki derileri ve baştaki saçları yıkamak farzdır. Tırnaklarda, dudak, göz kapağı veya vücûdun herhangi bir yerinde su geçirmeyen maddeler bulunursa [tırnakda oje bulunursa], gusül abdesti alınmış olmaz."_s);
-        fixed(u"gusl"_s, 18, u""_s);
-        fixed(u"gusl"_s, 19, u"GUSLÜN SÜNNETLERİ"_s);
-        fixed(u"gusl"_s, 20, u"1- Önce elleri yıkamak."_s);
-        fixed(u"gusl"_s, 21, u"2- Edep yerlerini yıkamak."_s);
-        fixed(u"gusl"_s, 22, u"3- Bütün bedeni pislikten temizlemek."_s);
-        fixed(u"gusl"_s, 23, u"4- Gusülden evvel abdest almak, yüzü yıkarken, gusle niyyet etmek. Şâfi’î mezhebinde niyyet etmek farzdır."_s);
-        fixed(u"gusl"_s, 24, u"5- Bütün bedeni, üç defa oğarak yıkamak."_s);
-        fixed(u"gusl"_s, 25, u"6- Bütün vücudu yıkadıktan sonra, iki ayağını yıkamak."_s);
-        fixed(u"gusl"_s, 26, u""_s);
-        fixed(u"gusl"_s, 27, u"ÖNEMLİ AÇIKLAMA (Dolgu ve Kaplama Dişi Olanlar):"_s);
-        fixed(u"gusl"_s, 33, u""_s);
-        fixed(u"gusl"_s, 34, u"Kadınların Hayz ve Nifâs Halleri"_s);
-        fixed(u"time-sabah"_s, 0, u"Fecrin doğmasından, ya’nî şarkta beyazlık başlamasından itibaren, güneş doğuncaya kadardır."_s);
-        fixed(u"time-ogle"_s, 0, u"Gölgeler kısalıp, uzamağa başladığı zamandan itibaren başlar ve gölge bir misli veya iki misli uzayıncaya kadar devam eder. "_s);
-        fixed(u"time-ikindi"_s, 0, u"Öğle vakti bitince başlar, güneş batıncaya kadar devam eder. Güneş sarardıktan sonra ya’nî ufuk hattına bir mızrak boyu yaklaşınca, her namazı kılmak harâmdır. Ya’nî ikindi namazını bu kadar geciktirmek harâmdır. İkindi namazını kılmamış ise güneş batıncaya kadar da kılmak lâzımdır."_s);
-        fixed(u"time-aksam"_s, 0, u"Güneş kaybolduktan sonra başlayıp, şafak kararıncaya kadar, ya’nî kırmızılık kayboluncaya kadar devam eder."_s);
-        fixed(u"time-yatsi"_s, 0, u"Akşam namazı vaktinin çıkmasından itibaren, fecrin ağarmasına kadar devam eder. Yatsı namazını özürsüz, şer’î gecenin yarısından sonraya bırakmak mekruhtur. (Şer'i gece, akşam namazı vaktinden imsak vaktine kadar olan vakittir.)"_s);
-        fixed(u"rakats-sabah"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s);
-        fixed(u"rakats-ogle"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s);
-        fixed(u"rakats-ikindi"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s);
-        fixed(u"rakats-aksam"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s);
-        fixed(u"rakats-yatsi"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s);
+        for (const FixedLine &fixed : fixedLines())
+            QTest::addRow("%s %d", qPrintable(fixed.name), fixed.line) << fixed.name << fixed.line << fixed.text;
     }
 
     // Short lines, headings, markers and empty lines are exactly as written, trailing blanks
@@ -318,75 +454,8 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("ending");
         QTest::addColumn<int>("length");
-        const auto text = [](const QString &name, int line, const QString &opening, int length,
-                             const QString &ending = QString()) {
-            QTest::addRow("%s %d", qPrintable(name), line) << name << line << opening << ending << length;
-        };
-        const QString i = u"instructions"_s;
-        text(i, 0, u"Önce kıbleye karşı dönülür. Ayaklar birbirinden dört"_s, 269);
-        text(i, 1, u"Ellerin baş parmakları kulak yumuşaklarına değdirilir, avuç"_s, 441);
-        text(i, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 172);
-        text(i, 8, u"Ellerle diz kapakları kaplanır, bel düz tutulur"_s, 250);
-        text(i, 10, u"Secdede ayak parmaklarını bükerek, uçlarını kıbleye çevirmek"_s, 270);
-        text(i, 11, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 263,
-             u"Celsede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s);
-        text(i, 12, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 201, u"Tahiyyatta (Ettehıyyatü) okunur"_s);
-        text(i, 19, u"(Semi'allahü limen hamideh) diyerek doğrulur. Doğrulurken, pantolonu"_s, 112);
-        text(i, 20, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 337, u"Dirsekler yere yapıştırılmaz."_s);
-        text(i, 23, u"(Allahü ekber) diyerek ayağa kalkılır. Ayağa kalkarken,"_s, 227);
-        text(i, 30, u"bir tehlîl (Lâ ilâhe İllallâhü Vahdehü lâ"_s, 181);
-        text(i, 31, u"Daha sonra düâ edilir. Düâda erkekler kolları"_s, 288);
-        text(i, 32, u"İkâmet, kıbleye karşı okunur. Okunurken konuşulmaz, selâma"_s, 472);
-        text(i, 34, u"Namaz kılmak için önce vücûdun şekli belli"_s, 491);
-        text(i, 35, u"Elleri erkekler gibi kulaklara getirmez, elleri omuz"_s, 417);
-        text(i, 36, u"Elleri omuz hizâsına getirerek, tekbîr alır, elleri"_s, 191);
-        text(i, 37, u"Rükû’da tam düz durmaz. üç defa (Sübhâne"_s, 190);
-        text(i, 38, u"Secdede dirsekleri yere yayar. Bu vaziyette iken"_s, 201);
-        text(i, 39, u"Hiçbir şey okunmadan, Sübhanallah diyecek kadar, bekler."_s, 119);
-        text(i, 40, u"Tehiyyâtta uylukların üzerine oturur. Ya’nî sağ ve"_s, 138);
-        text(i, 43, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 307);
-        text(i, 50, u"Bismillâh-ir rahmân-ir rahîm"_s, 229);
-        text(i, 51, u"Elemtere keyfe fe'ale rabbüke bieshâbil fîl. Elem"_s, 171);
-        text(i, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdü"_s, 125);
-        text(i, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezi yedü'ul yetiym velâ"_s, 193);
-        text(i, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdun"_s, 159);
-        text(i, 56, u"İzâ câe nasrullâhi velfeth Ve reeytennâse yedkhulûne"_s, 131);
-        text(i, 57, u"Tebbet yedâ ebî lehebin ve tebbe. Mâ"_s, 149);
-        text(i, 59, u"Kul eûzü birabbilfelak min şerri mâ khalak"_s, 137);
-        text(i, 60, u"Kul eûzü birabbinnâs Melikinnâs İlahinnâs Minşerril vesvâsil"_s, 119);
-        text(i, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 307);
-        text(i, 63, u"Ettehiyyâtü lillâhi vesselevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222);
-        text(i, 64, u"Allâhümme salli 'alâ Muhammedin ve 'alâ âli"_s, 125);
-        text(i, 65, u"Allâhümme bârik 'alâ Muhammedin ve 'alâ âli"_s, 123);
-        text(i, 67, u"Allâhümme innâ neste'înüke ve nesteğfiruke ve nestehdîke"_s, 202);
-        text(i, 68, u"Allâhümme iyyâke na'büdü ve leke nusallî ve"_s, 142);
-        const QString a = u"ablution"_s;
-        text(a, 0, u"Abdest almak, namazın farzlarındandır."_s, 499);
-        text(a, 8, u"Sol ayağı yıkarken, ayak parmaklarının arasını küçük parmağı ile bu sefer baş parmaktan başlıyarak ayak parmaklarının arasını hilâllemek sûretiyle topuğu ile birlikte 3 kere yıkar. "_s,
-             725);
-        const QString g = u"gusl"_s;
-        text(g, 0, u"Namazın doğru olması için, abdestin ve guslün doğru olması lâzımdır."_s, 274);
-        text(g, 1, u"Peygamberimiz “sallallahü aleyhi ve sellem” buyuruyor ki:"_s, 475);
-        text(g, 2, u"Diğer bir hadîs-i şerîfte, (Kirlenince, çabuk gusül abdesti alın!"_s, 417);
-        text(g, 3, u"Namaz kılan ve kılmayan herkes, bir namaz vaktini cünüp geçirirse,"_s, 307);
-        text(g, 10, u"Gusülde, bir uzva dökülen su, başka uzuvlara akıtılırsa orası da temizlenir."_s, 203);
-        text(g, 11, u"Gusül tamam olunca, tekrar abdest almak mekrûhtur."_s, 116);
-        text(g, 28, u"Hanefî mezhebinde, dişlerin arası ve diş çukurları ıslanmazsa, gusül tamam olmaz."_s, 349);
-        text(g, 29, u"Tahtâvî, (Merâkıl-felâh) hâşiyesi, doksanaltıncı sahîfesinde"_s, 536);
-        text(g, 30, u"Kendi mezhebindeki bir farzı yapamayan kimsenin,"_s, 198);
-        text(g, 31, u"Kaplama ve dolgu yaptıran Hanefî mezhebindeki bir kimsenin,"_s, 697);
-        text(g, 32, u"Şâfi’î mezhebini taklîd edenin, imâm arkasında Fâtiha sûresini okuması,"_s, 635);
-        text(g, 35, u"Onbir türlü gusül abdesti vardır. Beşi farzdır."_s, 124);
-        text(g, 36, u"İbni Âbidîn (Menhel-ül-vâridîn) adındaki eserinde diyor ki:"_s, 354);
-        text(g, 37, u"Hayz, sekiz yaşını bitirip, dokuz yaşına basmış ve sağlığı yerinde"_s, 710);
-        text(g, 38, u"Nifâs, lohusa demektir."_s, 367);
-        text(g, 39, u"İstihâza [özür kanı], üç günden,"_s, 492);
-        text(g, 40, u"Hayz ve nifâs halinde iken kadın, namaz kılamaz ve oruc tutamaz."_s, 191);
-        text(g, 41, u"Temizlenince, oruclarını kazâ eder, namazlarını kazâ etmez."_s, 324);
-        text(u"home-prayer"_s, 0, u"Allahü teâlânın en çok beğendiği ve tekrar tekrar emrettiği şey, beş vakit namazdır."_s, 423);
-        text(u"home-obligations"_s, 0, u"Namazın on iki farzı vardır."_s, 386);
-        text(u"home-ablution"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 250);
-        text(u"about"_s, 0, QString(), 90);
+        for (const LongLine &text : longLines())
+            QTest::addRow("%s %d", qPrintable(text.name), text.line) << text.name << text.line << text.opening << text.ending << text.length;
     }
 
     // Long lines open with their fixed words, close with their fixed sentence where there is
@@ -402,6 +471,107 @@ private slots:
         QVERIFY2(text.startsWith(opening), qPrintable(text.left(opening.size() + 20)));
         QVERIFY2(text.endsWith(ending), qPrintable(text.right(ending.size() + 20)));
         QCOMPARE(codePoints(text), length);
+    }
+
+    // Points a teacher checked, each with the fault the line once had: the line says them in
+    // this order and no longer says the fault.
+    void teachingPoints_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("inOrder");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("the face is washed from ear to ear, not to the temples")
+            << u"ablution"_s << 3 << QStringList{u"yüz alından çene altına"_s, u"iki kulak arası"_s, u"yıkanır."_s}
+            << QStringList{u"şakak"_s};
+        QTest::newRow("a man raises his hands to the ears before the qunut, then binds them")
+            << u"instructions"_s << 16
+            << QStringList{u"\"Allahü ekber\" diyerek"_s, u"eller kulağa kaldırılıp"_s, u"göbek altında bağlanır."_s}
+            << QStringList{u"omuz"_s, u"göğüs"_s};
+        QTest::newRow("a woman raises her hands to the shoulders before the qunut, then binds them")
+            << u"instructions"_s << 41
+            << QStringList{u"\"Allahü ekber\" diyerek"_s, u"eller omuz hizâsına kaldırılıp"_s, u"göğüs üzerinde bağlanır."_s}
+            << QStringList{u"kulak"_s, u"göbek"_s};
+        QTest::newRow("Tehiyyât: the blessings, berekâtüh")
+            << u"instructions"_s << 63 << QStringList{u"ve rahmetullâhi ve berekâtüh."_s} << QStringList{u"berakât"_s};
+        QTest::newRow("Salli: the family of Muhammad and of Abraham, âli")
+            << u"instructions"_s << 64 << QStringList{u"ve 'alâ âli Muhammed."_s, u"ve 'alâ âli İbrâhîm."_s}
+            << QStringList{u"âl-i"_s};
+        QTest::newRow("Bârik: the family of Muhammad and of Abraham, âli")
+            << u"instructions"_s << 65 << QStringList{u"ve 'alâ âli Muhammed."_s, u"ve 'alâ âli İbrâhîm."_s}
+            << QStringList{u"âl-i"_s};
+    }
+
+    void teachingPoints()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, line);
+        QFETCH(QStringList, inOrder);
+        QFETCH(QStringList, absent);
+        const QString text = lineOf(name, line);
+        qsizetype from = 0;
+        for (const QString &phrase : inOrder) {
+            const qsizetype at = text.indexOf(phrase, from);
+            QVERIFY2(at >= 0, qPrintable(u"\"%1\" missing or out of order in: %2"_s.arg(phrase, text)));
+            from = at + phrase.size();
+        }
+        for (const QString &phrase : absent)
+            QVERIFY2(!text.contains(phrase), qPrintable(u"\"%1\" in: %2"_s.arg(phrase, text)));
+    }
+
+    void ownWordingSpelling_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char16_t *name : {u"instructions", u"ablution", u"gusl", u"about", u"home-prayer", u"home-obligations",
+                                     u"home-ablution", u"performance-sabah", u"performance-ogle", u"performance-ikindi", u"performance-aksam", u"performance-yatsi"}) {
+            const QString file = QString::fromUtf16(name);
+            QTest::newRow(file.toUtf8().constData()) << file;
+        }
+    }
+
+    // Where the wording is our own it follows one spelling; the fixed texts keep theirs.
+    void ownWordingSpelling()
+    {
+        QFETCH(QString, name);
+        const QStringList lines = readContent(name).lines;
+        QVERIFY(!lines.isEmpty());
+        QStringList faults;
+        for (int line = 0; line < lines.size(); ++line) {
+            const QString own = ownWording(name, line, lines.at(line));
+            for (const Spelling &spelling : spellings()) {
+                for (const QRegularExpressionMatch &match : spelling.avoided.globalMatch(own))
+                    faults << u"line %1: \"%2\", written %3"_s.arg(line).arg(match.captured(), spelling.written);
+            }
+        }
+        QCOMPARE(faults, QStringList());
+    }
+
+    // The spelling check itself: it sees an avoided spelling in any case and inflection, and
+    // leaves alone the words that merely begin like one.
+    void spellingCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("faults");
+        QTest::newRow("capitalised, inflected") << u"Düâdan sonra (Âmîn) denir."_s << 1;
+        QTest::newRow("kalb alone, kalbinden is right") << u"kalbinden niyet eder, kalb ile bilir"_s << 1;
+        QTest::newRow("vâcib and vacib") << u"vâcib ve vacib namazlar"_s << 2;
+        QTest::newRow("azâb alone, a reading is left alone") << u"azâb olunur; azâbennâr"_s << 1;
+        QTest::newRow("numbers written together") << u"onbeş gün, Ellibeş yaş, on beş gün"_s << 2;
+        QTest::newRow("the written forms") << u"duâ, kalp, müstehaptır, vâcip, niyet, azâp, tesbîh, Âyetel-kürsî"_s << 0;
+    }
+
+    void spellingCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, faults);
+        int found = 0;
+        for (const Spelling &spelling : spellings()) {
+            for (const QRegularExpressionMatch &match : spelling.avoided.globalMatch(text)) {
+                Q_UNUSED(match);
+                ++found;
+            }
+        }
+        QCOMPARE(found, faults);
     }
 
     void tabbedParagraphs_data()
@@ -572,7 +742,7 @@ private slots:
             heading(u"ÜÇ REK'AT VİTİR NAMAZININ KILINIŞI"_s),
             rakah(1, opening, next),
             rakah(2, standing + firstSitting, next),
-            rakah(3, standing + u",Kunut tekbîri,Kunut,Rükü,Secde"_s + lastSitting, u"end"_s)};
+            rakah(3, u"Besmele,Fâtiha,Zamm-ı sûre,Kunut tekbîri,Kunut,Rükü,Secde"_s + lastSitting, u"end"_s)};
     }
 
     // Each performance text walks its prayer rak'ah by rak'ah: headings, the actions of every
@@ -585,6 +755,50 @@ private slots:
         QCOMPARE(lines.size(), expected.size());
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(describe(lines.at(i)), expected.at(i));
+    }
+
+    void oneBowingPerRakah_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("qunutRakahs");
+        QTest::newRow("Sabah") << u"performance-sabah"_s << 0;
+        QTest::newRow("Öğle") << u"performance-ogle"_s << 0;
+        QTest::newRow("İkindi") << u"performance-ikindi"_s << 0;
+        QTest::newRow("Akşam") << u"performance-aksam"_s << 0;
+        QTest::newRow("Yatsı, with the vitir") << u"performance-yatsi"_s << 1;
+    }
+
+    // Every rak'ah bows once and then goes down to the prostrations; in the vitir's last rak'ah
+    // the takbir of the qunut and the qunut prayers come before that one bowing.
+    void oneBowingPerRakah()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, qunutRakahs);
+        const QStringList lines = readContent(name).lines;
+        int rakahs = 0;
+        int withQunut = 0;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString described = describe(lines.at(i));
+            if (described.isEmpty() || described.startsWith(u"H:"_s))
+                continue;
+            const QStringList parts = described.split(u'|');
+            QCOMPARE(parts.size(), 3);
+            ++rakahs;
+            const QStringList acts = parts.at(1).split(u',');
+            const QByteArray where = u"line %1: %2"_s.arg(i).arg(parts.at(1)).toUtf8();
+            QVERIFY2(acts.count(u"Rükü"_s) == 1, where.constData());
+            QVERIFY2(acts.count(u"Secde"_s) == 1, where.constData());
+            const qsizetype bowing = acts.indexOf(u"Rükü"_s);
+            QVERIFY2(acts.value(bowing + 1) == u"Secde"_s, where.constData());
+            const qsizetype qunut = acts.indexOf(u"Kunut"_s);
+            if (qunut < 0)
+                continue;
+            ++withQunut;
+            QVERIFY2(acts.value(qunut - 1) == u"Kunut tekbîri"_s, where.constData());
+            QVERIFY2(qunut < bowing, where.constData());
+        }
+        QVERIFY(rakahs > 0);
+        QCOMPARE(withQunut, qunutRakahs);
     }
 
     // The parser of the performance texts itself: a misspelt action or a closing that sends the
