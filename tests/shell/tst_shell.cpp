@@ -330,8 +330,9 @@ private slots:
         QFETCH(int, total);
         // The summary names the total, then the count of each part in the order it is prayed,
         // which is the order of the table's columns.
+        // The summary as the page shows it.
         Fixture f;
-        const QString text = f.frm->findChild<QLabel *>(summary)->text();
+        const QString text = f.Child<QLabel>(qPrintable(summary))->text();
         QList<int> numbers;
         for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
             numbers << match.captured().toInt();
@@ -351,10 +352,6 @@ private slots:
         QCOMPARE(counts, numbers);
         QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), total);
         QCOMPARE(dashes + counts.size(), RakatColumns);
-
-        Fixture f;
-        auto *label = f.Child<QLabel>(qPrintable(summary));
-        QCOMPARE(label->text(), text);
     }
 
     void gridHasSevenDashes()
