@@ -304,7 +304,7 @@ MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->curren
 void MainWindow::ShowPage(MainPage page)
 {
     pc->setCurrentIndex(static_cast<int>(page));
-    qCDebug(lcShell) << "page" << static_cast<int>(page);
+    qCDebug(lcShell) << "page" << QStringLiteral("ts%1").arg(static_cast<int>(page));
 }
 
 QAction *MainWindow::Action(MainKey key) const
