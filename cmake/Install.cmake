@@ -101,9 +101,9 @@ if(VELOR_GZIP)
           RENAME velor.1.gz)
 endif()
 
-# The Debian package. dpkg-shlibdeps derives the library dependencies from the program itself;
-# the GStreamer plugins are loaded at run time, so they are named here: base brings playback
-# and conversion, good the MP3 parser and decoder. The fonts are compiled into the program.
+# The Debian package. dpkg-shlibdeps derives every dependency from the program itself: it loads
+# no plugin for sound (libsndfile decodes, Qt's audio output plays). The fonts are compiled into
+# the program.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "velor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -122,6 +122,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# libsndfile reads MP3 from 1.1 on; the symbols the program uses are older than that.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsndfile1 (>= 1.1.0)")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 include(CPack)

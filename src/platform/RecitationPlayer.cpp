@@ -1,29 +1,47 @@
 #include "RecitationPlayer.h"
 
-#include <QAudioOutput>
+#include "PlaybackClock.h"
+#include "SoundLog.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QUrl>
+
+namespace {
+
+constexpr qint64 ChunkFrames = 4096;
+// Decoded ahead of what has been heard: enough to ride out a busy moment, little enough that a
+// long file is never decoded at once.
+constexpr qint64 LeadUs = 500'000;
+// Chunks decoded at most per tick, so that catching up after a stall never holds the thread long.
+constexpr int ChunksPerTick = 16;
+
+} // namespace
 
 RecitationPlayer::RecitationPlayer(QObject *parent)
-    : QObject(parent), Player(new QMediaPlayer(this)), Output(new QAudioOutput(this))
+    : RecitationPlayer(new SteadyPlaybackClock, OpenSoundDevice, parent)
 {
-    Player->setAudioOutput(Output);
-    connect(Player, &QMediaPlayer::mediaStatusChanged, this, &RecitationPlayer::MediaStatusChanged);
-    connect(Player, &QMediaPlayer::errorOccurred, this, &RecitationPlayer::MediaError);
+}
+
+RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent)
+    : QObject(parent), Clock(clock), OpenOutput(std::move(openOutput))
+{
+    Clock->setParent(this);
+    connect(Clock, &PlaybackClock::Tick, this, &RecitationPlayer::OnTick);
 }
 
 RecitationPlayer::~RecitationPlayer() = default;
 
 void RecitationPlayer::Close()
 {
-    IsOpen = false;
-    // A file that failed counts as closed but still sits in the media system; let it go too.
-    if (Player->source().isEmpty())
+    ++Opening;
+    Completing = false;
+    if (StateValue == State::Closed)
         return;
-    Player->stop();
-    Player->setSource(QUrl());
+    Clock->StopTicking();
+    Output.reset();
+    Decoder.Close();
+    Pending.clear();
+    StateValue = State::Closed;
 }
 
 bool RecitationPlayer::Open()
@@ -35,52 +53,128 @@ bool RecitationPlayer::Open()
         ErrorTextValue = tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(FileNameValue));
         return false;
     }
-    // The media system reads the file in the background: a file it cannot play is reported
-    // by Failed once that is known.
-    Player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    IsOpen = true;
+    if (!Decoder.Open(FileNameValue)) {
+        ReportUnplayable(Decoder.Error());
+        return true;
+    }
+    StateValue = State::Ready;
+    Played = false;
     return true;
 }
 
 void RecitationPlayer::Play()
 {
-    if (IsOpen)
-        Player->play();
+    if (StateValue != State::Ready)
+        return;
+    if (Played && !Decoder.Rewind()) {
+        ReportUnplayable(Decoder.Error());
+        return;
+    }
+    Played = true;
+    DecodedFrames = 0;
+    DecodeEnded = false;
+    Pending.clear();
+    Output = OpenOutput(Decoder.SampleRate(), Decoder.Channels());
+    if (!Output) {
+        if (!ToldNoDevice)
+            qCInfo(lcSound) << "No audio device: recitations are timed but not heard";
+        ToldNoDevice = true;
+        Output = std::make_unique<ClockAudioOutput>(*Clock);
+    }
+    StateValue = State::Playing;
+    Feed();
+    if (StateValue == State::Playing)
+        Clock->StartTicking();
 }
 
 RecitationPlayer::PlayerMode RecitationPlayer::Mode() const
 {
-    if (Completing || Player->playbackState() == QMediaPlayer::PlayingState)
+    if (Completing)
         return PlayerMode::Playing;
-    if (!IsOpen)
+    switch (StateValue) {
+    case State::Closed:
         return PlayerMode::NotReady;
-    return Player->playbackState() == QMediaPlayer::StoppedState ? PlayerMode::Stopped : PlayerMode::Open;
+    case State::Ready:
+        return PlayerMode::Stopped;
+    case State::Playing:
+        return PlayerMode::Playing;
+    }
+    return PlayerMode::NotReady;
 }
 
-void RecitationPlayer::MediaStatusChanged()
+void RecitationPlayer::OnTick()
 {
-    if (Player->mediaStatus() != QMediaPlayer::EndOfMedia || !IsOpen || !NotifyValue)
+    if (StateValue != State::Playing)
         return;
-    const QUrl finished = Player->source();
-    // Queued, so that the handler may close or reopen the player outside the media system's signal.
+    if (Output->Broken()) {
+        qCWarning(lcSound) << "The audio device stopped; the recitation goes on timed but not heard";
+        Output = std::make_unique<ClockAudioOutput>(*Clock, Output->PlayedUs());
+    }
+    Feed();
+    if (StateValue == State::Playing && DecodeEnded && Output->PlayedUs() >= DecodedUs())
+        Finish();
+}
+
+void RecitationPlayer::Feed()
+{
+    for (int chunk = 0; chunk < ChunksPerTick; ++chunk) {
+        if (!Pending.isEmpty()) {
+            Pending.remove(0, Output->Write(Pending.constData(), Pending.size()));
+            if (!Pending.isEmpty())
+                return;
+        }
+        if (DecodeEnded || DecodedUs() - Output->PlayedUs() >= LeadUs || !DecodeChunk())
+            return;
+    }
+}
+
+bool RecitationPlayer::DecodeChunk()
+{
+    const int channels = Decoder.Channels();
+    Pending.resize(ChunkFrames * channels * static_cast<qsizetype>(sizeof(qint16)));
+    const qint64 frames = Decoder.Read(reinterpret_cast<qint16 *>(Pending.data()), ChunkFrames);
+    Pending.resize(frames * channels * static_cast<qsizetype>(sizeof(qint16)));
+    DecodedFrames += frames;
+    if (frames > 0)
+        return true;
+    DecodeEnded = true;
+    if (DecodedFrames == 0) {
+        ReportUnplayable(Decoder.Error().isEmpty() ? QStringLiteral("no sound in the file") : Decoder.Error());
+        return false;
+    }
+    // A damaged stream plays up to the damage.
+    if (!Decoder.Error().isEmpty())
+        qCWarning(lcSound).noquote() << FileNameValue << "ends early:" << Decoder.Error();
+    return false;
+}
+
+qint64 RecitationPlayer::DecodedUs() const { return DecodedFrames * 1'000'000 / Decoder.SampleRate(); }
+
+void RecitationPlayer::Finish()
+{
+    Clock->StopTicking();
+    Output.reset();
+    StateValue = State::Ready;
+    if (!NotifyValue)
+        return;
+    // The handler may close, reopen and play again: nothing of this playback is touched afterwards.
+    Completing = true;
+    emit Notified();
+    Completing = false;
+}
+
+void RecitationPlayer::ReportUnplayable(const QString &libraryText)
+{
+    qCWarning(lcSound).noquote() << "Cannot play" << FileNameValue << ":" << libraryText;
+    Close();
+    const quint64 opening = Opening;
+    const QString message = tr("Ses dosyası çalınamıyor: %1").arg(FileNameValue);
+    // Delivered from the event loop: the caller of Open or Play is not interrupted by a message box.
     QMetaObject::invokeMethod(
         this,
-        [this, finished] {
-            if (!IsOpen || Player->source() != finished)
-                return;
-            Completing = true;
-            emit Notified();
-            Completing = false;
+        [this, opening, message] {
+            if (opening == Opening)
+                emit Failed(message);
         },
         Qt::QueuedConnection);
-}
-
-void RecitationPlayer::MediaError()
-{
-    if (!IsOpen)
-        return;
-    // The media system reports one failure as several errors; the file counts as closed after the
-    // first, so the user hears of it once.
-    IsOpen = false;
-    emit Failed(Player->errorString());
 }

@@ -1,20 +1,30 @@
 #pragma once
 
+#include "AudioDecoder.h"
+#include "AudioOutput.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <memory>
+
+class PlaybackClock;
 
 // The player of the recitations: one file name, at most one open file, and a notification when
-// a playback has run to its end.
+// a playback has run to its end. The file is decoded a little ahead of what has been heard, on the
+// clock's ticks, and the end is reached when the output has played every decoded frame; without a
+// sound device the playback runs on the clock alone and lasts just as long.
 class RecitationPlayer : public QObject {
     Q_OBJECT
 
 public:
     enum class PlayerMode { NotReady, Stopped, Playing, Open };
 
+    // Plays on the default sound device, timed by the machine's steady clock.
     explicit RecitationPlayer(QObject *parent = nullptr);
+    // Plays on the outputs `openOutput` gives, timed and fed by `clock`, which the player takes.
+    RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent = nullptr);
     ~RecitationPlayer() override;
 
     // Closes the open file and stops any playback; nothing happens when no file is open.
@@ -28,7 +38,7 @@ public:
     bool Open();
     QString ErrorText() const { return ErrorTextValue; }
 
-    // Starts playback of the open file and returns at once.
+    // Starts playback of the open file, from its beginning, and returns at once.
     void Play();
 
     // While the completion notification of a playback is delivered the player still reports
@@ -40,21 +50,35 @@ public:
     bool Notify() const { return NotifyValue; }
 
 signals:
-    // A playback ran to its end; delivered on the user-interface thread, after the media
-    // system's own signal has returned.
+    // A playback of the file still open ran to its end; delivered on the user-interface thread.
     void Notified();
-    // The open file turned out to be unplayable once playback began.
+    // The file opened cannot be played; the message names it. Delivered once per opening, from the
+    // event loop after Open or Play has returned, unless the player was closed or opened again first.
     void Failed(const QString &message);
 
 private:
-    void MediaStatusChanged();
-    void MediaError();
+    enum class State { Closed, Ready, Playing };
 
-    QMediaPlayer *Player;
-    QAudioOutput *Output;
+    void OnTick();
+    void Feed();
+    bool DecodeChunk();
+    qint64 DecodedUs() const;
+    void Finish();
+    void ReportUnplayable(const QString &libraryText);
+
+    PlaybackClock *Clock;
+    AudioOutputOpener OpenOutput;
+    AudioDecoder Decoder;
+    std::unique_ptr<AudioOutput> Output;
+    QByteArray Pending; // decoded and not yet taken by the output
+    qint64 DecodedFrames = 0;
+    bool DecodeEnded = false;
+    State StateValue = State::Closed;
+    bool Played = false;
+    quint64 Opening = 0; // counts openings and closings, so that a late failure finds its file gone
+    bool Completing = false;
+    bool ToldNoDevice = false;
     QString FileNameValue;
     QString ErrorTextValue;
-    bool IsOpen = false;
-    bool Completing = false;
     bool NotifyValue = true;
 };

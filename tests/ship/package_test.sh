@@ -50,7 +50,8 @@ run_program() {
   start_bell_watch "$log.bells" || return
   exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/velor.desktop")
   read -r -a words <<<"${exec_line//%[a-zA-Z]/}"
-  (cd / && PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb exec "${words[@]}" >/dev/null 2>"$log") &
+  (cd / && PATH="$root/usr/bin:$PATH" QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="velor.startup.debug=true" \
+     exec "${words[@]}" >/dev/null 2>"$log") &
   pid=$!
   deadline=$((SECONDS + window_wait))
   while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
@@ -64,7 +65,15 @@ run_program() {
   done
   if [[ -n "$shown" ]]; then
     # Past the opening timer: the splash is gone and the recitation folder was looked at.
-    sleep 3
+    deadline=$((SECONDS + window_wait))
+    until grep -q 'splash-hidden' "$log" || ((SECONDS >= deadline)) || ! kill -0 "$pid" 2>/dev/null; do
+      sleep 0.1
+    done
+    grep -q 'splash-hidden' "$log" || fail "the splash was not hidden within ${window_wait}s ($log)"
+    # Sound goes through Qt's audio output alone: no media framework is loaded.
+    if grep -qi -e gst -e 'plugins/multimedia' "/proc/$pid/maps" 2>/dev/null; then
+      fail "the program loaded a media framework: $(grep -i -e gst -e 'plugins/multimedia' "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
+    fi
   elif [[ "$main_window" == 1 ]] && kill -0 "$pid" 2>/dev/null; then
     fail "no visible $main_size window titled VELOR within ${window_wait}s ($log)"
   fi
@@ -155,20 +164,20 @@ while IFS= read -r line; do
   ((${#line} <= 80)) || fail "description line longer than 80 characters: '$line'"
 done < <(field Description)
 
-# Runtime needs only: libraries, and the GStreamer plugins that play MP3. No development
-# package, no font package (the fonts are inside the program), no build or test tool.
+# Runtime needs only libraries: no media framework or its plugins, no development package, no
+# font package (the fonts are inside the program), no build or test tool.
 depends="$(field Depends)"
 echo "Depends: $depends"
 mapfile -t dep_names < <(tr ',|' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | grep -v '^$')
 for name in "${dep_names[@]}"; do
   case "$name" in
     *-dev) fail "development package in Depends: $name" ;;
-    lib*|gstreamer1.0-plugins-base|gstreamer1.0-plugins-good) ;;
+    gstreamer*|*gst*) fail "media framework in Depends: $name" ;;
+    lib*) ;;
     *) fail "unexpected package in Depends: $name" ;;
   esac
 done
-required=(libqt6core6 libqt6gui6 libqt6widgets6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
-[[ "$walkthrough" == 1 ]] && required+=(libqt6multimedia6)
+required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1)
 for name in "${required[@]}"; do
   printf '%s\n' "${dep_names[@]}" | grep -qx -- "$name" || fail "Depends lacks $name"
 done

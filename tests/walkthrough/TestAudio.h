@@ -4,14 +4,21 @@
 #include <QProcess>
 #include <QString>
 
+// Makes a WAV file (whatever the name) of a 440 Hz tone, mono at 22050 Hz, with sox.
+inline bool MakeWav(const QString &path, double seconds)
+{
+    const QStringList tone{QStringLiteral("-n"),    QStringLiteral("-r"), QStringLiteral("22050"),
+                           QStringLiteral("-c"),    QStringLiteral("1"),  QStringLiteral("-t"),
+                           QStringLiteral("wav"),   path,                 QStringLiteral("synth"),
+                           QString::number(seconds), QStringLiteral("sine"), QStringLiteral("440")};
+    return QProcess::execute(QStringLiteral("sox"), tone) == 0;
+}
+
 // Makes a short MP3 of a tone with sox and lame.
 inline bool MakeMp3(const QString &path, double seconds)
 {
     const QString wav = path + QStringLiteral(".wav");
-    const QStringList tone{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("22050"), QStringLiteral("-c"),
-                           QStringLiteral("1"),  wav,                    QStringLiteral("synth"), QString::number(seconds),
-                           QStringLiteral("sine"), QStringLiteral("440")};
-    if (QProcess::execute(QStringLiteral("sox"), tone) != 0)
+    if (!MakeWav(wav, seconds))
         return false;
     const bool made = QProcess::execute(QStringLiteral("lame"), {QStringLiteral("--quiet"), wav, path}) == 0;
     QFile::remove(wav);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class PlaybackClock;
+class QAudioSink;
+class QIODevice;
+
+// Where decoded 16-bit PCM of one playback goes. It takes what fits and tells how much of it has
+// been heard.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    // Takes up to `size` bytes (whole frames) and returns how many it took; 0 while it is full.
+    virtual qint64 Write(const char *data, qint64 size) = 0;
+    // Microseconds of sound played since the output was opened.
+    virtual qint64 PlayedUs() const = 0;
+    // The output stopped for good (the device went away): nothing more will be heard from it.
+    virtual bool Broken() const = 0;
+};
+
+// Opens an output for PCM of this rate and channel count; nothing when there is no device.
+using AudioOutputOpener = std::function<std::unique_ptr<AudioOutput>(int sampleRate, int channels)>;
+
+// The machine's default sound device, through Qt's low-level audio output.
+std::unique_ptr<AudioOutput> OpenSoundDevice(int sampleRate, int channels);
+
+// An output without a device: it takes everything at once and "plays" in real time on the clock,
+// from `playedUs` on, so that a playback still lasts as long as its sound.
+class ClockAudioOutput : public AudioOutput {
+public:
+    explicit ClockAudioOutput(const PlaybackClock &clock, qint64 playedUs = 0);
+
+    qint64 Write(const char *, qint64 size) override { return size; }
+    qint64 PlayedUs() const override;
+    bool Broken() const override { return false; }
+
+private:
+    const PlaybackClock &Clock;
+    qint64 StartUs;
+};
+
+// The sound device, fed by pushing PCM into its buffer.
+class DeviceAudioOutput : public AudioOutput {
+public:
+    DeviceAudioOutput(std::unique_ptr<QAudioSink> sink, QIODevice *buffer, int bytesPerSecond);
+    ~DeviceAudioOutput() override;
+
+    qint64 Write(const char *data, qint64 size) override;
+    qint64 PlayedUs() const override;
+    bool Broken() const override;
+
+private:
+    std::unique_ptr<QAudioSink> Sink;
+    QIODevice *Buffer;
+    int BytesPerSecond;
+    int BytesPerFrame;
+    qint64 WrittenBytes = 0;
+};
