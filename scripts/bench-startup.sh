@@ -1,48 +1,85 @@
 #!/usr/bin/env bash
-# Start-up benchmark: starts the built program ten times under Xvfb and reports the median time
-# from process start to the splash painted, to the main window shown and to the splash hidden
-# (the opening timer's tick, about 2 s after the main window was made), and the peak memory.
-# The program tells these moments in its log when QT_LOGGING_RULES enables "velor.startup".
+# Start-up benchmark. Starts the built program and a bare Qt window of the main window's size
+# (tools/bench) alternately, each under /usr/bin/time -v, on one Xvfb server, and prints the
+# medians of:
+#   - process start to the splash painted and to the main window painted (the program's
+#     "velor.startup" log, enabled through QT_LOGGING_RULES) and to the bare window painted;
+#   - CPU time (user + system) and peak memory (maximum resident set size). The program runs
+#     until its opening timer hid the splash, so these cover the whole start; the bare window
+#     quits once it painted;
+#   - the ratios program / bare window, taken pair by pair (run i of each), then the median.
 #
 #   scripts/bench-startup.sh [build folder] [runs]     (default: build, 10)
+#
+# Build the targets velor, velor_stage and velor_bench_window first (a Release build measures
+# what users run).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 runs="${2:-10}"
 stage="$build/stage"
-if [[ ! -x "$stage/velor" ]]; then
-  echo "No program at $stage/velor: build the target velor first" >&2
-  exit 1
-fi
+bare="$build/tools/bench/velor_bench_window"
+for program in "$stage/velor" "$bare"; do
+  if [[ ! -x "$program" ]]; then
+    echo "No program at $program: build the targets velor, velor_stage and velor_bench_window first" >&2
+    exit 1
+  fi
+done
 if [[ -z "${DISPLAY:-}" ]]; then
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$runs"
 fi
+export QT_QPA_PLATFORM=xcb
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cd "$stage"
-for ((run = 1; run <= runs; ++run)); do
-  log="$work/run$run.log"
-  start=$(date +%s%3N)
-  QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="velor.startup.debug=true" ./velor 2>"$log" &
-  pid=$!
-  for ((wait = 0; wait < 150; ++wait)); do
-    grep -q 'splash-hidden' "$log" && break
-    sleep 0.1
+now() { date +%s%3N; }
+# The value of one line of /usr/bin/time -v's report.
+timed() { awk -F': ' -v k="$1" 'index($0, k) {print $2; exit}' "$2"; }
+cpu() { awk -v u="$(timed 'User time' "$1")" -v s="$(timed 'System time' "$1")" 'BEGIN {print (u + s) * 1000}'; }
+milestone() { awk -v m="$1" -v s="$2" '$2 == m {print $3 - s; exit}' "$3"; }
+
+# Waits (bounded) for the program's log to tell that the splash went, then ends the program
+# (the child of /usr/bin/time, which then reports).
+run_program() {
+  local log="$1" report="$2" start
+  start=$(now)
+  (cd "$stage" && QT_LOGGING_RULES="velor.startup.debug=true" exec /usr/bin/time -v -o "$report" ./velor 2>"$log") &
+  local timer=$!
+  for ((poll = 0; poll < 300; ++poll)); do
+    grep -q 'splash-hidden' "$log" 2>/dev/null && break
+    sleep 0.05
   done
-  sleep 0.3
-  peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  milestone() { awk -v m="$1" -v s="$start" '$2 == m {print $3 - s; exit}' "$log"; }
-  echo "$(milestone splash-painted) $(milestone main-window-shown) $(milestone splash-hidden) $peak" >>"$work/results"
+  local program
+  program="$(pgrep -P "$timer" || true)"
+  [[ -n "$program" ]] && kill "$program" 2>/dev/null || true
+  wait "$timer" 2>/dev/null || true
+  echo "$(milestone splash-painted "$start" "$log") $(milestone main-window-painted "$start" "$log")" \
+       "$(cpu "$report") $(timed 'Maximum resident set size' "$report")"
+}
+
+run_bare() {
+  local log="$1" report="$2" start
+  start=$(now)
+  /usr/bin/time -v -o "$report" "$bare" 2>"$log" || true
+  echo "$(milestone painted "$start" "$log") $(cpu "$report") $(timed 'Maximum resident set size' "$report")"
+}
+
+# One run of each first, unmeasured, so that both start from a warm file cache.
+run_bare "$work/warm.log" "$work/warm.time" >/dev/null
+run_program "$work/warm.log" "$work/warm.time" >/dev/null
+for ((run = 1; run <= runs; ++run)); do
+  # columns: bare painted, bare CPU, bare peak, splash painted, main painted, program CPU, program peak
+  echo "$(run_bare "$work/bare$run.log" "$work/bare$run.time")" \
+       "$(run_program "$work/velor$run.log" "$work/velor$run.time")" >>"$work/results"
 done
 
-median() { sort -n | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 column() { awk -v c="$1" '$c != "" {print $c}' "$work/results" | median; }
-echo "Start-up of $stage/velor, median of $runs runs:"
-echo "  process start to splash painted:    $(column 1) ms"
-echo "  process start to main window shown: $(column 2) ms"
-echo "  process start to splash hidden:     $(column 3) ms"
-echo "  peak memory (VmHWM), median:        $(column 4) KiB"
-echo "  peak memory (VmHWM), largest:       $(awk '{print $4}' "$work/results" | sort -n | tail -1) KiB"
+ratio() { awk -v a="$1" -v b="$2" '$a != "" && $b > 0 {print $a / $b}' "$work/results" | median | awk '{printf "%.2f", $1}'; }
+mib() { awk -v k="$1" 'BEGIN {printf "%.1f", k / 1024}'; }
+echo "Start-up of $stage/velor against a bare Qt window, medians of $runs alternating runs:"
+printf '  %-32s %10s %10s %10s\n' "" "program" "bare" "ratio"
+printf '  %-32s %10s\n' "start to splash painted (ms)" "$(column 4)"
+printf '  %-32s %10s %10s %10s\n' "start to main window painted (ms)" "$(column 5)" "$(column 1)" "$(ratio 5 1)"
+printf '  %-32s %10s %10s %10s\n' "CPU time (ms)" "$(column 6)" "$(column 2)" "$(ratio 6 2)"
+printf '  %-32s %10s %10s %10s\n' "peak memory (MiB)" "$(mib "$(column 7)")" "$(mib "$(column 3)")" "$(ratio 7 3)"

@@ -1,5 +1,7 @@
 #include "AblutionWalk.h"
 
+#include "platform/Content.h"
+
 void AblutionWalk::ErkaniTanimla()
 {
     for (int k = 1; k <= PillarCount; ++k) {
@@ -41,3 +43,13 @@ AblutionPillar AblutionWalk::PillarAt(int position) const
         return {};
     return AblutionPillars[static_cast<std::size_t>(number - 1)];
 }
+
+AblutionView AblutionWalk::View() const
+{
+    const AblutionPillar pillar = PillarAt(StepPosition);
+    if (pillar.Picture == 0)
+        return {};
+    return {StepPosition, pillar.Picture, TextLines.value(pillar.TextLine)};
+}
+
+QStringList AblutionTexts() { return ContentLines(QStringLiteral("ablution"), AblutionWalk::PillarCount); }

@@ -5,21 +5,18 @@
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "platform/Frame.h"
+#include "components/Frame.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTextBlock>
 
 namespace {
 
@@ -86,7 +83,6 @@ constexpr int FrameWidth = 4;
 constexpr QRect Panel1Place{9, 34, 776, 535};
 constexpr QRect iResimPlace{5, 43, 676, 234};
 constexpr QRect lTatbikPlace{9, 284, 768, 253};
-constexpr QRect mYaziPlace{732, 93, 27, 27};
 constexpr QRect mGuslPlace{5, 565, 774, 510};
 // On the full-ablution page the text moves up under the heading and ends with the panel, so
 // that its last lines and the end of its scroll bar stay in sight.
@@ -116,7 +112,8 @@ QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, const QRect &place)
 
 AblutionWindow::AblutionWindow(QWidget *opener)
     : QDialog(opener, Qt::Dialog | Qt::FramelessWindowHint)
-    , mOpener(opener)
+    , Acts(AblutionTexts())
+    , Opener(opener)
 {
     BuildControls();
     BuildActions();
@@ -160,7 +157,7 @@ void AblutionWindow::BuildControls()
         button->setText(QString::fromUtf8(layout.caption));
         button->setFont(MakeFont(layout.font));
         button->setFontColor(layout.font.color);
-        button->setLayout(layout.layout);
+        button->setGlyphLayout(layout.layout);
         button->setSpacing(layout.spacing);
         button->setGroupIndex(layout.groupIndex);
         button->setWindowCaption(layout.windowCaption);
@@ -184,10 +181,6 @@ void AblutionWindow::BuildControls()
     connect(dBasaDon, &QAbstractButton::clicked, this, &AblutionWindow::dBasaDonClick);
     connect(dGeri, &QAbstractButton::clicked, this, &AblutionWindow::dGeriClick);
     connect(dileri, &QAbstractButton::clicked, this, &AblutionWindow::dileriClick);
-
-    mYazi = MakeMemo(Panel1, "mYazi", mYaziPlace);
-    mYazi->setVisible(false);
-    mYazi->setPlainText(ContentText(QStringLiteral("ablution")));
 
     mGusl = MakeMemo(Panel1, "mGusl", mGuslPlace);
     mGusl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -229,7 +222,7 @@ void AblutionWindow::FormCreate()
         if (StepPictures[static_cast<std::size_t>(k)].isNull() && BitmapResourceExists(name))
             Desktop::Beep();
     }
-    mWalk.Rewind();
+    Acts.Rewind();
     mGusl->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
@@ -243,7 +236,7 @@ const QImage &AblutionWindow::StepPicture(int slot) const
 
 void AblutionWindow::FormActivate()
 {
-    move(WindowRegistry::PlaceForGuide(mOpener, size()));
+    move(WindowRegistry::PlaceForGuide(Opener, size()));
     if (Globals().SelectedPart == u"dGusl") {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
         mGusl->setGeometry(mGuslPlace.left(), mGuslPageTop, mGuslPlace.width(), Panel1Place.height() - mGuslPageTop);
@@ -252,35 +245,31 @@ void AblutionWindow::FormActivate()
         mGusl->setFocus();
         return;
     }
-    mWalk.Rewind();
-    mWalk.ErkaniTanimla();
-    mWalk.ErkanSirasiniTanimla();
+    Acts.Rewind();
+    Acts.ErkaniTanimla();
+    Acts.ErkanSirasiniTanimla();
     dileriClick();
 }
 
 void AblutionWindow::dileriClick()
 {
-    if (mWalk.Forward())
-        ShowStep();
+    if (Acts.Forward())
+        Render(Acts.View());
 }
 
 void AblutionWindow::dGeriClick()
 {
-    if (mWalk.Back())
-        ShowStep();
+    if (Acts.Back())
+        Render(Acts.View());
 }
 
-void AblutionWindow::ShowStep()
+void AblutionWindow::Render(const AblutionView &view)
 {
-    const AblutionPillar pillar = mWalk.PillarAt(mWalk.Position());
-    lTatbik->setText(mYazi->document()->findBlockByNumber(pillar.TextLine).text());
-    // The new text reaches the screen before the picture changes. Input handled meanwhile may
-    // step on, so the picture is taken from the position as it is afterwards.
-    const QPointer<AblutionWindow> alive(this);
-    QCoreApplication::processEvents();
-    if (!alive)
-        return;
-    const QImage &picture = StepPicture(mWalk.PillarAt(mWalk.Position()).Picture);
+    lTatbik->setText(view.Text);
+    // The new text reaches the screen before the picture changes; repaint() paints without
+    // handling any other input.
+    repaint();
+    const QImage &picture = StepPicture(view.Picture);
     if (picture.isNull())
         iResim->clear();
     else
@@ -308,12 +297,12 @@ bool AblutionWindow::event(QEvent *event)
     case QEvent::WindowActivate:
         // Only activations from within the program count: switching back from another
         // program, or restoring the minimised program, keeps the step shown.
-        if (!mDeactivatedToOutside)
+        if (!DeactivatedToOutside)
             FormActivate();
-        mDeactivatedToOutside = false;
+        DeactivatedToOutside = false;
         break;
     case QEvent::WindowDeactivate:
-        mDeactivatedToOutside = QGuiApplication::focusWindow() == nullptr;
+        DeactivatedToOutside = QGuiApplication::focusWindow() == nullptr;
         break;
     default:
         break;

@@ -33,7 +33,6 @@ public:
     GradientButton *dileri = nullptr;
     QLabel *iResim = nullptr;
     QLabel *lTatbik = nullptr;
-    QPlainTextEdit *mYazi = nullptr;
     QPlainTextEdit *mGusl = nullptr;
 
     QAction *Kapat = nullptr;
@@ -41,7 +40,7 @@ public:
     QAction *aGeri = nullptr;
     QAction *aGeriAS = nullptr;
 
-    const AblutionWalk &Walk() const { return mWalk; }
+    const AblutionWalk &Walk() const { return Acts; }
     // The picture of slot 1..9 as loaded at creation (null when it could not be loaded).
     const QImage &StepPicture(int slot) const;
 
@@ -62,10 +61,10 @@ private:
     void BuildControls();
     void BuildActions();
     void FormCreate();
-    void ShowStep();
+    void Render(const AblutionView &view);
 
-    AblutionWalk mWalk;
+    AblutionWalk Acts;
     std::array<QImage, AblutionWalk::PillarCount> StepPictures;
-    QWidget *mOpener = nullptr;
-    bool mDeactivatedToOutside = false;
+    QWidget *Opener = nullptr;
+    bool DeactivatedToOutside = false;
 };

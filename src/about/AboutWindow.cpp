@@ -3,9 +3,10 @@
 #include "AboutLinks.h"
 #include "AboutText.h"
 #include "AboutWindowMetrics.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
+#include "components/PictureBox.h"
 #include "platform/FontLook.h"
-#include "platform/Frame.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -44,6 +45,16 @@ const LabelLayout Labels[] = {
     {&AboutWindow::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},
     {&AboutWindow::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
 };
+
+// The sky-blue frame inside the window's edge, as on every window of the program.
+constexpr ShapeRow<AboutWindow> frame{u"Shape1", u"", {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
+                                      clSkyBlue, FrameWidth, clWhite, Qt::NoBrush};
+
+constexpr GradientLook CloseLook{{u"Times New Roman", 17, true, false, clGray}, clWhite, clSkyBlue, blGlyphTop, 1,
+                                 true, false, 0, true};
+// The close button, centred under the panel.
+constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", u"", {138, 319, 96, 27}, u"   &kapat", nullptr,
+                                                     &CloseLook, &AboutWindow::dtamam, &AboutWindow::dtamamClick};
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QWidget {
@@ -90,6 +101,9 @@ void AboutWindow::BuildControls()
         move(desktop.center() - QPoint(FormSize.width() / 2, FormSize.height() / 2));
     }
 
+    FormBuilder builder(this);
+    builder.Build(frame);
+
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(Panel1Place);
@@ -97,11 +111,10 @@ void AboutWindow::BuildControls()
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = new PictureBox(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(ProgramIconPlace);
-    ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPlacement(PictureBox::Stretched);
 
     for (const LabelLayout &layout : Labels) {
         auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
@@ -149,25 +162,7 @@ void AboutWindow::BuildControls()
     }
     Memo1->setPalette(memoColours);
 
-    dtamam = new GradientButton(this);
-    dtamam->setObjectName(QStringLiteral("dtamam"));
-    dtamam->setGeometry(dtamamPlace);
-    dtamam->setLightColor(clWhite);
-    dtamam->setShadowColor(clSkyBlue);
-    dtamam->setGrayedInactive(true);
-    dtamam->setFlat(true);
-    dtamam->setVertical(true);
-    dtamam->setText(QStringLiteral("   &kapat"));
-    dtamam->setLayout(blGlyphTop);
-    QFont buttonFont(QStringLiteral("Times New Roman"));
-    buttonFont.setPixelSize(17);
-    buttonFont.setBold(true);
-    dtamam->setFont(buttonFont);
-    dtamam->setFontColor(clGray);
-    dtamam->setGroupIndex(0);
-    dtamam->setWindowCaption(false);
-    dtamam->setCursor(Qt::PointingHandCursor);
-    connect(dtamam, &QAbstractButton::clicked, this, &AboutWindow::dtamamClick);
+    builder.Build(closeButton);
 
     // Key preview: the window sees a key before whichever of its controls has the focus.
     for (QWidget *control : std::initializer_list<QWidget *>{Panel1, ProgramIcon, ProductName, Version, Label1, lWeb,
@@ -183,7 +178,7 @@ void AboutWindow::FormCreate()
         text.append(QChar(UnshiftAboutChar(stored)));
         Memo1->setPlainText(text);
     }
-    ProgramIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("MAINICON"))));
+    ProgramIcon->setPicture(LoadBitmapResource(QStringLiteral("MAINICON")));
 }
 
 bool AboutWindow::FormKeyDown(int key, Qt::KeyboardModifiers)
@@ -269,10 +264,4 @@ void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!FormKeyDown(event->key(), event->modifiers()))
         QDialog::keyPressEvent(event);
-}
-
-void AboutWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    FillFrame(painter, rect(), FrameWidth, clSkyBlue);
 }

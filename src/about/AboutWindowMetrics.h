@@ -14,8 +14,6 @@ inline constexpr QRect ProgramIconPlace{34, 17, 45, 44};
 // The disabled panel that holds the about text, below the icon, and the text inside it.
 inline constexpr QRect Panel2Place{3, 64, 345, 145};
 inline constexpr QRect Memo1Place{8, 16, 337, 113};
-// The close button, centred under the panel.
-inline constexpr QRect dtamamPlace{138, 319, 96, 27};
 // The sky-blue frame drawn inside the window's edge, as on every window of the program.
 inline constexpr int FrameWidth = 4;
 

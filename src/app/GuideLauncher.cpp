@@ -3,6 +3,7 @@
 #include "ablution/AblutionWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/RecitationPlayer.h"
+#include "recordings/RecitationLibrary.h"
 
 #include <QDialog>
 #include <QFile>
@@ -50,7 +51,7 @@ void GuideLauncher::PrimeRecitation()
 {
     if (!Player)
         return;
-    const QString fileName = QStringLiteral("SES/S0B.mp3");
+    const QString fileName = RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B"));
     Player->Close();
     Player->SetFileName(fileName);
     if (QFile::exists(fileName))

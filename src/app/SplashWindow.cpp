@@ -1,10 +1,10 @@
 #include "SplashWindow.h"
 
 #include "SplashWindowMetrics.h"
+#include "components/FormBuilder.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
-#include "shell/FormLayout.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,14 +21,19 @@ constexpr TextLook SkyBlueTitle = TitleLook(clSkyBlue);
 
 // The name three times, each copy 2 pixels left of and 1 above the one below it: a sky-blue
 // word over a silver and a gray shadow.
-constexpr TextLabelRow titleLabels[] = {
+constexpr TextLabelRow<SplashWindow> titleLabels[] = {
     {u"Label1", u"", {63, 216}, u"VELOR", &GrayTitle},
     {u"Label2", u"", {61, 215}, u"VELOR", &SilverTitle},
     {u"Label3", u"", {59, 214}, u"VELOR", &SkyBlueTitle},
 };
 
-constexpr ShapeRow frame{u"Shape2", u"", {0, 0, 333, 301}, TShape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
-constexpr ShapeRow hatchBar{u"Shape1", u"", {48, 272, 233, 17}, TShape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+// The Kaaba, centred under the declaration of faith, which stands near the top; the Kaaba's
+// picture is loaded when the window is first activated.
+constexpr PictureRow<SplashWindow> kabe{u"iKabe", u"", {105, 93, 122, 115}, PictureBox::Stretched};
+constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", u"", {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
+
+constexpr ShapeRow<SplashWindow> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
+constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
 
 } // namespace
 
@@ -43,15 +48,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
     FormBuilder builder(this);
     builder.Build(frame);
-    iKabe = new TImage(this);
-    iKabe->setObjectName(QStringLiteral("iKabe"));
-    iKabe->setGeometry(KabePlace);
-    iKabe->setCenter(true);
-    iKabe->setStretch(true);
-    auto *tevhid = new TImage(this);
-    tevhid->setObjectName(QStringLiteral("iKTevhid"));
-    tevhid->setGeometry(TevhidPlace);
-    tevhid->setPicture(LoadBitmapResource(QStringLiteral("TEVHID")));
+    iKabe = builder.Build(kabe);
+    builder.Build(tevhid);
     builder.BuildAll(titleLabels);
     builder.Build(hatchBar);
 }

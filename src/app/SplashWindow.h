@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class TImage;
+class PictureBox;
 
 // The splash window: a small panel on top of everything with the Kaaba, the declaration of
 // faith in calligraphy and the program's name, shown while the other windows are created. The
@@ -23,14 +23,14 @@ public:
 
     // How many line pairs of the bands are drawn (0 to 11).
     int BandPairs() const { return BandPairsDrawn; }
-    const TImage *KabePicture() const { return iKabe; }
+    const PictureBox *KabePicture() const { return iKabe; }
 
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TImage *iKabe = nullptr;
+    PictureBox *iKabe = nullptr;
     int BandPairsDrawn = 0;
     bool ShowingUp = false;
     // The window system has yet to report the activation that ShowAndPaint drew.

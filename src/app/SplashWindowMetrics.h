@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRect>
 #include <QSize>
 
 // The splash window's pixel measures.
@@ -17,9 +16,5 @@ inline constexpr int BandTop = 7;
 inline constexpr int BandBottomMargin = 7;
 // Each line's red is this many times its distance from the edge.
 inline constexpr int BandRedStep = 12;
-
-// The Kaaba, centred under the declaration of faith, and the declaration near the top.
-inline constexpr QRect KabePlace{105, 93, 122, 115};
-inline constexpr QRect TevhidPlace{91, 16, 140, 55};
 
 } // namespace SplashWindowMetrics

@@ -23,7 +23,8 @@ void StartupTrace::Watch(QWidget *mainWindow, QWidget *splash)
 bool StartupTrace::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == MainWindow && event->type() == QEvent::Paint) {
-        Mark("main-window-shown");
+        // Told once this paint, children included, has been flushed to the screen.
+        QMetaObject::invokeMethod(this, [] { Mark("main-window-painted"); }, Qt::QueuedConnection);
         MainWindow->removeEventFilter(this);
     } else if (watched == Splash && event->type() == QEvent::Hide) {
         Mark("splash-hidden");

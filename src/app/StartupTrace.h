@@ -6,7 +6,8 @@ class QWidget;
 
 // Tells the log (category "velor.startup", off unless enabled with QT_LOGGING_RULES) when the
 // milestones of start-up are reached, in milliseconds since the epoch, so that a benchmark can
-// measure them: the splash painted, the main window first painted, the splash hidden.
+// measure them: the splash painted ("splash-painted"), the main window's first paint on the screen
+// ("main-window-painted"), the splash hidden ("splash-hidden").
 class StartupTrace : public QObject {
     Q_OBJECT
 

@@ -5,6 +5,9 @@
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
+#include "platform/ScreenFit.h"
+#include "platform/SessionBus.h"
+#include "recordings/RecordingsCommandLine.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -14,6 +17,12 @@
 
 int main(int argc, char *argv[])
 {
+    // Both read the environment, so they come before any application object.
+    SessionBus::KeepFromStarting();
+    ScreenFit::FitToPrimaryScreen(argc, argv);
+
+    if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     RegisterBundledFonts();
 

@@ -141,26 +141,3 @@ void DrawFlatRings(QPainter &canvas, const QRect &rect, int rings, TColor top, T
         Fill(canvas, l, b, r - l + 1, 1, bottomColor);
     }
 }
-
-QChar AcceleratorChar(const QString &caption)
-{
-    QChar found;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) != u'&' || i + 1 >= caption.size())
-            continue;
-        ++i;
-        if (caption.at(i) != u'&')
-            found = caption.at(i);
-    }
-    return found;
-}
-
-bool IsAcceleratorMatch(QChar typed, QChar accelerator)
-{
-    if (accelerator.isNull())
-        return false;
-    auto fold = [](QChar c) {
-        return (c >= u'a' && c <= u'z') ? QChar(c.unicode() - u'a' + u'A') : c;
-    };
-    return fold(typed) == fold(accelerator);
-}

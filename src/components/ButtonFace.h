@@ -2,7 +2,6 @@
 
 #include "platform/TColor.h"
 
-#include <QChar>
 #include <QPoint>
 #include <QString>
 
@@ -10,7 +9,7 @@ class QPainter;
 class QRect;
 
 // The parts of a gradient button's face that need no widget: gradient colours, the places of
-// caption and glyph, the bevels, and the accelerator letter of a caption.
+// caption and glyph, and the bevels.
 
 // Channel value of gradient line i of n from light to shadow: moves by the rounded product of
 // the per-line step, halves going to the even neighbour.
@@ -47,10 +46,3 @@ void DrawButtonEdge(QPainter &canvas, const QRect &rect, bool sunken);
 // Rings 0..rings-1 inside rect: top colour on the left column and top row, bottom colour on the
 // right column and bottom row.
 void DrawFlatRings(QPainter &canvas, const QRect &rect, int rings, TColor top, TColor bottom);
-
-// The letter after the last single '&' of a caption ("&&" marks nothing); null when none.
-QChar AcceleratorChar(const QString &caption);
-
-// Whether a typed character is the accelerator: ASCII letters match either case, every other
-// character only itself.
-bool IsAcceleratorMatch(QChar typed, QChar accelerator);

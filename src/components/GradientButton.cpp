@@ -3,13 +3,12 @@
 #include "ButtonFace.h"
 #include "KeyedBitmap.h"
 
-#include <QCoreApplication>
+#include <QButtonGroup>
 #include <QCursor>
-#include <QKeySequence>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcutEvent>
 
 #include <cmath>
 
@@ -26,13 +25,17 @@ GlyphPlace PlaceOf(TButtonLayout layout)
     return GlyphPlace::Top;
 }
 
-// Alt and the marked letter; Qt names letter keys by their capital.
-QKeySequence AcceleratorKey(const QString &caption)
+// The exclusive group of each parent and index. A group belongs to its parent widget and goes
+// with it; a stale entry is replaced when it is next asked for.
+QButtonGroup *GroupOf(QWidget *parent, int index)
 {
-    const QChar letter = AcceleratorChar(caption);
-    if (letter.isNull())
-        return {};
-    return QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
+    static QHash<QPair<const QWidget *, int>, QPointer<QButtonGroup>> groups;
+    QPointer<QButtonGroup> &group = groups[qMakePair(parent, index)];
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setExclusive(true);
+    }
+    return group;
 }
 
 } // namespace
@@ -45,6 +48,10 @@ GradientButton::GradientButton(QWidget *parent) : QAbstractButton(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(25, 25);
+    // Zero: the pressed look shows for one turn of the event loop before the click.
+    KeyboardRelease.setSingleShot(true);
+    KeyboardRelease.setInterval(0);
+    connect(&KeyboardRelease, &QTimer::timeout, this, &GradientButton::ReleaseByKeyboard);
 }
 
 void GradientButton::setLightColor(TColor value)
@@ -90,13 +97,7 @@ void GradientButton::setGrayedInactive(bool value)
     update();
 }
 
-void GradientButton::setText(const QString &text)
-{
-    QAbstractButton::setText(text);
-    setShortcut(AcceleratorKey(text));
-}
-
-void GradientButton::setLayout(TButtonLayout value)
+void GradientButton::setGlyphLayout(TButtonLayout value)
 {
     if (value == Layout)
         return;
@@ -120,32 +121,40 @@ void GradientButton::setFontColor(TColor value)
     update();
 }
 
-void GradientButton::setDown(bool value)
-{
-    if (value == Down || GroupIndex == 0)
-        return;
-    Down = value;
-    update();
-    if (!Down || !parentWidget())
-        return;
-    for (QObject *child : parentWidget()->children()) {
-        auto *other = qobject_cast<GradientButton *>(child);
-        if (other && other != this && other->GroupIndex == GroupIndex && other->Down) {
-            other->Down = false;
-            other->update();
-        }
-    }
-}
-
 void GradientButton::setGroupIndex(int value)
 {
     if (value == GroupIndex)
         return;
+    LeaveGroup();
     GroupIndex = value;
-    if (GroupIndex == 0 && Down) {
-        Down = false;
-        update();
+    if (GroupIndex == 0) {
+        setChecked(false);
+        setCheckable(false);
     }
+    JoinGroup();
+}
+
+void GradientButton::JoinGroup()
+{
+    if (GroupIndex == 0 || !parentWidget())
+        return;
+    setCheckable(true);
+    GroupOf(parentWidget(), GroupIndex)->addButton(this);
+}
+
+void GradientButton::LeaveGroup()
+{
+    if (QButtonGroup *current = group())
+        current->removeButton(this);
+}
+
+void GradientButton::nextCheckState()
+{
+    // Qt asks for the next state on every click, and an exclusive group asks the button that
+    // was down once another has gone down. Only the group's request changes anything: a click
+    // never latches a button down or raises it.
+    if (isChecked() && group() && group()->checkedButton() != this)
+        setChecked(false);
 }
 
 void GradientButton::setAllowAllUp(bool value)
@@ -230,7 +239,8 @@ void GradientButton::PaintFace(QPainter &canvas) const
     if (!Glyph.isNull() && m.GH != 0)
         DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), Glyph, GlyphKeyColour);
 
-    const bool sunken = Down || Pressed;
+    // A title strip never looks pressed, though Qt's press still leads to its click.
+    const bool sunken = isChecked() || (isDown() && !WindowCaption);
     const QRect client(0, 0, m.W, m.H);
     if (Flat && Hot)
         DrawFlatRings(canvas, client, BevelWidth, sunken ? ShadowColor : LightColor,
@@ -248,101 +258,108 @@ void GradientButton::paintEvent(QPaintEvent *)
 
 bool GradientButton::event(QEvent *e)
 {
-    if (e->type() == QEvent::Shortcut) {
+    switch (e->type()) {
+    case QEvent::Shortcut:
         if (isEnabled() && isVisible())
-            AcceleratorClick();
+            PressByKeyboard();
         return true;
+    case QEvent::ParentAboutToChange:
+        LeaveGroup();
+        break;
+    case QEvent::ParentChange:
+        JoinGroup();
+        break;
+    default:
+        break;
     }
     return QAbstractButton::event(e);
 }
 
-void GradientButton::AcceleratorClick()
+void GradientButton::PressByKeyboard()
 {
-    // The user sees the button go down and come up before the click's action runs; pending
-    // paints and input are handled in between, so the button may be gone afterwards.
+    // The press shows now; the release and the click follow from the timer, so that nothing
+    // runs inside another event's handling.
+    if (KeyboardRelease.isActive())
+        return;
+    KeyboardPointer = mapFromGlobal(QCursor::pos());
     const QPointer<GradientButton> self(this);
-    const QPoint pos = mapFromGlobal(QCursor::pos());
-    QCoreApplication::processEvents();
-    if (!self)
+    emit mouseDown(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    if (!self || !isEnabled())
         return;
-    MouseDown(Qt::LeftButton, Qt::NoModifier, pos);
-    if (!self)
-        return;
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
-    MouseUp(Qt::LeftButton, Qt::NoModifier, pos);
-    if (!self)
-        return;
-    QCoreApplication::processEvents();
-    if (!self)
-        return;
-    emit clicked(false);
+    if (!WindowCaption) {
+        setDown(true);
+        repaint();
+        if (DropDownMenu)
+            DropDown();
+    }
+    KeyboardRelease.start();
 }
 
-void GradientButton::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                                      QPoint pos)
+void GradientButton::ReleaseByKeyboard()
 {
     const QPointer<GradientButton> self(this);
-    emit mouseDown(button, modifiers, pos);
-    if (!self || button != Qt::LeftButton || !isEnabled() || WindowCaption)
+    emit mouseUp(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    if (!self)
         return;
-    Pressed = true;
-    repaint();
-    if (!DropDownMenu)
-        return;
-    QCoreApplication::processEvents();
-    if (!self || !DropDownMenu)
-        return;
+    if (isDown()) {
+        setDown(false);
+        repaint();
+    }
+    click();
+}
+
+void GradientButton::DropDown()
+{
+    // The menu opens below the button, which comes up first; it does not wait for the choice.
     Hot = !Flat;
-    Pressed = false;
+    setDown(false);
     repaint();
-    DropDownMenu->exec(mapToGlobal(QPoint(0, height())));
-}
-
-void GradientButton::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
-                                    QPoint pos)
-{
-    const QPointer<GradientButton> self(this);
-    emit mouseUp(button, modifiers, pos);
-    // A button disabled while it was held must not stay drawn pressed.
-    if (!self || button != Qt::LeftButton || WindowCaption || !Pressed)
-        return;
-    Pressed = false;
-    repaint();
+    DropDownMenu->popup(mapToGlobal(QPoint(0, height())));
 }
 
 void GradientButton::mousePressEvent(QMouseEvent *e)
 {
-    ClickOnRelease = e->button() == Qt::LeftButton;
-    MouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    const QPointer<GradientButton> self(this);
+    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    if (!self)
+        return;
+    QAbstractButton::mousePressEvent(e);
+    if (self && isDown() && !WindowCaption && DropDownMenu)
+        DropDown();
 }
 
 void GradientButton::mouseReleaseEvent(QMouseEvent *e)
 {
-    const QPoint pos = e->position().toPoint();
-    const bool click = e->button() == Qt::LeftButton && ClickOnRelease && rect().contains(pos);
-    if (e->button() == Qt::LeftButton)
-        ClickOnRelease = false;
     const QPointer<GradientButton> self(this);
-    if (click)
-        emit clicked(false);
+    if (e->button() == Qt::LeftButton && HeldByDoubleClick) {
+        HeldByDoubleClick = false;
+        setDown(false);
+        repaint();
+    } else {
+        QAbstractButton::mouseReleaseEvent(e);
+    }
     if (self)
-        MouseUp(e->button(), e->modifiers(), pos);
+        emit mouseUp(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click reports the double click and a press, not a click.
-    ClickOnRelease = false;
     const QPointer<GradientButton> self(this);
     emit doubleClicked();
-    if (self)
-        MouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    if (!self)
+        return;
+    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    if (!self || e->button() != Qt::LeftButton || WindowCaption)
+        return;
+    HeldByDoubleClick = true;
+    setDown(true);
+    repaint();
 }
 
 void GradientButton::mouseMoveEvent(QMouseEvent *e)
 {
+    // Not QAbstractButton's: a held button keeps its pressed look when the pointer leaves it.
     emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
@@ -364,8 +381,9 @@ void GradientButton::leaveEvent(QEvent *)
 
 void GradientButton::changeEvent(QEvent *e)
 {
+    // QAbstractButton raises a button that is disabled while held.
     if (e->type() == QEvent::EnabledChange && !isEnabled())
-        Pressed = false;
+        HeldByDoubleClick = false;
     if (e->type() == QEvent::FontChange || e->type() == QEvent::EnabledChange)
         update();
     QAbstractButton::changeEvent(e);

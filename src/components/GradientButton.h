@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 
 // Arrangement of glyph and caption on a gradient button.
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
@@ -14,15 +15,26 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // ShadowColor, framed by a bevel. Also serves as a flat button (frame only under the pointer),
 // as the title strip of a borderless window (WindowCaption: never looks pressed, still reports
 // its mouse events and clicks), as a member of a group of mutually exclusive buttons
-// (GroupIndex, Down) and as a drop-down menu button.
+// (GroupIndex) and as a drop-down menu button.
 //
-// Caption: QAbstractButton's text; '&' marks the accelerator letter (Alt and the letter clicks
-// the button, showing the press first), "&&" shows one '&'. Font: QWidget::setFont; caption
-// colour: setFontColor. Hint: setToolTip. Clicks: QAbstractButton::clicked. The button takes no
-// keyboard focus. Initial size 25 x 25.
+// It runs on QAbstractButton's machinery: isDown() is the press of the left button (sunken
+// until the release; a release inside clicks, one outside does not; a button disabled while
+// held comes up), and a grouped button is checkable in an exclusive QButtonGroup, so that
+// isChecked() is its latched-down look. Only the program checks a button: a click never does.
+//
+// Caption: QAbstractButton::setText; '&' marks the accelerator letter ("&&" shows one '&'):
+// Alt and the letter presses the button, and one turn of the event loop later releases and
+// clicks it. Font: QWidget::setFont; caption colour: setFontColor. Hint: setToolTip. Clicks:
+// QAbstractButton::clicked. The button takes no keyboard focus. Initial size 25 x 25.
+//
+//   auto *back = new GradientButton(panel);
+//   back->setText(u"«"_s);
+//   back->setLightColor(clWhite);
+//   back->setShadowColor(clSkyBlue);
+//   back->setVertical(true);
+//   connect(back, &QAbstractButton::clicked, window, &Window::dBasaDonClick);
 class GradientButton : public QAbstractButton {
     Q_OBJECT
-    Q_PROPERTY(bool down READ isDown WRITE setDown)
 
 public:
     explicit GradientButton(QWidget *parent = nullptr);
@@ -48,12 +60,9 @@ public:
     bool grayedInactive() const { return GrayedInactive; }
     void setGrayedInactive(bool value);
 
-    // The caption (QAbstractButton::text); also makes the last '&'-marked letter the accelerator.
-    void setText(const QString &text);
-
     // blGlyphTop.
     TButtonLayout glyphLayout() const { return Layout; }
-    void setLayout(TButtonLayout value);
+    void setGlyphLayout(TButtonLayout value);
 
     // Flat mode: number of one-pixel frame rings; otherwise 0 turns the edge off and 1 or more
     // draws the two-pixel edge. 1.
@@ -64,11 +73,9 @@ public:
     TColor fontColor() const { return FontColor; }
     void setFontColor(TColor value);
 
-    // Latched-down look; takes effect only with a non-zero GroupIndex, and raises the other down
-    // buttons of the same parent and index. A click never changes it. False.
-    bool isDown() const { return Down; }
-    void setDown(bool value);
-    // 0.
+    // Buttons of one parent with the same non-zero index form an exclusive group: they become
+    // checkable, and checking one raises the one that was down. Index 0 leaves the group and
+    // raises the button. 0.
     int groupIndex() const { return GroupIndex; }
     void setGroupIndex(int value);
     // Stored only. False.
@@ -96,15 +103,16 @@ public:
     bool isWindowCaption() const { return WindowCaption; }
     void setWindowCaption(bool value);
 
-    // Whether a flat button shows its frame now, and whether the left button holds it pressed.
+    // Whether a flat button shows its frame now.
     bool isHot() const { return Hot; }
-    bool isPressed() const { return Pressed; }
 
     // The off-screen picture of the current look, at the given device pixel ratio.
     QImage renderFace(qreal devicePixelRatio = 1.0) const;
 
 signals:
-    // Raised after the button's own handling. Positions are in client coordinates.
+    // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
+    // press shows, mouseUp after the release and its click. Positions are in client
+    // coordinates; the accelerator reports the pointer's position, wherever it is.
     void mouseEnter();
     void mouseLeave();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -114,6 +122,7 @@ signals:
 
 protected:
     bool event(QEvent *e) override;
+    void nextCheckState() override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -124,9 +133,11 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void AcceleratorClick();
+    void JoinGroup();
+    void LeaveGroup();
+    void DropDown();
+    void PressByKeyboard();
+    void ReleaseByKeyboard();
     void PaintFace(QPainter &canvas) const;
 
     TColor LightColor = clBtnHighlight;
@@ -138,7 +149,6 @@ private:
     TButtonLayout Layout = blGlyphTop;
     int BevelWidth = 1;
     TColor FontColor = clWindowText;
-    bool Down = false;
     int GroupIndex = 0;
     bool AllowAllUp = false;
     bool Flat = false;
@@ -147,6 +157,8 @@ private:
     bool Vertical = false;
     bool WindowCaption = false;
     bool Hot = true;
-    bool Pressed = false;
-    bool ClickOnRelease = false;
+    // The second press of a double click shows the press but its release is no click.
+    bool HeldByDoubleClick = false;
+    QTimer KeyboardRelease;
+    QPoint KeyboardPointer;
 };

@@ -330,7 +330,7 @@ void OutlinedLabel::mousePressEvent(QMouseEvent *e)
         ShowLook(SavedLook);
         Refresh();
     }
-    ClickOnRelease = e->button() == Qt::LeftButton;
+    Clicks.Press(*e);
     emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
@@ -342,9 +342,7 @@ void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
         Refresh();
     }
     const QPoint pos = e->position().toPoint();
-    const bool click = left && ClickOnRelease && rect().contains(pos);
-    if (left)
-        ClickOnRelease = false;
+    const bool click = Clicks.Release(*e, rect());
     const QPointer<OutlinedLabel> self(this);
     if (click)
         emit clicked();
@@ -354,7 +352,7 @@ void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
 
 void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
-    ClickOnRelease = false;
+    Clicks.DoublePress();
     const QPointer<OutlinedLabel> self(this);
     emit doubleClicked();
     if (self)

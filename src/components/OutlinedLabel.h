@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClickDetector.h"
 #include "platform/TColor.h"
 
 #include <QLabel>
@@ -144,5 +145,5 @@ private:
     bool HasSavedLook = false;
     bool Inside = false;
     QFont ShownFont;
-    bool ClickOnRelease = false;
+    ClickDetector Clicks;
 };

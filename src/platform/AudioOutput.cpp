@@ -64,9 +64,10 @@ qint64 DeviceAudioOutput::Write(const char *data, qint64 size)
 qint64 DeviceAudioOutput::PlayedUs() const
 {
     // A device whose buffer ran dry has played everything it was given, whatever its clock says.
-    if (Sink->state() == QAudio::IdleState)
-        return WrittenBytes * 1'000'000 / BytesPerSecond;
-    return Sink->processedUSecs();
+    const qint64 played = Sink->state() == QAudio::IdleState ? WrittenBytes * 1'000'000 / BytesPerSecond
+                                                              : Sink->processedUSecs();
+    HeardUs = std::max(HeardUs, played);
+    return HeardUs;
 }
 
 bool DeviceAudioOutput::Broken() const

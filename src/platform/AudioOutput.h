@@ -60,4 +60,6 @@ private:
     int BytesPerSecond;
     int BytesPerFrame;
     qint64 WrittenBytes = 0;
+    // A stopped device reports nothing played: what it had played before still counts.
+    mutable qint64 HeardUs = 0;
 };

@@ -1,5 +1,6 @@
 #include "DragOutline.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -24,6 +25,32 @@ void DragOutline::ShowAt(const QRect &frame)
         show();
         raise();
     }
+}
+
+void DragOutline::Follow(QWidget *window)
+{
+    if (Followed)
+        Followed->removeEventFilter(this);
+    Followed = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+bool DragOutline::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Followed && isVisible()) {
+        switch (event->type()) {
+        case QEvent::WindowBlocked:
+        case QEvent::WindowDeactivate:
+        case QEvent::Hide:
+            hide();
+            emit lost();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DragOutline::paintEvent(QPaintEvent *)

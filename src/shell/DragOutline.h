@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -14,7 +15,19 @@ public:
     // Shows the outline at `frame` (screen coordinates).
     void ShowAt(const QRect &frame);
 
+    // Watches the dragged `window`: when it loses the mouse, because another window is shown
+    // modally over it or it is deactivated or hidden, the outline hides and `lost` is emitted,
+    // so that no outline is left behind to follow a pointer with no button held.
+    void Follow(QWidget *window);
+
+signals:
+    void lost();
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QPointer<QWidget> Followed;
 };

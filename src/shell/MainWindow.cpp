@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "DragOutline.h"
-#include "FormLayout.h"
+#include "components/FormBuilder.h"
 #include "GuideOpener.h"
 #include "Placement.h"
 #include "RakatGrid.h"
@@ -10,16 +10,17 @@
 #include "Thumbnails.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
+#include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
 #include "platform/WindowRegistry.h"
+#include "recordings/RecitationLibrary.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLoggingCategory>
@@ -105,11 +106,10 @@ void MainWindow::CreateControls()
     pc->setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < MainPageCount; ++i) {
         auto *page = new QWidget;
-        const QString name = QStringLiteral("ts%1").arg(i);
-        page->setObjectName(name);
+        page->setObjectName(QStringLiteral("ts%1").arg(i));
         SetWhiteBackground(page);
         pc->addWidget(page);
-        builder.AddParent(name, page);
+        builder.AddParent(page->objectName(), page);
         ts[static_cast<std::size_t>(i)] = page;
     }
     QWidget *home = ts[0];
@@ -119,14 +119,14 @@ void MainWindow::CreateControls()
     panel3->setObjectName(QStringLiteral("Panel3"));
     panel3->setGeometry(HeadingPlace);
     panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    builder.AddParent(QStringLiteral("Panel3"), panel3);
+    builder.AddParent(panel3->objectName(), panel3);
     builder.Build(MainWindowLayout::HeadingBand())->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    iE = new TImage(home);
+    iE = new PictureBox(home);
     iE->setObjectName(QStringLiteral("iE"));
     iE->setGeometry(ManThumbnailPlace);
     iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
-    iK = new TImage(home);
+    iK = new PictureBox(home);
     iK->setObjectName(QStringLiteral("iK"));
     iK->setGeometry(WomanThumbnailPlace);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
@@ -170,16 +170,14 @@ void MainWindow::CreateControls()
     bevel.setColor(QPalette::Light, ResolveColor(clBtnHighlight));
     bevel.setColor(QPalette::Dark, ResolveColor(clBtnShadow));
     panel1->setPalette(bevel);
-    builder.AddParent(QStringLiteral("Panel1"), panel1);
+    builder.AddParent(panel1->objectName(), panel1);
 
-    shEK = builder.Build(MainWindowLayout::SexMarker());
-    for (const ShapeRow &row : MainWindowLayout::Shapes())
-        builder.Build(row);
+    builder.BuildAll(MainWindowLayout::Shapes());
 
     for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
-        TLabel *label = builder.Build(row.label);
+        TextLabel *label = builder.Build(row.label);
         if (row.content) {
-            label->setText(ContentText(QString::fromUtf16(row.content)));
+            label->setText(ContentText(Name(row.content)));
             if (row.label.place.width == 0)
                 label->adjustSize();
         }
@@ -188,15 +186,13 @@ void MainWindow::CreateControls()
     }
     CreateRakatTable(panel1);
 
-    for (const OutlinedLabelRow &row : MainWindowLayout::OutlinedLabels()) {
+    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
-        if (label->parentWidget() == panel3)
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
     }
-    lSesli = builder.Build(MainWindowLayout::SoundOption());
-    lFSure = builder.Build(MainWindowLayout::SurasOption());
-    OutlinedLabels.insert(OutlinedLabels.end(), {lSesli, lFSure});
+    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels())
+        OutlinedLabels.push_back(builder.Build(row));
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
@@ -214,16 +210,13 @@ void MainWindow::CreateControls()
         edit->setPlainText(ContentText(Name(row.content)));
     }
 
-    dBaslik = builder.Build(MainWindowLayout::TitleStrip());
-    for (const MainWindowLayout::ButtonRow &row : MainWindowLayout::Buttons()) {
-        GradientButton *button = builder.Build(row.button);
-        if (row.click)
-            connect(button, &QAbstractButton::clicked, this, row.click);
-        if (row.hover) {
-            connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
-            connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
-        }
+    builder.Build(MainWindowLayout::TitleBar());
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::HoverButtons()) {
+        GradientButton *button = builder.Build(row);
+        connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
+        connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
     }
+    builder.BuildAll(MainWindowLayout::PageButtons());
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
         GradientButton *button = builder.Build(row.button);
         connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
@@ -237,19 +230,19 @@ void MainWindow::CreateRakatTable(QWidget *panel)
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (int row = 0; row < RakatRows; ++row) {
         const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
-        auto *label = new TLabel(panel);
+        auto *label = new TextLabel(panel);
         label->setObjectName(rowLabel.name);
         label->setFont(rowFont);
         label->setText(rowLabel.caption);
         label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(row));
         label->adjustSize();
-        connect(label, &TLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
-        connect(label, &TLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
-        connect(label, &TLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+        connect(label, &TextLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
+        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TLabel(panel);
+        auto *label = new TextLabel(panel);
         label->setObjectName(cell.name);
         label->setFont(cellFont);
         label->setText(cell.caption);
@@ -257,9 +250,9 @@ void MainWindow::CreateRakatTable(QWidget *panel)
         label->adjustSize();
         if (cell.IsDash())
             continue;
-        connect(label, &TLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
-        connect(label, &TLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
-        connect(label, &TLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+        connect(label, &TextLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
+        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
     }
 }
 
@@ -284,12 +277,10 @@ void MainWindow::ConnectHandlers()
         if (checked)
             rbEClick();
     });
-    connect(iE, &TImage::clicked, this, &MainWindow::iEClick);
-    connect(iK, &TImage::clicked, this, &MainWindow::iKClick);
+    connect(iE, &PictureBox::clicked, this, &MainWindow::iEClick);
+    connect(iK, &PictureBox::clicked, this, &MainWindow::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
-    connect(lSesli, &OutlinedLabel::clicked, this, &MainWindow::lSesliClick);
-    connect(lFSure, &OutlinedLabel::clicked, this, &MainWindow::lFSureClick);
 
     connect(dBaslik, &GradientButton::mouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
@@ -321,7 +312,7 @@ void MainWindow::FormCreate()
     globals.WomanMode = false;
     globals.SoundOn = true;
     globals.VarySuras = true;
-    if (!QDir(QStringLiteral("SES")).exists()) {
+    if (!RecitationLibrary::Standard().AnyPresent()) {
         globals.SoundOn = false;
         cbSesli->hide();
         lSesli->hide();
@@ -431,9 +422,9 @@ void MainWindow::lSesliClick()
 
 void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
-void MainWindow::lSbhMouseEnter(TLabel *Sender) { Sender->setFontColor(clBlue); }
+void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::lSbhMouseLeave(TLabel *Sender) { Sender->setFontColor(clBlack); }
+void MainWindow::lSbhMouseLeave(TextLabel *Sender) { Sender->setFontColor(clBlack); }
 
 void MainWindow::dSabahMouseEnter(GradientButton *Sender) { Sender->setFontColor(clBlue); }
 
@@ -451,8 +442,11 @@ void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
     DragGrabX = At.x();
     DragGrabY = At.y();
     DragFrame = frameGeometry();
-    if (!Outline)
+    if (!Outline) {
         Outline = new DragOutline;
+        Outline->Follow(this);
+        connect(Outline, &DragOutline::lost, this, [this] { DragActive = false; });
+    }
     Outline->ShowAt(DragFrame);
     DragActive = true;
 }

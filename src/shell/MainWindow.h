@@ -16,11 +16,11 @@ class QCheckBox;
 class QRadioButton;
 class QStackedWidget;
 class QTimer;
-class TImage;
+class PictureBox;
 class GradientButton;
 class OutlinedLabel;
-class TLabel;
-class TShape;
+class Shape;
+class TextLabel;
 class DragOutline;
 
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
@@ -71,8 +71,8 @@ public:
     void cbFSureClick();
     void lSesliClick();
     void lFSureClick();
-    void lSbhMouseEnter(TLabel *Sender);
-    void lSbhMouseLeave(TLabel *Sender);
+    void lSbhMouseEnter(TextLabel *Sender);
+    void lSbhMouseLeave(TextLabel *Sender);
     void dSabahMouseEnter(GradientButton *Sender);
     void dSabahMouseLeave(GradientButton *Sender);
     void dBaslikMouseDown(Qt::MouseButton Button, QPoint At);
@@ -92,9 +92,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The layout's rows fill the controls below.
+    friend struct MainWindowRows;
+
     void CreateControls();
-    void CreateActions();
     void CreateRakatTable(QWidget *panel);
+    void CreateActions();
     void ConnectHandlers();
     void DrawThumbnails();
     void Run(NavHandler handler);
@@ -107,9 +110,9 @@ private:
     GradientButton *dBaslik = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
-    TImage *iE = nullptr;
-    TImage *iK = nullptr;
-    TShape *shEK = nullptr;
+    PictureBox *iE = nullptr;
+    PictureBox *iK = nullptr;
+    Shape *shEK = nullptr;
     QCheckBox *cbSesli = nullptr;
     OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;

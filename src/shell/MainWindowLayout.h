@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormLayout.h"
+#include "components/FormBuilder.h"
 
 #include <span>
 
@@ -10,24 +10,16 @@ class MainWindow;
 // Rows are in drawing order within their parent: a later row is drawn over an earlier one.
 namespace MainWindowLayout {
 
-// A gradient button and the handler its click runs (none for a page's title band); `hover`
-// buttons turn blue under the pointer.
-struct ButtonRow {
-    GradientButtonRow button;
-    void (MainWindow::*click)();
-    bool hover = false;
+// A text label; with a content name it shows that content text instead of its caption.
+struct ContentLabelRow {
+    TextLabelRow<MainWindow> label;
+    const char16_t *content = nullptr;
 };
 
 // A part button of a prayer-time page and the prayer part it walks through.
 struct PartButtonRow {
-    GradientButtonRow button;
+    GradientButtonRow<MainWindow> button;
     const char16_t *part;
-};
-
-// A text label; with a content name it shows that content text instead of its caption.
-struct ContentLabelRow {
-    TextLabelRow label;
-    const char16_t *content = nullptr;
 };
 
 struct RichEditRow {
@@ -38,23 +30,21 @@ struct RichEditRow {
     const char16_t *content;
 };
 
-std::span<const ShapeRow> Shapes();
-// The man/woman marker, moved over the chosen thumbnail.
-const ShapeRow &SexMarker();
-
-// The title strip, by which the window is dragged.
-const GradientButtonRow &TitleStrip();
-std::span<const ButtonRow> Buttons();
+const TitleBarRow<MainWindow> &TitleBar();
+std::span<const ShapeRow<MainWindow>> Shapes();
+// The band behind the home page's heading, under the heading's labels.
+const GradientButtonRow<MainWindow> &HeadingBand();
+// The home page's buttons that turn blue under the pointer: the prayer times and the ablutions.
+std::span<const GradientButtonRow<MainWindow>> HoverButtons();
+// The title bands and back buttons of the prayer-time pages.
+std::span<const GradientButtonRow<MainWindow>> PageButtons();
 // The part buttons of each prayer-time page, top to bottom.
 std::span<const PartButtonRow> PartButtons();
-// The band behind the home page's heading, under the heading's labels.
-const GradientButtonRow &HeadingBand();
-
-std::span<const OutlinedLabelRow> OutlinedLabels();
-// The two option labels beside their check boxes; a click toggles the box.
-const OutlinedLabelRow &SoundOption();
-const OutlinedLabelRow &SurasOption();
-
+// The heading's labels, which only show text.
+std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels();
+// The two option labels beside their check boxes and the page labels; a click on an option
+// label toggles its box.
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels();
 std::span<const ContentLabelRow> TextLabels();
 std::span<const RichEditRow> RichEdits();
 

@@ -3,9 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/Resources.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
+#include <QGuiApplication>
 
 const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames = {
     "",         "TEKBIR",  "TEKBIR2", "KIRAAT",   "KIRAAT2",  "RUKU",     "KAVME",  "SECDE",
@@ -20,13 +18,24 @@ const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames = {
 
 namespace {
 constexpr int IkametSlot = 52;
-}
+
+bool IsCloseUpSlot(int slot) { return slot == 2 || slot == 4 || (slot >= 55 && slot <= 58); }
+} // namespace
 
 bool IsTextPictureSlot(int slot) { return (slot >= 12 && slot <= 42) || slot == IkametSlot; }
 
-QPixmap TextPicture::ForRatio(qreal devicePixelRatio) const
+QPixmap TextPicture::ForRatio(qreal devicePixelRatio)
 {
-    if (devicePixelRatio >= 2.0 && !Doubled.isNull()) {
+    const bool sharp = devicePixelRatio >= 2.0;
+    if (!Resource.isEmpty() && !NormalRead) {
+        Normal = LoadBitmapResource(Resource);
+        NormalRead = true;
+    }
+    if (!Resource.isEmpty() && sharp && !DoubledRead) {
+        Doubled = LoadBitmapResource(Resource + QStringLiteral("@2x"));
+        DoubledRead = true;
+    }
+    if (sharp && !Doubled.isNull()) {
         QPixmap pixmap = QPixmap::fromImage(Doubled);
         pixmap.setDevicePixelRatio(2.0);
         return pixmap;
@@ -34,28 +43,20 @@ QPixmap TextPicture::ForRatio(qreal devicePixelRatio) const
     return QPixmap::fromImage(Normal);
 }
 
-bool JpegPicture::LoadFromFile(const QString &path)
+bool JpegPicture::LoadFromFile(const QString &path, QSize shownBox, qreal devicePixelRatio)
 {
-    Data.clear();
     Decoded = QImage();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
-    // Only the header is read here; the picture itself is decoded when first drawn.
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "jpeg");
-    if (!reader.canRead() || !reader.size().isValid())
-        return false;
-    Data = std::move(bytes);
-    return true;
+    Decodes = 0;
+    Box = shownBox;
+    Ratio = devicePixelRatio;
+    return File.Read(path);
 }
 
 const QImage &JpegPicture::Image()
 {
-    if (Decoded.isNull() && !Data.isEmpty()) {
+    if (Decodes == 0 && !File.IsEmpty()) {
         ++Decodes;
-        Decoded = QImage::fromData(Data, "JPEG");
+        Decoded = File.DecodeToFit(Box, Ratio);
     }
     return Decoded;
 }
@@ -65,15 +66,15 @@ void PrayerPictures::Load()
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (!IsTextPictureSlot(slot))
             continue;
-        const QString name = QLatin1String(PrayerPictureNames[slot]);
-        PrayerBitmaps[slot].Normal = LoadBitmapResource(name);
-        PrayerBitmaps[slot].Doubled = LoadBitmapResource(name + QStringLiteral("@2x"));
+        PrayerBitmaps[slot].Resource = QLatin1String(PrayerPictureNames[slot]);
     }
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (IsTextPictureSlot(slot))
             continue;
         const QString path = QStringLiteral("res/") + QLatin1String(PrayerPictureNames[slot]) + QStringLiteral(".jpg");
-        if (!PrayerJpegs[slot].LoadFromFile(path))
+        const QSize box = IsCloseUpSlot(slot) ? CloseUpBox : PostureBox;
+        if (!PrayerJpegs[slot].LoadFromFile(path, box, ratio))
             Desktop::Beep();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/PictureFile.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -18,35 +19,50 @@ extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames
 bool IsTextPictureSlot(int slot);
 
 // A picture of a recited text, with its twice-as-large variant for screens of device pixel ratio 2.
+// Loading only names its bitmap resource; each variant is decoded when it is first drawn, so
+// that start-up decodes none of them.
 struct TextPicture {
+    QString Resource; // the variant is Resource + "@2x"; empty: nothing to decode
     QImage Normal;
     QImage Doubled;
 
-    bool IsEmpty() const { return Normal.isNull(); }
     // The picture to draw on a screen of the given device pixel ratio.
-    QPixmap ForRatio(qreal devicePixelRatio) const;
+    QPixmap ForRatio(qreal devicePixelRatio);
+
+private:
+    bool NormalRead = false;
+    bool DoubledRead = false;
 };
 
-// A JPEG picture whose file is read at load time and decoded when it is first drawn.
+// The boxes the JPEG pictures are shown in: postures in `iResim`, close-ups in `iEk`.
+inline constexpr QSize PostureBox(240, 323);
+inline constexpr QSize CloseUpBox(174, 104);
+
+// A JPEG picture whose file is read at load time and decoded when it is first drawn, at the
+// size it is shown in its box on a screen of the given device pixel ratio.
 class JpegPicture {
 public:
-    // Reads the file and checks that it holds a JPEG picture; false leaves the picture empty.
-    bool LoadFromFile(const QString &path);
-    bool IsEmpty() const { return Data.isEmpty(); }
-    // The decoded picture; the first call decodes it.
+    // Reads the file and checks that it holds a whole JPEG picture of a sensible size; false
+    // leaves the picture empty.
+    bool LoadFromFile(const QString &path, QSize shownBox = PostureBox, qreal devicePixelRatio = 1.0);
+    bool IsEmpty() const { return File.IsEmpty(); }
+    // The decoded picture; the first call decodes it. A picture that fails to decode stays
+    // empty and is not tried again.
     const QImage &Image();
     int DecodeCount() const { return Decodes; }
 
 private:
-    QByteArray Data;
+    JpegFile File;
+    QSize Box;
+    qreal Ratio = 1.0;
     QImage Decoded;
     int Decodes = 0;
 };
 
 class PrayerPictures {
 public:
-    // Loads every slot once: the text pictures from the resources (a missing one stays empty),
-    // then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
+    // Loads every slot once: names the text pictures' resources (a missing one stays empty when
+    // drawn), then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
     // missing or unreadable.
     void Load();
 

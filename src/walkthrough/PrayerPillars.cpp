@@ -1,6 +1,7 @@
 #include "PrayerPillars.h"
 
-#include <QFileInfo>
+#include "platform/Content.h"
+#include "recordings/RecitationLibrary.h"
 
 namespace {
 
@@ -11,43 +12,44 @@ struct ManPillar {
     int TextPicture;
     int InstructionLine;
     const char *SoundBase;
+    bool Sitting;
 };
 
 // The man's values of entries 1..33.
 constexpr std::array<ManPillar, PillarCount> ManPillars = {{
-    {u"İstikbâl-i Kıble", 3.0, 54, 12, 0, ""},
-    {u"Niyet", 5.0, 1, 0, 1, ""},
-    {u"Tahrime Tekbiri", 5.0, 1, 32, 2, "tekbir"},
-    {u"", 7.0, 1, 32, 16, "tekbir"},
-    {u"Kıyam ve Kıraat", 16.0, 3, 24, 3, "dsbhnk"},
-    {u"Kıyam ve Kıraat", 8.5, 3, 33, 4, "euzu"},
-    {u"Kıyam ve Kıraat", 51.0, 3, 13, 5, "s0fatiha"},
-    {u"Kıyam ve Kıraat", 35.0, 3, 14, 6, "S1"},
-    {u"", 36.5, 3, 30, 7, "dknt2"},
-    {u"", 26.5, 3, 31, 7, "dknt"},
-    {u"Rükû", 9.0, 5, 36, 8, "srazm"},
-    {u"", 6.5, 6, 34, 9, "rblk"},
-    {u"Secde", 9.0, 7, 37, 10, "srala"},
-    {u"", 2.0, 8, 0, 11, ""},
-    {u"Ka'de", 43.0, 8, 26, 12, "deth1"},
-    {u"Ka'de", 27.0, 8, 27, 13, "dasll"},
-    {u"Ka'de", 27.0, 8, 28, 13, "dabrk"},
-    {u"Ka'de", 24.0, 8, 29, 13, "drbbn"},
-    {u"", 9.0, 9, 35, 14, "selam"},
-    {u"", 9.0, 10, 35, 15, "selam"},
-    {u"", 5.0, 3, 32, 18, "tekbir"},
-    {u"", 7.0, 5, 39, 19, "semia"},
-    {u"", 5.0, 6, 32, 20, "tekbir"},
-    {u"", 5.0, 7, 32, 21, "tekbir"},
-    {u"", 5.0, 8, 32, 22, "tekbir"},
-    {u"", 5.0, 8, 32, 21, "tekbir"},
-    {u"", 18.0, 8, 38, 26, "daents"},
-    {u"", 5.0, 8, 42, 27, ""},
-    {u"", 87.0, 8, 25, 28, "akursi"},
-    {u"", 5.0, 53, 40, 29, ""},
-    {u"", 5.0, 8, 41, 30, ""},
-    {u"", 20.0, 11, 0, 31, ""},
-    {u"İkâmet", 4.0, 54, 52, 32, ""},
+    {u"İstikbâl-i Kıble", 3.0, 54, 12, 0, "", false},
+    {u"Niyet", 5.0, 1, 0, 1, "", false},
+    {u"Tahrime Tekbiri", 5.0, 1, 32, 2, "tekbir", false},
+    {u"", 7.0, 1, 32, 16, "tekbir", false},
+    {u"Kıyam ve Kıraat", 16.0, 3, 24, 3, "dsbhnk", false},
+    {u"Kıyam ve Kıraat", 8.5, 3, 33, 4, "euzu", false},
+    {u"Kıyam ve Kıraat", 51.0, 3, 13, 5, "s0fatiha", false},
+    {u"Kıyam ve Kıraat", 35.0, 3, 14, 6, "S1", false},
+    {u"", 36.5, 3, 30, 7, "dknt2", false},
+    {u"", 26.5, 3, 31, 7, "dknt", false},
+    {u"Rükû", 9.0, 5, 36, 8, "srazm", false},
+    {u"", 6.5, 6, 34, 9, "rblk", false},
+    {u"Secde", 9.0, 7, 37, 10, "srala", false},
+    {u"", 2.0, 8, 0, 11, "", false},
+    {u"Ka'de", 43.0, 8, 26, 12, "deth1", true},
+    {u"Ka'de", 27.0, 8, 27, 13, "dasll", true},
+    {u"Ka'de", 27.0, 8, 28, 13, "dabrk", true},
+    {u"Ka'de", 24.0, 8, 29, 13, "drbbn", true},
+    {u"", 9.0, 9, 35, 14, "selam", false},
+    {u"", 9.0, 10, 35, 15, "selam", false},
+    {u"", 5.0, 3, 32, 18, "tekbir", false},
+    {u"", 7.0, 5, 39, 19, "semia", false},
+    {u"", 5.0, 6, 32, 20, "tekbir", false},
+    {u"", 5.0, 7, 32, 21, "tekbir", false},
+    {u"", 5.0, 8, 32, 22, "tekbir", false},
+    {u"", 5.0, 8, 32, 21, "tekbir", false},
+    {u"", 18.0, 8, 38, 26, "daents", false},
+    {u"", 5.0, 8, 42, 27, "", false},
+    {u"", 87.0, 8, 25, 28, "akursi", false},
+    {u"", 5.0, 53, 40, 29, "", false},
+    {u"", 5.0, 8, 41, 30, "", false},
+    {u"", 20.0, 11, 0, 31, "", false},
+    {u"İkâmet", 4.0, 54, 52, 32, "", false},
 }};
 
 struct Substitution {
@@ -77,23 +79,28 @@ int Substitute(const std::array<Substitution, N> &table, int value)
 
 void PrayerPillars::ErkaniTanimla(bool womanMode)
 {
+    const RecitationLibrary recitations = RecitationLibrary::Standard();
     for (int number = 1; number <= PillarCount; ++number) {
         const ManPillar &man = ManPillars[static_cast<std::size_t>(number - 1)];
-        PrayerPillar &entry = (*this)[number];
+        PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
         entry.Name = QString::fromUtf16(man.Name);
         entry.Duration = man.Duration;
         entry.Posture = man.Posture;
         entry.TextPicture = man.TextPicture;
         entry.InstructionLine = man.InstructionLine;
-        const QString base = QLatin1String(man.SoundBase);
-        const QString path = QStringLiteral("SES/") + base + QStringLiteral(".mp3");
-        entry.Sound = !base.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+        entry.Sitting = man.Sitting;
+        entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
     }
     if (!womanMode)
         return;
     for (int number = 1; number <= PillarCount; ++number) {
-        PrayerPillar &entry = (*this)[number];
+        PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
         entry.Posture = Substitute(WomanPostures, entry.Posture);
         entry.InstructionLine = Substitute(WomanLines, entry.InstructionLine);
     }
+}
+
+QStringList InstructionTexts()
+{
+    return ContentLines(QStringLiteral("instructions"), InstructionLineCount);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -11,11 +12,13 @@ struct PrayerPillar {
     int Posture = 0;     // picture slot of the posture
     int TextPicture = 0; // picture slot of the recited text, 0 = none
     int InstructionLine = 0;
-    QString Sound; // after a fill: "SES/" + base name + ".mp3" when that file exists, else empty
+    QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
+    bool Sitting = false; // a step of the sitting (ka'de), named "-i Ahire" in the prayer's last one
 };
 
 inline constexpr int PillarCount = 33;
 inline constexpr int PillarCapacity = 100;
+inline constexpr int InstructionLineCount = 80;
 
 // Pillar numbers the walk treats specially.
 inline constexpr int PillarIntention = 2;
@@ -26,14 +29,17 @@ inline constexpr int PillarClosingPraise = 27;
 // The catalogue of the 33 step kinds, entries numbered from 1.
 class PrayerPillars {
 public:
-    // Refills entries 1..33 from the man's values, finds the recitations present in "SES" below
-    // the current directory and, for a woman, substitutes her postures and instruction lines.
-    // Every fill starts afresh, so fills never compound and entry 8 gets its first sura back.
+    // Refills entries 1..33 from the man's values, finds the recitations present (the user's own
+    // recordings first, then "SES" below the current directory) and, for a woman, substitutes
+    // her postures and instruction lines. Every fill starts afresh, so fills never compound.
     void ErkaniTanimla(bool womanMode);
 
-    PrayerPillar &operator[](int number) { return Entries.at(static_cast<std::size_t>(number)); }
     const PrayerPillar &operator[](int number) const { return Entries.at(static_cast<std::size_t>(number)); }
 
 private:
     std::array<PrayerPillar, PillarCapacity + 1> Entries;
 };
+
+// The instruction texts: lines 0..79, each the instruction of the catalogue entries that name it
+// or the transliteration of a text picture.
+QStringList InstructionTexts();

@@ -2,6 +2,11 @@
 
 #include <initializer_list>
 
+namespace {
+
+constexpr int SuraColumns = 4;
+
+// Rows of four consecutive suras in the order of the Qur'an, as text-picture slots.
 const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable = {{
     {14, 15, 18, 19},
     {14, 15, 19, 20},
@@ -16,8 +21,6 @@ const std::array<std::array<int, SuraColumns>, SuraRows> SuraTable = {{
     {16, 17, 22, 23},
     {18, 19, 20, 21},
 }};
-
-namespace {
 
 constexpr int FirstSuraSlot = 14;
 constexpr std::array<const char *, 10> SuraSoundNames = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S9n"};
@@ -42,30 +45,37 @@ enum Block {
 struct PartPlan {
     const char *Key;
     const char16_t *PartName;
+    const char16_t *PartTitle;
     std::initializer_list<Block> Blocks;
 };
 
 const std::array<PartPlan, 13> PartTable = {{
-    {"dv1s", u"Sabah Namazının Sünnetini", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv1f", u"Sabah Namazının Farzını", {Ikamet, Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
-    {"dv2s1", u"Öğle Namazının İlk Sünnetini",
+    {"dv1s", u"Sabah Namazının Sünnetini", u"Sabah Namazının Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv1f", u"Sabah Namazının Farzını", u"Sabah Namazının Farzı",
+     {Ikamet, Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv2s1", u"Öğle Namazının İlk Sünnetini", u"Öğle Namazının İlk Sünneti",
      {Opening, WithSura, WithSura, MiddleKade, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv2f", u"Öğle Namazının Farzını",
+    {"dv2f", u"Öğle Namazının Farzını", u"Öğle Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv2s2", u"Öğle Namazının Son Sünnetini", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
-    {"dv3s", u"İkindi Namazının Sünnetini",
+    {"dv2s2", u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv3s", u"İkindi Namazının Sünnetini", u"İkindi Namazının Sünneti",
      {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv3f", u"İkindi Namazının Farzını",
+    {"dv3f", u"İkindi Namazının Farzını", u"İkindi Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, AfterPrayer}},
-    {"dv4f", u"Akşam Namazının Farzını",
+    {"dv4f", u"Akşam Namazının Farzını", u"Akşam Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv4s", u"Akşam Namazının Sünnetini", {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
-    {"dv5s1", u"Yatsı Namazının İlk Sünnetini",
+    {"dv4s", u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, AfterPrayer}},
+    {"dv5s1", u"Yatsı Namazının İlk Sünnetini", u"Yatsı Namazının İlk Sünneti",
      {Opening, WithSura, WithSura, MiddleKadeFull, OpeningAgain, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv5f", u"Yatsı Namazının Farzını",
+    {"dv5f", u"Yatsı Namazının Farzını", u"Yatsı Namazının Farzı",
      {Ikamet, Opening, WithSura, WithSura, MiddleKade, WithoutSura, WithoutSura, FinalKade, ClosingPraise}},
-    {"dv5s2", u"Yatsı Namazının Son Sünnetini", {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
-    {"dv5v", u"Yatsı Namazının Vitrini", {Opening, WithSura, WithSura, MiddleKade, WitrRakah, FinalKade, AfterPrayer}},
+    {"dv5s2", u"Yatsı Namazının Son Sünnetini", u"Yatsı Namazının Son Sünneti",
+     {Opening, WithSura, WithSura, FinalKade, ClosingPraise}},
+    {"dv5v", u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri",
+     {Opening, WithSura, WithSura, MiddleKade, WitrRakah, FinalKade, AfterPrayer}},
 }};
 
 // Takbir, bowing, rising, standing, takbir, prostration, takbir, celse, takbir, prostration, takbir.
@@ -96,8 +106,6 @@ QStringList TimeTable(const QString &timeKey)
     return {};
 }
 
-PrayerPlan::PrayerPlan(WalkHost &host) : Host(host) {}
-
 bool PrayerPlan::FillTimeParts(const QString &timeKey)
 {
     const QStringList parts = TimeTable(timeKey);
@@ -109,18 +117,14 @@ bool PrayerPlan::FillTimeParts(const QString &timeKey)
     return true;
 }
 
-void PrayerPlan::VaktinNamazlariniTanimla(QString &selectedPart)
+bool PrayerPlan::VaktinNamazlariniTanimla(QString &selectedPart)
 {
-    if (TimeTable(selectedPart).isEmpty())
-        return;
-    Host.SetAutoRun(true);
-    FillTimeParts(selectedPart);
+    if (!FillTimeParts(selectedPart))
+        return false;
     TimePartIndex = 0;
     selectedPart.clear();
-    Host.SetShownPosture(0);
-    Host.SetCurrentStep(1);
     ErkanSirasiniTanimla(selectedPart, false, false);
-    Host.EnableWaitTimer();
+    return true;
 }
 
 void PrayerPlan::AddStep(int pillar)
@@ -198,6 +202,7 @@ void PrayerPlan::ErkanSirasiniTanimla(const QString &selectedPart, bool womanMod
         if (selectedPart != QLatin1String(part.Key))
             continue;
         PartName = QString::fromUtf16(part.PartName);
+        PartTitle = QString::fromUtf16(part.PartTitle);
         for (Block block : part.Blocks)
             RunBlock(block, womanMode);
         break;
@@ -211,9 +216,9 @@ void PrayerPlan::ErkanSirasiniTanimla(const QString &selectedPart, bool womanMod
     }
 }
 
-int PrayerPlan::PickSura() const
+int PrayerPlan::PickSura(int step) const
 {
-    const int rakah = StepRakahs[static_cast<std::size_t>(Host.GetCurrentStep())];
+    const int rakah = StepRakahs[static_cast<std::size_t>(step)];
     const int column = rakah + SuraShift;
     // Only steps of rak'ahs with an additional sura ask; any other step gets the row's first sura.
     const int safeColumn = column >= 1 && column <= SuraColumns ? column : 1;

@@ -1,8 +1,6 @@
 #include "WalkthroughWindow.h"
 
 #include "components/GradientButton.h"
-#include "platform/WindowRegistry.h"
-#include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
@@ -10,26 +8,17 @@
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
+#include "platform/WindowRegistry.h"
 #include "walkthrough/ImageControls.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-
-#include <cmath>
+#include <QShowEvent>
 
 namespace {
-
-constexpr int InstructionLineCount = 80;
-// The transliteration of text picture t is instruction line t + 37.
-constexpr int TransliterationOffset = 37;
-constexpr int FirstTransliterated = 13;
-constexpr int LastTransliterated = 42;
 
 // One gradient button of the window: where it sits and how it looks.
 struct ButtonRow {
@@ -98,13 +87,12 @@ const GlyphRow Glyphs[] = {
     {&WalkthroughWindow::dYurut, u"G_YURUT"},
 };
 
-// Images, labels and the memo inside Panel1, in stacking order (later ones lie above).
+// Images and labels inside Panel1, in stacking order (later ones lie above).
 constexpr QRect AyetduaPlace{17, 44, 510, 233};
 constexpr QRect AyetDuaLabelPlace{17, 43, 510, 234};
 constexpr QRect ResimPlace{532, 89, 240, 323};
 constexpr QRect TatbikPlace{1, 284, 528, 250};
 constexpr QRect EkPlace{572, 425, 174, 104};
-constexpr QRect YaziPlace{543, 66, 27, 27};
 constexpr QRect FramePlace{0, 27, 798, 551};
 constexpr QRect PanelPlace{9, 34, 778, 535};
 constexpr QSize ClientSize{799, 580};
@@ -123,30 +111,14 @@ QLabel *MakeTextLabel(QWidget *parent, const char *name, QRect place, int pixelS
     return label;
 }
 
-// The close-up picture shown beside a posture; 0 for none.
-int ExtraPictureSlot(int posture)
-{
-    switch (posture) {
-    case 1:
-        return 2;
-    case 3:
-        return 4;
-    case 7:
-        return 58;
-    case 8:
-        return 56;
-    case 44:
-        return 55;
-    case 47:
-        return 57;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
-WalkthroughWindow::WalkthroughWindow(QWidget *parent) : QDialog(parent), mpSes(new RecitationPlayer(this)), Plan(*this)
+WalkthroughWindow::WalkthroughWindow(QWidget *parent)
+    : QDialog(parent)
+    , mpSes(new RecitationPlayer(this))
+    , WaitTimer(tmrBekle)
+    , Recitations(*mpSes)
+    , Walk(InstructionTexts(), WaitTimer, Recitations)
 {
     setObjectName(QStringLiteral("frmG"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -155,10 +127,12 @@ WalkthroughWindow::WalkthroughWindow(QWidget *parent) : QDialog(parent), mpSes(n
     SetWhiteBackground(this);
     CreateControls();
     CreateActions();
-    tmrBekle.setInterval(1);
-    connect(&tmrBekle, &QTimer::timeout, this, &WalkthroughWindow::tmrBekleTimer);
+    tmrBekle.setObjectName(QStringLiteral("tmrBekle"));
     connect(mpSes, &RecitationPlayer::Notified, this, &WalkthroughWindow::mpSesNotify);
-    connect(mpSes, &RecitationPlayer::Failed, this, &WalkthroughWindow::ShowMediaError);
+    connect(mpSes, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
+    connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) { Render(view, true); });
+    connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
+    connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     FormCreate();
 }
 
@@ -187,14 +161,6 @@ void WalkthroughWindow::CreateControls()
     lAyetDua = MakeTextLabel(Panel1, "lAyetDua", AyetDuaLabelPlace, 16);
     lTatbik = MakeTextLabel(Panel1, "lTatbik", TatbikPlace, 13);
 
-    mYazi = new QPlainTextEdit(Panel1);
-    mYazi->setObjectName(QStringLiteral("mYazi"));
-    mYazi->setGeometry(YaziPlace);
-    mYazi->setReadOnly(true);
-    mYazi->setLineWrapMode(QPlainTextEdit::NoWrap);
-    mYazi->setPlainText(ContentLines(QStringLiteral("instructions"), InstructionLineCount).join(u'\n'));
-    mYazi->hide();
-
     for (const ButtonRow &row : Buttons) {
         auto *button = new GradientButton(row.InPanel ? Panel1 : this);
         this->*row.Member = button;
@@ -208,7 +174,7 @@ void WalkthroughWindow::CreateControls()
             button->setStatusTip(QString::fromUtf16(row.Hint));
         button->setLightColor(row.Light);
         button->setShadowColor(row.Shadow);
-        button->setLayout(row.Layout);
+        button->setGlyphLayout(row.Layout);
         button->setSpacing(row.Spacing);
         button->setBevelWidth(row.BevelWidth);
         button->setGroupIndex(row.GroupIndex);
@@ -279,14 +245,11 @@ void WalkthroughWindow::FormCreate()
 #endif
 }
 
-QString WalkthroughWindow::InstructionLine(int n) const
-{
-    const QTextBlock block = mYazi->document()->findBlockByNumber(n);
-    return block.isValid() ? block.text() : QString();
-}
-
 void WalkthroughWindow::showEvent(QShowEvent *e)
 {
+    // Being opened (not a restore of the minimised program) walks the part the main window chose.
+    if (!e->spontaneous())
+        Walk.Choose(Globals().SelectedPart);
     ActivationPending = true;
     QDialog::showEvent(e);
 }
@@ -316,161 +279,62 @@ void WalkthroughWindow::done(int result)
 
 void WalkthroughWindow::FormActivate()
 {
-    Plan.Seed(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-    ShownPosture = 0;
-    CurrentStep = 0;
-    AutoRun = false;
-    ReadingShown = false;
-    tmrBekle.stop();
-    tmrBekle.setInterval(1);
-    lTatbik->clear();
-    dSes->hide();
-    iResim->clearPicture();
-    iAyetdua->clearPicture();
     move(WindowRegistry::PlaceForGuide(parentWidget(), size()));
-    SharedGlobals &globals = Globals();
-    Pillars.ErkaniTanimla(globals.WomanMode);
-    Plan.VaktinNamazlariniTanimla(globals.SelectedPart);
-    if (AutoRun)
-        return;
-    Plan.ErkanSirasiniTanimla(globals.SelectedPart, globals.WomanMode, globals.VarySuras);
-    iEk->clearPicture();
-    StepForward(true);
+    const SharedGlobals &globals = Globals();
+    Walk.Restart({globals.WomanMode, globals.SoundOn, globals.VarySuras},
+                 static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
 }
 
 void WalkthroughWindow::FormClose() { mpSes->Close(); }
 
-void WalkthroughWindow::StopAutoRun()
+void WalkthroughWindow::dileriClick() { Walk.Next(); }
+
+void WalkthroughWindow::dGeriClick() { Walk.Previous(); }
+
+void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
-    tmrBekle.stop();
-    AutoRun = false;
-}
-
-void WalkthroughWindow::dileriClick() { StepForward(false); }
-
-void WalkthroughWindow::dGeriClick() { StepBack(false); }
-
-void WalkthroughWindow::StepForward(bool byWindow)
-{
-    if (AutoRun && !byWindow)
-        StopAutoRun();
-    if (CurrentStep >= Plan.StepTotal)
-        return;
-    ++CurrentStep;
-    DisplayStep();
-    const PrayerPillar &entry = Pillars[Plan.StepPillars[static_cast<std::size_t>(CurrentStep)]];
-    if (Globals().SoundOn && !entry.Sound.isEmpty()) {
-        if (AutoRun) {
-            dSes->hide();
-            dSesClick();
-        } else {
-            dSes->show();
-        }
-    } else {
-        dSes->hide();
+    dBaslik->setText(view.Caption);
+    lTatbik->setText(view.Instruction);
+    // A new step's texts reach the screen before its pictures are changed; repaint() paints
+    // without handling any other input or timer event.
+    if (newStep)
+        repaint();
+    // A posture or close-up picture is decoded and assigned only when its slot changes.
+    if (view.Posture != ShownPosture) {
+        ShownPosture = view.Posture;
+        if (view.Posture == 0)
+            iResim->clearPicture();
+        else
+            iResim->setPicture(
+                QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(view.Posture)].Image()));
     }
-}
-
-void WalkthroughWindow::StepBack(bool byWindow)
-{
-    if (AutoRun && !byWindow) {
-        // The first press during the run only stops it.
-        StopAutoRun();
-        return;
-    }
-    if (CurrentStep <= 1)
-        return;
-    --CurrentStep;
-    DisplayStep();
-    const PrayerPillar &entry = Pillars[Plan.StepPillars[static_cast<std::size_t>(CurrentStep)]];
-    dSes->setVisible(Globals().SoundOn && !entry.Sound.isEmpty() && !AutoRun);
-}
-
-QString WalkthroughWindow::StepCaption() const
-{
-    const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
-    const PrayerPillar &entry = Pillars[pillar];
-    QString caption = Plan.PartName.left(Plan.PartName.size() - 2);
-    if (pillar > PillarOpeningTakbir && pillar < PillarClosingPraise)
-        caption += QStringLiteral(" (") + QString::number(Plan.StepRakahs[static_cast<std::size_t>(CurrentStep)])
-                   + QStringLiteral(".rekat)");
-    if (!entry.Name.isEmpty())
-        caption += QStringLiteral(" - ") + entry.Name;
-    if (Plan.StepTotal - CurrentStep < 10 && entry.Name == u"Ka'de")
-        caption += QStringLiteral("-i Ahire");
-    return caption;
-}
-
-void WalkthroughWindow::DisplayStep()
-{
-    const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
-    PrayerPillar &entry = Pillars[pillar];
-    ReadingShown = false;
-    dBaslik->setText(StepCaption());
-    lTatbik->setText(InstructionLine(entry.InstructionLine));
-    // The texts reach the screen before the pictures are changed; repaint() paints without
-    // handling any other input or timer event.
-    repaint();
-    if (ShownPosture != entry.Posture)
-        iResim->setPicture(QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(entry.Posture)].Image()));
-    ShownPosture = entry.Posture;
-    if (pillar == PillarAdditionalSura)
-        entry.TextPicture = Plan.PickSura();
-    ShowTextPicture(entry.TextPicture);
-    ShowExtraPicture(entry);
-    if (pillar == PillarIntention)
-        lAyetDua->setText(QStringLiteral("Niyet ettim Allah rızası için bugünün ") + Plan.PartName
-                          + QStringLiteral(" kılmaya, döndüm Kıbleye"));
-    else
-        lAyetDua->clear();
-}
-
-void WalkthroughWindow::ShowTextPicture(int slot)
-{
-    if (slot < 1)
+    if (view.TextPicture == 0)
         iAyetdua->clearPicture();
     else
-        iAyetdua->setPicture(Pictures.PrayerBitmaps[static_cast<std::size_t>(slot)].ForRatio(devicePixelRatioF()));
-}
-
-void WalkthroughWindow::ShowExtraPicture(const PrayerPillar &entry)
-{
-    if (Plan.StepPillars[static_cast<std::size_t>(CurrentStep)] >= PillarClosingPraise)
-        return;
-    const int slot = ExtraPictureSlot(entry.Posture);
-    if (slot == 0)
-        iEk->clearPicture();
-    else
-        iEk->setPicture(QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(slot)].Image()));
-}
-
-void WalkthroughWindow::dSureOkuClick()
-{
-    const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
-    int textPicture = Pillars[pillar].TextPicture;
-    if (textPicture < FirstTransliterated || textPicture > LastTransliterated)
-        return;
-    ReadingShown = !ReadingShown;
-    if (ReadingShown) {
-        iAyetdua->clearPicture();
-        lAyetDua->setText(InstructionLine(textPicture + TransliterationOffset));
-        return;
+        iAyetdua->setPicture(
+            Pictures.PrayerBitmaps[static_cast<std::size_t>(view.TextPicture)].ForRatio(devicePixelRatioF()));
+    if (view.CloseUp != ShownCloseUp) {
+        ShownCloseUp = view.CloseUp;
+        if (view.CloseUp == 0)
+            iEk->clearPicture();
+        else
+            iEk->setPicture(QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(view.CloseUp)].Image()));
     }
-    if (pillar == PillarAdditionalSura)
-        textPicture = Plan.PickSura();
-    lAyetDua->clear();
-    ShowTextPicture(textPicture);
+    lAyetDua->setText(view.TextLabel);
+    dSes->setVisible(view.ListenShown);
 }
+
+void WalkthroughWindow::dSureOkuClick() { Walk.ToggleReading(); }
 
 void WalkthroughWindow::dBasaDonClick()
 {
-    StopAutoRun();
+    Walk.Stop();
     reject();
 }
 
 void WalkthroughWindow::KapatExecute()
 {
-    StopAutoRun();
+    Walk.Stop();
     reject();
 }
 
@@ -485,73 +349,11 @@ void WalkthroughWindow::dHakkindaClick()
     activateWindow();
 }
 
-QString WalkthroughWindow::SuraFile() const
-{
-    return QStringLiteral("SES/") + SuraSounds(Plan.PickSura()) + QStringLiteral(".mp3");
-}
+void WalkthroughWindow::dSesClick() { Walk.Listen(); }
 
-void WalkthroughWindow::dSesClick()
-{
-    const int pillar = Plan.StepPillars[static_cast<std::size_t>(CurrentStep)];
-    const PrayerPillar &entry = Pillars[pillar];
-    if (!(dSes->isVisibleTo(this) || AutoRun) || entry.Sound.isEmpty())
-        return;
-    mpSes->Close();
-    mpSes->SetFileName(pillar == PillarAdditionalSura ? SuraFile() : entry.Sound);
-    if (!mpSes->Open()) {
-        ShowMediaError(mpSes->ErrorText());
-        return;
-    }
-    mpSes->Play();
-}
+void WalkthroughWindow::dYurutClick() { Walk.Run(); }
 
-void WalkthroughWindow::dYurutClick()
-{
-    SharedGlobals &globals = Globals();
-    if (AutoRun || !TimeTable(globals.SelectedPart).isEmpty())
-        return;
-    Plan.FillTimeParts(globals.SelectedPart.left(3));
-    for (int i = 1; i <= Plan.TimePartCount; ++i)
-        if (Plan.TimeParts[static_cast<std::size_t>(i)] == globals.SelectedPart)
-            Plan.TimePartIndex = i;
-    if (CurrentStep > 0)
-        --CurrentStep;
-    AutoRun = true;
-    tmrBekle.stop();
-    tmrBekle.start();
-}
-
-void WalkthroughWindow::tmrBekleTimer()
-{
-    if (CurrentStep >= Plan.StepTotal) {
-        if (Plan.TimePartIndex >= Plan.TimePartCount) {
-            StopAutoRun();
-            return;
-        }
-        SharedGlobals &globals = Globals();
-        ++Plan.TimePartIndex;
-        globals.SelectedPart = Plan.TimeParts[static_cast<std::size_t>(Plan.TimePartIndex)];
-        ShownPosture = 0;
-        CurrentStep = 0;
-        Plan.ErkanSirasiniTanimla(globals.SelectedPart, globals.WomanMode, globals.VarySuras);
-    }
-    const int next = Plan.StepPillars[static_cast<std::size_t>(CurrentStep + 1)];
-    tmrBekle.setInterval(static_cast<int>(std::lround(Pillars[next].Duration * 1000)));
-    tmrBekle.start();
-    StepForward(true);
-}
-
-void WalkthroughWindow::mpSesNotify()
-{
-    // Only the end of the sura recitation of the step on screen ends that step early.
-    if (mpSes->Mode() != RecitationPlayer::PlayerMode::Playing || !AutoRun
-        || Plan.StepPillars[static_cast<std::size_t>(CurrentStep)] != PillarAdditionalSura
-        || mpSes->FileName() != SuraFile())
-        return;
-    tmrBekle.stop();
-    tmrBekleTimer();
-    mpSes->SetNotify(true);
-}
+void WalkthroughWindow::mpSesNotify() { Walk.RecitationEnded(); }
 
 void WalkthroughWindow::ShowMediaError(const QString &message)
 {

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "walkthrough/PrayerPictures.h"
-#include "walkthrough/PrayerPillars.h"
-#include "walkthrough/PrayerPlan.h"
+#include "walkthrough/RecitationOutput.h"
+#include "walkthrough/WalkSession.h"
+#include "walkthrough/WalkTimer.h"
 
 #include <QDialog>
 #include <QMessageBox>
@@ -13,15 +14,15 @@ class CenteredImage;
 class FrameShape;
 class QAction;
 class QLabel;
-class QPlainTextEdit;
 class RecitationPlayer;
 class GradientButton;
 
-// The walkthrough window: shows the selected prayer part (or a whole prayer time) step by step,
-// with its posture, the picture of the recited text, the instruction, a close-up and the
-// recitation; stepped by hand or by the automatic run. Created once; shown modally with exec()
-// each time the main window opens a walk, and every activation starts the walk afresh.
-class WalkthroughWindow : public QDialog, private WalkHost {
+// The walkthrough window: shows the walk of the selected prayer part (or a whole prayer time)
+// step by step, with its posture, the picture of the recited text, the instruction, a close-up
+// and the recitation, and hands the user's keys and clicks to the walk. Created once; shown
+// modally with exec() each time the main window opens a walk, and every activation starts the
+// walk afresh.
+class WalkthroughWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -52,7 +53,6 @@ public:
     CenteredImage *iResim;
     QLabel *lTatbik;
     CenteredImage *iEk;
-    QPlainTextEdit *mYazi;
     // The wait timer of the automatic run.
     QTimer tmrBekle;
     // Actions with their shortcuts.
@@ -64,19 +64,9 @@ public:
     QAction *aSureOku;
     QAction *aYurut;
 
-    // The walk.
     PrayerPictures Pictures;
-    PrayerPillars Pillars;
-    PrayerPlan Plan;
-    int CurrentStep = 0;
-    int ShownPosture = 0;
-    bool AutoRun = false;
-    bool ReadingShown = false;
 
-    // Line n of the instruction texts; empty beyond the last line.
-    QString InstructionLine(int n) const;
-    // The step caption of the current step.
-    QString StepCaption() const;
+    WalkSession &Session() { return Walk; }
     // The box that reports a recitation the media system could not play, while it is open.
     QMessageBox *MediaErrorBox() const { return ErrorBox; }
 
@@ -92,7 +82,6 @@ public slots:
     void dHakkindaClick();
     void dSesClick();
     void dYurutClick();
-    void tmrBekleTimer();
     void mpSesNotify();
 
 protected:
@@ -101,26 +90,19 @@ protected:
     void done(int result) override;
 
 private:
-    // WalkHost: the state the plan builder starts a whole-time walk with.
-    void SetAutoRun(bool on) override { AutoRun = on; }
-    int GetCurrentStep() const override { return CurrentStep; }
-    void SetCurrentStep(int step) override { CurrentStep = step; }
-    void SetShownPosture(int slot) override { ShownPosture = slot; }
-    void EnableWaitTimer() override { tmrBekle.start(); }
-
     void FormCreate();
     void FormClose();
     void CreateControls();
     void CreateActions();
-    void StepForward(bool byWindow);
-    void StepBack(bool byWindow);
-    void DisplayStep();
-    void ShowExtraPicture(const PrayerPillar &entry);
-    void ShowTextPicture(int slot);
-    void StopAutoRun();
-    QString SuraFile() const;
+    void Render(const StepView &view, bool newStep);
     void ShowMediaError(const QString &message);
 
+    EventLoopWalkTimer WaitTimer;
+    PlayerRecitationOutput Recitations;
+    WalkSession Walk;
+    // The picture slots the posture and close-up images show.
+    int ShownPosture = 0;
+    int ShownCloseUp = 0;
     QPointer<QMessageBox> ErrorBox;
     bool ActivationPending = false;
 };

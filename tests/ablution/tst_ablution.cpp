@@ -138,6 +138,36 @@ private slots:
         QCOMPARE(walk.PillarAt(10).Picture, 0);
     }
 
+    void walkViewShowsTheActsPictureAndText_data()
+    {
+        QTest::addColumn<int>("forward");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("before the first act") << 0 << 0 << QString();
+        QTest::newRow("first act") << 1 << 1 << QStringLiteral("a0");
+        QTest::newRow("fifth act") << 5 << 5 << QStringLiteral("a4");
+        QTest::newRow("last act") << 9 << 9 << QStringLiteral("a8");
+        QTest::newRow("past the last") << 12 << 9 << QStringLiteral("a8");
+    }
+
+    void walkViewShowsTheActsPictureAndText()
+    {
+        QFETCH(int, forward);
+        QFETCH(int, picture);
+        QFETCH(QString, text);
+        AblutionWalk walk({QStringLiteral("a0"), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3"),
+                           QStringLiteral("a4"), QStringLiteral("a5"), QStringLiteral("a6"), QStringLiteral("a7"),
+                           QStringLiteral("a8")});
+        walk.ErkaniTanimla();
+        walk.ErkanSirasiniTanimla();
+        for (int i = 0; i < forward; ++i)
+            walk.Forward();
+        const AblutionView view = walk.View();
+        QCOMPARE(view.Position, picture);
+        QCOMPARE(view.Picture, picture);
+        QCOMPARE(view.Text, text);
+    }
+
     void picturesAreDistinctWhenPresent()
     {
         auto form = Open(QStringLiteral("dAbdest"));
@@ -189,13 +219,16 @@ private slots:
         VerifyShowsPosition(*form, position);
     }
 
-    void pictureFollowsAStepTakenWhileTheTextIsPainted()
+    void stepQueuedWhileTheTextIsPaintedComesAfterIt()
     {
         auto form = Open(QStringLiteral("dAbdest"));
         QVERIFY(form);
-        // A Page Down waiting in the queue is handled while the new text is painted.
+        // Painting the new text handles no input: a Page Down waiting in the queue takes its
+        // turn after the step is fully shown.
         QCoreApplication::postEvent(form.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier));
         form->dileriClick();
+        VerifyShowsPosition(*form, 2);
+        QTRY_COMPARE(form->Walk().Position(), 3);
         VerifyShowsPosition(*form, 3);
     }
 

@@ -1,6 +1,7 @@
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
 #include "about/AboutWindow.h"
+#include "components/PictureBox.h"
 #include "components/GradientButton.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
@@ -111,8 +112,8 @@ private slots:
     {
         AboutWindow form;
         const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
-        QCOMPARE(form.ProgramIcon->pixmap().isNull(), icon.isNull());
-        QVERIFY(form.ProgramIcon->hasScaledContents());
+        QCOMPARE(form.ProgramIcon->picture().isNull(), icon.isNull());
+        QCOMPARE(form.ProgramIcon->placement(), PictureBox::Stretched);
     }
 
     void linkAddresses_data()

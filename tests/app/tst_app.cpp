@@ -4,9 +4,11 @@
 #include "platform/RecitationPlayer.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
+#include "platform/ScreenFit.h"
+#include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
 #include "shell/GuideOpener.h"
-#include "shell/ShellWidgets.h"
+#include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QDialog>
@@ -25,6 +27,22 @@ public:
     void ShowAblution(QWidget *) override {}
     void ShowAbout(QWidget *) override {}
     void PrimeRecitation() override { ++primed; }
+};
+
+// A guide that opens modally over the main window and closes itself at once.
+class ModalGuides : public NoGuides {
+public:
+    bool outlineWhileOpen = true;
+    MainWindow *main = nullptr;
+    void ShowAblution(QWidget *parent) override
+    {
+        QDialog guide(parent);
+        QTimer::singleShot(0, &guide, [&] {
+            outlineWhileOpen = main->IsDragOutlineShown();
+            guide.reject();
+        });
+        guide.exec();
+    }
 };
 
 class PaintCounter : public QObject {
@@ -116,8 +134,108 @@ private slots:
         QCOMPARE(guides.primed, 1);
         // The timer is gone: the splash stays hidden.
         QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
+        QCoreApplication::processEvents();
+        QVERIFY(splash.isHidden());
         WindowRegistry::SetSplash(nullptr);
         QDir(u"SES"_s).removeRecursively();
+    }
+
+    void dragEndsWhenAGuideOpensMidDrag()
+    {
+        ModalGuides guides;
+        MainWindow frm(guides);
+        guides.main = &frm;
+        frm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        const QPoint start = frm.pos();
+        auto *strip = frm.findChild<QWidget *>(u"dBaslik"_s);
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 10));
+        QTest::mouseMove(strip, QPoint(130, 40));
+        QVERIFY(frm.IsDragOutlineShown());
+        // B opens the ablution guide while the button is still held.
+        QTest::keyClick(&frm, Qt::Key_B);
+        QVERIFY(!guides.outlineWhileOpen);
+        QVERIFY(!frm.IsDragOutlineShown());
+        QVERIFY(!frm.IsDragActive());
+        // Back on the main window, the pointer moves with no button held: nothing follows it,
+        // and the late release moves nothing.
+        QTest::mouseMove(strip, QPoint(200, 20));
+        QVERIFY(!frm.IsDragOutlineShown());
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(200, 20));
+        QCOMPARE(frm.pos(), start);
+        // The next drag works as before.
+        QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(100, 10));
+        QVERIFY(frm.IsDragOutlineShown());
+        QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(110, 15));
+        QVERIFY(!frm.IsDragOutlineShown());
+        QCOMPARE(frm.pos(), start + QPoint(10, 5));
+    }
+
+    void scaleFitsTheLargestWindow_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("full HD") << QSize(1920, 1040) << 1.0;
+        QTest::newRow("exactly the window") << QSize(799, 580) << 1.0;
+        QTest::newRow("full HD at 200 %") << QSize(960, 540) << 0.931;
+        QTest::newRow("too narrow") << QSize(700, 900) << 0.876;
+        QTest::newRow("one pixel short") << QSize(1024, 579) << 0.998;
+        QTest::newRow("no screen") << QSize() << 1.0;
+    }
+
+    void scaleFitsTheLargestWindow()
+    {
+        QFETCH(QSize, available);
+        QFETCH(qreal, scale);
+        const qreal fitting = ScreenFit::FittingScale(available, ScreenFit::LargestWindow);
+        QCOMPARE(fitting, scale);
+        // Scaled by it, the window fits.
+        QVERIFY(ScreenFit::LargestWindow.width() * fitting <= qMax(available.width(), 799));
+        QVERIFY(ScreenFit::LargestWindow.height() * fitting <= qMax(available.height(), 580));
+    }
+
+    void scaleFactorSetting_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QByteArray>("setting");
+        QTest::newRow("fits: left alone") << QByteArray() << 1.0 << 1.0 << QByteArray();
+        QTest::newRow("fits with a factor set: left alone") << QByteArray("2") << 1.0 << 2.0 << QByteArray();
+        QTest::newRow("screen at 200 %") << QByteArray() << 0.931 << 2.0 << QByteArray("0.931");
+        QTest::newRow("user's factor of 2") << QByteArray("2") << 0.931 << 2.0 << QByteArray("1.862");
+        QTest::newRow("no lower than the pixel size") << QByteArray() << 0.4 << 2.0 << QByteArray("0.500");
+        QTest::newRow("screen at 100 %: never below it") << QByteArray() << 0.931 << 1.0 << QByteArray();
+        QTest::newRow("nonsense set") << QByteArray("big") << 0.931 << 2.0 << QByteArray("0.931");
+    }
+
+    void scaleFactorSetting()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, ratio);
+        QFETCH(QByteArray, setting);
+        QCOMPARE(ScreenFit::ScaleFactorSetting(current, scale, ratio), setting);
+    }
+
+    void sessionBusAddress_data()
+    {
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QString>("socket");
+        QTest::addColumn<QByteArray>("address");
+        QTest::newRow("set: kept") << QByteArray("unix:path=/run/user/1000/bus") << u"/x/bus"_s
+                                   << QByteArray("unix:path=/run/user/1000/bus");
+        QTest::newRow("the user's socket") << QByteArray() << u"/run/user/1000/bus"_s
+                                           << QByteArray("unix:path=/run/user/1000/bus");
+        QTest::newRow("no bus: none started") << QByteArray() << QString() << QByteArray("disabled:");
+    }
+
+    void sessionBusAddress()
+    {
+        QFETCH(QByteArray, current);
+        QFETCH(QString, socket);
+        QFETCH(QByteArray, address);
+        QCOMPARE(SessionBus::AddressFor(current, socket), address);
     }
 
     void eachAblutionOpeningIsANewWindow()

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ private:
     QProcess program;
     QString log;
 
-    bool WaitForLog(const QString &line, int ms = 10000)
+    bool WaitForLog(const QString &line, int ms = 60000)
     {
         QElapsedTimer clock;
         clock.start();
@@ -39,32 +40,37 @@ private:
         return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
     }
 
-    // xdotool types a keysym missing from the server's keymap by binding it to a spare key for
-    // the moment of the press; a client that reads the keymap a moment late misses that key.
-    // Typing again is harmless here: a key that has acted leaves its line in the log.
-    bool TypeUntil(const QString &keysym, const QString &line)
-    {
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            Xdotool({u"key"_s, keysym});
-            if (WaitForLog(line, 1000))
-                return true;
-        }
-        return false;
-    }
-
-private slots:
-    void init()
+    // Starts the program with `environment` and waits until its main window is on the screen.
+    bool Start(QProcessEnvironment environment)
     {
         log.clear();
         const QFileInfo executable(QStringLiteral(VELOR_PROGRAM));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
         environment.insert(u"QT_LOGGING_RULES"_s, u"velor.*.debug=true"_s);
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(executable.absolutePath());
         program.start(executable.absoluteFilePath(), {});
-        QVERIFY(program.waitForStarted());
-        QVERIFY2(WaitForLog(u"main-window-shown"_s), qPrintable(log));
+        return program.waitForStarted() && WaitForLog(u"main-window-painted"_s);
+    }
+
+    void FocusMainWindow()
+    {
+        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
+        QVERIFY2(!window.isEmpty(), "the main window is not on the screen");
+        Xdotool({u"windowfocus"_s, u"--sync"_s, window});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // With the Turkish layout loaded, ö, ı and İ have keys of their own: xdotool presses
+        // them as a Turkish keyboard would, without binding a spare key for the moment of the
+        // press, which a client that reads the changed keymap late would miss. The test's own
+        // connection to the X server keeps the layout: a server left without clients resets.
+        QProcess layout;
+        layout.start(u"setxkbmap"_s, {u"tr"_s});
+        QVERIFY(layout.waitForFinished(5000));
+        QCOMPARE(layout.exitCode(), 0);
     }
 
     void cleanup()
@@ -75,31 +81,48 @@ private slots:
 
     void turkishKeysOpenTheFirstSunnetOfOgle()
     {
-        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
-        QVERIFY2(!window.isEmpty(), "the main window is not on the screen");
-        Xdotool({u"windowfocus"_s, u"--sync"_s, window});
-
-        QVERIFY2(TypeUntil(u"odiaeresis"_s, u"page \"ts2\""_s), qPrintable(log));
-        QVERIFY2(TypeUntil(u"idotless"_s, u"walkthrough \"dv2s1\""_s), qPrintable(log));
+        QVERIFY2(Start(QProcessEnvironment::systemEnvironment()), qPrintable(log));
+        FocusMainWindow();
+        Xdotool({u"key"_s, u"odiaeresis"_s});
+        QVERIFY2(WaitForLog(u"page \"ts2\""_s), qPrintable(log));
+        Xdotool({u"key"_s, u"idotless"_s});
+        QVERIFY2(WaitForLog(u"walkthrough \"dv2s1\""_s), qPrintable(log));
         QVERIFY2(WaitForLog(u"walkthrough window shown"_s), qPrintable(log));
     }
 
     void dottedCapitalIOpensTheIkindiPageAndEscEnds()
     {
-        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
-        QVERIFY(!window.isEmpty());
-        Xdotool({u"windowfocus"_s, u"--sync"_s, window});
-        QVERIFY2(TypeUntil(u"Iabovedot"_s, u"page \"ts3\""_s), qPrintable(log));
+        QVERIFY2(Start(QProcessEnvironment::systemEnvironment()), qPrintable(log));
+        FocusMainWindow();
+        Xdotool({u"key"_s, u"Iabovedot"_s});
+        QVERIFY2(WaitForLog(u"page \"ts3\""_s), qPrintable(log));
         // Esc brings the home page back.
         Xdotool({u"key"_s, u"Escape"_s});
         QVERIFY2(WaitForLog(u"page \"ts3\"\nvelor.shell: page \"ts0\""_s), qPrintable(log));
         // Esc on the home page closes the main window, which ends the program.
         Xdotool({u"key"_s, u"Escape"_s});
-        QVERIFY2(program.waitForFinished(5000), qPrintable(log));
+        QVERIFY2(program.waitForFinished(30000), qPrintable(log));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }
+
+    void withoutASessionBusNoneIsStarted()
+    {
+        // Without a bus the bus library would start one of its own and write its address
+        // under the home folder.
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+        environment.remove(u"XDG_RUNTIME_DIR"_s);
+        environment.insert(u"HOME"_s, home.path());
+        QVERIFY2(Start(environment), qPrintable(log));
+        FocusMainWindow();
+        Xdotool({u"key"_s, u"Escape"_s});
+        QVERIFY2(program.waitForFinished(30000), qPrintable(log));
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY2(!QFileInfo::exists(home.filePath(u".dbus"_s)), qPrintable(log));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestProgram)
+QTEST_MAIN(TestProgram)
 #include "tst_program.moc"

@@ -374,7 +374,7 @@ private slots:
         b->setBevelWidth(5); // any width draws the same two-pixel edge
         if (sunken) {
             b->setGroupIndex(1);
-            b->setDown(true);
+            b->setChecked(true);
         }
         QCOMPARE(At(b->renderFace(), pixel.x(), pixel.y()), expected);
     }
@@ -419,7 +419,7 @@ private slots:
         QVERIFY(b->isHot());
         if (sunken) {
             b->setGroupIndex(3);
-            b->setDown(true);
+            b->setChecked(true);
         }
         const QImage face = b->renderFace();
         // Inside the rings the gradient shows: column i has line i's colour.
@@ -451,7 +451,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseMove(b, QPoint(5, 5));
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(b->isPressed());
+        QVERIFY(b->isDown());
         QVERIFY(b->isHot());
         QCOMPARE(b->renderFace(), Filled(30, 20, Qt::red));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
@@ -544,7 +544,7 @@ private slots:
         b->setBevelWidth(0);
         b->setFont(SharpFont(u"Tahoma"_s, 13));
         b->setText(caption);
-        b->setLayout(TButtonLayout(layout));
+        b->setGlyphLayout(TButtonLayout(layout));
         b->setSpacing(spacing);
         // A red square in a green key border; the key comes from the bottom-left pixel.
         b->setGlyph(Glyph(6, 6, Qt::red, Qt::green));
@@ -602,7 +602,7 @@ private slots:
         b->setBevelWidth(0);
         b->setFont(SharpFont(u"Arial"_s, 19, true));
         b->setText(u"VELOR"_s);
-        b->setLayout(TButtonLayout(layout));
+        b->setGlyphLayout(TButtonLayout(layout));
         b->setSpacing(10);
         const int tw = QFontMetrics(b->font()).horizontalAdvance(u"VELOR"_s);
         const QRect ink = [&] {
@@ -627,7 +627,7 @@ private slots:
         b.setShadowColor(clWhite);
         b.setBevelWidth(0);
         b.setFont(SharpFont(u"Tahoma"_s, 13));
-        b.setLayout(blGlyphRight);
+        b.setGlyphLayout(blGlyphRight);
         b.setSpacing(10);
         b.setText(u"&&"_s);
         QVERIFY(b.shortcut().isEmpty());
@@ -644,47 +644,39 @@ private slots:
         QCOMPARE(b.renderFace(), expected);
     }
 
-    void accelerator_data()
+    void acceleratorKey_data()
     {
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<QChar>("letter");
-        QTest::newRow("first letter") << u"&Sabah"_s << QChar(u'S');
-        QTest::newRow("after blanks") << u"   &kapat"_s << QChar(u'k');
-        QTest::newRow("&& marks nothing") << u"&&"_s << QChar();
-        QTest::newRow("&& then a mark") << u"&&&x"_s << QChar(u'x');
-        QTest::newRow("the last mark counts") << u"&a b&c"_s << QChar(u'c');
-        QTest::newRow("trailing &") << u"ab&"_s << QChar();
-        QTest::newRow("Turkish letter") << u"Sû&releri"_s << QChar(u'r');
-        QTest::newRow("none") << u"Kapat"_s << QChar();
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("clicks");
+        QTest::newRow("first letter") << u"&Sabah"_s << int(Qt::Key_S) << true;
+        QTest::newRow("after blanks, small letter") << u"   &kapat"_s << int(Qt::Key_K) << true;
+        QTest::newRow("Turkish capital") << u"&ÖĞLE"_s << int(Qt::Key_Odiaeresis) << true;
+        QTest::newRow("inside the word") << u"Sû&releri"_s << int(Qt::Key_R) << true;
+        QTest::newRow("another letter") << u"&Sabah"_s << int(Qt::Key_A) << false;
+        QTest::newRow("&& marks nothing") << u"A&&M"_s << int(Qt::Key_M) << false;
+        QTest::newRow("no mark") << u"Kapat"_s << int(Qt::Key_K) << false;
     }
 
-    void accelerator()
+    void acceleratorKey()
     {
         QFETCH(QString, caption);
-        QFETCH(QChar, letter);
-        QCOMPARE(AcceleratorChar(caption), letter);
-    }
-
-    void acceleratorMatch_data()
-    {
-        QTest::addColumn<QChar>("typed");
-        QTest::addColumn<QChar>("marked");
-        QTest::addColumn<bool>("match");
-        QTest::newRow("same") << QChar(u'S') << QChar(u'S') << true;
-        QTest::newRow("ASCII folds") << QChar(u's') << QChar(u'S') << true;
-        QTest::newRow("ASCII folds up") << QChar(u'K') << QChar(u'k') << true;
-        QTest::newRow("other letters do not fold") << QChar(u'ö') << QChar(u'Ö') << false;
-        QTest::newRow("dotless i is not I") << QChar(u'ı') << QChar(u'I') << false;
-        QTest::newRow("different") << QChar(u'a') << QChar(u'b') << false;
-        QTest::newRow("no accelerator") << QChar(u'a') << QChar() << false;
-    }
-
-    void acceleratorMatch()
-    {
-        QFETCH(QChar, typed);
-        QFETCH(QChar, marked);
-        QFETCH(bool, match);
-        QCOMPARE(IsAcceleratorMatch(typed, marked), match);
+        QFETCH(int, key);
+        QFETCH(bool, clicks);
+        QWidget window;
+        auto *b = new GradientButton(&window);
+        b->setText(caption);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(b->isDown(), clicks);
+        if (clicks)
+            QTRY_COMPARE(clicked.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicked.count(), int(clicks));
+        QVERIFY(!b->isDown());
     }
 
     // Button behaviour -------------------------------------------------------------------------
@@ -700,40 +692,72 @@ private slots:
         for (auto *x : {a, b, elsewhere})
             x->setGroupIndex(1);
         c->setGroupIndex(2);
-        ungrouped->setDown(true);
-        QVERIFY(!ungrouped->isDown()); // index 0 ignores Down
+        ungrouped->setChecked(true);
+        QVERIFY(!ungrouped->isChecked()); // index 0 never latches down
 
-        a->setDown(true);
-        c->setDown(true);
-        elsewhere->setDown(true);
-        b->setDown(true);
-        QVERIFY(!a->isDown());
-        QVERIFY(b->isDown());
-        QVERIFY(c->isDown());         // another index
-        QVERIFY(elsewhere->isDown()); // another parent
+        a->setChecked(true);
+        c->setChecked(true);
+        elsewhere->setChecked(true);
+        b->setChecked(true);
+        QVERIFY(!a->isChecked());
+        QVERIFY(b->isChecked());
+        QVERIFY(c->isChecked());         // another index
+        QVERIFY(elsewhere->isChecked()); // another parent
 
         b->setGroupIndex(0); // a down button leaving its group comes up
-        QVERIFY(!b->isDown());
-        a->setDown(true);
-        QVERIFY(elsewhere->isDown());
+        QVERIFY(!b->isChecked());
+        a->setChecked(true);
+        QVERIFY(elsewhere->isChecked());
+
+        // A button moved to another parent joins that parent's group of its index.
+        a->setParent(&other);
+        QVERIFY(a->isChecked());
+        QVERIFY(!elsewhere->isChecked());
     }
 
-    void clickShowsPressedLook_data()
+    void clickNeverLatchesAGroupedButton()
+    {
+        QWidget window;
+        auto *a = new GradientButton(&window);
+        auto *b = new GradientButton(&window);
+        b->move(30, 0);
+        a->setGroupIndex(1);
+        b->setGroupIndex(1);
+        a->setChecked(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicked.count(), 1);
+        QVERIFY(!b->isChecked());
+        QVERIFY(a->isChecked());
+        a->setText(u"&Bir"_s);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QSignalSpy keyClicked(a, &QAbstractButton::clicked);
+        QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+        QTRY_COMPARE(keyClicked.count(), 1);
+        QVERIFY(a->isChecked());
+        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(a->isChecked());
+    }
+
+    void clickOnReleaseInside_data()
     {
         QTest::addColumn<bool>("windowCaption");
         QTest::addColumn<QPoint>("releaseAt");
         QTest::addColumn<QStringList>("expected");
-        // The mouse events are raised before the button's own handling of them, the click
-        // while the pressed look still shows.
+        // The mouse-down event is raised before the press shows; the button comes up before
+        // the click runs, and the mouse-up event follows.
         QTest::newRow("button") << false << QPoint(5, 5)
-                                << QStringList{u"down 0"_s, u"click 1"_s, u"up 1"_s};
+                                << QStringList{u"down raised"_s, u"click raised"_s, u"up raised"_s};
         QTest::newRow("released outside: no click")
-            << false << QPoint(150, 5) << QStringList{u"down 0"_s, u"up 1"_s};
+            << false << QPoint(150, 5) << QStringList{u"down raised"_s, u"up raised"_s};
         QTest::newRow("title strip never looks pressed, still clicks")
-            << true << QPoint(5, 5) << QStringList{u"down 0"_s, u"click 0"_s, u"up 0"_s};
+            << true << QPoint(5, 5) << QStringList{u"down raised"_s, u"click raised"_s, u"up raised"_s};
     }
 
-    void clickShowsPressedLook()
+    void clickOnReleaseInside()
     {
         QFETCH(bool, windowCaption);
         QFETCH(QPoint, releaseAt);
@@ -745,18 +769,39 @@ private slots:
         b->setWindowCaption(windowCaption);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage raised = b->renderFace();
         QStringList seen;
-        const auto state = [b] { return QString::number(int(b->isPressed())); };
+        const auto look = [&] { return b->renderFace() == raised ? u"raised"_s : u"sunken"_s; };
         connect(b, &GradientButton::mouseDown, this,
-                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"down "_s + state(); });
+                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"down "_s + look(); });
         connect(b, &GradientButton::mouseUp, this,
-                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"up "_s + state(); });
-        connect(b, &QAbstractButton::clicked, this, [&] { seen << u"click "_s + state(); });
+                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"up "_s + look(); });
+        connect(b, &QAbstractButton::clicked, this, [&] { seen << u"click "_s + look(); });
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(b->isPressed(), !windowCaption);
+        QCOMPARE(look(), windowCaption ? u"raised"_s : u"sunken"_s);
+        // Leaving the button while held keeps the press.
+        QTest::mouseMove(b, releaseAt);
+        QCOMPARE(look(), windowCaption ? u"raised"_s : u"sunken"_s);
         QTest::mouseRelease(b, Qt::LeftButton, {}, releaseAt);
-        QVERIFY(!b->isPressed());
+        QVERIFY(!b->isDown());
         QCOMPARE(seen, expected);
+    }
+
+    void doubleClickPressesWithoutClicking()
+    {
+        QWidget window;
+        auto *b = new GradientButton(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
+        QSignalSpy doubled(b, &GradientButton::doubleClicked);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(doubled.count(), 1);
+        QVERIFY(b->isDown());
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!b->isDown());
+        QCOMPARE(clicked.count(), 1); // the first of the pair only
     }
 
     void disabledButtonNeverLooksPressed()
@@ -769,19 +814,24 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage raised = b->renderFace();
+        QSignalSpy clicked(b, &QAbstractButton::clicked);
         b->setEnabled(false);
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!b->isPressed());
+        QVERIFY(!b->isDown());
         QCOMPARE(b->renderFace(), raised);
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
 
-        // Disabled while held down: it comes up.
+        // Disabled while held down: it comes up, and enabled again before the release it does
+        // not click.
         b->setEnabled(true);
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(b->isPressed());
+        QVERIFY(b->isDown());
         b->setEnabled(false);
-        QVERIFY(!b->isPressed());
+        QVERIFY(!b->isDown());
         QCOMPARE(b->renderFace(), raised);
+        b->setEnabled(true);
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(clicked.count(), 0);
     }
 
     void disabledCaptionKeepsFontColour()
@@ -825,9 +875,6 @@ private slots:
         window.resize(200, 60);
         auto *b = new GradientButton(&window);
         b->setText(u"Ta&mam"_s);
-        auto *twin = new GradientButton(&window);
-        twin->move(100, 0);
-        twin->setText(u"A&&M"_s);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -838,19 +885,43 @@ private slots:
                 });
         connect(b, &GradientButton::mouseUp, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
-                    seen << u"up, pressed %1"_s.arg(int(b->isPressed()));
+                    seen << u"up, pressed %1"_s.arg(int(b->isDown()));
                 });
         connect(b, &QAbstractButton::clicked, this,
-                [&] { seen << u"click, pressed %1"_s.arg(int(b->isPressed())); });
-        QSignalSpy twinClicks(twin, &QAbstractButton::clicked);
+                [&] { seen << u"click, pressed %1"_s.arg(int(b->isDown())); });
+
+        // The key press only presses the button; the rest follows from the event loop.
         QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
-        QCOMPARE(seen, (QStringList{u"down"_s, u"up, pressed 1"_s, u"click, pressed 0"_s}));
-        QCOMPARE(twinClicks.count(), 0);
+        QCOMPARE(seen, QStringList{u"down"_s});
+        QVERIFY(b->isDown());
+        QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 1"_s, u"click, pressed 0"_s}));
+
+        // Disabled between the press and the release: it comes up without a click.
+        seen.clear();
+        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        b->setEnabled(false);
+        QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 0"_s}));
+        QCoreApplication::processEvents();
+        QCOMPARE(seen.size(), 2);
 
         seen.clear();
-        b->setEnabled(false);
         QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        QCoreApplication::processEvents();
         QVERIFY(seen.isEmpty());
+    }
+
+    void acceleratorSurvivesTheButtonsEnd()
+    {
+        QWidget window;
+        auto *b = new GradientButton(&window);
+        b->setText(u"&Tamam"_s);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QPointer<GradientButton> watched(b);
+        connect(b, &GradientButton::mouseDown, b, &QObject::deleteLater);
+        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(!watched);
     }
 
     void dropDownMenuPopsUpBelow()
@@ -864,18 +935,12 @@ private slots:
         b->setDropDownMenu(menu);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        bool pressedWhileShown = true;
-        QPoint shownAt;
-        connect(menu, &QMenu::aboutToShow, this, [&] {
-            pressedWhileShown = b->isPressed();
-            QTimer::singleShot(0, menu, [&] {
-                shownAt = menu->pos();
-                menu->close();
-            });
-        });
+        const QImage raised = b->renderFace();
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!pressedWhileShown);
-        QCOMPARE(shownAt, b->mapToGlobal(QPoint(0, 30)));
+        QVERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), b->mapToGlobal(QPoint(0, 30)));
+        QCOMPARE(b->renderFace(), raised);
+        menu->close();
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
 
         // A title strip pops up no menu; a destroyed menu is forgotten.

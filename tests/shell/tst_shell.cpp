@@ -1,12 +1,13 @@
 #include "platform/BundledFonts.h"
+#include "platform/Content.h"
 #include "platform/Globals.h"
 #include "platform/WindowRegistry.h"
-#include "shell/FormLayout.h"
+#include "components/FormBuilder.h"
 #include "shell/GuideOpener.h"
 #include "shell/MainKeys.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
-#include "shell/ShellWidgets.h"
+#include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "shell/Thumbnails.h"
 
@@ -303,7 +304,7 @@ private slots:
         Fixture f;
         auto *panel = f.Child<QWidget>("Panel1");
         QWidget *cell = panel->childAt(RakatColumnLeft(column) + 2, RakatRowTop(row) + 4);
-        auto *label = qobject_cast<TLabel *>(cell);
+        auto *label = qobject_cast<TextLabel *>(cell);
         QVERIFY(label);
         QCOMPARE(label->text() == QLatin1String("-"), expected.isEmpty());
         QTest::mouseClick(label, Qt::LeftButton);
@@ -358,7 +359,7 @@ private slots:
     {
         Fixture f;
         int dashes = 0;
-        for (const TLabel *label : f.Child<QWidget>("Panel1")->findChildren<TLabel *>())
+        for (const TextLabel *label : f.Child<QWidget>("Panel1")->findChildren<TextLabel *>())
             dashes += label->text() == QLatin1String("-");
         QCOMPARE(dashes, 7);
     }
@@ -378,7 +379,7 @@ private slots:
         Fixture f;
         auto *widget = f.frm->findChild<QWidget *>(control);
         const auto colour = [widget] {
-            if (auto *label = qobject_cast<TLabel *>(widget))
+            if (auto *label = qobject_cast<TextLabel *>(widget))
                 return label->fontColor();
             return qobject_cast<GradientButton *>(widget)->fontColor();
         };
@@ -568,10 +569,10 @@ private slots:
             WriteJpeg(QStringLiteral("res/k1.jpg"), QSize(168, 165), plain);
         {
             Fixture f;
-            QCOMPARE(!f.Child<TImage>("iE")->picture().isNull(), man);
-            QCOMPARE(!f.Child<TImage>("iK")->picture().isNull(), man && woman);
+            QCOMPARE(!f.Child<PictureBox>("iE")->picture().isNull(), man);
+            QCOMPARE(!f.Child<PictureBox>("iK")->picture().isNull(), man && woman);
             if (man)
-                QCOMPARE(f.Child<TImage>("iE")->picture().deviceIndependentSize(), QSizeF(57, 50));
+                QCOMPARE(f.Child<PictureBox>("iE")->picture().deviceIndependentSize(), QSizeF(57, 50));
         }
         QDir(QStringLiteral("res")).removeRecursively();
     }

@@ -165,7 +165,9 @@ private slots:
         QVERIFY(MakeWav(Path(u"wav.mp3"_qs), 0.5));
         QVERIFY(WriteFile(Path(u"noise.mp3"_qs), NotAnMp3()));
         QVERIFY(WriteFile(Path(u"empty.mp3"_qs), {}));
-        QVERIFY(WriteFile(Path(u"truncated.mp3"_qs), ReadAll(Path(u"long.mp3"_qs)).first(20000)));
+        const QByteArray whole = ReadAll(Path(u"long.mp3"_qs));
+        QVERIFY(whole.size() > 2000);
+        QVERIFY(WriteFile(Path(u"truncated.mp3"_qs), whole.first(whole.size() / 2)));
         QVERIFY(QDir(folder.path()).mkdir(u"folder.mp3"_qs));
         QCOMPARE(mkfifo(QFile::encodeName(Path(u"pipe.mp3"_qs)).constData(), 0600), 0);
     }

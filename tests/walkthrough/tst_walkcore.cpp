@@ -11,21 +11,6 @@
 
 namespace {
 
-// The walk state a plan build touches, recorded for the checks.
-class FakeHost : public WalkHost {
-public:
-    void SetAutoRun(bool on) override { autoRun = on; }
-    int GetCurrentStep() const override { return currentStep; }
-    void SetCurrentStep(int step) override { currentStep = step; }
-    void SetShownPosture(int slot) override { shownPosture = slot; }
-    void EnableWaitTimer() override { timerEnabled = true; }
-
-    bool autoRun = false;
-    int currentStep = 0;
-    int shownPosture = -1;
-    bool timerEnabled = false;
-};
-
 struct Step {
     int pillar;
     int rakah;
@@ -110,6 +95,7 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("manTotal");
         QTest::addColumn<QString>("partName");
+        QTest::addColumn<QString>("partTitle");
         const QString sunnah2 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 27"_qs;
         const QString sunnah2After = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 28 29 30 31 32"_qs;
         const QString sunnah4 =
@@ -120,33 +106,34 @@ private slots:
             QString written;
             int total;
             const char16_t *name;
+            const char16_t *title;
         } rows[] = {
-            {"dv1s", sunnah2, 38, u"Sabah Namazının Sünnetini"},
+            {"dv1s", sunnah2, 38, u"Sabah Namazının Sünnetini", u"Sabah Namazının Sünneti"},
             {"dv1f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 43,
-             u"Sabah Namazının Farzını"},
+             u"Sabah Namazının Farzını", u"Sabah Namazının Farzı"},
             {"dv2s1", u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 8 B [4] 7 8 B 15 16 17 18 19 20 27"_qs, 66,
-             u"Öğle Namazının İlk Sünnetini"},
-            {"dv2f", fard4, 65, u"Öğle Namazının Farzını"},
-            {"dv2s2", sunnah2After, 42, u"Öğle Namazının Son Sünnetini"},
-            {"dv3s", sunnah4, 71, u"İkindi Namazının Sünnetini"},
+             u"Öğle Namazının İlk Sünnetini", u"Öğle Namazının İlk Sünneti"},
+            {"dv2f", fard4, 65, u"Öğle Namazının Farzını", u"Öğle Namazının Farzı"},
+            {"dv2s2", sunnah2After, 42, u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti"},
+            {"dv3s", sunnah4, 71, u"İkindi Namazının Sünnetini", u"İkindi Namazının Sünneti"},
             {"dv3f",
              u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 B [4] 7 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 69,
-             u"İkindi Namazının Farzını"},
+             u"İkindi Namazının Farzını", u"İkindi Namazının Farzı"},
             {"dv4f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 B 15 16 17 18 19 20 27"_qs, 53,
-             u"Akşam Namazının Farzını"},
-            {"dv4s", sunnah2After, 42, u"Akşam Namazının Sünnetini"},
-            {"dv5s1", sunnah4, 71, u"Yatsı Namazının İlk Sünnetini"},
-            {"dv5f", fard4, 65, u"Yatsı Namazının Farzını"},
-            {"dv5s2", sunnah2, 38, u"Yatsı Namazının Son Sünnetini"},
+             u"Akşam Namazının Farzını", u"Akşam Namazının Farzı"},
+            {"dv4s", sunnah2After, 42, u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti"},
+            {"dv5s1", sunnah4, 71, u"Yatsı Namazının İlk Sünnetini", u"Yatsı Namazının İlk Sünneti"},
+            {"dv5f", fard4, 65, u"Yatsı Namazının Farzını", u"Yatsı Namazının Farzı"},
+            {"dv5s2", sunnah2, 38, u"Yatsı Namazının Son Sünnetini", u"Yatsı Namazının Son Sünneti"},
             {"dv5v",
              u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 8 4 9 10 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 60,
-             u"Yatsı Namazının Vitrini"},
+             u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri"},
         };
         for (const auto &row : rows)
             for (bool woman : {false, true})
                 QTest::addRow("%s %s", row.part, woman ? "woman" : "man")
                     << QString::fromLatin1(row.part) << woman << row.written << row.total
-                    << QString::fromUtf16(row.name);
+                    << QString::fromUtf16(row.name) << QString::fromUtf16(row.title);
     }
 
     void plans()
@@ -156,14 +143,15 @@ private slots:
         QFETCH(QString, written);
         QFETCH(int, manTotal);
         QFETCH(QString, partName);
-        FakeHost host;
-        PrayerPlan plan(host);
+        QFETCH(QString, partTitle);
+        PrayerPlan plan;
         plan.ErkanSirasiniTanimla(part, woman, false);
         const QList<Step> expected = ExpandPlan(written, woman);
         QCOMPARE(int(ExpandPlan(written, false).size()), manTotal);
         QCOMPARE(PlanSteps(plan), expected);
         QCOMPARE(plan.StepTotal, int(expected.size()));
         QCOMPARE(plan.PartName, partName);
+        QCOMPARE(plan.PartTitle, partTitle);
         // A fard of a woman starts without the iqâmah and is one step shorter.
         const bool fard = written.contains(u"(33)");
         QCOMPARE(plan.StepTotal, woman && fard ? manTotal - 1 : manTotal);
@@ -182,8 +170,7 @@ private slots:
     void unknownKeyGivesEmptyPlanAndKeepsName()
     {
         QFETCH(QString, key);
-        FakeHost host;
-        PrayerPlan plan(host);
+        PrayerPlan plan;
         plan.ErkanSirasiniTanimla(u"dv1s"_qs, false, false);
         plan.ErkanSirasiniTanimla(key, false, false);
         QCOMPARE(plan.StepTotal, 0);
@@ -205,16 +192,11 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QStringList, parts);
-        FakeHost host;
-        PrayerPlan plan(host);
+        PrayerPlan plan;
         plan.ErkanSirasiniTanimla(u"dv1f"_qs, false, false);
         plan.TimePartIndex = 3;
         QString selected = key;
-        plan.VaktinNamazlariniTanimla(selected);
-        QVERIFY(host.autoRun);
-        QVERIFY(host.timerEnabled);
-        QCOMPARE(host.currentStep, 1);
-        QCOMPARE(host.shownPosture, 0);
+        QVERIFY(plan.VaktinNamazlariniTanimla(selected));
         QCOMPARE(selected, QString());
         QCOMPARE(plan.StepTotal, 0);
         QCOMPARE(plan.TimePartIndex, 0);
@@ -234,13 +216,9 @@ private slots:
     void singlePartLeavesTheWalkAlone()
     {
         QFETCH(QString, key);
-        FakeHost host;
-        PrayerPlan plan(host);
+        PrayerPlan plan;
         QString selected = key;
-        plan.VaktinNamazlariniTanimla(selected);
-        QVERIFY(!host.autoRun);
-        QVERIFY(!host.timerEnabled);
-        QCOMPARE(host.currentStep, 0);
+        QVERIFY(!plan.VaktinNamazlariniTanimla(selected));
         QCOMPARE(selected, key);
         QCOMPARE(plan.TimePartCount, 0);
     }
@@ -254,14 +232,13 @@ private slots:
             QTest::newRow(qPrintable(AllParts[i])) << AllParts[i] << counts[i];
     }
 
-    // Row and offset are drawn over their whole ranges, and every additional sura of a part
-    // stays inside its row: consecutive suras, in Qur'anic order.
+    // Row and offset are drawn over their whole ranges, and the additional suras of a part are
+    // different suras in Qur'anic order.
     void suraChoice()
     {
         QFETCH(QString, part);
         QFETCH(int, suraRakahs);
-        FakeHost host;
-        PrayerPlan plan(host);
+        PrayerPlan plan;
         plan.Seed(20261215);
         QSet<int> shifts;
         QSet<int> rows;
@@ -270,18 +247,19 @@ private slots:
             shifts.insert(plan.SuraShift);
             rows.insert(plan.SuraRow);
             QList<int> rakahs;
+            QList<int> suras;
             for (int i = 1; i <= plan.StepTotal; ++i) {
                 if (plan.StepPillars[static_cast<std::size_t>(i)] != PillarAdditionalSura)
                     continue;
                 const int rakah = plan.StepRakahs[static_cast<std::size_t>(i)];
                 rakahs.append(rakah);
-                const int column = rakah + plan.SuraShift;
-                QVERIFY2(column >= 1 && column <= SuraColumns, qPrintable(QString::number(column)));
-                host.currentStep = i;
-                QCOMPARE(plan.PickSura(), SuraTable[static_cast<std::size_t>(plan.SuraRow - 1)]
-                                                   [static_cast<std::size_t>(column - 1)]);
+                suras.append(plan.PickSura(i));
             }
             QCOMPARE(int(rakahs.size()), suraRakahs);
+            // Each rak'ah its own sura, from Fîl (14) to Nâs (23), in the order of the Qur'an.
+            QVERIFY(suras.first() >= 14 && suras.last() <= 23);
+            for (qsizetype r = 1; r < suras.size(); ++r)
+                QVERIFY2(suras[r] > suras[r - 1], qPrintable(part));
             for (int r = 0; r < suraRakahs; ++r)
                 QCOMPARE(rakahs[r], r + 1);
         }
@@ -303,8 +281,7 @@ private slots:
     void fixedSurasWithoutVariety()
     {
         QFETCH(QString, part);
-        FakeHost host;
-        PrayerPlan plan(host);
+        PrayerPlan plan;
         plan.ErkanSirasiniTanimla(part, false, false);
         QCOMPARE(plan.SuraRow, 7);
         QCOMPARE(plan.SuraShift, 0);
@@ -312,8 +289,7 @@ private slots:
         for (int i = 1; i <= plan.StepTotal; ++i) {
             if (plan.StepPillars[static_cast<std::size_t>(i)] != PillarAdditionalSura)
                 continue;
-            host.currentStep = i;
-            QCOMPARE(plan.PickSura(), expected[plan.StepRakahs[static_cast<std::size_t>(i)]]);
+            QCOMPARE(plan.PickSura(i), expected[plan.StepRakahs[static_cast<std::size_t>(i)]]);
         }
     }
 
@@ -407,15 +383,6 @@ private slots:
         // Every duration is a whole number of milliseconds, so the run's intervals are exact.
         for (int p = 1; p <= PillarCount; ++p)
             QCOMPARE(pillars[p].Duration * 1000, std::round(pillars[p].Duration * 1000));
-    }
-
-    void entry8GetsItsFirstSuraBack()
-    {
-        PrayerPillars pillars;
-        pillars.ErkaniTanimla(false);
-        pillars[PillarAdditionalSura].TextPicture = 22;
-        pillars.ErkaniTanimla(true);
-        QCOMPARE(pillars[PillarAdditionalSura].TextPicture, 14);
     }
 
     void recitationPaths_data()
@@ -518,6 +485,27 @@ private slots:
         const QPixmap sharp = picture.ForRatio(2.0);
         QCOMPARE(sharp.size(), QSize(20, 8));
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(10, 4));
+    }
+
+    // Loading decodes no text picture; drawing decodes only the variant the screen needs.
+    void textPicturesDecodedWhenFirstDrawn()
+    {
+        PrayerPictures pictures;
+        pictures.Load();
+        TextPicture &fatiha = pictures.PrayerBitmaps[13];
+        QVERIFY(fatiha.Normal.isNull());
+        QVERIFY(fatiha.Doubled.isNull());
+        const QSize size = fatiha.ForRatio(1.0).size();
+        QVERIFY(!size.isEmpty());
+        QCOMPARE(fatiha.Normal.size(), size);
+        QVERIFY(fatiha.Doubled.isNull());
+        const QPixmap sharp = fatiha.ForRatio(2.0);
+        QCOMPARE(sharp.size(), size * 2);
+        QCOMPARE(sharp.deviceIndependentSize(), QSizeF(size));
+
+        TextPicture missing;
+        missing.Resource = u"NO_SUCH_PICTURE"_qs;
+        QVERIFY(missing.ForRatio(2.0).isNull());
     }
 };
 

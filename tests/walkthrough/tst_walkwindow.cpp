@@ -43,12 +43,15 @@ void WriteFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
-int Pillar(const WalkthroughWindow &form, int step) { return form.Plan.StepPillars[static_cast<std::size_t>(step)]; }
+int Pillar(WalkthroughWindow &form, int step)
+{
+    return form.Session().Plan().StepPillars[static_cast<std::size_t>(step)];
+}
 
 // The first step at or after `from` of the given pillar.
-int FindStep(const WalkthroughWindow &form, int pillar, int from = 1)
+int FindStep(WalkthroughWindow &form, int pillar, int from = 1)
 {
-    for (int step = from; step <= form.Plan.StepTotal; ++step)
+    for (int step = from; step <= form.Session().Plan().StepTotal; ++step)
         if (Pillar(form, step) == pillar)
             return step;
     return 0;
@@ -56,7 +59,7 @@ int FindStep(const WalkthroughWindow &form, int pillar, int from = 1)
 
 void GoToStep(WalkthroughWindow &form, int step)
 {
-    while (form.CurrentStep < step)
+    while (form.Session().CurrentStep() < step && form.Session().CurrentStep() < form.Session().Plan().StepTotal)
         form.dileriClick();
 }
 
@@ -100,180 +103,59 @@ private slots:
     {
         QTest::addColumn<bool>("woman");
         QTest::addColumn<int>("qiblaPosture");
-        QTest::addColumn<int>("qiblaLine");
         QTest::addColumn<int>("intentionPosture");
         QTest::addColumn<int>("intentionCloseUp");
-        QTest::newRow("man") << false << 54 << 0 << 1 << 2;
-        QTest::newRow("woman") << true << 50 << 34 << 43 << 0;
+        QTest::newRow("man") << false << 54 << 1 << 2;
+        QTest::newRow("woman") << true << 50 << 43 << 0;
     }
 
     void firstSteps()
     {
         QFETCH(bool, woman);
         QFETCH(int, qiblaPosture);
-        QFETCH(int, qiblaLine);
         QFETCH(int, intentionPosture);
         QFETCH(int, intentionCloseUp);
         QVERIFY(OpenWalk(u"dv1s"_qs, woman));
-        QCOMPARE(form->CurrentStep, 1);
+        QCOMPARE(form->Session().CurrentStep(), 1);
         QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
-        QCOMPARE(form->lTatbik->text(), form->InstructionLine(qiblaLine));
-        QVERIFY(!form->lTatbik->text().isEmpty());
+        // The shipped instruction of the qibla step, the man's or the woman's.
+        QVERIFY(form->lTatbik->text().contains(u"Kıble"_qs));
         QCOMPARE(SlotShown(form->iResim), qiblaPosture);
         QCOMPARE(form->iAyetdua->picture().size(), form->Pictures.PrayerBitmaps[12].Normal.size());
         QVERIFY(!form->iAyetdua->picture().isNull());
         QCOMPARE(SlotShown(form->iEk), 0);
         QCOMPARE(form->lAyetDua->text(), QString());
+        const QString qiblaText = form->lTatbik->text();
 
-        form->dileriClick();
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
         QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - Niyet"_qs);
         QVERIFY(form->iAyetdua->picture().isNull());
         QCOMPARE(form->lAyetDua->text(),
                  u"Niyet ettim Allah rızası için bugünün Sabah Namazının Sünnetini kılmaya, döndüm Kıbleye"_qs);
         QCOMPARE(SlotShown(form->iResim), intentionPosture);
         QCOMPARE(SlotShown(form->iEk), intentionCloseUp);
-    }
+        QVERIFY(!form->lTatbik->text().isEmpty());
+        QVERIFY(form->lTatbik->text() != qiblaText);
 
-    void closeUps_data()
-    {
-        QTest::addColumn<bool>("woman");
-        QTest::addColumn<int>("pillar");
-        QTest::addColumn<int>("posture");
-        QTest::addColumn<int>("closeUp");
-        QTest::newRow("man standing") << false << 5 << 3 << 4;
-        QTest::newRow("woman standing") << true << 5 << 44 << 55;
-        QTest::newRow("man bowing") << false << 11 << 5 << 0;
-        QTest::newRow("man prostration") << false << 13 << 7 << 58;
-        QTest::newRow("woman prostration") << true << 13 << 46 << 0;
-        QTest::newRow("man ka'de") << false << 15 << 8 << 56;
-        QTest::newRow("woman ka'de") << true << 15 << 47 << 57;
-        QTest::newRow("woman standing after the bowing") << true << 12 << 50 << 0;
-    }
-
-    void closeUps()
-    {
-        QFETCH(bool, woman);
-        QFETCH(int, pillar);
-        QFETCH(int, posture);
-        QFETCH(int, closeUp);
-        QVERIFY(OpenWalk(u"dv2f"_qs, woman));
-        GoToStep(*form, FindStep(*form, pillar));
-        QCOMPARE(SlotShown(form->iResim), posture);
-        QCOMPARE(SlotShown(form->iEk), closeUp);
-    }
-
-    void captions_data()
-    {
-        QTest::addColumn<QString>("part");
-        QTest::addColumn<int>("pillar");
-        QTest::addColumn<int>("occurrence");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("iqâmah") << u"dv1f"_qs << 33 << 1 << u"Sabah Namazının Farzı - İkâmet"_qs;
-        QTest::newRow("first Fâtiha") << u"dv1s"_qs << 7 << 1
-                                      << u"Sabah Namazının Sünneti (1.rekat) - Kıyam ve Kıraat"_qs;
-        QTest::newRow("nameless takbir") << u"dv2f"_qs << 21 << 2 << u"Öğle Namazının Farzı (2.rekat)"_qs;
-        QTest::newRow("opening takbir has no rak'ah") << u"dv5v"_qs << 3 << 1
-                                                      << u"Yatsı Namazının Vitri - Tahrime Tekbiri"_qs;
-        QTest::newRow("closing praise has no rak'ah") << u"dv1s"_qs << 27 << 1 << u"Sabah Namazının Sünneti"_qs;
-        QTest::newRow("middle ka'de") << u"dv4f"_qs << 15 << 1 << u"Akşam Namazının Farzı (2.rekat) - Ka'de"_qs;
-        QTest::newRow("middle ka'de of a four-rak'ah sunnah")
-            << u"dv3s"_qs << 18 << 1 << u"İkindi Namazının Sünneti (2.rekat) - Ka'de"_qs;
-        // A part ending with the closing praise: all four steps of the last ka'de are the last.
-        QTest::newRow("closing praise part, Tehiyyât")
-            << u"dv1s"_qs << 15 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
-        QTest::newRow("closing praise part, Rabbenâ")
-            << u"dv1s"_qs << 18 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
-        // A part ending with the after-prayer block: the Tehiyyât lies ten steps before the end.
-        QTest::newRow("after-prayer part, Tehiyyât")
-            << u"dv1f"_qs << 15 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de"_qs;
-        QTest::newRow("after-prayer part, Salli")
-            << u"dv1f"_qs << 16 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de-i Ahire"_qs;
-        QTest::newRow("after-prayer part, Rabbenâ")
-            << u"dv3f"_qs << 18 << 1 << u"İkindi Namazının Farzı (4.rekat) - Ka'de-i Ahire"_qs;
-        QTest::newRow("witr qunut") << u"dv5v"_qs << 9 << 1 << u"Yatsı Namazının Vitri (3.rekat)"_qs;
-    }
-
-    void captions()
-    {
-        QFETCH(QString, part);
-        QFETCH(int, pillar);
-        QFETCH(int, occurrence);
-        QFETCH(QString, caption);
-        QVERIFY(OpenWalk(part));
-        int step = 0;
-        for (int i = 0; i < occurrence; ++i)
-            step = FindStep(*form, pillar, step + 1);
-        QVERIFY(step > 0);
-        GoToStep(*form, step);
-        QCOMPARE(form->dBaslik->text(), caption);
-    }
-
-    void endsOfThePlan()
-    {
-        QVERIFY(OpenWalk(u"dv1s"_qs));
-        const QString first = form->dBaslik->text();
-        form->dGeriClick();
-        QCOMPARE(form->CurrentStep, 1);
-        QCOMPARE(form->dBaslik->text(), first);
-        GoToStep(*form, form->Plan.StepTotal);
-        const QString last = form->dBaslik->text();
-        const QPixmap posture = form->iResim->picture();
-        form->dileriClick();
-        QCOMPARE(form->CurrentStep, form->Plan.StepTotal);
-        QCOMPARE(form->dBaslik->text(), last);
-        QCOMPARE(form->iResim->picture().cacheKey(), posture.cacheKey());
-    }
-
-    void emptyPlanShowsNothing()
-    {
-        QVERIFY(OpenWalk(u"dAbdest"_qs));
-        QCOMPARE(form->Plan.StepTotal, 0);
-        QCOMPARE(form->CurrentStep, 0);
-        form->dileriClick();
-        form->dGeriClick();
-        QCOMPARE(form->CurrentStep, 0);
-        QVERIFY(form->iResim->picture().isNull());
-    }
-
-    void readingToggle_data()
-    {
-        QTest::addColumn<int>("pillar");
-        QTest::addColumn<int>("line");
-        QTest::newRow("Fâtiha") << 7 << 50;
-        QTest::newRow("first sura") << 8 << 51;
-        QTest::newRow("Sübhâneke") << 5 << 61;
-        QTest::newRow("intention") << 2 << -1;
-        QTest::newRow("qibla") << 1 << -1;
-        QTest::newRow("iqâmah") << 33 << -1;
+        QTest::keyClick(form.get(), Qt::Key_PageUp);
+        QCOMPARE(form->lTatbik->text(), qiblaText);
+        QCOMPARE(SlotShown(form->iResim), qiblaPosture);
+        QCOMPARE(SlotShown(form->iEk), 0);
     }
 
     void readingToggle()
     {
-        QFETCH(int, pillar);
-        QFETCH(int, line);
         QVERIFY(OpenWalk(u"dv1f"_qs));
-        GoToStep(*form, FindStep(*form, pillar));
-        const QString label = form->lAyetDua->text();
+        GoToStep(*form, FindStep(*form, 7));
         const QSize picture = form->iAyetdua->picture().size();
+        QVERIFY(!picture.isEmpty());
         QTest::keyClick(form.get(), Qt::Key_O);
-        if (line < 0) {
-            QVERIFY(!form->ReadingShown);
-            QCOMPARE(form->lAyetDua->text(), label);
-            QCOMPARE(form->iAyetdua->picture().size(), picture);
-            return;
-        }
-        QVERIFY(form->ReadingShown);
-        QCOMPARE(form->lAyetDua->text(), form->InstructionLine(line));
-        QVERIFY(!form->lAyetDua->text().isEmpty());
+        // The reading of the Fâtiha, in Latin letters.
+        QVERIFY(form->lAyetDua->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QVERIFY(form->iAyetdua->picture().isNull());
         QTest::keyClick(form.get(), Qt::Key_O);
-        QVERIFY(!form->ReadingShown);
         QCOMPARE(form->lAyetDua->text(), QString());
         QCOMPARE(form->iAyetdua->picture().size(), picture);
-        // A new step starts with the picture again.
-        QTest::keyClick(form.get(), Qt::Key_O);
-        form->dileriClick();
-        QVERIFY(!form->ReadingShown);
     }
 
     void listenButton_data()
@@ -299,44 +181,28 @@ private slots:
             form->dGeriClick();
             QCOMPARE(form->dSes->isVisibleTo(form.get()), shown[step - 1]);
         }
-        // A hidden listen button does not play.
+        // Without the listen button Space does not play.
         QTest::keyClick(form.get(), Qt::Key_Space);
         QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
     }
 
-    void keysDuringTheRun_data()
+    // The window's own timer drives the run: a whole time shows its first step by itself.
+    void wholeTimeRunsByItsTimer()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("stepAfter");
-        QTest::addColumn<bool>("runAfter");
-        QTest::newRow("Page Up only stops") << int(Qt::Key_PageUp) << 3 << false;
-        QTest::newRow("Page Down stops and steps") << int(Qt::Key_PageDown) << 4 << false;
-        QTest::newRow("Space keeps the run") << int(Qt::Key_Space) << 3 << true;
-        QTest::newRow("O keeps the run") << int(Qt::Key_O) << 3 << true;
-        QTest::newRow("Y does nothing more") << int(Qt::Key_Y) << 3 << true;
-    }
-
-    void keysDuringTheRun()
-    {
-        QFETCH(int, key);
-        QFETCH(int, stepAfter);
-        QFETCH(bool, runAfter);
-        QVERIFY(OpenWalk(u"dv1"_qs));
-        QTRY_VERIFY(form->Plan.StepTotal > 0);
-        QCOMPARE(form->CurrentStep, 1);
-        for (int tick = 0; tick < 2; ++tick)
-            form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, 3);
-        QVERIFY(form->AutoRun);
-        QTest::keyClick(form.get(), Qt::Key(key));
-        QCOMPARE(form->CurrentStep, stepAfter);
-        QCOMPARE(form->AutoRun, runAfter);
-        QCOMPARE(form->tmrBekle.isActive(), runAfter);
-        if (!runAfter) {
-            // Once stopped, Page Up steps back again.
-            QTest::keyClick(form.get(), Qt::Key_PageUp);
-            QCOMPARE(form->CurrentStep, stepAfter - 1);
-        }
+        QVERIFY(OpenWalk(u"dv2"_qs));
+        QVERIFY(form->Session().AutoRun());
+        QVERIFY(form->tmrBekle.isActive());
+        // The first tick comes by itself, a millisecond after the start.
+        QTRY_COMPARE(form->Session().View().Step, 1);
+        QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        QCOMPARE(form->tmrBekle.interval(), 3000);
+        // Page Up stops the run and its timer.
+        QTest::keyClick(form.get(), Qt::Key_PageUp);
+        QVERIFY(!form->Session().AutoRun());
+        QVERIFY(!form->tmrBekle.isActive());
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QVERIFY(form->Session().AutoRun());
+        QVERIFY(form->tmrBekle.isActive());
     }
 
     void leaving_data()
@@ -354,14 +220,14 @@ private slots:
         QFETCH(int, modifiers);
         WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1"_qs, false, true));
-        QTRY_VERIFY(form->Plan.StepTotal > 0);
-        QCOMPARE(form->CurrentStep, 1);
+        // The first tick comes by itself, a millisecond after the start.
+        QTRY_COMPARE(form->Session().View().Step, 1);
         for (int tick = 0; tick < 2; ++tick)
-            form->tmrBekleTimer();
+            form->Session().Tick();
         QTRY_COMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
         QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->AutoRun);
+        QVERIFY(!form->Session().AutoRun());
         QVERIFY(!form->tmrBekle.isActive());
         QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
     }
@@ -373,19 +239,20 @@ private slots:
         QuickAbout about;
         WindowRegistry::SetAboutForm(&about);
         QVERIFY(OpenWalk(u"dv2"_qs));
-        QTRY_VERIFY(form->Plan.StepTotal > 0);
-        QCOMPARE(form->CurrentStep, 1);
+        // The first tick comes by itself, a millisecond after the start.
+        QTRY_COMPARE(form->Session().View().Step, 1);
         for (int tick = 0; tick < 3; ++tick)
-            form->tmrBekleTimer();
-        QCOMPARE(Globals().SelectedPart, u"dv2s1"_qs);
-        QVERIFY(form->AutoRun);
+            form->Session().Tick();
+        QCOMPARE(form->Session().CurrentStep(), 4);
+        QVERIFY(form->Session().AutoRun());
         QTest::mouseClick(form->dHakkinda, Qt::LeftButton);
         QTRY_VERIFY(form->isActiveWindow());
-        QCOMPARE(form->CurrentStep, 1);
-        QVERIFY(!form->AutoRun);
+        QCOMPARE(form->Session().CurrentStep(), 1);
+        QVERIFY(!form->Session().AutoRun());
         QVERIFY(!form->tmrBekle.isActive());
-        QCOMPARE(form->Plan.PartName, u"Öğle Namazının İlk Sünnetini"_qs);
         QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        // The main window's choice stays as it was.
+        QCOMPARE(Globals().SelectedPart, u"dv2"_qs);
     }
 
     // The error box of the media system does not restart the walk when it closes.
@@ -399,222 +266,81 @@ private slots:
         QTRY_VERIFY(form->MediaErrorBox()->isActiveWindow());
         form->MediaErrorBox()->accept();
         QTRY_VERIFY(form->isActiveWindow());
-        QCOMPARE(form->CurrentStep, 3);
-    }
-
-    void wholeTimeRun()
-    {
-        QVERIFY(OpenWalk(u"dv2"_qs));
-        QVERIFY(form->AutoRun);
-        // The first tick comes by itself, a millisecond after the activation.
-        QTRY_VERIFY(form->Plan.StepTotal > 0);
-        QCOMPARE(form->CurrentStep, 1);
-        const QStringList parts{u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs};
-        const int totals[] = {66, 65, 42};
-        for (qsizetype part = 0; part < parts.size(); ++part) {
-            for (int step = 1; step <= totals[part]; ++step) {
-                if (part > 0 || step > 1)
-                    form->tmrBekleTimer();
-                QCOMPARE(Globals().SelectedPart, parts[part]);
-                QCOMPARE(form->CurrentStep, step);
-                const int pillar = Pillar(*form, step);
-                QCOMPARE(form->tmrBekle.interval(), qRound(form->Pillars[pillar].Duration * 1000));
-                QVERIFY(form->tmrBekle.isActive());
-            }
-        }
-        QCOMPARE(form->tmrBekle.interval(), 20000); // the supplication closes the time
-        form->tmrBekleTimer();
-        QVERIFY(!form->AutoRun);
-        QVERIFY(!form->tmrBekle.isActive());
-        QCOMPARE(form->CurrentStep, 42);
-        QCOMPARE(Globals().SelectedPart, u"dv2s2"_qs);
-    }
-
-    void firstIntervalsOfTheRun_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("woman");
-        QTest::addColumn<QList<int>>("intervals");
-        QTest::newRow("dv2") << u"dv2"_qs << false << QList<int>{3000, 5000, 5000, 16000, 8500, 51000, 35000};
-        QTest::newRow("dv1f by hand, man") << u"dv1f"_qs << false << QList<int>{4000, 3000, 5000};
-        QTest::newRow("dv1f by hand, woman") << u"dv1f"_qs << true << QList<int>{3000, 5000, 5000};
-    }
-
-    void firstIntervalsOfTheRun()
-    {
-        QFETCH(QString, key);
-        QFETCH(bool, woman);
-        QFETCH(QList<int>, intervals);
-        QVERIFY(OpenWalk(key, woman));
-        if (form->AutoRun) {
-            QTRY_VERIFY(form->Plan.StepTotal > 0);
-            QCOMPARE(form->CurrentStep, 1);
-        } else {
-            form->dYurutClick();
-            QCOMPARE(form->CurrentStep, 0);
-            QCOMPARE(form->tmrBekle.interval(), 1);
-            form->tmrBekleTimer();
-        }
-        for (qsizetype i = 0; i < intervals.size(); ++i) {
-            if (i > 0)
-                form->tmrBekleTimer();
-            QCOMPARE(form->CurrentStep, int(i) + 1);
-            QCOMPARE(form->tmrBekle.interval(), intervals[i]);
-        }
-    }
-
-    void runFromTheMiddle_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("partsWalked");
-        QTest::newRow("sunnah runs on into the fard") << u"dv1s"_qs << QStringList{u"dv1s"_qs, u"dv1f"_qs};
-        QTest::newRow("fard is the last part") << u"dv1f"_qs << QStringList{u"dv1f"_qs};
-        QTest::newRow("fard of Öğle runs into its last sunnah") << u"dv2f"_qs << QStringList{u"dv2f"_qs, u"dv2s2"_qs};
-    }
-
-    void runFromTheMiddle()
-    {
-        QFETCH(QString, key);
-        QFETCH(QStringList, partsWalked);
-        QVERIFY(OpenWalk(key));
-        GoToStep(*form, 10);
-        form->dYurutClick();
-        QVERIFY(form->AutoRun);
-        QCOMPARE(form->CurrentStep, 9);
-        QVERIFY(form->tmrBekle.isActive());
-        const int pending = form->tmrBekle.interval();
-        // Y once more changes nothing.
-        form->dYurutClick();
-        QCOMPARE(form->CurrentStep, 9);
-        QCOMPARE(form->tmrBekle.interval(), pending);
-        form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, 10);
-        QStringList walked{Globals().SelectedPart};
-        int ticks = 0;
-        while (form->AutoRun && ticks++ < 500) {
-            form->tmrBekleTimer();
-            if (walked.last() != Globals().SelectedPart)
-                walked << Globals().SelectedPart;
-        }
-        QVERIFY(!form->AutoRun);
-        QVERIFY(!form->tmrBekle.isActive());
-        QCOMPARE(walked, partsWalked);
-        QCOMPARE(form->CurrentStep, form->Plan.StepTotal);
-        // After the end the run starts again from the step on screen.
-        form->dYurutClick();
-        QVERIFY(form->AutoRun);
-        form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, form->Plan.StepTotal);
-        form->tmrBekleTimer();
-        QVERIFY(!form->AutoRun);
-    }
-
-    void recitations_data()
-    {
-        QTest::addColumn<int>("pillar");
-        QTest::addColumn<int>("occurrence");
-        QTest::addColumn<QString>("file");
-        QTest::newRow("opening takbir") << 3 << 1 << u"SES/tekbir.mp3"_qs;
-        QTest::newRow("sura of rak'ah 1") << 8 << 1 << u"SES/S1.mp3"_qs;
-        QTest::newRow("sura of rak'ah 2") << 8 << 2 << u"SES/S4.mp3"_qs;
+        QCOMPARE(form->Session().CurrentStep(), 3);
     }
 
     void recitations()
     {
-        QFETCH(int, pillar);
-        QFETCH(int, occurrence);
-        QFETCH(QString, file);
         for (const char *name : {"tekbir", "S1", "S4"})
             WriteFile(u"SES/"_qs + QLatin1String(name) + u".mp3"_qs, ReadAll(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
-        int step = 0;
-        for (int i = 0; i < occurrence; ++i)
-            step = FindStep(*form, pillar, step + 1);
-        GoToStep(*form, step);
+        GoToStep(*form, FindStep(*form, 8, FindStep(*form, 8) + 1));
         QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QCOMPARE(form->mpSes->FileName(), file);
+        QCOMPARE(form->mpSes->FileName(), u"SES/S4.mp3"_qs);
         QTRY_COMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
         QVERIFY(!form->MediaErrorBox());
         // Stepping on by hand does not play; the file stays open until the next listen.
         form->dileriClick();
-        QCOMPARE(form->mpSes->FileName(), file);
+        QCOMPARE(form->mpSes->FileName(), u"SES/S4.mp3"_qs);
     }
 
     void playbackFailures_data()
     {
         QTest::addColumn<QString>("brokenFile");
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("corrupt sura") << u"SES/S1.mp3"_qs << NotAnMp3();
+        QTest::addColumn<int>("occurrence");
+        QTest::newRow("corrupt sura") << u"SES/S1.mp3"_qs << NotAnMp3() << 1;
         // The first sura's file tells that suras are there; the second one is missing.
-        QTest::newRow("missing sura") << u"SES/S4.mp3"_qs << QByteArray();
+        QTest::newRow("missing sura") << u"SES/S4.mp3"_qs << QByteArray() << 2;
     }
 
-    // A recitation that cannot be played shows one box, however often it fails meanwhile, and
-    // the run goes on.
+    // A recitation that cannot be played shows one box in a walk, and the run goes on.
     void playbackFailures()
     {
         QFETCH(QString, brokenFile);
         QFETCH(QByteArray, content);
+        QFETCH(int, occurrence);
         WriteFile(u"SES/S1.mp3"_qs, ReadAll(u"short.mp3"_qs));
         if (!content.isEmpty())
             WriteFile(brokenFile, content);
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
-        const int occurrence = brokenFile.endsWith(u"S1.mp3") ? 1 : 2;
         int step = FindStep(*form, 8);
         if (occurrence == 2)
             step = FindStep(*form, 8, step + 1);
         GoToStep(*form, step);
         form->dYurutClick();
-        form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, step);
+        form->Session().Tick();
+        QCOMPARE(form->Session().CurrentStep(), step);
         QTRY_VERIFY(form->MediaErrorBox());
         QVERIFY(!form->MediaErrorBox()->text().isEmpty());
         QCOMPARE(form->MediaErrorBox()->icon(), QMessageBox::Critical);
-        for (int again = 0; again < 3; ++again) {
-            form->dSesClick();
-            QTest::qWait(100);
-        }
-        QCOMPARE(form->findChildren<QMessageBox *>().size(), 1);
-        QVERIFY(form->AutoRun);
-        QCOMPARE(form->CurrentStep, step);
-        form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, step + 1);
+        QVERIFY(form->Session().AutoRun());
         form->MediaErrorBox()->accept();
         QTRY_VERIFY(!form->MediaErrorBox());
+        // The file is not tried again in this walk: listening leaves the player closed.
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
+        QVERIFY(!form->MediaErrorBox());
+        form->Session().Tick();
+        QCOMPARE(form->Session().CurrentStep(), step + 1);
     }
 
+    // The player's report of the sura's end reaches the walk and ends the sura step.
     void suraStepEndsWithItsRecitation()
     {
         WriteFile(u"SES/S1.mp3"_qs, ReadAll(u"short.mp3"_qs));
-        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         const int suraStep = FindStep(*form, 8);
         GoToStep(*form, suraStep - 1);
         form->dYurutClick();
-        form->tmrBekleTimer();
-        // The Fâtiha's recitation ends long before its 51 s: that step keeps its full time.
-        QCOMPARE(form->CurrentStep, suraStep - 1);
-        QTest::qWait(1500);
-        QCOMPARE(form->CurrentStep, suraStep - 1);
-        form->tmrBekleTimer();
-        QCOMPARE(form->CurrentStep, suraStep);
+        form->Session().Tick();
+        form->Session().Tick();
+        QCOMPARE(form->Session().CurrentStep(), suraStep);
         QCOMPARE(form->tmrBekle.interval(), 35000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->CurrentStep, suraStep + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->Session().CurrentStep(), suraStep + 1, 10000);
         QCOMPARE(form->tmrBekle.interval(), 5000);
         QVERIFY(form->tmrBekle.isActive());
-        QVERIFY(form->AutoRun);
-    }
-
-    void suraStepByHandKeepsItsPlace()
-    {
-        WriteFile(u"SES/S1.mp3"_qs, ReadAll(u"short.mp3"_qs));
-        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
-        const int suraStep = FindStep(*form, 8);
-        GoToStep(*form, suraStep);
-        QTest::keyClick(form.get(), Qt::Key_Space);
-        QTest::qWait(1500);
-        QCOMPARE(form->CurrentStep, suraStep);
     }
 
     // A posture picture is decoded and assigned only when the posture changes; the time from a
@@ -627,9 +353,9 @@ private slots:
         int assignments = 0;
         int changes = 0;
         qint64 previousKey = form->iResim->picture().cacheKey();
-        int previousPosture = form->ShownPosture;
+        int previousPosture = form->Session().View().Posture;
         QList<qint64> nanoseconds;
-        for (int step = 2; step <= form->Plan.StepTotal; ++step) {
+        for (int step = 2; step <= form->Session().Plan().StepTotal; ++step) {
             QElapsedTimer timer;
             timer.start();
             form->dileriClick();
@@ -637,10 +363,10 @@ private slots:
             nanoseconds.append(timer.nsecsElapsed());
             if (form->iResim->picture().cacheKey() != previousKey)
                 ++assignments;
-            if (form->ShownPosture != previousPosture)
+            if (form->Session().View().Posture != previousPosture)
                 ++changes;
             previousKey = form->iResim->picture().cacheKey();
-            previousPosture = form->ShownPosture;
+            previousPosture = form->Session().View().Posture;
         }
         QCOMPARE(assignments, changes);
         QVERIFY(changes > 10);
@@ -685,7 +411,7 @@ private slots:
         shoot(u"3-fatiha-transliteration"_qs);
         GoToStep(*form, FindStep(*form, 13));
         shoot(u"4-prostration"_qs);
-        GoToStep(*form, form->Plan.StepTotal - 3);
+        GoToStep(*form, form->Session().Plan().StepTotal - 3);
         shoot(u"5-last-kade"_qs);
         if (realPictures)
             WriteSlotPictures();

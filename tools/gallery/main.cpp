@@ -94,7 +94,7 @@ void TitleButton(GradientButton *b, const QString &caption, TColor shadow, int s
     b->setLightColor(TitleLightColor);
     b->setShadowColor(shadow);
     b->setVertical(true);
-    b->setLayout(blGlyphRight);
+    b->setGlyphLayout(blGlyphRight);
     b->setSpacing(spacing);
     b->setFontColor(clWhite);
     b->setFont(Face(u"Arial"_s, 19, true, true));
@@ -106,7 +106,7 @@ void LayoutButton(GradientButton *b, TButtonLayout layout, bool glyph)
     b->setLightColor(clWhite);
     b->setShadowColor(clSkyBlue);
     b->setVertical(true);
-    b->setLayout(layout);
+    b->setGlyphLayout(layout);
     b->setSpacing(4);
     b->setFont(Face(u"Tahoma"_s, 13, true));
     if (glyph)
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
     pushLook(u"normal"_s, [](B *) {});
     pushLook(u"hover (no change)"_s, [](B *b) { Enter(b); });
     pushLook(u"pressed"_s, [](B *b) { Press(b); });
-    pushLook(u"down (group 1)"_s, [](B *b) { b->setGroupIndex(1); b->setDown(true); });
+    pushLook(u"down (group 1)"_s, [](B *b) { b->setGroupIndex(1); b->setChecked(true); });
     pushLook(u"disabled, pressed"_s, [](B *b) { b->setEnabled(false); Press(b); });
     pushLook(u"flat, pointer out"_s, [](B *b) { b->setFlat(true); });
     pushLook(u"flat, hover"_s, [](B *b) { b->setFlat(true); Enter(b); });

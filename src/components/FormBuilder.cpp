@@ -1,0 +1,169 @@
+#include "FormBuilder.h"
+
+#include "platform/Content.h"
+#include "platform/Resources.h"
+
+namespace {
+
+// Pixels from the left edge to the caption: the title, "?" and "_", and "X".
+constexpr int TitleStripSpacing = 10;
+constexpr int ChromeButtonSpacing = 6;
+constexpr int CloseButtonSpacing = 5;
+
+} // namespace
+
+FormWidgets::FormWidgets(QWidget *form) : Window(form) {}
+
+void FormWidgets::AddParent(const QString &name, QWidget *widget) { Parents.insert(name, widget); }
+
+QWidget *FormWidgets::Parent(const char16_t *name) const
+{
+    const QString key = QString::fromUtf16(name);
+    if (key.isEmpty())
+        return Window;
+    QWidget *parent = Parents.value(key);
+    Q_ASSERT_X(parent, "FormBuilder", "a layout row names a parent that has not been made");
+    return parent;
+}
+
+void FormWidgets::Register(QWidget *widget, const char16_t *name)
+{
+    const QString key = QString::fromUtf16(name);
+    widget->setObjectName(key);
+    Parents.insert(key, widget);
+}
+
+GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
+{
+    const GradientLook &look = description.look;
+    auto *button = new GradientButton(Parent(description.parent));
+    Register(button, description.name);
+    button->setGeometry(description.place.Rect());
+    button->setText(QString::fromUtf16(description.caption));
+    if (description.hint) {
+        const QString hint = QString::fromUtf16(description.hint);
+        button->setAccessibleName(hint);
+        if (description.showHint)
+            button->setToolTip(hint);
+    }
+    button->setFont(MakeFont(look.font));
+    button->setFontColor(look.font.color);
+    button->setLightColor(look.light);
+    button->setShadowColor(look.shadow);
+    button->setGlyphLayout(look.layout);
+    button->setSpacing(look.spacing);
+    button->setBevelWidth(look.bevelWidth);
+    button->setFlat(look.flat);
+    button->setWindowCaption(look.windowCaption);
+    button->setGroupIndex(look.groupIndex);
+    button->setAllowAllUp(look.allowAllUp);
+    button->setGrayedInactive(true);
+    button->setVertical(true);
+    if (description.glyph)
+        button->setGlyph(LoadBitmapResource(QString::fromUtf16(description.glyph)));
+    if (look.handCursor)
+        button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+OutlinedLabel *FormWidgets::MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                              const char16_t *caption, const char16_t *hint,
+                                              const OutlinedLook &look)
+{
+    auto *label = new OutlinedLabel(Parent(parent));
+    Register(label, name);
+    label->setText(QString::fromUtf16(caption));
+    if (hint)
+        label->setToolTip(QString::fromUtf16(hint));
+    label->setFont(MakeFont(look.font));
+    label->setFontColor(look.font.color);
+    label->setBorderColor(look.borderColor);
+    label->setBorderWidth(look.borderWidth);
+    label->setTextStyle(taShadow);
+    label->setShadowColor(look.shadowColor);
+    label->setShadowWidth(look.shadowWidth);
+    label->setOnMouseBorderColor(look.borderColor);
+    label->setOnMouseBorderWidth(look.borderWidth);
+    label->setOnMouseTextStyle(taShadow);
+    label->setOnMouseShadowColor(look.shadowColor);
+    label->setOnMouseShadowWidth(look.shadowWidth);
+    label->setPaintOnClick(look.paintOnClick);
+    label->setAutoSize(place.width == 0);
+    if (place.width == 0) {
+        label->move(place.left, place.top);
+        label->Loaded();
+    } else {
+        label->setGeometry(place.Rect());
+    }
+    return label;
+}
+
+TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                      const char16_t *caption, const TextLook &look)
+{
+    auto *label = new TextLabel(Parent(parent));
+    Register(label, name);
+    label->setFont(MakeFont(look.font));
+    label->setFontColor(look.font.color);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(look.wordWrap);
+    label->setAlignment(look.alignment);
+    label->setText(caption ? QString::fromUtf16(caption) : ContentText(label->objectName()));
+    if (place.width == 0) {
+        label->move(place.left, place.top);
+        label->adjustSize();
+    } else {
+        label->setGeometry(place.Rect());
+    }
+    return label;
+}
+
+Shape *FormWidgets::MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
+                              TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle)
+{
+    auto *shape = new Shape(Parent(parent));
+    Register(shape, name);
+    shape->setGeometry(place.Rect());
+    shape->setKind(kind);
+    if (penWidth > 0)
+        shape->setPen(penColor, penWidth);
+    else
+        shape->setNoPen();
+    if (brushStyle == Qt::NoBrush)
+        shape->setNoBrush();
+    else
+        shape->setBrush(brushColor, brushStyle);
+    return shape;
+}
+
+PictureBox *FormWidgets::MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
+                                     PictureBox::Placement placement, const char16_t *resource, bool clickable)
+{
+    auto *picture = new PictureBox(Parent(parent));
+    Register(picture, name);
+    picture->setGeometry(place.Rect());
+    picture->setPlacement(placement);
+    if (resource)
+        picture->setPicture(LoadBitmapResource(QString::fromUtf16(resource)));
+    picture->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
+    return picture;
+}
+
+FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName, int stripWidth, int height,
+                                                       int fontPixels, bool showHints)
+{
+    const FontLook font{u"Arial", fontPixels, true, true, clWhite};
+    const GradientLook strip{font, TitleLightColor, TitleShadowColor, blGlyphRight, TitleStripSpacing,
+                             false, true, 1};
+    const GradientLook chrome{font, TitleLightColor, clBlack, blGlyphRight, ChromeButtonSpacing,
+                              false, false, 0, true};
+    GradientLook close = chrome;
+    close.spacing = CloseButtonSpacing;
+    const auto square = [&](int index) { return Place{stripWidth + 1 + index * (height + 1), 0, height, height}; };
+    return {
+        MakeButton({stripName, u"", {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
+        MakeButton({u"dHakkinda", u"", square(0), u"?", u"Hakkında", chrome, nullptr, showHints}),
+        MakeButton({u"dKucult", u"", square(1), u"_", u"Küçült", chrome, nullptr, showHints}),
+        MakeButton({u"dKapat", u"", square(2), u"X", u"Kapat", close, nullptr, showHints}),
+    };
+}

@@ -1,0 +1,284 @@
+#pragma once
+
+#include "GradientButton.h"
+#include "OutlinedLabel.h"
+#include "PictureBox.h"
+#include "Shape.h"
+#include "TextLabel.h"
+#include "platform/FontLook.h"
+#include "platform/TColor.h"
+
+#include <QHash>
+#include <QRect>
+#include <QString>
+
+// A window's controls as rows of data, and the builder that turns each row into its widget.
+// A row names the control (its objectName, kept as the system's name for it), its parent (by
+// the name of a control built before it, or one registered with AddParent; the empty name is
+// the window itself), its place and look, and optionally the window's member that receives the
+// widget and the window's handler of its click. Rows are built in order, so a later row is
+// drawn over an earlier one of the same parent.
+//
+//   constexpr GradientButtonRow<AboutWindow> Buttons[] = {
+//       {u"dtamam", u"", {138, 319, 96, 27}, u"&Tamam", nullptr, &OkLook,
+//        &AboutWindow::dtamam, &AboutWindow::dtamamClick},
+//   };
+//   FormBuilder builder(this);
+//   builder.BuildAll(Buttons);
+
+// Left, top, width, height; a width of 0 sizes a label to its text.
+struct Place {
+    int left;
+    int top;
+    int width = 0;
+    int height = 0;
+
+    constexpr QRect Rect() const { return {left, top, width, height}; }
+};
+
+struct GradientLook {
+    FontLook font;
+    TColor light;
+    TColor shadow;
+    TButtonLayout layout = blGlyphTop;
+    int spacing = 1;
+    bool flat = false;
+    bool windowCaption = false;
+    int groupIndex = 0;
+    bool handCursor = false;
+    int bevelWidth = 1;
+    bool allowAllUp = false;
+};
+
+// The hint is the button's accessible name, and its tool tip where showHint is set. The glyph
+// is a bitmap resource's name.
+template <typename Form>
+struct GradientButtonRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place;
+    const char16_t *caption;
+    const char16_t *hint;
+    const GradientLook *look;
+    GradientButton *Form::*member = nullptr;
+    void (Form::*onClick)() = nullptr;
+    const char16_t *glyph = nullptr;
+    bool showHint = true;
+};
+
+// An outlined label keeps the same look under the pointer.
+struct OutlinedLook {
+    FontLook font;
+    TColor borderColor;
+    int borderWidth;
+    TColor shadowColor;
+    int shadowWidth;
+    bool paintOnClick = false;
+};
+
+template <typename Form>
+struct OutlinedLabelRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place; // width 0: sized to the caption
+    const char16_t *caption;
+    const char16_t *hint;
+    const OutlinedLook *look;
+    OutlinedLabel *Form::*member = nullptr;
+    void (Form::*onClick)() = nullptr;
+};
+
+struct TextLook {
+    FontLook font;
+    bool wordWrap = false;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+// A caption of nullptr takes the text of the content resource named after the control.
+template <typename Form>
+struct TextLabelRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place; // width 0: sized to the caption
+    const char16_t *caption;
+    const TextLook *look;
+    TextLabel *Form::*member = nullptr;
+    void (Form::*onClick)() = nullptr;
+};
+
+template <typename Form>
+struct ShapeRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place;
+    Shape::Kind kind;
+    TColor penColor;
+    int penWidth; // 0: no outline
+    TColor brushColor;
+    Qt::BrushStyle brushStyle; // Qt::NoBrush: no fill
+    Shape *Form::*member = nullptr;
+};
+
+// The picture is a bitmap resource's name, or none for one the window sets later. A picture
+// without a click handler leaves the mouse to what lies beneath it.
+template <typename Form>
+struct PictureRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place;
+    PictureBox::Placement placement;
+    const char16_t *resource = nullptr;
+    PictureBox *Form::*member = nullptr;
+    void (Form::*onClick)() = nullptr;
+};
+
+// The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
+// square "?" (about), "_" (minimise) and "X" (close) buttons, each one pixel after the one
+// before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
+// italic of `fontPixels` in white. Hints ("Hakkında", "Küçült", "Kapat") are the buttons'
+// accessible names, and their tool tips where showHints is set.
+template <typename Form>
+struct TitleBarRow {
+    const char16_t *stripName;
+    int stripWidth;
+    int height;
+    int fontPixels;
+    bool showHints;
+    GradientButton *Form::*strip;
+    GradientButton *Form::*about;
+    GradientButton *Form::*minimise;
+    GradientButton *Form::*close;
+    void (Form::*onAbout)();
+    void (Form::*onMinimise)();
+    void (Form::*onClose)();
+};
+
+// The widget-making half of FormBuilder, the same for every window.
+class FormWidgets {
+public:
+    explicit FormWidgets(QWidget *form);
+
+    void AddParent(const QString &name, QWidget *widget);
+    QWidget *Parent(const char16_t *name) const;
+
+protected:
+    struct ButtonSpec {
+        const char16_t *name;
+        const char16_t *parent;
+        Place place;
+        const char16_t *caption;
+        const char16_t *hint;
+        const GradientLook &look;
+        const char16_t *glyph;
+        bool showHint;
+    };
+    GradientButton *MakeButton(const ButtonSpec &description);
+    OutlinedLabel *MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                     const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
+    TextLabel *MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                             const char16_t *caption, const TextLook &look);
+    Shape *MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
+                     TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
+    PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
+                            PictureBox::Placement placement, const char16_t *resource, bool clickable);
+    struct TitleBarButtons {
+        GradientButton *strip;
+        GradientButton *about;
+        GradientButton *minimise;
+        GradientButton *close;
+    };
+    TitleBarButtons MakeTitleBar(const char16_t *stripName, int stripWidth, int height, int fontPixels,
+                                 bool showHints);
+
+private:
+    void Register(QWidget *widget, const char16_t *name);
+
+    QWidget *Window;
+    QHash<QString, QWidget *> Parents;
+};
+
+// Builds the rows of one window and hands each widget to the window's member and handler.
+template <typename Form>
+class FormBuilder : public FormWidgets {
+public:
+    explicit FormBuilder(Form *form) : FormWidgets(form), Target(*form) {}
+
+    GradientButton *Build(const GradientButtonRow<Form> &row)
+    {
+        GradientButton *button = MakeButton(
+            {row.name, row.parent, row.place, row.caption, row.hint, *row.look, row.glyph, row.showHint});
+        Keep(row.member, button);
+        Connect(button, &QAbstractButton::clicked, row.onClick);
+        return button;
+    }
+
+    OutlinedLabel *Build(const OutlinedLabelRow<Form> &row)
+    {
+        OutlinedLabel *label = MakeOutlinedLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
+        Keep(row.member, label);
+        Connect(label, &OutlinedLabel::clicked, row.onClick);
+        return label;
+    }
+
+    TextLabel *Build(const TextLabelRow<Form> &row)
+    {
+        TextLabel *label = MakeTextLabel(row.name, row.parent, row.place, row.caption, *row.look);
+        Keep(row.member, label);
+        Connect(label, &TextLabel::clicked, row.onClick);
+        return label;
+    }
+
+    Shape *Build(const ShapeRow<Form> &row)
+    {
+        Shape *shape = MakeShape(row.name, row.parent, row.place, row.kind, row.penColor, row.penWidth,
+                                 row.brushColor, row.brushStyle);
+        Keep(row.member, shape);
+        return shape;
+    }
+
+    PictureBox *Build(const PictureRow<Form> &row)
+    {
+        PictureBox *picture = MakePicture(row.name, row.parent, row.place, row.placement, row.resource,
+                                          row.onClick != nullptr);
+        Keep(row.member, picture);
+        Connect(picture, &PictureBox::clicked, row.onClick);
+        return picture;
+    }
+
+    void Build(const TitleBarRow<Form> &row)
+    {
+        const TitleBarButtons made =
+            MakeTitleBar(row.stripName, row.stripWidth, row.height, row.fontPixels, row.showHints);
+        Keep(row.strip, made.strip);
+        Keep(row.about, made.about);
+        Keep(row.minimise, made.minimise);
+        Keep(row.close, made.close);
+        Connect(made.about, &QAbstractButton::clicked, row.onAbout);
+        Connect(made.minimise, &QAbstractButton::clicked, row.onMinimise);
+        Connect(made.close, &QAbstractButton::clicked, row.onClose);
+    }
+
+    template <typename Rows>
+    void BuildAll(const Rows &rows)
+    {
+        for (const auto &row : rows)
+            Build(row);
+    }
+
+private:
+    template <typename Widget>
+    void Keep(Widget *Form::*member, Widget *widget)
+    {
+        if (member)
+            Target.*member = widget;
+    }
+
+    template <typename Widget, typename Signal>
+    void Connect(Widget *widget, Signal signal, void (Form::*handler)())
+    {
+        if (handler)
+            QObject::connect(widget, signal, &Target, handler);
+    }
+
+    Form &Target;
+};

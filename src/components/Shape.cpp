@@ -1,0 +1,62 @@
+#include "Shape.h"
+
+#include "Frame.h"
+
+#include <QPainter>
+
+Shape::Shape(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setKind(Kind kind)
+{
+    ShapeKind = kind;
+    update();
+}
+
+void Shape::setPen(TColor color, int width)
+{
+    PenColor = color;
+    PenWidth = width;
+    update();
+}
+
+void Shape::setNoPen()
+{
+    PenWidth = 0;
+    update();
+}
+
+void Shape::setBrush(TColor color, Qt::BrushStyle style)
+{
+    BrushColor = color;
+    BrushStyle = style;
+    update();
+}
+
+void Shape::setNoBrush()
+{
+    BrushStyle = Qt::NoBrush;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect bounds = rect();
+    const QBrush brush = BrushStyle == Qt::NoBrush ? QBrush() : QBrush(ResolveColor(BrushColor), BrushStyle);
+    const int w = PenWidth;
+    if (ShapeKind == Ellipse) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(w > 0 ? QPen(ResolveColor(PenColor), w) : QPen(Qt::NoPen));
+        painter.setBrush(brush);
+        const qreal inset = w / 2.0;
+        painter.drawEllipse(QRectF(bounds).adjusted(inset, inset, -inset, -inset));
+        return;
+    }
+    if (brush.style() != Qt::NoBrush)
+        painter.fillRect(bounds.adjusted(w, w, -w, -w), brush);
+    if (w > 0)
+        FillFrame(painter, bounds, w, PenColor);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+using SNDFILE = struct sf_private_tag;
+
+// Encodes mono 16-bit samples at 44.1 kHz to an MP3 file of 64 kb/s. The samples go to a
+// temporary file in the target's folder, which takes the target's name only when Commit
+// succeeds: a crash, a full disk or a cancel never leaves half a recording under the name, and
+// an older file of that name stays as it was until the new one is complete.
+class Mp3Writer {
+public:
+    static constexpr int SampleRate = 44100;
+
+    explicit Mp3Writer(const QString &path);
+    ~Mp3Writer();
+    Mp3Writer(const Mp3Writer &) = delete;
+    Mp3Writer &operator=(const Mp3Writer &) = delete;
+
+    // Creates the target's folder when needed and starts the temporary file.
+    bool Open();
+    bool Write(const qint16 *samples, qint64 count);
+    // Finishes the stream and puts the file in place.
+    bool Commit();
+    // Drops everything written so far; the target is left untouched.
+    void Discard();
+
+    QString ErrorText() const { return Error; }
+
+private:
+    bool Fail(const QString &message);
+
+    QSaveFile File;
+    SNDFILE *Encoder = nullptr;
+    QString Error;
+};

@@ -1,0 +1,35 @@
+#include "RecitationRows.h"
+
+#include "PcmFile.h"
+#include "Recitations.h"
+
+#include <cmath>
+
+QString LengthText(double seconds)
+{
+    const long long whole = std::llround(seconds);
+    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
+}
+
+RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitation &recitation)
+{
+    RecitationRow row;
+    const QString name = QLatin1String(recitation.Name);
+    row.Where = library.SourceOf(name);
+    switch (row.Where) {
+    case RecitationLibrary::Source::Own:
+        row.WhereText = QStringLiteral("Kendi kaydınız");
+        break;
+    case RecitationLibrary::Source::Installed:
+        row.WhereText = QStringLiteral("Kurulu");
+        break;
+    case RecitationLibrary::Source::None:
+        row.WhereText = QStringLiteral("Yok");
+        return row;
+    }
+    if (const std::optional<double> seconds = AudioSeconds(library.PathOf(name)))
+        row.LengthText = LengthText(*seconds);
+    else
+        row.WhereText += QStringLiteral(" (okunamıyor)");
+    return row;
+}

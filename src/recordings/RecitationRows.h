@@ -1,0 +1,21 @@
+#pragma once
+
+#include "RecitationLibrary.h"
+
+#include <QString>
+
+#include <optional>
+
+struct Recitation;
+
+// What the recordings window shows of one recitation.
+struct RecitationRow {
+    RecitationLibrary::Source Where = RecitationLibrary::Source::None;
+    QString WhereText;   // "Kendi kaydınız", "Kurulu" or "Yok"
+    QString LengthText;  // "0:07"; empty when there is no file or it cannot be read
+};
+
+RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitation &recitation);
+
+// Minutes and seconds, rounded to the nearest second: "0:07", "1:27".
+QString LengthText(double seconds);

@@ -1,0 +1,187 @@
+#include "VerseImport.h"
+
+#include "Mp3Writer.h"
+#include "PcmFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<QuranPiece, 13> Pieces{{
+    {"s0fatiha", 1, 1, 7, 7},
+    {"S1", 105, 1, 5, 5},
+    {"S2", 106, 1, 4, 4},
+    {"S3", 107, 1, 7, 7},
+    {"S4", 108, 1, 3, 3},
+    {"S5", 109, 1, 6, 6},
+    {"S6", 110, 1, 3, 3},
+    {"S7", 111, 1, 5, 5},
+    {"S8", 112, 1, 4, 4},
+    {"S9", 113, 1, 5, 5},
+    {"S9n", 114, 1, 6, 6},
+    {"akursi", 2, 255, 255, 286},
+    {"drbbn", 2, 201, 201, 286},
+}};
+
+QString Digits(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+QString VerseFile(int sura, int verse) { return Digits(sura) + Digits(verse) + QStringLiteral(".mp3"); }
+
+QString SuraFile(int sura) { return Digits(sura) + QStringLiteral(".mp3"); }
+
+QString Ayah(const QuranPiece &piece)
+{
+    QString text = QStringLiteral("%1:%2").arg(piece.Sura).arg(piece.FirstVerse);
+    if (piece.LastVerse != piece.FirstVerse)
+        text += QStringLiteral("–%1").arg(piece.LastVerse);
+    return text;
+}
+
+} // namespace
+
+std::span<const QuranPiece> QuranPieces() { return Pieces; }
+
+QStringList ImportReport::Names(ImportOutcome::Kind kind) const
+{
+    QStringList names;
+    for (const ImportOutcome &outcome : Outcomes)
+        if (outcome.Result == kind)
+            names << outcome.Name;
+    return names;
+}
+
+bool ImportReport::Succeeded() const
+{
+    const bool gaveSomething = !Names(ImportOutcome::Kind::Made).isEmpty() || !Names(ImportOutcome::Kind::Kept).isEmpty();
+    return !Cancelled && gaveSomething && Names(ImportOutcome::Kind::Failed).isEmpty();
+}
+
+VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library)
+    : Source(std::move(sourceFolder)), Library(std::move(library))
+{
+}
+
+QString VerseImport::FileFor(const QString &baseName) const
+{
+    // Reciters' sets come with .mp3 and .MP3 alike.
+    for (const QString &name : SourceNames)
+        if (name.compare(baseName, Qt::CaseInsensitive) == 0)
+            return QDir(Source).filePath(name);
+    return {};
+}
+
+QString VerseImport::Resolve(const QuranPiece &piece, QStringList &files) const
+{
+    files.clear();
+    const bool wholeSura = piece.FirstVerse == 1 && piece.LastVerse == piece.SuraVerses;
+    if (wholeSura) {
+        const QString sura = FileFor(SuraFile(piece.Sura));
+        if (!sura.isEmpty()) {
+            files << sura;
+            return {};
+        }
+    }
+    QStringList missing;
+    for (int verse = piece.FirstVerse; verse <= piece.LastVerse; ++verse) {
+        const QString path = FileFor(VerseFile(piece.Sura, verse));
+        if (path.isEmpty())
+            missing << VerseFile(piece.Sura, verse);
+        else
+            files << path;
+    }
+    if (missing.isEmpty())
+        return {};
+    files.clear();
+    QString reason = QStringLiteral("%1 için eksik: %2").arg(Ayah(piece), missing.join(QStringLiteral(", ")));
+    if (wholeSura)
+        reason += QStringLiteral(" (ya da %1)").arg(SuraFile(piece.Sura));
+    return reason;
+}
+
+ImportReport VerseImport::Run()
+{
+    ImportReport report;
+    SourceNames = QDir(Source).entryList(QDir::Files);
+    if (!QDir(Source).exists()) {
+        for (const QuranPiece &piece : Pieces)
+            report.Outcomes << ImportOutcome{QLatin1String(piece.Name), ImportOutcome::Kind::Failed,
+                                             QStringLiteral("klasör yok: %1").arg(Source)};
+        return report;
+    }
+
+    QList<Planned> plans;
+    QStringList owned;
+    for (const QuranPiece &piece : Pieces) {
+        Planned plan{&piece, {}};
+        const QString missing = Resolve(piece, plan.Files);
+        if (!missing.isEmpty()) {
+            report.Outcomes << ImportOutcome{QLatin1String(piece.Name), ImportOutcome::Kind::Skipped, missing};
+            continue;
+        }
+        if (Library.SourceOf(QLatin1String(piece.Name)) == RecitationLibrary::Source::Own)
+            owned << QLatin1String(piece.Name);
+        plans << plan;
+    }
+    const bool replace = Force || owned.isEmpty() || (Confirm && Confirm(owned));
+
+    QList<Planned> toMake;
+    for (const Planned &plan : plans) {
+        const QString name = QLatin1String(plan.Piece->Name);
+        if (!replace && owned.contains(name))
+            report.Outcomes << ImportOutcome{name, ImportOutcome::Kind::Kept,
+                                             QStringLiteral("kendi kaydınız korundu")};
+        else
+            toMake << plan;
+    }
+    int total = 0;
+    for (const Planned &plan : toMake)
+        total += int(plan.Files.size());
+    int done = 0;
+    for (const Planned &plan : toMake) {
+        if (CancelRequested) {
+            report.Cancelled = true;
+            break;
+        }
+        const ImportOutcome outcome = Make(plan, done, total);
+        if (CancelRequested) {
+            report.Cancelled = true;
+            break;
+        }
+        report.Outcomes << outcome;
+    }
+    return report;
+}
+
+ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
+{
+    const QString name = QLatin1String(plan.Piece->Name);
+    if (Report)
+        Report(done, total, name);
+    Mp3Writer writer(Library.OwnPath(name));
+    if (!writer.Open())
+        return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+    for (qsizetype index = 0; index < plan.Files.size(); ++index) {
+        const QString &path = plan.Files[index];
+        QString error;
+        std::vector<qint16> samples = DecodeToMono(path, Mp3Writer::SampleRate, &CancelRequested, error);
+        if (CancelRequested)
+            return {name, ImportOutcome::Kind::Failed, QStringLiteral("iptal edildi")};
+        if (!error.isEmpty())
+            return {name, ImportOutcome::Kind::Failed,
+                    QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(path).fileName(), error)};
+        // The verses meet without a gap; a few milliseconds of fade on each side of a join keep
+        // the step between two verses' samples from sounding as a click.
+        FadeEdges(samples, index > 0, index + 1 < plan.Files.size());
+        if (!writer.Write(samples.data(), qint64(samples.size())))
+            return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+        ++done;
+        if (Report)
+            Report(done, total, name);
+    }
+    if (!writer.Commit())
+        return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+    return {name, ImportOutcome::Kind::Made, {}};
+}

@@ -1,0 +1,17 @@
+#include "WalkTimer.h"
+
+#include <QTimer>
+
+void EventLoopWalkTimer::SetTick(std::function<void()> tick)
+{
+    QObject::disconnect(&Timer, &QTimer::timeout, nullptr, nullptr);
+    QObject::connect(&Timer, &QTimer::timeout, std::move(tick));
+}
+
+void EventLoopWalkTimer::Start(int milliseconds)
+{
+    Timer.setInterval(milliseconds);
+    Timer.start();
+}
+
+void EventLoopWalkTimer::Stop() { Timer.stop(); }

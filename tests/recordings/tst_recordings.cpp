@@ -1,0 +1,568 @@
+#include "FedSource.h"
+#include "ToneFiles.h"
+#include "recordings/ImportCommand.h"
+#include "recordings/Mp3Writer.h"
+#include "recordings/RecitationLibrary.h"
+#include "recordings/Recitations.h"
+#include "recordings/Recorder.h"
+#include "recordings/VerseImport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Rate = 44100;
+// An MP3 frame of layer III: the most a join or an encoding may add or lose.
+constexpr qint64 Mp3Frame = 1152;
+
+void Touch(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
+// Length of verse v of a fixture set, in seconds: short, and different for every verse.
+double VerseSeconds(int verse) { return 0.25 + 0.01 * (verse % 17); }
+
+QString Three(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
+
+// A reciter's set for the 13 Qur'anic recitations, one file per verse or one per sura (then the
+// two single verses of sura 2 still as verse files). Returns the frames each recitation should
+// have at 44.1 kHz.
+QMap<QString, qint64> MakeVerseSet(const QString &folder, bool perSura, int rate, int channels,
+                                   const QStringList &leaveOut = {})
+{
+    QDir().mkpath(folder);
+    QMap<QString, qint64> expected;
+    for (const QuranPiece &piece : QuranPieces()) {
+        const bool wholeSura = piece.FirstVerse == 1 && piece.LastVerse == piece.SuraVerses;
+        qint64 frames = 0;
+        qint64 suraFrames = 0;
+        for (int verse = piece.FirstVerse; verse <= piece.LastVerse; ++verse) {
+            const qint64 verseFrames = qint64(VerseSeconds(verse) * rate);
+            suraFrames += verseFrames;
+            frames += qint64(VerseSeconds(verse) * Rate);
+            const QString name = Three(piece.Sura) + Three(verse) + u".mp3"_s;
+            if ((!perSura || !wholeSura) && !leaveOut.contains(name))
+                WriteToneMp3(folder + u'/' + name, rate, channels, verseFrames);
+        }
+        if (perSura && wholeSura && !leaveOut.contains(Three(piece.Sura) + u".mp3"_s))
+            WriteToneMp3(folder + u'/' + Three(piece.Sura) + u".mp3"_s, rate, channels, suraFrames);
+        expected[QLatin1String(piece.Name)] = frames;
+    }
+    return expected;
+}
+
+
+} // namespace
+
+class RecordingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recitationList();
+    void combinedView_data();
+    void combinedView();
+    void anyPresent_data();
+    void anyPresent();
+    void writerMakesMonoMp3();
+    void failingWriteKeepsOldFile();
+    void discardKeepsOldFile();
+    void soundRange_data();
+    void soundRange();
+    void recorderTrimsSilence();
+    void recorderRefusesSilentTake();
+    void recorderReportsLevel();
+    void importJoinsVerses_data();
+    void importJoinsVerses();
+    void importSkipsMissingVerses();
+    void importReplacesOwnOnlyWhenAllowed_data();
+    void importReplacesOwnOnlyWhenAllowed();
+    void importCancelLeavesNoFile();
+    void importFromMissingFolderFails();
+    void importCommand();
+};
+
+void RecordingsTest::recitationList()
+{
+    const auto list = Recitations();
+    QCOMPARE(list.size(), std::size_t(27));
+    QStringList names;
+    for (const Recitation &entry : list) {
+        names << QLatin1String(entry.Name);
+        // Every recitation has a picture of its text: slots 13..39 hold them.
+        QVERIFY2(entry.TextPicture >= 13 && entry.TextPicture <= 39, entry.Name);
+    }
+    QCOMPARE(names.removeDuplicates(), 0);
+    QVERIFY(!names.contains(QStringLiteral("S0B")));
+    for (const char *name : {"tekbir", "s0fatiha", "S1", "S9", "S9n", "dknt2", "akursi", "drbbn", "selam"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+    QCOMPARE(FindRecitation(QStringLiteral("S9n"))->TextPicture, 23);
+    QCOMPARE(FindRecitation(QStringLiteral("dknt2"))->TextPicture, 30);
+    QVERIFY(!FindRecitation(QStringLiteral("s1")));
+}
+
+void RecordingsTest::combinedView_data()
+{
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("source");
+
+    const int none = int(RecitationLibrary::Source::None);
+    const int own = int(RecitationLibrary::Source::Own);
+    const int installed = int(RecitationLibrary::Source::Installed);
+    QTest::newRow("nowhere") << QStringList{} << QStringList{} << u"S1"_s << none;
+    QTest::newRow("S1 installed") << QStringList{} << QStringList{u"S1"_s} << u"S1"_s << installed;
+    QTest::newRow("S1 own") << QStringList{u"S1"_s} << QStringList{} << u"S1"_s << own;
+    QTest::newRow("own wins") << QStringList{u"tekbir"_s} << QStringList{u"tekbir"_s} << u"tekbir"_s << own;
+    QTest::newRow("letter case counts") << QStringList{u"s1"_s} << QStringList{u"s1"_s} << u"S1"_s << none;
+    QTest::newRow("other name") << QStringList{u"S2"_s} << QStringList{u"S3"_s} << u"S1"_s << none;
+    QTest::newRow("empty name") << QStringList{u"S1"_s} << QStringList{} << u""_s << none;
+}
+
+void RecordingsTest::combinedView()
+{
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, name);
+    QFETCH(int, source);
+
+    QTemporaryDir root;
+    const RecitationLibrary library(root.filePath(QStringLiteral("own/SES")), root.filePath(QStringLiteral("SES")));
+    for (const QString &file : own)
+        Touch(library.OwnPath(file));
+    for (const QString &file : installed)
+        Touch(library.InstalledPath(file));
+
+    QCOMPARE(int(library.SourceOf(name)), source);
+    const QString expected = source == int(RecitationLibrary::Source::Own)        ? library.OwnPath(name)
+                             : source == int(RecitationLibrary::Source::Installed) ? library.InstalledPath(name)
+                                                                                   : QString();
+    QCOMPARE(library.PathOf(name), expected);
+    QCOMPARE(library.PathOrInstalled(name), expected.isEmpty() ? library.InstalledPath(name) : expected);
+}
+
+void RecordingsTest::anyPresent_data()
+{
+    QTest::addColumn<QStringList>("ownFiles");
+    QTest::addColumn<bool>("installedFolder");
+    QTest::addColumn<bool>("present");
+
+    QTest::newRow("nothing") << QStringList{} << false << false;
+    QTest::newRow("installed folder") << QStringList{} << true << true;
+    QTest::newRow("only own S1") << QStringList{u"S1.mp3"_s} << false << true;
+    QTest::newRow("only own tekbir") << QStringList{u"tekbir.mp3"_s} << false << true;
+    QTest::newRow("own folder of strangers") << QStringList{u"notes.txt"_s, u"x.mp3"_s} << false << false;
+}
+
+void RecordingsTest::anyPresent()
+{
+    QFETCH(QStringList, ownFiles);
+    QFETCH(bool, installedFolder);
+    QFETCH(bool, present);
+
+    QTemporaryDir root;
+    const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
+    QDir().mkpath(library.OwnFolder());
+    for (const QString &file : ownFiles)
+        Touch(library.OwnFolder() + QLatin1Char('/') + file);
+    if (installedFolder)
+        QDir().mkpath(library.InstalledFolder());
+    QCOMPARE(library.AnyPresent(), present);
+}
+
+void RecordingsTest::writerMakesMonoMp3()
+{
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("new/folder/S1.mp3"));
+    Mp3Writer writer(path);
+    QVERIFY2(writer.Open(), qPrintable(writer.ErrorText()));
+    const std::vector<qint16> tone = Tone(3 * Rate, Rate, 1, 9000);
+    QVERIFY(writer.Write(tone.data(), qint64(tone.size())));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY2(writer.Commit(), qPrintable(writer.ErrorText()));
+
+    const Mp3Facts facts = ReadFacts(path);
+    QCOMPARE(facts.Rate, Rate);
+    QCOMPARE(facts.Channels, 1);
+    QVERIFY2(std::abs(facts.Frames - 3 * Rate) <= Mp3Frame, qPrintable(QString::number(facts.Frames)));
+    // About 64 kb/s: three seconds take about 24 kB.
+    const qint64 bytes = QFileInfo(path).size();
+    QVERIFY2(bytes > 20000 && bytes < 30000, qPrintable(QString::number(bytes)));
+    QCOMPARE(FilesIn(QFileInfo(path).absolutePath()), QStringList{QStringLiteral("S1.mp3")});
+}
+
+void RecordingsTest::failingWriteKeepsOldFile()
+{
+    // A file size limit makes the writes fail as a full disk would, also for root.
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("S1.mp3"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old recording");
+    old.close();
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 16 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    bool written = true;
+    {
+        Mp3Writer writer(path);
+        const std::vector<qint16> tone = Tone(10 * Rate, Rate, 1, 9000);
+        written = writer.Open() && writer.Write(tone.data(), qint64(tone.size())) && writer.Commit();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(Contents(path), QByteArray("old recording"));
+    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("S1.mp3")});
+}
+
+void RecordingsTest::discardKeepsOldFile()
+{
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("S1.mp3"));
+    Touch(path);
+    {
+        Mp3Writer writer(path);
+        QVERIFY(writer.Open());
+        const std::vector<qint16> tone = Tone(Rate, Rate, 1, 9000);
+        QVERIFY(writer.Write(tone.data(), qint64(tone.size())));
+    }
+    QCOMPARE(Contents(path), QByteArray("x"));
+    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("S1.mp3")});
+}
+
+void RecordingsTest::soundRange_data()
+{
+    QTest::addColumn<int>("silenceBefore");
+    QTest::addColumn<int>("soundLength");
+    QTest::addColumn<int>("silenceAfter");
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<int>("expectedBegin");
+    QTest::addColumn<int>("expectedEnd");
+
+    // Lengths in milliseconds; the range keeps 100 ms before and 200 ms after the sound.
+    QTest::newRow("silence both ends") << 1000 << 2000 << 1500 << 0 << 900 << 3200;
+    QTest::newRow("sound from the start") << 0 << 2000 << 1000 << 0 << 0 << 2200;
+    QTest::newRow("sound to the end") << 500 << 1000 << 0 << 0 << 400 << 1500;
+    QTest::newRow("room noise is silence") << 800 << 1500 << 700 << 100 << 700 << 2500;
+    QTest::newRow("no sound") << 1000 << 0 << 0 << 0 << 0 << 0;
+}
+
+void RecordingsTest::soundRange()
+{
+    QFETCH(int, silenceBefore);
+    QFETCH(int, soundLength);
+    QFETCH(int, silenceAfter);
+    QFETCH(int, noise);
+    QFETCH(int, expectedBegin);
+    QFETCH(int, expectedEnd);
+
+    const auto ms = [](int milliseconds) { return std::size_t(Rate) * std::size_t(milliseconds) / 1000; };
+    std::vector<qint16> samples(ms(silenceBefore));
+    const std::vector<qint16> tone = Tone(qint64(ms(soundLength)), Rate, 1, 12000);
+    samples.insert(samples.end(), tone.begin(), tone.end());
+    samples.resize(samples.size() + ms(silenceAfter));
+    for (std::size_t index = 0; index < samples.size(); ++index)
+        samples[index] = static_cast<qint16>(samples[index] + ((index * 7919) % 3 == 0 ? noise : -noise));
+
+    const auto [begin, end] = SoundRange(samples, Rate);
+    // Within one 10 ms window of the expected edges.
+    QVERIFY2(std::abs(qint64(begin) - qint64(ms(expectedBegin))) <= qint64(ms(10)), qPrintable(QString::number(begin)));
+    QVERIFY2(std::abs(qint64(end) - qint64(ms(expectedEnd))) <= qint64(ms(10)), qPrintable(QString::number(end)));
+}
+
+void RecordingsTest::recorderTrimsSilence()
+{
+    // A stereo microphone at 48 kHz: one second of silence, two of voice, one and a half of silence.
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("own/tekbir.mp3"));
+    Touch(path);
+    auto source = std::make_unique<FedSource>(48000, 2);
+    FedSource *microphone = source.get();
+    Recorder recorder(std::move(source));
+    QVERIFY(recorder.Start(path));
+    QVERIFY(recorder.IsRecording());
+    microphone->Feed(std::vector<qint16>(48000 * 2));
+    microphone->Feed(Tone(2 * 48000, 48000, 2, 10000));
+    microphone->Feed(std::vector<qint16>(72000 * 2));
+    QCOMPARE(recorder.RecordedSeconds(), 4.5);
+    QVERIFY2(recorder.Stop(), qPrintable(recorder.ErrorText()));
+    QVERIFY(!recorder.IsRecording());
+
+    const Mp3Facts facts = ReadFacts(path);
+    QCOMPARE(facts.Rate, Rate);
+    QCOMPARE(facts.Channels, 1);
+    // Two seconds of voice with 100 ms kept before and 200 ms after.
+    const qint64 expected = qint64(2.3 * Rate);
+    QVERIFY2(std::abs(facts.Frames - expected) <= Mp3Frame + Rate / 100, qPrintable(QString::number(facts.Frames)));
+}
+
+void RecordingsTest::recorderRefusesSilentTake()
+{
+    QTemporaryDir root;
+    const QString path = root.filePath(QStringLiteral("tekbir.mp3"));
+    Touch(path);
+    auto source = std::make_unique<FedSource>(Rate, 1);
+    FedSource *microphone = source.get();
+    Recorder recorder(std::move(source));
+    QVERIFY(recorder.Start(path));
+    microphone->Feed(std::vector<qint16>(2 * Rate));
+    QVERIFY(!recorder.Stop());
+    QVERIFY(!recorder.ErrorText().isEmpty());
+    QCOMPARE(Contents(path), QByteArray("x"));
+    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("tekbir.mp3")});
+
+    auto refusing = std::make_unique<FedSource>(Rate, 1);
+    refusing->Refuse = true;
+    Recorder without(std::move(refusing));
+    QVERIFY(!without.Start(path));
+    QCOMPARE(without.ErrorText(), QStringLiteral("no device"));
+    QVERIFY(!without.IsRecording());
+}
+
+void RecordingsTest::recorderReportsLevel()
+{
+    QTemporaryDir root;
+    auto source = std::make_unique<FedSource>(Rate, 1);
+    FedSource *microphone = source.get();
+    Recorder recorder(std::move(source));
+    QSignalSpy levels(&recorder, &Recorder::LevelChanged);
+    QVERIFY(recorder.Start(root.filePath(QStringLiteral("x.mp3"))));
+    microphone->Feed(Tone(Rate / 10, Rate, 1, 16384));
+    QVERIFY(!levels.isEmpty());
+    QVERIFY(qAbs(recorder.Level() - 0.5) < 0.01);
+    microphone->Feed(std::vector<qint16>(Rate / 100));
+    QCOMPARE(recorder.Level(), 0.0);
+    recorder.Cancel();
+    QVERIFY(!recorder.IsRecording());
+    QVERIFY(FilesIn(root.path()).isEmpty());
+}
+
+void RecordingsTest::importJoinsVerses_data()
+{
+    QTest::addColumn<bool>("perSura");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("channels");
+
+    QTest::newRow("verse files, 44.1 kHz mono") << false << 44100 << 1;
+    QTest::newRow("verse files, 44.1 kHz stereo") << false << 44100 << 2;
+    QTest::newRow("verse files, 22.05 kHz stereo") << false << 22050 << 2;
+    QTest::newRow("verse files, 48 kHz mono") << false << 48000 << 1;
+    QTest::newRow("sura files, 44.1 kHz stereo") << true << 44100 << 2;
+}
+
+void RecordingsTest::importJoinsVerses()
+{
+    QFETCH(bool, perSura);
+    QFETCH(int, rate);
+    QFETCH(int, channels);
+
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    const QMap<QString, qint64> expected = MakeVerseSet(source, perSura, rate, channels);
+    const RecitationLibrary library(root.filePath(u"own/SES"_s), root.filePath(u"SES"_s));
+
+    VerseImport import(source, library);
+    int lastDone = -1;
+    int lastTotal = -1;
+    import.SetProgress([&](int done, int total, const QString &) {
+        QVERIFY(done >= lastDone && done <= total);
+        lastDone = done;
+        lastTotal = total;
+    });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 13);
+    QCOMPARE(lastDone, lastTotal);
+    QVERIFY(!QFileInfo::exists(library.InstalledFolder()));
+    for (const QuranPiece &piece : QuranPieces()) {
+        const QString name = QLatin1String(piece.Name);
+        QCOMPARE(library.SourceOf(name), RecitationLibrary::Source::Own);
+        const Mp3Facts facts = ReadFacts(library.OwnPath(name));
+        QCOMPARE(facts.Rate, Rate);
+        QCOMPARE(facts.Channels, 1);
+        // One MP3 frame per join, and one for the encoding itself.
+        const qint64 joins = perSura ? 1 : piece.LastVerse - piece.FirstVerse + 1;
+        QVERIFY2(std::abs(facts.Frames - expected[name]) <= joins * Mp3Frame,
+                 qPrintable(u"%1: %2 frames, %3 expected"_s.arg(name).arg(facts.Frames).arg(expected[name])));
+    }
+    QCOMPARE(FilesIn(library.OwnFolder()).size(), 13);
+}
+
+void RecordingsTest::importSkipsMissingVerses()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    // Mâûn lacks its third verse; sura 2 comes only whole, which cannot give single verses.
+    MakeVerseSet(source, false, Rate, 1, {u"107003.mp3"_s, u"002255.mp3"_s, u"002201.mp3"_s});
+    WriteToneMp3(source + u"/002.mp3"_s, Rate, 1, Rate);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+
+    const ImportReport report = VerseImport(source, library).Run();
+
+    QVERIFY(report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S3"_s, u"akursi"_s, u"drbbn"_s}));
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 10);
+    for (const ImportOutcome &outcome : report.Outcomes) {
+        if (outcome.Name == u"S3"_s)
+            QVERIFY2(outcome.Reason.contains(u"107003.mp3"_s) && outcome.Reason.contains(u"107.mp3"_s),
+                     qPrintable(outcome.Reason));
+        if (outcome.Name == u"akursi"_s)
+            QVERIFY2(outcome.Reason.contains(u"002255.mp3"_s), qPrintable(outcome.Reason));
+    }
+    QCOMPARE(library.SourceOf(u"S3"_s), RecitationLibrary::Source::None);
+    QCOMPARE(library.SourceOf(u"S4"_s), RecitationLibrary::Source::Own);
+}
+
+void RecordingsTest::importReplacesOwnOnlyWhenAllowed_data()
+{
+    QTest::addColumn<bool>("force");
+    QTest::addColumn<int>("answer"); // -1 no question asked, 0 no, 1 yes
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("no confirmation") << false << -1 << false;
+    QTest::newRow("declined") << false << 0 << false;
+    QTest::newRow("confirmed") << false << 1 << true;
+    QTest::newRow("forced") << true << -1 << true;
+}
+
+void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
+{
+    QFETCH(bool, force);
+    QFETCH(int, answer);
+    QFETCH(bool, replaced);
+
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    Touch(library.OwnPath(u"S1"_s));
+    Touch(library.OwnPath(u"akursi"_s));
+    Touch(library.InstalledPath(u"S2"_s));
+
+    VerseImport import(source, library);
+    import.SetForce(force);
+    QStringList asked;
+    if (answer >= 0)
+        import.SetConfirmReplace([&](const QStringList &names) {
+            asked = names;
+            return answer == 1;
+        });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Succeeded());
+    if (answer >= 0)
+        QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
+    QCOMPARE(Contents(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
+    QCOMPARE(Contents(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
+    // An installed file is never in the way: the own recording is made beside it.
+    QCOMPARE(library.SourceOf(u"S2"_s), RecitationLibrary::Source::Own);
+    QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), replaced ? 13 : 11);
+    if (!replaced)
+        QCOMPARE(report.Names(ImportOutcome::Kind::Kept), (QStringList{u"S1"_s, u"akursi"_s}));
+}
+
+void RecordingsTest::importCancelLeavesNoFile()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1);
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    Touch(library.OwnPath(u"S2"_s));
+
+    VerseImport import(source, library);
+    import.SetForce(true);
+    // Cancelled in the middle of Kureyş, after its second verse.
+    int kureysVerses = 0;
+    import.SetProgress([&](int, int, const QString &name) {
+        if (name == u"S2"_s && ++kureysVerses == 3)
+            import.Cancel();
+    });
+    const ImportReport report = import.Run();
+
+    QVERIFY(report.Cancelled);
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made), (QStringList{u"s0fatiha"_s, u"S1"_s}));
+    QCOMPARE(Contents(library.OwnPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S2.mp3"_s, u"s0fatiha.mp3"_s}));
+}
+
+void RecordingsTest::importFromMissingFolderFails()
+{
+    QTemporaryDir root;
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const ImportReport report = VerseImport(root.filePath(u"nowhere"_s), library).Run();
+    QVERIFY(!report.Succeeded());
+    QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
+    QVERIFY(!QFileInfo::exists(library.OwnFolder()));
+}
+
+void RecordingsTest::importCommand()
+{
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    MakeVerseSet(source, false, Rate, 1, {u"113002.mp3"_s});
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const auto run = [&](const QStringList &arguments, QString &text) {
+        QTextStream out(&text);
+        return RunImportCommand(arguments, library, out);
+    };
+
+    QString usage;
+    QCOMPARE(run({}, usage), 2);
+    QVERIFY(usage.contains(u"--import-recitations"_s));
+    QString nowhere;
+    QCOMPARE(run({root.filePath(u"nowhere"_s)}, nowhere), 1);
+
+    QString first;
+    QCOMPARE(run({source}, first), 0);
+    QVERIFY2(first.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Atlandı:\n  S9.mp3: 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"52/52 dosya"_s), qPrintable(first));
+    QCOMPARE(FilesIn(library.OwnFolder()).size(), 12);
+
+    QString again;
+    QCOMPARE(run({source}, again), 0);
+    QVERIFY2(again.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(again));
+    QVERIFY(!again.contains(u"Yapıldı:"_s));
+    QString forced;
+    QCOMPARE(run({u"--force"_s, source}, forced), 0);
+    QVERIFY(forced.contains(u"Yapıldı:"_s) && !forced.contains(u"Korundu"_s));
+}
+
+QTEST_GUILESS_MAIN(RecordingsTest)
+#include "tst_recordings.moc"

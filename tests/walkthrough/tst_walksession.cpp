@@ -1,0 +1,666 @@
+#include "WalkFakes.h"
+#include "walkthrough/WalkSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Instruction lines that name their own number, so a check shows which line a step took.
+QStringList NumberedLines()
+{
+    QStringList lines;
+    for (int n = 0; n < InstructionLineCount; ++n)
+        lines.append(u"L"_qs + QString::number(n));
+    return lines;
+}
+
+// One walk driven by the test: the session with a fake clock and recording recitations.
+struct TestWalk {
+    FakeWalkTimer Timer;
+    FakeRecitations Sound;
+    WalkSession Session{NumberedLines(), Timer, Sound};
+
+    void Start(const QString &key, bool woman = false, bool soundOn = false)
+    {
+        Session.Choose(key);
+        Session.Restart({woman, soundOn, false}, 1);
+    }
+
+    int Pillar(int step) const { return Session.Plan().StepPillars[static_cast<std::size_t>(step)]; }
+
+    // The step of the `occurrence`th step of `pillar` in the plan; 0 when there is none.
+    int FindStep(int pillar, int occurrence = 1) const
+    {
+        for (int step = 1; step <= Session.Plan().StepTotal; ++step)
+            if (Pillar(step) == pillar && --occurrence == 0)
+                return step;
+        return 0;
+    }
+
+    void GoTo(int step)
+    {
+        while (Session.CurrentStep() < step && Session.CurrentStep() < Session.Plan().StepTotal)
+            Session.Next();
+    }
+
+    // Lets the run go on until it ends; the parts walked, in order.
+    QStringList RunToTheEnd()
+    {
+        QStringList walked{Session.CurrentPart()};
+        for (int ticks = 0; Session.AutoRun() && ticks < 1000; ++ticks) {
+            Timer.RunOut();
+            if (walked.last() != Session.CurrentPart())
+                walked.append(Session.CurrentPart());
+        }
+        return walked;
+    }
+};
+
+void WriteFile(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("ID3");
+}
+
+} // namespace
+
+class TestWalkSession : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        QDir::setCurrent(work.path());
+    }
+
+    void cleanup() { QDir(work.filePath(u"SES"_qs)).removeRecursively(); }
+
+    void firstSteps_data()
+    {
+        QTest::addColumn<bool>("woman");
+        QTest::addColumn<int>("qiblaPosture");
+        QTest::addColumn<QString>("qiblaLine");
+        QTest::addColumn<int>("intentionPosture");
+        QTest::addColumn<int>("intentionCloseUp");
+        QTest::newRow("man") << false << 54 << u"L0"_qs << 1 << 2;
+        QTest::newRow("woman") << true << 50 << u"L34"_qs << 43 << 0;
+    }
+
+    void firstSteps()
+    {
+        QFETCH(bool, woman);
+        QFETCH(int, qiblaPosture);
+        QFETCH(QString, qiblaLine);
+        QFETCH(int, intentionPosture);
+        QFETCH(int, intentionCloseUp);
+        TestWalk walk;
+        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
+        walk.Start(u"dv1s"_qs, woman);
+        QCOMPARE(shown.size(), 1);
+        StepView view = walk.Session.View();
+        QCOMPARE(view.Step, 1);
+        QCOMPARE(view.Caption, u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
+        QCOMPARE(view.Instruction, qiblaLine);
+        QCOMPARE(view.Posture, qiblaPosture);
+        QCOMPARE(view.TextPicture, 12);
+        QCOMPARE(view.CloseUp, 0);
+        QCOMPARE(view.TextLabel, QString());
+        QVERIFY(!view.ListenShown);
+
+        walk.Session.Next();
+        view = walk.Session.View();
+        QCOMPARE(view.Caption, u"Sabah Namazının Sünneti - Niyet"_qs);
+        QCOMPARE(view.TextPicture, 0);
+        QCOMPARE(view.TextLabel,
+                 u"Niyet ettim Allah rızası için bugünün Sabah Namazının Sünnetini kılmaya, döndüm Kıbleye"_qs);
+        QCOMPARE(view.Posture, intentionPosture);
+        QCOMPARE(view.CloseUp, intentionCloseUp);
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().at(0).value<StepView>(), view);
+    }
+
+    void closeUps_data()
+    {
+        QTest::addColumn<bool>("woman");
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<int>("posture");
+        QTest::addColumn<int>("closeUp");
+        QTest::newRow("man standing") << false << 5 << 3 << 4;
+        QTest::newRow("woman standing") << true << 5 << 44 << 55;
+        QTest::newRow("man bowing") << false << 11 << 5 << 0;
+        QTest::newRow("man prostration") << false << 13 << 7 << 58;
+        QTest::newRow("woman prostration") << true << 13 << 46 << 0;
+        QTest::newRow("man ka'de") << false << 15 << 8 << 56;
+        QTest::newRow("woman ka'de") << true << 15 << 47 << 57;
+        QTest::newRow("woman standing after the bowing") << true << 12 << 50 << 0;
+        // From the closing praise on the close-up stays as the salâm left it: empty.
+        QTest::newRow("man closing praise") << false << 27 << 8 << 0;
+        QTest::newRow("woman closing praise") << true << 27 << 47 << 0;
+    }
+
+    void closeUps()
+    {
+        QFETCH(bool, woman);
+        QFETCH(int, pillar);
+        QFETCH(int, posture);
+        QFETCH(int, closeUp);
+        TestWalk walk;
+        walk.Start(u"dv2f"_qs, woman);
+        walk.GoTo(walk.FindStep(pillar));
+        QCOMPARE(walk.Session.View().Posture, posture);
+        QCOMPARE(walk.Session.View().CloseUp, closeUp);
+    }
+
+    // The steps after the salâm keep its empty close-up, also in the sitting posture; stepping
+    // back before the salâm brings the close-up back.
+    void noCloseUpAfterTheSalam()
+    {
+        TestWalk walk;
+        walk.Start(u"dv1f"_qs);
+        walk.GoTo(walk.FindStep(28));
+        QCOMPARE(walk.Session.View().Posture, 8);
+        QCOMPARE(walk.Session.View().CloseUp, 0);
+        while (walk.Pillar(walk.Session.CurrentStep()) != 18)
+            walk.Session.Previous();
+        QCOMPARE(walk.Session.View().Posture, 8);
+        QCOMPARE(walk.Session.View().CloseUp, 56);
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("iqâmah") << u"dv1f"_qs << 33 << 1 << u"Sabah Namazının Farzı - İkâmet"_qs;
+        QTest::newRow("first Fâtiha") << u"dv1s"_qs << 7 << 1
+                                      << u"Sabah Namazının Sünneti (1.rekat) - Kıyam ve Kıraat"_qs;
+        QTest::newRow("nameless takbir") << u"dv2f"_qs << 21 << 2 << u"Öğle Namazının Farzı (2.rekat)"_qs;
+        QTest::newRow("first sunnah of Öğle") << u"dv2s1"_qs << 1 << 1
+                                              << u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs;
+        QTest::newRow("last sunnah of Yatsı") << u"dv5s2"_qs << 1 << 1
+                                              << u"Yatsı Namazının Son Sünneti - İstikbâl-i Kıble"_qs;
+        QTest::newRow("opening takbir has no rak'ah") << u"dv5v"_qs << 3 << 1
+                                                      << u"Yatsı Namazının Vitri - Tahrime Tekbiri"_qs;
+        QTest::newRow("closing praise has no rak'ah") << u"dv1s"_qs << 27 << 1 << u"Sabah Namazının Sünneti"_qs;
+        QTest::newRow("middle ka'de") << u"dv4f"_qs << 15 << 1 << u"Akşam Namazının Farzı (2.rekat) - Ka'de"_qs;
+        QTest::newRow("middle ka'de of a four-rak'ah sunnah")
+            << u"dv3s"_qs << 18 << 1 << u"İkindi Namazının Sünneti (2.rekat) - Ka'de"_qs;
+        // A part ending with the closing praise: all four steps of the last ka'de are the last.
+        QTest::newRow("closing praise part, Tehiyyât")
+            << u"dv1s"_qs << 15 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("closing praise part, Rabbenâ")
+            << u"dv1s"_qs << 18 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
+        // A part ending with the after-prayer block: the Tehiyyât lies ten steps before the end.
+        QTest::newRow("after-prayer part, Tehiyyât")
+            << u"dv1f"_qs << 15 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de"_qs;
+        QTest::newRow("after-prayer part, Salli")
+            << u"dv1f"_qs << 16 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("after-prayer part, Rabbenâ")
+            << u"dv3f"_qs << 18 << 1 << u"İkindi Namazının Farzı (4.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("witr qunut") << u"dv5v"_qs << 9 << 1 << u"Yatsı Namazının Vitri (3.rekat)"_qs;
+        // The salâm near the end is no sitting: it never gets the ending.
+        QTest::newRow("salâm") << u"dv1s"_qs << 19 << 1 << u"Sabah Namazının Sünneti (2.rekat)"_qs;
+    }
+
+    void captions()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, pillar);
+        QFETCH(int, occurrence);
+        QFETCH(QString, caption);
+        TestWalk walk;
+        walk.Start(part);
+        const int step = walk.FindStep(pillar, occurrence);
+        QVERIFY(step > 0);
+        walk.GoTo(step);
+        QCOMPARE(walk.Session.View().Caption, caption);
+    }
+
+    void endsOfThePlan()
+    {
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs);
+        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.CurrentStep(), 1);
+        QCOMPARE(shown.size(), 0);
+        walk.GoTo(38);
+        QCOMPARE(walk.Session.CurrentStep(), 38);
+        shown.clear();
+        walk.Session.Next();
+        QCOMPARE(walk.Session.CurrentStep(), 38);
+        QCOMPARE(shown.size(), 0);
+    }
+
+    void emptyPlanShowsNothing()
+    {
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs);
+        walk.Session.Choose(u"dAbdest"_qs);
+        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
+        walk.Session.Restart({}, 1);
+        QCOMPARE(walk.Session.Plan().StepTotal, 0);
+        QCOMPARE(walk.Session.CurrentStep(), 0);
+        walk.Session.Next();
+        walk.Session.Previous();
+        walk.Session.ToggleReading();
+        QCOMPARE(walk.Session.CurrentStep(), 0);
+        QCOMPARE(shown.size(), 0);
+        // Nothing is shown but the caption of the last walk, which stays.
+        QCOMPARE(walk.Session.View().Posture, 0);
+        QCOMPARE(walk.Session.View().TextPicture, 0);
+        QCOMPARE(walk.Session.View().Instruction, QString());
+        QCOMPARE(walk.Session.View().Caption, u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
+    }
+
+    void readingToggle_data()
+    {
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("Fâtiha") << 7 << 1 << 13 << u"L50"_qs;
+        QTest::newRow("sura of rak'ah 1") << 8 << 1 << 14 << u"L51"_qs;
+        QTest::newRow("sura of rak'ah 2") << 8 << 2 << 17 << u"L54"_qs;
+        QTest::newRow("Sübhâneke") << 5 << 1 << 24 << u"L61"_qs;
+        QTest::newRow("intention") << 2 << 1 << 0 << QString();
+        QTest::newRow("qibla") << 1 << 1 << 12 << QString();
+        QTest::newRow("iqâmah") << 33 << 1 << 52 << QString();
+    }
+
+    void readingToggle()
+    {
+        QFETCH(int, pillar);
+        QFETCH(int, occurrence);
+        QFETCH(int, picture);
+        QFETCH(QString, reading);
+        TestWalk walk;
+        walk.Start(u"dv1f"_qs);
+        walk.GoTo(walk.FindStep(pillar, occurrence));
+        const StepView before = walk.Session.View();
+        QCOMPARE(before.TextPicture, picture);
+        walk.Session.ToggleReading();
+        if (reading.isEmpty()) {
+            QVERIFY(!walk.Session.ReadingShown());
+            QCOMPARE(walk.Session.View(), before);
+            return;
+        }
+        QVERIFY(walk.Session.ReadingShown());
+        QCOMPARE(walk.Session.View().TextLabel, reading);
+        QCOMPARE(walk.Session.View().TextPicture, 0);
+        walk.Session.ToggleReading();
+        QVERIFY(!walk.Session.ReadingShown());
+        QCOMPARE(walk.Session.View(), before);
+        // A new step starts with the picture again.
+        walk.Session.ToggleReading();
+        walk.Session.Next();
+        QVERIFY(!walk.Session.ReadingShown());
+        QVERIFY(walk.Session.View().TextLabel.isEmpty());
+    }
+
+    void listenShown_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QList<bool>>("shown"); // for steps 1..5 of "dv1s"
+        QTest::newRow("sound on") << true << QList<bool>{false, false, true, false, true};
+        QTest::newRow("sound off") << false << QList<bool>{false, false, false, false, false};
+    }
+
+    void listenShown()
+    {
+        QFETCH(bool, soundOn);
+        QFETCH(QList<bool>, shown);
+        WriteFile(u"SES/tekbir.mp3"_qs);
+        WriteFile(u"SES/euzu.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, soundOn);
+        for (int step = 1; step <= 5; ++step) {
+            walk.GoTo(step);
+            QCOMPARE(walk.Session.View().ListenShown, shown[step - 1]);
+        }
+        for (int step = 4; step >= 1; --step) {
+            walk.Session.Previous();
+            QCOMPARE(walk.Session.View().ListenShown, shown[step - 1]);
+        }
+        // A step that cannot be heard plays nothing; stepping by hand never plays.
+        walk.Session.Listen();
+        QCOMPARE(walk.Sound.Played, QStringList());
+        walk.GoTo(3);
+        walk.Session.Listen();
+        QCOMPARE(walk.Sound.Played, soundOn ? QStringList{u"SES/tekbir.mp3"_qs} : QStringList());
+    }
+
+    void recitations_data()
+    {
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("opening takbir") << 3 << 1 << u"SES/tekbir.mp3"_qs;
+        QTest::newRow("sura of rak'ah 1") << 8 << 1 << u"SES/S1.mp3"_qs;
+        QTest::newRow("sura of rak'ah 2") << 8 << 2 << u"SES/S4.mp3"_qs;
+    }
+
+    void recitations()
+    {
+        QFETCH(int, pillar);
+        QFETCH(int, occurrence);
+        QFETCH(QString, file);
+        // The first sura's file tells that the suras are there.
+        WriteFile(u"SES/tekbir.mp3"_qs);
+        WriteFile(u"SES/S1.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, true);
+        walk.GoTo(walk.FindStep(pillar, occurrence));
+        QCOMPARE(walk.Sound.Played, QStringList());
+        walk.Session.Listen();
+        QCOMPARE(walk.Sound.Played, QStringList{file});
+        walk.Session.Next();
+        QCOMPARE(walk.Sound.Played, QStringList{file});
+    }
+
+    // Page Up and Page Down stop the run; listening, the reading and Y leave it on.
+    void commandsDuringTheRun_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("stepAfter");
+        QTest::addColumn<bool>("runAfter");
+        QTest::newRow("previous only stops") << u"previous"_qs << 3 << false;
+        QTest::newRow("next stops and steps") << u"next"_qs << 4 << false;
+        QTest::newRow("listen keeps the run") << u"listen"_qs << 3 << true;
+        QTest::newRow("reading keeps the run") << u"reading"_qs << 3 << true;
+        QTest::newRow("run does nothing more") << u"run"_qs << 3 << true;
+        QTest::newRow("stop") << u"stop"_qs << 3 << false;
+    }
+
+    void commandsDuringTheRun()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, stepAfter);
+        QFETCH(bool, runAfter);
+        TestWalk walk;
+        walk.Start(u"dv1"_qs);
+        for (int tick = 0; tick < 3; ++tick)
+            QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), 3);
+        const qint64 due = walk.Timer.Due;
+        if (command == u"previous")
+            walk.Session.Previous();
+        else if (command == u"next")
+            walk.Session.Next();
+        else if (command == u"listen")
+            walk.Session.Listen();
+        else if (command == u"reading")
+            walk.Session.ToggleReading();
+        else if (command == u"run")
+            walk.Session.Run();
+        else
+            walk.Session.Stop();
+        QCOMPARE(walk.Session.CurrentStep(), stepAfter);
+        QCOMPARE(walk.Session.AutoRun(), runAfter);
+        QCOMPARE(walk.Timer.Active, runAfter);
+        if (runAfter) {
+            QCOMPARE(walk.Timer.Due, due);
+            return;
+        }
+        // Once stopped, Page Up steps back again.
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.CurrentStep(), stepAfter - 1);
+    }
+
+    // A whole time runs by itself through its parts, each step for its own time, and stops.
+    void wholeTimeRun()
+    {
+        TestWalk walk;
+        walk.Start(u"dv2"_qs);
+        QVERIFY(walk.Session.AutoRun());
+        QCOMPARE(walk.Session.CurrentStep(), 1);
+        QCOMPARE(walk.Session.Plan().StepTotal, 0);
+        QCOMPARE(walk.Timer.Interval, 1);
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentPart(), u"dv2s1"_qs);
+        QCOMPARE(walk.Session.View().Caption, u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        struct Part {
+            QString key;
+            int steps;
+        };
+        const Part parts[] = {{u"dv2s1"_qs, 66}, {u"dv2f"_qs, 65}, {u"dv2s2"_qs, 42}};
+        for (const Part &part : parts) {
+            for (int step = 1; step <= part.steps; ++step) {
+                if (part.key != u"dv2s1" || step > 1)
+                    QVERIFY(walk.Timer.RunOut());
+                QCOMPARE(walk.Session.CurrentPart(), part.key);
+                QCOMPARE(walk.Session.CurrentStep(), step);
+                QCOMPARE(walk.Session.View().Step, step);
+            }
+        }
+        QCOMPARE(walk.Timer.Interval, 20000); // the supplication closes the time
+        QVERIFY(walk.Timer.RunOut());
+        QVERIFY(!walk.Session.AutoRun());
+        QVERIFY(!walk.Timer.Active);
+        QCOMPARE(walk.Session.CurrentStep(), 42);
+        // The whole of Öğle, from the first tick a millisecond after the start to the end of the
+        // supplication: 37 min 32.5 s.
+        QCOMPARE(walk.Timer.Now, 1 + 2252500);
+    }
+
+    void firstIntervalsOfTheRun_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("woman");
+        QTest::addColumn<QList<int>>("intervals");
+        QTest::newRow("dv2") << u"dv2"_qs << false << QList<int>{3000, 5000, 5000, 16000, 8500, 51000, 35000};
+        QTest::newRow("dv1f by hand, man") << u"dv1f"_qs << false << QList<int>{4000, 3000, 5000};
+        QTest::newRow("dv1f by hand, woman") << u"dv1f"_qs << true << QList<int>{3000, 5000, 5000};
+    }
+
+    void firstIntervalsOfTheRun()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, woman);
+        QFETCH(QList<int>, intervals);
+        TestWalk walk;
+        walk.Start(key, woman);
+        if (!walk.Session.AutoRun()) {
+            walk.Session.Run();
+            QCOMPARE(walk.Session.CurrentStep(), 0);
+        }
+        // The first tick comes a millisecond after the start.
+        QCOMPARE(walk.Timer.Interval, 1);
+        for (qsizetype i = 0; i < intervals.size(); ++i) {
+            const qint64 shownAt = walk.Timer.Due;
+            QVERIFY(walk.Timer.RunOut());
+            QCOMPARE(walk.Session.CurrentStep(), int(i) + 1);
+            QCOMPARE(walk.Timer.Due - shownAt, intervals[i]);
+        }
+    }
+
+    void runFromTheMiddle_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("partsWalked");
+        QTest::newRow("sunnah runs on into the fard") << u"dv1s"_qs << QStringList{u"dv1s"_qs, u"dv1f"_qs};
+        QTest::newRow("fard is the last part") << u"dv1f"_qs << QStringList{u"dv1f"_qs};
+        QTest::newRow("fard of Öğle runs into its last sunnah") << u"dv2f"_qs << QStringList{u"dv2f"_qs, u"dv2s2"_qs};
+        QTest::newRow("witr is the last part of Yatsı") << u"dv5v"_qs << QStringList{u"dv5v"_qs};
+    }
+
+    void runFromTheMiddle()
+    {
+        QFETCH(QString, key);
+        QFETCH(QStringList, partsWalked);
+        TestWalk walk;
+        walk.Start(key);
+        walk.GoTo(10);
+        // Stepping by hand leaves the last interval set: a millisecond after the start.
+        walk.Session.Run();
+        QVERIFY(walk.Session.AutoRun());
+        QCOMPARE(walk.Session.CurrentStep(), 9);
+        QCOMPARE(walk.Timer.Interval, 1);
+        const qint64 due = walk.Timer.Due;
+        // Y once more changes nothing.
+        walk.Session.Run();
+        QCOMPARE(walk.Session.CurrentStep(), 9);
+        QCOMPARE(walk.Timer.Due, due);
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), 10);
+        QCOMPARE(walk.RunToTheEnd(), partsWalked);
+        QVERIFY(!walk.Timer.Active);
+        QCOMPARE(walk.Session.CurrentStep(), walk.Session.Plan().StepTotal);
+        // After the end the run starts again from the step on screen, after the last interval.
+        const int last = walk.Session.CurrentStep();
+        walk.Session.Run();
+        QVERIFY(walk.Session.AutoRun());
+        QVERIFY(walk.Timer.Interval > 1);
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), last);
+        QVERIFY(walk.Timer.RunOut());
+        QVERIFY(!walk.Session.AutoRun());
+    }
+
+    // A start afresh (coming back from the about window) after the run went into the next part
+    // walks that part alone, by hand.
+    void restartWalksThePartReached()
+    {
+        TestWalk walk;
+        walk.Start(u"dv2"_qs);
+        for (int tick = 0; tick < 3; ++tick)
+            QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentPart(), u"dv2s1"_qs);
+        QSignalSpy changed(&walk.Session, &WalkSession::ViewChanged);
+        walk.Session.Restart({}, 2);
+        QVERIFY(!walk.Session.AutoRun());
+        QVERIFY(!walk.Timer.Active);
+        QCOMPARE(walk.Session.CurrentStep(), 1);
+        QCOMPARE(walk.Session.View().Caption, u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        // Before the first step the pictures and the instruction are cleared.
+        QCOMPARE(changed.size(), 1);
+        const StepView cleared = changed.first().at(0).value<StepView>();
+        QCOMPARE(cleared.Posture, 0);
+        QCOMPARE(cleared.TextPicture, 0);
+        QCOMPARE(cleared.CloseUp, 0);
+        QCOMPARE(cleared.Instruction, QString());
+    }
+
+    // The run plays each step's recitation; a step without one stays silent and keeps its time.
+    void runPlaysEachStep()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs);
+        WriteFile(u"SES/dsbhnk.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1"_qs, false, true);
+        for (int tick = 0; tick < 5; ++tick)
+            QVERIFY(walk.Timer.RunOut());
+        // Qibla and intention are silent; Eûzü has no file here.
+        QCOMPARE(walk.Sound.Played, (QStringList{u"SES/tekbir.mp3"_qs, u"SES/dsbhnk.mp3"_qs}));
+        QVERIFY(!walk.Session.View().ListenShown);
+        // Listening during the run plays the step again.
+        walk.Session.Previous();
+        walk.Session.Previous();
+        walk.Session.Run();
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), 4);
+        QCOMPARE(walk.Sound.Played.last(), u"SES/dsbhnk.mp3"_qs);
+        walk.Session.Listen();
+        QCOMPARE(walk.Sound.Played.size(), 4);
+    }
+
+    // A recitation that cannot be played is told once in a walk, and the run does not try it
+    // again; the next walk tries it afresh.
+    void unplayableFileToldOncePerWalk()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs);
+        TestWalk walk;
+        walk.Sound.Unplayable.insert(u"SES/tekbir.mp3"_qs);
+        QSignalSpy failed(&walk.Session, &WalkSession::PlaybackFailed);
+        walk.Start(u"dv1s"_qs, false, true);
+        walk.Session.Run();
+        int ticks = 0;
+        while (walk.Session.CurrentStep() < walk.Session.Plan().StepTotal && ticks++ < 100)
+            QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), u"cannot open SES/tekbir.mp3"_qs);
+        QCOMPARE(walk.Sound.Played, QStringList{u"SES/tekbir.mp3"_qs});
+        // The next walk tries it again, and tells it once again.
+        walk.Session.Restart({false, true, false}, 1);
+        walk.GoTo(3);
+        walk.Session.Listen();
+        QCOMPARE(failed.size(), 2);
+        walk.Session.Listen();
+        QCOMPARE(failed.size(), 2);
+        QCOMPARE(walk.Sound.Played.size(), 2);
+    }
+
+    // A file that opens but fails once playing is told once too, and then left alone.
+    void playbackFailureToldOnce()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs);
+        TestWalk walk;
+        QSignalSpy failed(&walk.Session, &WalkSession::PlaybackFailed);
+        walk.Start(u"dv1s"_qs, false, true);
+        walk.GoTo(3);
+        walk.Session.Listen();
+        walk.Session.RecitationFailed(u"stream error"_qs);
+        walk.Session.RecitationFailed(u"stream error"_qs);
+        walk.Session.Listen();
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), u"stream error"_qs);
+        QCOMPARE(walk.Sound.Played, QStringList{u"SES/tekbir.mp3"_qs});
+    }
+
+    // The end of the sura's recitation ends the sura step of the run at once; no other ending
+    // shortens a step.
+    void suraStepEndsWithItsRecitation()
+    {
+        WriteFile(u"SES/S1.mp3"_qs);
+        WriteFile(u"SES/s0fatiha.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, true);
+        const int suraStep = walk.FindStep(8);
+        walk.GoTo(suraStep - 1);
+        walk.Session.Run();
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), suraStep - 1);
+        walk.Sound.Ending = true;
+        walk.Session.RecitationEnded();
+        QCOMPARE(walk.Session.CurrentStep(), suraStep - 1);
+        QCOMPARE(walk.Timer.Interval, 51000);
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), suraStep);
+        QCOMPARE(walk.Sound.Open, u"SES/S1.mp3"_qs);
+        const qint64 shownAt = walk.Timer.Now;
+        walk.Session.RecitationEnded();
+        QCOMPARE(walk.Session.CurrentStep(), suraStep + 1);
+        QCOMPARE(walk.Timer.Due - shownAt, 5000);
+        QVERIFY(walk.Timer.Active);
+        QCOMPARE(walk.Sound.Renewals, 1);
+    }
+
+    void suraStepByHandKeepsItsPlace()
+    {
+        WriteFile(u"SES/S1.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, true);
+        const int suraStep = walk.FindStep(8);
+        walk.GoTo(suraStep);
+        walk.Session.Listen();
+        walk.Sound.Ending = true;
+        walk.Session.RecitationEnded();
+        QCOMPARE(walk.Session.CurrentStep(), suraStep);
+        QVERIFY(!walk.Timer.Active);
+        QCOMPARE(walk.Sound.Renewals, 0);
+    }
+
+private:
+    QTemporaryDir work;
+};
+
+QTEST_MAIN(TestWalkSession)
+#include "tst_walksession.moc"
