@@ -62,6 +62,7 @@ constexpr ActionRow actionRows[] = {
     {MainKey::aAbdest, u"aAbdest", u"Evkat", &MainWindow::aAbdestExecute},
     {MainKey::aErkek, u"aErkek", u"Tuslar", &MainWindow::iEClick},
     {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
+    {MainKey::aSesler, u"aSesler", u"Tuslar", &MainWindow::lSeslerClick},
 };
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
@@ -310,13 +311,8 @@ void MainWindow::FormCreate()
 {
     SharedGlobals &globals = Globals();
     globals.WomanMode = false;
-    globals.SoundOn = true;
     globals.VarySuras = true;
-    if (!RecitationLibrary::Standard().AnyPresent()) {
-        globals.SoundOn = false;
-        cbSesli->hide();
-        lSesli->hide();
-    }
+    OfferSoundOption();
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
     for (OutlinedLabel *label : OutlinedLabels)
@@ -324,6 +320,16 @@ void MainWindow::FormCreate()
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
+}
+
+void MainWindow::OfferSoundOption()
+{
+    // The sound option is offered only while there is a recitation to play; shown again, it
+    // keeps the choice the user made before.
+    const bool present = RecitationLibrary::Standard().AnyPresent();
+    cbSesli->setVisible(present);
+    lSesli->setVisible(present);
+    Globals().SoundOn = present && cbSesli->isChecked();
 }
 
 void MainWindow::DrawThumbnails()
@@ -421,6 +427,12 @@ void MainWindow::lSesliClick()
 }
 
 void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
+
+void MainWindow::lSeslerClick()
+{
+    Guides.ShowRecordings(this);
+    OfferSoundOption();
+}
 
 void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
 

@@ -71,6 +71,8 @@ public:
     void cbFSureClick();
     void lSesliClick();
     void lFSureClick();
+    // Opens the recordings window; afterwards the sound option follows what is there now.
+    void lSeslerClick();
     void lSbhMouseEnter(TextLabel *Sender);
     void lSbhMouseLeave(TextLabel *Sender);
     void dSabahMouseEnter(GradientButton *Sender);
@@ -100,6 +102,7 @@ private:
     void CreateActions();
     void ConnectHandlers();
     void DrawThumbnails();
+    void OfferSoundOption();
     void Run(NavHandler handler);
     bool HandleKey(QEvent *event);
 
@@ -120,7 +123,7 @@ private:
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
-    std::array<QAction *, 18> Actions{};
+    std::array<QAction *, 19> Actions{};
 
     bool DragActive = false;
     int DragGrabX = 0;

@@ -58,6 +58,8 @@ struct MainWindowRows {
          &W::lSesli, &W::lSesliClick},
         {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)",
          &OptionLook, &W::lFSure, &W::lFSureClick},
+    // The way to the recordings window, in the free space under the two options.
+    {u"lSesler", u"ts0", {25, 440}, u" Sesler", u"Sesler (M)", &OptionLook, nullptr, &W::lSeslerClick},
         {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
         {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
         {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", nullptr, &PageLabelLook},

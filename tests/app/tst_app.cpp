@@ -7,12 +7,14 @@
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
+#include "recordings/RecordingsWindow.h"
 #include "shell/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,6 +28,7 @@ public:
     void ShowWalkthrough(QWidget *) override {}
     void ShowAblution(QWidget *) override {}
     void ShowAbout(QWidget *) override {}
+    void ShowRecordings(QWidget *) override {}
     void PrimeRecitation() override { ++primed; }
 };
 
@@ -258,6 +261,26 @@ private slots:
         }
         QCOMPARE(seen.size(), 3);
         QVERIFY(!reused);
+    }
+
+    void recordingsWindowOpensModallyOverItsOpener()
+    {
+        // The user's own recordings are looked for in a folder of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        GuideLauncher guides;
+        QWidget opener;
+        QString shown;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *window = qobject_cast<RecordingsWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            shown = window->windowTitle();
+            parent = window->parentWidget();
+            window->reject();
+        });
+        guides.ShowRecordings(&opener);
+        QCOMPARE(shown, u"Sesler"_s);
+        QCOMPARE(parent, &opener);
     }
 
     void walkthroughIsShownModally()

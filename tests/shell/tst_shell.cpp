@@ -3,6 +3,7 @@
 #include "platform/Globals.h"
 #include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
+#include "recordings/RecitationLibrary.h"
 #include "shell/GuideOpener.h"
 #include "shell/MainKeys.h"
 #include "shell/Placement.h"
@@ -14,12 +15,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -34,6 +37,7 @@ class FakeGuides : public GuideOpener {
 public:
     QStringList calls;
     std::function<void()> duringWalkthrough;
+    std::function<void()> duringRecordings;
 
     void ShowWalkthrough(QWidget *) override
     {
@@ -43,6 +47,12 @@ public:
     }
     void ShowAblution(QWidget *) override { calls << QStringLiteral("ablution ") + Globals().SelectedPart; }
     void ShowAbout(QWidget *) override { calls << QStringLiteral("about"); }
+    void ShowRecordings(QWidget *) override
+    {
+        calls << QStringLiteral("recordings");
+        if (duringRecordings)
+            duringRecordings();
+    }
     void PrimeRecitation() override { calls << QStringLiteral("prime"); }
 };
 
@@ -104,7 +114,12 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterBundledFonts(); }
+    void initTestCase()
+    {
+        // The user's own recordings are looked for in a folder of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterBundledFonts();
+    }
 
     void navigation_data()
     {
@@ -152,6 +167,8 @@ private slots:
             {{{"G", Qt::Key_G, none, u"g"}, {"Alt+G", Qt::Key_G, alt, u"g"}},
              {"ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl",
               "ablution dGusl"}},
+            {{{"M", Qt::Key_M, none, u"m"}, {"Alt+M", Qt::Key_M, alt, u"m"}},
+             {"recordings", "recordings", "recordings", "recordings", "recordings", "recordings"}},
             // Keys without an action, and action letters with a modifier they do not take.
             {{{"X", Qt::Key_X, none, u"x"},
               {"Shift+S", Qt::Key_S, shift, u"S"},
@@ -478,6 +495,67 @@ private slots:
         QVERIFY(!Globals().VarySuras);
         QTest::mouseClick(f.Child<QWidget>("cbSesli"), Qt::LeftButton, {}, QPoint(5, 9));
         QVERIFY(Globals().SoundOn);
+    }
+
+    void recordingsEntry()
+    {
+        // The home page shows the way to the recordings window with its key; a click opens it.
+        Fixture f;
+        auto *entry = f.Child<QWidget>("lSesler");
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->toolTip(), u"Sesler (M)"_s);
+        const QRect free = entry->geometry();
+        for (const char *neighbour : {"lFSure", "cbFSure", "iE", "iK", "Panel1"})
+            QVERIFY2(!free.intersects(f.Child<QWidget>(neighbour)->geometry()), neighbour);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
+    }
+
+    void soundOptionFollowsTheRecordings_data()
+    {
+        QTest::addColumn<bool>("ownBefore");
+        QTest::addColumn<bool>("soundChosen");
+        QTest::addColumn<bool>("ownAfter");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("first recording made") << false << true << true << true << true;
+        QTest::newRow("last recording deleted") << true << true << false << false << false;
+        QTest::newRow("nothing changed") << true << true << true << true << true;
+        QTest::newRow("sound turned off before") << true << false << true << true << false;
+        QTest::newRow("still none") << false << true << false << false << false;
+    }
+
+    void soundOptionFollowsTheRecordings()
+    {
+        QFETCH(bool, ownBefore);
+        QFETCH(bool, soundChosen);
+        QFETCH(bool, ownAfter);
+        QFETCH(bool, offered);
+        QFETCH(bool, sound);
+        const QString own = RecitationLibrary::Standard().OwnPath(u"S1"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(own).path()));
+        const auto setOwn = [&own](bool present) {
+            if (!present) {
+                QFile::remove(own);
+                return;
+            }
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ID3");
+        };
+        setOwn(ownBefore);
+        Fixture f;
+        auto *sesli = f.Child<QCheckBox>("cbSesli");
+        QCOMPARE(sesli->isVisible(), ownBefore);
+        if (!soundChosen)
+            sesli->setChecked(false);
+        f.guides.duringRecordings = [&] { setOwn(ownAfter); };
+        QTest::keyClick(f.frm.get(), Qt::Key_M);
+        QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
+        QCOMPARE(sesli->isVisible(), offered);
+        QCOMPARE(f.Child<QWidget>("lSesli")->isVisible(), offered);
+        QCOMPARE(Globals().SoundOn, sound);
+        QFile::remove(own);
     }
 
     void placement_data()
