@@ -98,7 +98,7 @@ private:
     friend struct MainWindowRows;
 
     void CreateControls();
-    void CreateRakatTable(QWidget *panel);
+    std::vector<QWidget *> CreateRakatTable(QWidget *panel);
     void CreateActions();
     void ConnectHandlers();
     void DrawThumbnails();
@@ -111,6 +111,9 @@ private:
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
     GradientButton *dBaslik = nullptr;
+    GradientButton *dHakkinda = nullptr;
+    GradientButton *dKucult = nullptr;
+    GradientButton *dKapat = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
     PictureBox *iE = nullptr;
@@ -120,6 +123,7 @@ private:
     OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
     OutlinedLabel *lFSure = nullptr;
+    OutlinedLabel *lSesler = nullptr;
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;

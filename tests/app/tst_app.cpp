@@ -1,3 +1,4 @@
+#include "AccessibilityAudit.h"
 #include "ablution/AblutionWindow.h"
 #include "app/GuideLauncher.h"
 #include "app/SplashWindow.h"
@@ -105,7 +106,7 @@ private slots:
         splash.ShowAndPaint();
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.objectName(), u"TfrmA"_s);
-        QCOMPARE(splash.windowTitle(), u"frmA"_s);
+        QCOMPARE(splash.windowTitle(), u"VELOR"_s);
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -120,6 +121,14 @@ private slots:
         QApplication::sendEvent(&splash, &activate);
         QCOMPARE(splash.BandPairs(), 11);
         QVERIFY2(paints.count >= 11, qPrintable(QString::number(paints.count)));
+    }
+
+    void splashIsNamedForTheProgram()
+    {
+        SplashWindow splash;
+        splash.ShowAndPaint();
+        const QStringList problems = AccessibilityAudit::Problems(&splash);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     void openingTimerHidesTheSplash()
