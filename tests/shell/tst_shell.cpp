@@ -561,8 +561,10 @@ private slots:
         const QImage ring = f.frm->grab().toImage();
         QVERIFY(ring != opened);
         const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(ring.save(shots + u"/main-focus-ring.png"_s));
+        if (!shots.isEmpty()) {
+            f.Child<QWidget>("dSabah")->setFocus(Qt::TabFocusReason);
+            QVERIFY(f.frm->grab().save(shots + u"/main-focus-ring.png"_s));
+        }
         QApplication::focusWidget()->clearFocus();
         QCOMPARE(f.frm->grab().toImage(), opened);
     }
