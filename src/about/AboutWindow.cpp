@@ -6,6 +6,7 @@
 #include "components/FormBuilder.h"
 #include "components/GradientButton.h"
 #include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "platform/FontLook.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The labels of Panel1. An empty size lets the label size itself to its text.
 struct LabelLayout {
-    QLabel *AboutWindow::*control;
+    TextLabel *AboutWindow::*control;
     const char *name;
     QPoint place;
     QSize size;
@@ -92,7 +93,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 void AboutWindow::BuildControls()
 {
     setObjectName(QStringLiteral("frmHk"));
-    setWindowTitle(QStringLiteral("Hakkında"));
+    setWindowTitle(QStringLiteral("Hakkında — VELOR"));
     setFixedSize(FormSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
@@ -115,9 +116,11 @@ void AboutWindow::BuildControls()
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(ProgramIconPlace);
     ProgramIcon->setPlacement(PictureBox::Stretched);
+    ProgramIcon->setAccessibleName(QStringLiteral("VELOR simgesi"));
 
     for (const LabelLayout &layout : Labels) {
-        auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
+        auto *label = new TextLabel(Panel1);
+        label->setText(QString::fromUtf8(layout.caption));
         label->setObjectName(QString::fromUtf8(layout.name));
         label->setFont(MakeFont(layout.font));
         SetTextColor(label, layout.font.color);
@@ -131,10 +134,13 @@ void AboutWindow::BuildControls()
         }
         this->*layout.control = label;
     }
-    for (QLabel *link : {lWeb, lbEmail}) {
+    for (TextLabel *link : {lWeb, lbEmail}) {
         link->setCursor(Qt::ArrowCursor);
+        link->setAccessibleRole(QAccessible::Link);
         link->installEventFilter(this);
     }
+    connect(lWeb, &TextLabel::clicked, this, &AboutWindow::lWebClick);
+    connect(lbEmail, &TextLabel::clicked, this, &AboutWindow::lbEmailClick);
 
     // Disabled, so that the about text can be neither focused, selected nor scrolled.
     Panel2 = new QWidget(Panel1);
@@ -151,6 +157,7 @@ void AboutWindow::BuildControls()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFont(MakeFont(TitleFont));
+    Memo1->setAccessibleName(QStringLiteral("Program hakkında"));
     Memo1->document()->setDocumentMargin(1);
     QTextOption centred = Memo1->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);
@@ -237,16 +244,14 @@ bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == lWeb || watched == lbEmail) {
         auto *link = static_cast<QLabel *>(watched);
+        // The press and the release colour the link; the link itself reports the click.
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             lbEmailMouseDown(link);
-            return true;
+            break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                && link->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                link == lWeb ? lWebClick() : lbEmailClick();
             lbEmailMouseUp(link);
-            return true;
+            break;
         case QEvent::Enter:
             lWebMouseEnter(link);
             break;

@@ -7,6 +7,7 @@ class QTextEdit;
 class QWidget;
 class GradientButton;
 class PictureBox;
+class TextLabel;
 
 // The about window: the program's name, version, icon and about text, and two links to the
 // maker (mail and web). One instance lives for the whole run; every window's "?" shows it
@@ -19,13 +20,13 @@ public:
 
     QWidget *Panel1 = nullptr;
     PictureBox *ProgramIcon = nullptr;
-    QLabel *ProductName = nullptr;
-    QLabel *Version = nullptr;
+    TextLabel *ProductName = nullptr;
+    TextLabel *Version = nullptr;
     QWidget *Panel2 = nullptr;
     QTextEdit *Memo1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *lWeb = nullptr;
-    QLabel *lbEmail = nullptr;
+    TextLabel *Label1 = nullptr;
+    TextLabel *lWeb = nullptr;
+    TextLabel *lbEmail = nullptr;
     GradientButton *dtamam = nullptr;
 
     // Key preview: sees every key before the control that has the focus; answers whether it

@@ -4,6 +4,7 @@
 #include "platform/WindowRegistry.h"
 #include "platform/RecitationPlayer.h"
 #include "recordings/RecitationLibrary.h"
+#include "recordings/RecordingsWindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -46,6 +47,12 @@ void GuideLauncher::ShowAblution(QWidget *opener)
 }
 
 void GuideLauncher::ShowAbout(QWidget *) { WindowRegistry::ShowAbout(); }
+
+void GuideLauncher::ShowRecordings(QWidget *opener)
+{
+    RecordingsWindow recordings(RecitationLibrary::Standard(), {}, opener);
+    ExecLogged(recordings, "recordings window");
+}
 
 void GuideLauncher::PrimeRecitation()
 {

@@ -8,7 +8,8 @@ class QDialog;
 class RecitationPlayer;
 
 // The guide windows of the running program: the walkthrough window made at start-up, a new
-// ablution window for every opening, and the registered about window.
+// ablution window for every opening, the registered about window and a new recordings window
+// for every opening.
 class GuideLauncher : public GuideOpener {
 public:
     void SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player);
@@ -16,6 +17,7 @@ public:
     void ShowWalkthrough(QWidget *opener) override;
     void ShowAblution(QWidget *opener) override;
     void ShowAbout(QWidget *opener) override;
+    void ShowRecordings(QWidget *opener) override;
     void PrimeRecitation() override;
 
 private:

@@ -40,7 +40,7 @@ constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Sh
 SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TfrmA"));
-    setWindowTitle(QStringLiteral("frmA"));
+    setWindowTitle(QStringLiteral("VELOR"));
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(ClientSize);
     SetWhiteBackground(this);
@@ -49,7 +49,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     FormBuilder builder(this);
     builder.Build(frame);
     iKabe = builder.Build(kabe);
-    builder.Build(tevhid);
+    iKabe->setAccessibleName(QStringLiteral("Kâbe"));
+    builder.Build(tevhid)->setAccessibleName(QStringLiteral("Kelime-i tevhid"));
     builder.BuildAll(titleLabels);
     builder.Build(hatchBar);
 }

@@ -13,6 +13,8 @@ public:
     // A new ablution window for Globals().SelectedPart ("dAbdest" or "dGusl").
     virtual void ShowAblution(QWidget *opener) = 0;
     virtual void ShowAbout(QWidget *opener) = 0;
+    // The recordings window ("Sesler"), where the user records or imports the recitations.
+    virtual void ShowRecordings(QWidget *opener) = 0;
     // Opens and at once closes the start-up recitation in the walkthrough's player, so that the
     // player is ready; nothing is played.
     virtual void PrimeRecitation() = 0;

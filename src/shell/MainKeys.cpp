@@ -46,6 +46,8 @@ constexpr Binding bindings[] = {
     {Qt::Key_B, Mods::Alt, MainKey::aAbdest},
     {Qt::Key_E, Mods::Plain, MainKey::aErkek},
     {Qt::Key_K, Mods::Plain, MainKey::aKadin},
+    {Qt::Key_M, Mods::Plain, MainKey::aSesler},
+    {Qt::Key_M, Mods::Alt, MainKey::aSesler},
     {Qt::Key_E, Mods::Alt, MainKey::rbEMnemonic},
     {Qt::Key_K, Mods::Alt, MainKey::rbKMnemonic},
 };

@@ -25,6 +25,7 @@ enum class MainKey {
     aAbdest,
     aErkek,
     aKadin,
+    aSesler,
     rbEMnemonic,
     rbKMnemonic,
 };

@@ -31,6 +31,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcShell, "velor.shell", QtWarningMsg)
 
 namespace {
@@ -62,6 +64,7 @@ constexpr ActionRow actionRows[] = {
     {MainKey::aAbdest, u"aAbdest", u"Evkat", &MainWindow::aAbdestExecute},
     {MainKey::aErkek, u"aErkek", u"Tuslar", &MainWindow::iEClick},
     {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
+    {MainKey::aSesler, u"aSesler", u"Tuslar", &MainWindow::lSeslerClick},
 };
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
@@ -120,7 +123,10 @@ void MainWindow::CreateControls()
     panel3->setGeometry(HeadingPlace);
     panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
     builder.AddParent(panel3->objectName(), panel3);
-    builder.Build(MainWindowLayout::HeadingBand())->setAttribute(Qt::WA_TransparentForMouseEvents);
+    GradientButton *band = builder.Build(MainWindowLayout::HeadingBand());
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only a background for the heading, which its labels say.
+    band->setAccessibleRole(QAccessible::Border);
 
     iE = new PictureBox(home);
     iE->setObjectName(QStringLiteral("iE"));
@@ -130,6 +136,11 @@ void MainWindow::CreateControls()
     iK->setObjectName(QStringLiteral("iK"));
     iK->setGeometry(WomanThumbnailPlace);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
+    // The thumbnails are the choice itself; the radio marks above them say the same.
+    for (auto [picture, radioName] : {std::pair{iE, u"Erkek"}, std::pair{iK, u"Kadın"}}) {
+        picture->setAccessibleRole(QAccessible::RadioButton);
+        picture->setAccessibleName(QString::fromUtf16(radioName));
+    }
 
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     rbE = new QRadioButton(QStringLiteral("&E"), home);
@@ -145,7 +156,10 @@ void MainWindow::CreateControls()
         radio->setFont(radioFont);
         SetTextColor(radio, clNavy);
     }
+    rbE->setAccessibleName(QStringLiteral("Erkek"));
+    rbK->setAccessibleName(QStringLiteral("Kadın"));
     rbE->setChecked(true);
+    iE->setAccessibleChecked(true);
 
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
     cbSesli = new QCheckBox(QStringLiteral(" Ses&li"), home);
@@ -184,19 +198,27 @@ void MainWindow::CreateControls()
         if (label->parentWidget() != panel1)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    CreateRakatTable(panel1);
+    const std::vector<QWidget *> rakatTable = CreateRakatTable(panel1);
 
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
     }
-    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels())
-        OutlinedLabels.push_back(builder.Build(row));
+    OutlinedLabels.front()->setAccessibleRole(QAccessible::Heading);
+    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels()) {
+        OutlinedLabel *label = builder.Build(row);
+        // The labels that do nothing head their page's parts: "Vakti", "Kılınışı".
+        if (!row.onClick)
+            label->setAccessibleRole(QAccessible::Heading);
+        OutlinedLabels.push_back(label);
+    }
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
+    std::vector<QWidget *> texts;
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
         auto *edit = new QPlainTextEdit(builder.Parent(row.parent));
+        texts.push_back(edit);
         edit->setObjectName(Name(row.name));
         edit->setGeometry(row.place.Rect());
         edit->setReadOnly(true);
@@ -208,25 +230,50 @@ void MainWindow::CreateControls()
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
         edit->setPlainText(ContentText(Name(row.content)));
+        edit->setAccessibleName(Name(row.spoken));
     }
 
     builder.Build(MainWindowLayout::TitleBar());
+    // The order Tab visits the controls in: the title bar, then each page as it is read.
+    std::vector<QWidget *> readingOrder{dHakkinda, dKucult, dKapat};
     for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::HoverButtons()) {
         GradientButton *button = builder.Build(row);
+        readingOrder.push_back(button);
         connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
         connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
     }
-    builder.BuildAll(MainWindowLayout::PageButtons());
+    readingOrder.insert(readingOrder.end(), {rbE, iE, iK, cbSesli, lSesli, cbFSure, lFSure, lSesler});
+    readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
+
+    std::vector<QWidget *> pageControls;
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
+        GradientButton *button = builder.Build(row);
+        if (button->isWindowCaption())
+            button->setAccessibleRole(QAccessible::Heading);
+        else
+            pageControls.push_back(button);
+    }
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
         GradientButton *button = builder.Build(row.button);
         connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
+        pageControls.push_back(button);
     }
+    pageControls.insert(pageControls.end(), texts.begin(), texts.end());
+    // Each prayer-time page is read from its back button down its part buttons to its text.
+    for (std::size_t page = 1; page < ts.size(); ++page)
+        for (QWidget *control : pageControls)
+            if (control->parentWidget() == ts[page])
+                readingOrder.push_back(control);
+    for (std::size_t i = 1; i < readingOrder.size(); ++i)
+        setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
 
 // The rak'ah table: a label for each prayer time, which opens its page, and a count for each
 // of its parts, which walks through that part; a dash stands where a time has no such part.
-void MainWindow::CreateRakatTable(QWidget *panel)
+// Returns the controls that act, row by row.
+std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
 {
+    std::vector<std::vector<QWidget *>> rows(RakatRows);
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (int row = 0; row < RakatRows; ++row) {
         const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
@@ -236,6 +283,7 @@ void MainWindow::CreateRakatTable(QWidget *panel)
         label->setText(rowLabel.caption);
         label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(row));
         label->adjustSize();
+        rows[static_cast<std::size_t>(row)].push_back(label);
         connect(label, &TextLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
         connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
         connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
@@ -248,12 +296,18 @@ void MainWindow::CreateRakatTable(QWidget *panel)
         label->setText(cell.caption);
         label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
         label->adjustSize();
+        label->setAccessibleName(cell.spoken);
         if (cell.IsDash())
             continue;
         connect(label, &TextLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
         connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
         connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+        rows[static_cast<std::size_t>(cell.row)].push_back(label);
     }
+    std::vector<QWidget *> acting;
+    for (const std::vector<QWidget *> &row : rows)
+        acting.insert(acting.end(), row.begin(), row.end());
+    return acting;
 }
 
 void MainWindow::CreateActions()
@@ -310,13 +364,8 @@ void MainWindow::FormCreate()
 {
     SharedGlobals &globals = Globals();
     globals.WomanMode = false;
-    globals.SoundOn = true;
     globals.VarySuras = true;
-    if (!RecitationLibrary::Standard().AnyPresent()) {
-        globals.SoundOn = false;
-        cbSesli->hide();
-        lSesli->hide();
-    }
+    OfferSoundOption();
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
     for (OutlinedLabel *label : OutlinedLabels)
@@ -324,6 +373,16 @@ void MainWindow::FormCreate()
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
+}
+
+void MainWindow::OfferSoundOption()
+{
+    // The sound option is offered only while there is a recitation to play; shown again, it
+    // keeps the choice the user made before.
+    const bool present = RecitationLibrary::Standard().AnyPresent();
+    cbSesli->setVisible(present);
+    lSesli->setVisible(present);
+    Globals().SoundOn = present && cbSesli->isChecked();
 }
 
 void MainWindow::DrawThumbnails()
@@ -395,6 +454,8 @@ void MainWindow::aGusulExecute() { dAbdestClick(QStringLiteral("dGusl")); }
 
 void MainWindow::rbEClick()
 {
+    iE->setAccessibleChecked(rbE->isChecked());
+    iK->setAccessibleChecked(rbK->isChecked());
     if (rbE->isChecked()) {
         shEK->move(MainWindowMetrics::ManMarkerLeft, shEK->y());
         Globals().WomanMode = false;
@@ -421,6 +482,12 @@ void MainWindow::lSesliClick()
 }
 
 void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
+
+void MainWindow::lSeslerClick()
+{
+    Guides.ShowRecordings(this);
+    OfferSoundOption();
+}
 
 void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
 

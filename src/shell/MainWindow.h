@@ -71,6 +71,8 @@ public:
     void cbFSureClick();
     void lSesliClick();
     void lFSureClick();
+    // Opens the recordings window; afterwards the sound option follows what is there now.
+    void lSeslerClick();
     void lSbhMouseEnter(TextLabel *Sender);
     void lSbhMouseLeave(TextLabel *Sender);
     void dSabahMouseEnter(GradientButton *Sender);
@@ -96,10 +98,11 @@ private:
     friend struct MainWindowRows;
 
     void CreateControls();
-    void CreateRakatTable(QWidget *panel);
+    std::vector<QWidget *> CreateRakatTable(QWidget *panel);
     void CreateActions();
     void ConnectHandlers();
     void DrawThumbnails();
+    void OfferSoundOption();
     void Run(NavHandler handler);
     bool HandleKey(QEvent *event);
 
@@ -108,6 +111,9 @@ private:
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
     GradientButton *dBaslik = nullptr;
+    GradientButton *dHakkinda = nullptr;
+    GradientButton *dKucult = nullptr;
+    GradientButton *dKapat = nullptr;
     QRadioButton *rbE = nullptr;
     QRadioButton *rbK = nullptr;
     PictureBox *iE = nullptr;
@@ -117,10 +123,11 @@ private:
     OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
     OutlinedLabel *lFSure = nullptr;
+    OutlinedLabel *lSesler = nullptr;
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
-    std::array<QAction *, 18> Actions{};
+    std::array<QAction *, 19> Actions{};
 
     bool DragActive = false;
     int DragGrabX = 0;

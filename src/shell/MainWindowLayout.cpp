@@ -33,7 +33,7 @@ constexpr TextLook GridHeaderLook{{u"Tahoma", 12, true, false, clWhite}, true, Q
 // The tables whose rows fill the window's own controls.
 struct MainWindowRows {
     // The window's chrome: the strip "VELOR " by which it is dragged, then "?", "_" and "X".
-    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::dBaslik, nullptr, nullptr, nullptr,
+    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::dBaslik, &W::dHakkinda, &W::dKucult, &W::dKapat,
                                                &W::dHakkindaClick, &W::dKucultClick, &W::dKapatClick};
 
     static constexpr ShapeRow<MainWindow> shapes[] = {
@@ -58,6 +58,8 @@ struct MainWindowRows {
          &W::lSesli, &W::lSesliClick},
         {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)",
          &OptionLook, &W::lFSure, &W::lFSureClick},
+    // The way to the recordings window, in the free space under the two options.
+    {u"lSesler", u"ts0", {25, 440}, u" Sesler", u"Sesler (M)", &OptionLook, &W::lSesler, &W::lSeslerClick},
         {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
         {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
         {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
@@ -154,11 +156,11 @@ constexpr ContentLabelRow textLabels[] = {
 };
 
 constexpr RichEditRow richEdits[] = {
-    {u"re1", u"ts1", {8, 207, 706, 285}, false, u"performance-sabah"},
-    {u"re2", u"ts2", {8, 207, 706, 285}, false, u"performance-ogle"},
-    {u"re3", u"ts3", {8, 207, 706, 285}, false, u"performance-ikindi"},
-    {u"re4", u"ts4", {8, 207, 706, 285}, false, u"performance-aksam"},
-    {u"RichEdit1", u"ts5", {8, 241, 706, 249}, true, u"performance-yatsi"},
+    {u"re1", u"ts1", {8, 207, 706, 285}, false, u"performance-sabah", u"Sabah namazının kılınışı"},
+    {u"re2", u"ts2", {8, 207, 706, 285}, false, u"performance-ogle", u"Öğle namazının kılınışı"},
+    {u"re3", u"ts3", {8, 207, 706, 285}, false, u"performance-ikindi", u"İkindi namazının kılınışı"},
+    {u"re4", u"ts4", {8, 207, 706, 285}, false, u"performance-aksam", u"Akşam namazının kılınışı"},
+    {u"RichEdit1", u"ts5", {8, 241, 706, 249}, true, u"performance-yatsi", u"Yatsı namazının kılınışı"},
 };
 
 } // namespace

@@ -28,6 +28,7 @@ struct RichEditRow {
     Place place;
     bool bothScrollBars; // otherwise the horizontal one only
     const char16_t *content;
+    const char16_t *spoken; // the accessible name
 };
 
 const TitleBarRow<MainWindow> &TitleBar();

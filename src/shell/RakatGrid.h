@@ -14,6 +14,8 @@ struct RakatCell {
     int row;      // 0 Sabah … 4 Yatsı
     int column;   // 0 İLK SÜNNET, 1 FARZ, 2 SON SÜNNET, 3 VACİB
     QString caption;
+    // What a screen reader says: "Öğle farzı, 4 rekât", or for a dash "Sabah, son sünnet yok".
+    QString spoken;
 
     bool IsDash() const { return part.isEmpty(); }
     int Count() const { return IsDash() ? 0 : caption.toInt(); }

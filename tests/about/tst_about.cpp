@@ -1,7 +1,10 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
 #include "about/AboutWindow.h"
 #include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "components/GradientButton.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
@@ -151,6 +154,24 @@ private slots:
         QTest::addColumn<bool>("mail");
         QTest::newRow("mail") << true;
         QTest::newRow("web") << false;
+    }
+
+    void accessibility()
+    {
+        // Named and with their roles; Tab goes through the two links and the button in reading
+        // order, and Enter on a link opens it as a click does.
+        AboutWindow form;
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Hakkında — VELOR"));
+        const QStringList problems = AccessibilityAudit::Problems(&form);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+        QCOMPARE(TabCycle::Order(&form), (QList<QWidget *>{form.lWeb, form.lbEmail, static_cast<QWidget *>(form.dtamam)}));
+        form.lbEmail->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form.lbEmail, Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().toEncoded().startsWith("mailto:"));
     }
 
     void clickingALinkOpensItsAddress()

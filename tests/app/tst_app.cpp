@@ -1,3 +1,4 @@
+#include "AccessibilityAudit.h"
 #include "ablution/AblutionWindow.h"
 #include "app/GuideLauncher.h"
 #include "app/SplashWindow.h"
@@ -7,12 +8,14 @@
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
+#include "recordings/RecordingsWindow.h"
 #include "shell/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,6 +29,7 @@ public:
     void ShowWalkthrough(QWidget *) override {}
     void ShowAblution(QWidget *) override {}
     void ShowAbout(QWidget *) override {}
+    void ShowRecordings(QWidget *) override {}
     void PrimeRecitation() override { ++primed; }
 };
 
@@ -102,7 +106,7 @@ private slots:
         splash.ShowAndPaint();
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.objectName(), u"TfrmA"_s);
-        QCOMPARE(splash.windowTitle(), u"frmA"_s);
+        QCOMPARE(splash.windowTitle(), u"VELOR"_s);
         QVERIFY(splash.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -117,6 +121,14 @@ private slots:
         QApplication::sendEvent(&splash, &activate);
         QCOMPARE(splash.BandPairs(), 11);
         QVERIFY2(paints.count >= 11, qPrintable(QString::number(paints.count)));
+    }
+
+    void splashIsNamedForTheProgram()
+    {
+        SplashWindow splash;
+        splash.ShowAndPaint();
+        const QStringList problems = AccessibilityAudit::Problems(&splash);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     void openingTimerHidesTheSplash()
@@ -258,6 +270,26 @@ private slots:
         }
         QCOMPARE(seen.size(), 3);
         QVERIFY(!reused);
+    }
+
+    void recordingsWindowOpensModallyOverItsOpener()
+    {
+        // The user's own recordings are looked for in a folder of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        GuideLauncher guides;
+        QWidget opener;
+        QString shown;
+        QWidget *parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *window = qobject_cast<RecordingsWindow *>(QApplication::activeModalWidget());
+            QVERIFY(window);
+            shown = window->windowTitle();
+            parent = window->parentWidget();
+            window->reject();
+        });
+        guides.ShowRecordings(&opener);
+        QCOMPARE(shown, u"Sesler"_s);
+        QCOMPARE(parent, &opener);
     }
 
     void walkthroughIsShownModally()

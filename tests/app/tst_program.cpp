@@ -55,7 +55,13 @@ private:
 
     void FocusMainWindow()
     {
-        const QString window = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).section(u'\n', 0, 0);
+        // The splash has the same title while it is up: the main window is the one of its size.
+        QString window;
+        const QStringList found =
+            Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : found)
+            if (Xdotool({u"getwindowgeometry"_s, id}).contains(u"Geometry: 742x538"_s))
+                window = id;
         QVERIFY2(!window.isEmpty(), "the main window is not on the screen");
         Xdotool({u"windowfocus"_s, u"--sync"_s, window});
     }

@@ -1,8 +1,11 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
 #include "platform/Globals.h"
 #include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
+#include "recordings/RecitationLibrary.h"
 #include "shell/GuideOpener.h"
 #include "shell/MainKeys.h"
 #include "shell/Placement.h"
@@ -14,12 +17,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -34,6 +39,7 @@ class FakeGuides : public GuideOpener {
 public:
     QStringList calls;
     std::function<void()> duringWalkthrough;
+    std::function<void()> duringRecordings;
 
     void ShowWalkthrough(QWidget *) override
     {
@@ -43,6 +49,12 @@ public:
     }
     void ShowAblution(QWidget *) override { calls << QStringLiteral("ablution ") + Globals().SelectedPart; }
     void ShowAbout(QWidget *) override { calls << QStringLiteral("about"); }
+    void ShowRecordings(QWidget *) override
+    {
+        calls << QStringLiteral("recordings");
+        if (duringRecordings)
+            duringRecordings();
+    }
     void PrimeRecitation() override { calls << QStringLiteral("prime"); }
 };
 
@@ -104,7 +116,12 @@ class TestShell : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { RegisterBundledFonts(); }
+    void initTestCase()
+    {
+        // The user's own recordings are looked for in a folder of the test's own.
+        QStandardPaths::setTestModeEnabled(true);
+        RegisterBundledFonts();
+    }
 
     void navigation_data()
     {
@@ -152,6 +169,8 @@ private slots:
             {{{"G", Qt::Key_G, none, u"g"}, {"Alt+G", Qt::Key_G, alt, u"g"}},
              {"ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl", "ablution dGusl",
               "ablution dGusl"}},
+            {{{"M", Qt::Key_M, none, u"m"}, {"Alt+M", Qt::Key_M, alt, u"m"}},
+             {"recordings", "recordings", "recordings", "recordings", "recordings", "recordings"}},
             // Keys without an action, and action letters with a modifier they do not take.
             {{{"X", Qt::Key_X, none, u"x"},
               {"Shift+S", Qt::Key_S, shift, u"S"},
@@ -478,6 +497,153 @@ private slots:
         QVERIFY(!Globals().VarySuras);
         QTest::mouseClick(f.Child<QWidget>("cbSesli"), Qt::LeftButton, {}, QPoint(5, 9));
         QVERIFY(Globals().SoundOn);
+    }
+
+    void accessibility_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < MainPageCount; ++page)
+            QTest::addRow("ts%d", page) << page;
+    }
+
+    void accessibility()
+    {
+        QFETCH(int, page);
+        Fixture f(true);
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        const QStringList problems = AccessibilityAudit::Problems(f.frm.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
+    }
+
+    void tabGoesThroughEveryControlInReadingOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("order");
+        const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
+        QTest::newRow("home") << 0
+                              << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
+                                                      u"dGusl"_s, u"dAbdest"_s, u"rbE"_s, u"iE"_s, u"iK"_s,
+                                                      u"cbSesli"_s, u"lSesli"_s, u"cbFSure"_s, u"lFSure"_s,
+                                                      u"lSesler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
+                                                      u"lv2s1"_s, u"lv2f"_s, u"lv2s2"_s, u"likindi"_s, u"lv3s"_s,
+                                                      u"lv3f"_s, u"lAksam"_s, u"lv4f"_s, u"lv4s"_s, u"lYatsi"_s,
+                                                      u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s};
+        QTest::newRow("Sabah") << 1 << chrome + QStringList{u"dGeri1"_s, u"dv1"_s, u"dv1s"_s, u"dv1f"_s, u"re1"_s};
+        QTest::newRow("Akşam") << 4 << chrome + QStringList{u"dGeri4"_s, u"dv4"_s, u"dv4f"_s, u"dv4s"_s, u"re4"_s};
+        QTest::newRow("Yatsı") << 5
+                               << chrome + QStringList{u"dGeri5"_s, u"dv5"_s, u"dv5s1"_s, u"dv5f"_s, u"dv5s2"_s,
+                                                       u"dv5v"_s, u"RichEdit1"_s};
+    }
+
+    void tabGoesThroughEveryControlInReadingOrder()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, order);
+        Fixture f(true);
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        QStringList visited;
+        for (const QWidget *control : TabCycle::Order(f.frm.get()))
+            visited << control->objectName();
+        // The cycle is read from the title bar on, wherever the focus started.
+        const qsizetype start = visited.indexOf(u"dHakkinda"_s);
+        QVERIFY2(start >= 0, qPrintable(visited.join(u' ')));
+        visited = visited.mid(start) + visited.first(start);
+        QCOMPARE(visited, order);
+    }
+
+    void focusRingOnlyWhileTheKeyboardMovedTheFocus()
+    {
+        // The window as it opens, with the focus given by its activation, looks as it always
+        // did; Tab draws the ring; once the focus goes, every pixel is as before.
+        Fixture f(true);
+        const QImage opened = f.frm->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QImage ring = f.frm->grab().toImage();
+        QVERIFY(ring != opened);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            f.Child<QWidget>("dSabah")->setFocus(Qt::TabFocusReason);
+            QVERIFY(f.frm->grab().save(shots + u"/main-focus-ring.png"_s));
+        }
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(f.frm->grab().toImage(), opened);
+    }
+
+    void f1OpensTheAboutWindow_data()
+    {
+        QTest::addColumn<Key>("key");
+        QTest::newRow("F1") << Key{"F1", Qt::Key_F1, Qt::NoModifier, u""};
+        QTest::newRow("?") << Key{"?", Qt::Key_Question, Qt::ShiftModifier, u"?"};
+    }
+
+    void f1OpensTheAboutWindow()
+    {
+        QFETCH(Key, key);
+        Fixture f;
+        Type(f.frm.get(), key);
+        // The shortcut presses the "?" button, which releases itself a moment later.
+        QTRY_COMPARE(f.guides.calls, QStringList{u"about"_s});
+    }
+
+    void recordingsEntry()
+    {
+        // The home page shows the way to the recordings window with its key; a click opens it.
+        Fixture f;
+        auto *entry = f.Child<QWidget>("lSesler");
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->toolTip(), u"Sesler (M)"_s);
+        const QRect free = entry->geometry();
+        for (const char *neighbour : {"lFSure", "cbFSure", "iE", "iK", "Panel1"})
+            QVERIFY2(!free.intersects(f.Child<QWidget>(neighbour)->geometry()), neighbour);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
+    }
+
+    void soundOptionFollowsTheRecordings_data()
+    {
+        QTest::addColumn<bool>("ownBefore");
+        QTest::addColumn<bool>("soundChosen");
+        QTest::addColumn<bool>("ownAfter");
+        QTest::addColumn<bool>("offered");
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("first recording made") << false << true << true << true << true;
+        QTest::newRow("last recording deleted") << true << true << false << false << false;
+        QTest::newRow("nothing changed") << true << true << true << true << true;
+        QTest::newRow("sound turned off before") << true << false << true << true << false;
+        QTest::newRow("still none") << false << true << false << false << false;
+    }
+
+    void soundOptionFollowsTheRecordings()
+    {
+        QFETCH(bool, ownBefore);
+        QFETCH(bool, soundChosen);
+        QFETCH(bool, ownAfter);
+        QFETCH(bool, offered);
+        QFETCH(bool, sound);
+        const QString own = RecitationLibrary::Standard().OwnPath(u"S1"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(own).path()));
+        const auto setOwn = [&own](bool present) {
+            if (!present) {
+                QFile::remove(own);
+                return;
+            }
+            QFile file(own);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ID3");
+        };
+        setOwn(ownBefore);
+        Fixture f;
+        auto *sesli = f.Child<QCheckBox>("cbSesli");
+        QCOMPARE(sesli->isVisible(), ownBefore);
+        if (!soundChosen)
+            sesli->setChecked(false);
+        f.guides.duringRecordings = [&] { setOwn(ownAfter); };
+        QTest::keyClick(f.frm.get(), Qt::Key_M);
+        QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
+        QCOMPARE(sesli->isVisible(), offered);
+        QCOMPARE(f.Child<QWidget>("lSesli")->isVisible(), offered);
+        QCOMPARE(Globals().SoundOn, sound);
+        QFile::remove(own);
     }
 
     void placement_data()
