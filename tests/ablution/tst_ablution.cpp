@@ -127,15 +127,21 @@ private slots:
         QCOMPARE(walk.Position(), position);
     }
 
-    void walkActsShowTheirPictureAndLine()
+    // Walking on, every act shows its own drawing and its own text, in the order of the acts.
+    void walkShowsEveryActInTurn()
     {
-        AblutionWalk walk;
+        QStringList lines;
+        for (int line = 0; line < 9; ++line)
+            lines.append(QStringLiteral("act text %1").arg(line));
+        AblutionWalk walk(lines);
         walk.ErkaniTanimla();
         walk.ErkanSirasiniTanimla();
         for (int position = 1; position <= 9; ++position) {
-            QCOMPARE(walk.PillarAt(position).Picture, position);
-            QCOMPARE(walk.PillarAt(position).TextLine, position - 1);
+            QVERIFY(walk.Forward());
+            QCOMPARE(walk.View().Picture, position);
+            QCOMPARE(walk.View().Text, lines.at(position - 1));
         }
+        QVERIFY(!walk.Forward());
         QCOMPARE(walk.PillarAt(0).Picture, 0);
         QCOMPARE(walk.PillarAt(10).Picture, 0);
     }

@@ -122,7 +122,8 @@ private slots:
         // The shipped instruction of the qibla step, the man's or the woman's.
         QVERIFY(form->lTatbik->text().contains(u"Kıble"_qs));
         QCOMPARE(SlotShown(form->iResim), qiblaPosture);
-        QCOMPARE(form->iAyetdua->picture().size(), form->Pictures.PrayerBitmaps[12].Normal.size());
+        // The picture of the Kaaba, at its own size.
+        QCOMPARE(form->iAyetdua->picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
         QVERIFY(!form->iAyetdua->picture().isNull());
         QCOMPARE(SlotShown(form->iEk), 0);
         QCOMPARE(form->lAyetDua->text(), QString());
