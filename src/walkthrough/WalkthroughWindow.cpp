@@ -96,6 +96,25 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      nullptr, nullptr, false},
 };
 
+// What each button does, said by a screen reader; the button's hint follows as its description.
+struct ControlName {
+    GradientButton *Window::*member;
+    const char16_t *name;
+};
+
+constexpr ControlName ButtonNames[] = {
+    {&Window::dBasaDon, u"Geri dön"},       {&Window::dSureOku, u"Okunuşu göster"},
+    {&Window::dSes, u"Dinle"},              {&Window::dGeri, u"Önceki adım"},
+    {&Window::dileri, u"Sonraki adım"},     {&Window::dYurut, u"Kendiliğinden yürüt"},
+    {&Window::dYaziOku, u"Yazıyı oku"},
+};
+
+QString WindowTitle(const QString &partTitle)
+{
+    const QString program = QStringLiteral("VELOR");
+    return partTitle.isEmpty() ? program : partTitle + QStringLiteral(" — ") + program;
+}
+
 } // namespace
 
 WalkthroughWindow::WalkthroughWindow(QWidget *parent)
@@ -136,6 +155,13 @@ void WalkthroughWindow::CreateControls()
     builder.BuildAll(LabelRows);
     builder.Build(ChromeRow);
     builder.BuildAll(ButtonRows);
+
+    for (const auto &row : ButtonRows)
+        if (row.hint)
+            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
+    for (const ControlName &control : ButtonNames)
+        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
 }
 
 void WalkthroughWindow::CreateActions()
@@ -230,6 +256,7 @@ void WalkthroughWindow::dGeriClick() { Walk.Previous(); }
 
 void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
+    setWindowTitle(WindowTitle(view.PartTitle));
     dBaslik->setText(view.Caption);
     lTatbik->setText(view.Instruction);
     // A new step's texts reach the screen before its pictures are changed; repaint() paints
@@ -259,6 +286,16 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     }
     lAyetDua->setText(view.TextLabel);
     dSes->setVisible(view.ListenShown);
+    // What a screen reader is told of the pictures; an empty place draws nothing and is hidden
+    // from it as well.
+    iResim->setAccessibleName(PictureName(view.Posture));
+    iEk->setAccessibleName(PictureName(view.CloseUp));
+    iAyetdua->setAccessibleDescription(view.TextReading);
+    iResim->setVisible(view.Posture != 0);
+    iEk->setVisible(view.CloseUp != 0);
+    iAyetdua->setVisible(view.TextPicture != 0);
+    lAyetDua->setVisible(!view.TextLabel.isEmpty());
+    lTatbik->setVisible(!view.Instruction.isEmpty());
 }
 
 void WalkthroughWindow::dSureOkuClick() { Walk.ToggleReading(); }

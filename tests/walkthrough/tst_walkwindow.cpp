@@ -106,8 +106,9 @@ private slots:
         QTest::addColumn<int>("qiblaPosture");
         QTest::addColumn<int>("intentionPosture");
         QTest::addColumn<int>("intentionCloseUp");
-        QTest::newRow("man") << false << 54 << 1 << 2;
-        QTest::newRow("woman") << true << 50 << 43 << 0;
+        QTest::addColumn<QString>("qiblaPostureName");
+        QTest::newRow("man") << false << 54 << 1 << 2 << u"Kıbleye dönük duruş"_qs;
+        QTest::newRow("woman") << true << 50 << 43 << 0 << u"Ayakta duruş"_qs;
     }
 
     void firstSteps()
@@ -116,8 +117,13 @@ private slots:
         QFETCH(int, qiblaPosture);
         QFETCH(int, intentionPosture);
         QFETCH(int, intentionCloseUp);
+        QFETCH(QString, qiblaPostureName);
         QVERIFY(OpenWalk(u"dv1s"_qs, woman));
         QCOMPARE(form->Session().CurrentStep(), 1);
+        QCOMPARE(form->windowTitle(), u"Sabah Namazının Sünneti — VELOR"_qs);
+        QCOMPARE(form->iResim->accessibleName(), qiblaPostureName);
+        // The qibla has no close-up: nothing is there to be read out.
+        QVERIFY(!form->iEk->isVisibleTo(form.get()));
         QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
         // The shipped instruction of the qibla step, the man's or the woman's.
         QVERIFY(form->lTatbik->text().contains(u"Kıble"_qs));
@@ -151,10 +157,13 @@ private slots:
         GoToStep(*form, FindStep(*form, 7));
         const QSize picture = form->iAyetdua->picture().size();
         QVERIFY(!picture.isEmpty());
+        // The picture's reading is told to a screen reader while the picture shows.
+        QVERIFY(form->iAyetdua->accessibleDescription().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QTest::keyClick(form.get(), Qt::Key_O);
         // The reading of the Fâtiha, in Latin letters.
         QVERIFY(form->lAyetDua->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QVERIFY(form->iAyetdua->picture().isNull());
+        QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_O);
         QCOMPARE(form->lAyetDua->text(), QString());
         QCOMPARE(form->iAyetdua->picture().size(), picture);
@@ -197,6 +206,7 @@ private slots:
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
         QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        QCOMPARE(form->windowTitle(), u"Öğle Namazının İlk Sünneti — VELOR"_qs);
         QCOMPARE(form->tmrBekle.interval(), 3000);
         // Page Up stops the run and its timer.
         QTest::keyClick(form.get(), Qt::Key_PageUp);
