@@ -136,11 +136,16 @@ private slots:
         AblutionWalk walk(lines);
         walk.ErkaniTanimla();
         walk.ErkanSirasiniTanimla();
+        QSet<QString> drawingNames;
         for (int position = 1; position <= 9; ++position) {
             QVERIFY(walk.Forward());
             QCOMPARE(walk.View().Picture, position);
             QCOMPARE(walk.View().Text, lines.at(position - 1));
+            drawingNames.insert(walk.View().PictureName);
         }
+        // Each drawing is told in words of its own.
+        drawingNames.remove(QString());
+        QCOMPARE(drawingNames.size(), 9);
         QVERIFY(!walk.Forward());
         QCOMPARE(walk.PillarAt(0).Picture, 0);
         QCOMPARE(walk.PillarAt(10).Picture, 0);
@@ -192,8 +197,8 @@ private slots:
 
     void stepping_data()
     {
-        // D Page Down, U Page Up, > click on dileri, < click on dGeri, M Page Down sent to the
-        // focused text memo (hidden in this mode).
+        // D Page Down, U Page Up, > click on dileri, < click on dGeri, F Page Down sent to
+        // whatever control has the keyboard focus.
         QTest::addColumn<QString>("moves");
         QTest::addColumn<int>("position");
         QTest::newRow("first activation") << QString() << 1;
@@ -205,7 +210,7 @@ private slots:
         QTest::newRow("the ninth Page Down does nothing") << QStringLiteral("DDDDDDDDD") << 9;
         QTest::newRow("forward button at the last") << QStringLiteral("DDDDDDDD>>") << 9;
         QTest::newRow("back from the last") << QStringLiteral("DDDDDDDDDU<") << 7;
-        QTest::newRow("keys work whatever has the focus") << QStringLiteral("MM") << 3;
+        QTest::newRow("keys work whatever has the focus") << QStringLiteral("FF") << 3;
     }
 
     void stepping()
@@ -221,7 +226,9 @@ private slots:
             case u'U': QTest::keyClick(form.get(), Qt::Key_PageUp); break;
             case u'>': QTest::mouseClick(form->dileri, Qt::LeftButton); break;
             case u'<': QTest::mouseClick(form->dGeri, Qt::LeftButton); break;
-            case u'M': QTest::keyClick(form->mGusl, Qt::Key_PageDown); break;
+            case u'F':
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_PageDown);
+                break;
             }
         }
         VerifyShowsPosition(*form, position);
@@ -258,8 +265,16 @@ private slots:
         auto form = Open(part);
         QVERIFY(form);
         QCOMPARE(form->dBaslik->text(), page ? QStringLiteral("GUSÜL (BOY) ABDESTİ") : QStringLiteral("ABDEST"));
+        QCOMPARE(form->windowTitle(), page ? QStringLiteral("Gusül — VELOR") : QStringLiteral("Abdest — VELOR"));
         QCOMPARE(form->Walk().Position(), page ? 0 : 1);
         QCOMPARE(form->mGusl->y() < form->Panel1->height(), page);
+        // The text out of sight is out of the focus order and of a screen reader's reach; on its
+        // page it covers the step's controls, which leave both in turn.
+        QCOMPARE(form->mGusl->isVisibleTo(form.get()), page);
+        QCOMPARE(form->dGeri->isVisibleTo(form.get()), !page);
+        QCOMPARE(form->iResim->isVisibleTo(form.get()), !page);
+        if (!page)
+            QCOMPARE(form->iResim->accessibleName(), QStringLiteral("Misvak ile dişlerin temizlenmesi"));
     }
 
     void fullAblutionPageScrollsInsteadOfStepping()
