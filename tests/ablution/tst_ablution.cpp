@@ -227,7 +227,8 @@ private slots:
             case u'>': QTest::mouseClick(form->dileri, Qt::LeftButton); break;
             case u'<': QTest::mouseClick(form->dGeri, Qt::LeftButton); break;
             case u'F':
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), Qt::Key_PageDown);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                                Qt::Key_PageDown);
                 break;
             }
         }
