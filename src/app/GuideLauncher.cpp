@@ -41,8 +41,8 @@ void GuideLauncher::ShowWalkthrough(QWidget *)
 void GuideLauncher::ShowAblution(QWidget *opener)
 {
     // Every opening gets a window of its own, so each starts from its first step.
-    AblutionWindow frmV(opener);
-    ExecLogged(frmV, "ablution window");
+    AblutionWindow ablution(opener);
+    ExecLogged(ablution, "ablution window");
 }
 
 void GuideLauncher::ShowAbout(QWidget *) { WindowRegistry::ShowAbout(); }

@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     // The splash is on the screen, fully drawn, before anything else is made.
     SplashWindow splash;
     splash.ShowAndPaint();
+    WindowRegistry::SetSplash(&splash);
     StartupTrace::Mark("splash-painted");
 
     QApplication::setApplicationName(QStringLiteral("velor"));
@@ -42,8 +43,8 @@ int main(int argc, char *argv[])
     WindowRegistry::SetMainForm(&mainWindow);
     AboutWindow about;
     WindowRegistry::SetAboutForm(&about);
-    WalkthroughWindow frmG;
-    guides.SetWalkthrough(&frmG, frmG.mpSes);
+    WalkthroughWindow walkthrough;
+    guides.SetWalkthrough(&walkthrough, walkthrough.mpSes);
 
     StartupTrace trace;
     trace.Watch(&mainWindow, &splash);

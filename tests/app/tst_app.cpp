@@ -6,6 +6,7 @@
 #include "platform/Globals.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
+#include "platform/WindowRegistry.h"
 #include "shell/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "shell/MainWindow.h"
@@ -124,6 +125,7 @@ private slots:
         splash.ShowAndPaint();
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
+        WindowRegistry::SetSplash(&splash);
         MainWindow frm(guides);
         frm.show();
         QVERIFY(splash.isVisible());
@@ -134,6 +136,7 @@ private slots:
         QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
         QCoreApplication::processEvents();
         QVERIFY(splash.isHidden());
+        WindowRegistry::SetSplash(nullptr);
         QDir(u"SES"_s).removeRecursively();
     }
 
