@@ -130,6 +130,7 @@ void AblutionWindow::BuildControls()
             (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
     for (const ControlName &control : ButtonNames)
         (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    iResim->setAccessibleRole(QAccessible::Graphic);
 
     // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
     mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());

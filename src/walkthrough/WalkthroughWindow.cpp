@@ -1,5 +1,6 @@
 #include "WalkthroughWindow.h"
 
+#include "components/Accessibility.h"
 #include "components/FormBuilder.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -162,6 +163,18 @@ void WalkthroughWindow::CreateControls()
     for (const ControlName &control : ButtonNames)
         (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
     iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
+    for (PictureBox *picture : {iAyetdua, iResim, iEk})
+        picture->setAccessibleRole(QAccessible::Graphic);
+    // The thin strip under the step buttons does nothing when clicked: it is no button to a
+    // screen reader and no stop for Tab.
+    dYaziOku->setAccessibleRole(QAccessible::StaticText);
+    // Tab follows the reading order: the chrome, then the panel from the back button on.
+    QWidget *previous = dHakkinda;
+    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dSes, dGeri, dileri,
+                                                           dYurut}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void WalkthroughWindow::CreateActions()
@@ -257,7 +270,10 @@ void WalkthroughWindow::dGeriClick() { Walk.Previous(); }
 void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
     setWindowTitle(WindowTitle(view.PartTitle));
-    dBaslik->setText(view.Caption);
+    if (dBaslik->text() != view.Caption) {
+        dBaslik->setText(view.Caption);
+        AnnounceChange(dBaslik);
+    }
     lTatbik->setText(view.Instruction);
     // A new step's texts reach the screen before its pictures are changed; repaint() paints
     // without handling any other input or timer event.

@@ -1,3 +1,5 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
@@ -421,6 +423,56 @@ private slots:
         QTest::mouseClick(form->dKucult, Qt::LeftButton);
         QVERIFY(form->isMinimized());
         QVERIFY(mainForm.isMinimized());
+    }
+
+    // Read as a screen reader reads it, and walked with Tab: the walk and the full-ablution page.
+    void accessibilityAndTabOrder_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("ablution") << QStringLiteral("dAbdest");
+        QTest::newRow("full ablution") << QStringLiteral("dGusl");
+    }
+
+    void accessibilityAndTabOrder()
+    {
+        QFETCH(QString, part);
+        auto form = Open(part);
+        QVERIFY(form);
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat, form->dBasaDon};
+        if (part == u"dGusl")
+            order.append(form->mGusl);
+        else
+            order.append({form->dGeri, form->dileri});
+        QList<QWidget *> visited = TabCycle::Order(form.get());
+        // The cycle may start anywhere in the window's focus chain; it is the same ring.
+        while (!visited.isEmpty() && visited.first() != order.first())
+            visited.append(visited.takeFirst());
+        QCOMPARE(visited, order);
+    }
+
+    // Without a focus moved by the keyboard, the window looks as it always did; a Tab shows
+    // where the focus is.
+    void lookWithoutKeyboardFocus()
+    {
+        auto form = Open(QStringLiteral("dAbdest"));
+        QVERIFY(form);
+        const QImage activated = form->grab().toImage();
+        QWidget *focused = QApplication::focusWidget();
+        if (focused)
+            focused->clearFocus();
+        const QImage noFocus = form->grab().toImage();
+        QCOMPARE(activated, noFocus);
+        QTest::mouseClick(form->dileri, Qt::LeftButton);
+        QTest::mouseClick(form->dGeri, Qt::LeftButton);
+        QCOMPARE(form->grab().toImage(), noFocus);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        const QImage ring = form->grab().toImage();
+        QVERIFY(ring != noFocus);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts

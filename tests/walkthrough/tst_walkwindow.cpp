@@ -1,3 +1,5 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "TestAudio.h"
 #include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
@@ -390,6 +392,68 @@ private slots:
               int(nanoseconds.size()));
         if (realPictures)
             WriteSlotPictures();
+    }
+
+    // Read as a screen reader reads it, at a step with every control shown and at the first step.
+    void accessibility_data()
+    {
+        QTest::addColumn<int>("pillar");
+        QTest::newRow("qibla") << 1;
+        QTest::newRow("Fâtiha, with its recitation") << 7;
+    }
+
+    void accessibility()
+    {
+        QFETCH(int, pillar);
+        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, FindStep(*form, pillar));
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(form->dGeri->accessibleName(), u"Önceki adım"_qs);
+        QCOMPARE(form->dGeri->accessibleDescription(), u"Geri (Page Up)"_qs);
+        QCOMPARE(form->dBaslik->accessibleRole(), QAccessible::StaticText);
+    }
+
+    // Tab visits every control in reading order, once a cycle: the chrome, then the panel's.
+    void tabOrder()
+    {
+        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, FindStep(*form, 7));
+        QVERIFY(form->dSes->isVisible());
+        const QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat, form->dBasaDon, form->dSureOku,
+                                     form->dSes,      form->dGeri,   form->dileri, form->dYurut};
+        QCOMPARE(TabCycle::Order(form.get()), order);
+        // Enter on the focused button presses it: the step goes on.
+        const int step = form->Session().CurrentStep();
+        for (int tab = 0; tab < order.size() && QApplication::focusWidget() != form->dileri; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->dileri);
+        QTest::keyClick(form->dileri, Qt::Key_Return);
+        // The key presses the button as a click would, the press shown a moment first.
+        QTRY_COMPARE(form->Session().CurrentStep(), step + 1);
+    }
+
+    // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
+    // included; a Tab shows where the focus is. With VELOR_SHOT_DIR set, the ring is saved there.
+    void lookWithoutKeyboardFocus()
+    {
+        QVERIFY(OpenWalk(u"dv1s"_qs));
+        const QImage activated = form->grab().toImage();
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        const QImage noFocus = form->grab().toImage();
+        QCOMPARE(activated, noFocus);
+        QTest::mouseClick(form->dileri, Qt::LeftButton);
+        QTest::mouseClick(form->dGeri, Qt::LeftButton);
+        QCOMPARE(form->grab().toImage(), noFocus);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        const QImage ring = form->grab().toImage();
+        QVERIFY(ring != noFocus);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
