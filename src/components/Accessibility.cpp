@@ -176,7 +176,9 @@ void AccessibleControl::noteFocusOut(const QFocusEvent &event)
 
 bool AccessibleControl::revealFocus()
 {
-    if (!Self.hasFocus() || KeyboardFocus)
+    // Qt also asks a control that is being disabled or hidden to pass its focus on: that it
+    // must do.
+    if (!Self.hasFocus() || KeyboardFocus || !Self.isEnabled() || !Self.isVisible())
         return false;
     KeyboardFocus = true;
     Self.update();

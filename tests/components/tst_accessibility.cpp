@@ -296,6 +296,32 @@ private slots:
         }
     }
 
+    // A control that Qt asks to pass its focus on, because it is disabled or hidden, does so
+    // even while its focus is still unseen.
+    void focusLeavesADisabledOrHiddenControl_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("disabled") << false;
+        QTest::newRow("hidden") << true;
+    }
+
+    void focusLeavesADisabledOrHiddenControl()
+    {
+        QFETCH(bool, hide);
+        Window window;
+        QWidget *first = window.Make(u"button"_s, true);
+        QWidget *second = window.Make(u"text label"_s, true);
+        second->move(100, 20);
+        QVERIFY(ShowWindow(window));
+        QCOMPARE(QApplication::focusWidget(), first);
+        if (hide)
+            first->hide();
+        else
+            first->setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), second);
+        QVERIFY(!Control(first)->showsFocusRing());
+    }
+
     // The ring follows the keyboard's focus out of the window and back.
     void ringReturnsWithTheWindow()
     {
