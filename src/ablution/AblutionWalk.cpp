@@ -2,6 +2,23 @@
 
 #include "platform/Content.h"
 
+namespace {
+
+// What the drawings of the acts show, in the order of their slots.
+const char16_t *const DrawingNames[AblutionWalk::PillarCount] = {
+    u"Misvak ile dişlerin temizlenmesi",
+    u"Ellerin bileklere kadar yıkanması",
+    u"Ağza ve buruna su verilmesi",
+    u"Yüzün yıkanması",
+    u"Kolların dirseklerle birlikte yıkanması",
+    u"Başın meshedilmesi",
+    u"Kulakların ve ensenin meshedilmesi",
+    u"Sağ ayağın yıkanması",
+    u"Ayak parmaklarının arasının hilâllenmesi",
+};
+
+} // namespace
+
 void AblutionWalk::ErkaniTanimla()
 {
     for (int k = 1; k <= PillarCount; ++k) {
@@ -49,7 +66,8 @@ AblutionView AblutionWalk::View() const
     const AblutionPillar pillar = PillarAt(StepPosition);
     if (pillar.Picture == 0)
         return {};
-    return {StepPosition, pillar.Picture, TextLines.value(pillar.TextLine)};
+    return {StepPosition, pillar.Picture, TextLines.value(pillar.TextLine),
+            QString::fromUtf16(DrawingNames[pillar.Picture - 1])};
 }
 
 QStringList AblutionTexts() { return ContentLines(QStringLiteral("ablution"), AblutionWalk::PillarCount); }

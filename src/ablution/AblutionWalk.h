@@ -20,6 +20,7 @@ struct AblutionView {
     int Position = 0;
     int Picture = 0; // drawing slot 1..9, 0 = none
     QString Text;
+    QString PictureName; // what the drawing shows, in words, for those who cannot see it
 
     bool operator==(const AblutionView &) const = default;
 };

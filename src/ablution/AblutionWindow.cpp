@@ -62,6 +62,18 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      &Window::dileriClick, u"A_ILERI"},
 };
 
+// What each button does, said by a screen reader; the button's hint follows as its description.
+struct ControlName {
+    GradientButton *Window::*member;
+    const char16_t *name;
+};
+
+constexpr ControlName ButtonNames[] = {
+    {&Window::dBasaDon, u"Geri dön"},
+    {&Window::dGeri, u"Önceki adım"},
+    {&Window::dileri, u"Sonraki adım"},
+};
+
 const char *const PictureNames[AblutionWalk::PillarCount] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
 
 bool BitmapResourceExists(const QString &name)
@@ -97,7 +109,7 @@ AblutionWindow::AblutionWindow(QWidget *opener)
 void AblutionWindow::BuildControls()
 {
     setObjectName(QStringLiteral("frmV"));
-    setWindowTitle(QStringLiteral("frmV"));
+    setWindowTitle(QStringLiteral("Abdest — VELOR"));
     setFixedSize(Metrics::ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
@@ -113,6 +125,12 @@ void AblutionWindow::BuildControls()
     builder.Build(StepTextRow);
     builder.Build(ChromeRow);
     builder.BuildAll(ButtonRows);
+    for (const auto &row : ButtonRows)
+        if (row.hint)
+            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
+    for (const ControlName &control : ButtonNames)
+        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    iResim->setAccessibleRole(QAccessible::Graphic);
 
     // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
     mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());
@@ -126,6 +144,10 @@ void AblutionWindow::BuildControls()
     }
     mGusl->setPalette(memoColours);
     mGusl->setPlainText(ContentText(QStringLiteral("gusl")));
+    mGusl->setAccessibleName(QStringLiteral("Gusül abdesti"));
+    // Out of sight below the panel, it stays out of the focus order and of what a screen reader
+    // is told until its page shows it.
+    mGusl->hide();
 }
 
 void AblutionWindow::BuildActions()
@@ -172,11 +194,17 @@ void AblutionWindow::FormActivate()
     move(WindowRegistry::PlaceForGuide(Opener, size()));
     if (Globals().SelectedPart == u"dGusl") {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
+        setWindowTitle(QStringLiteral("Gusül — VELOR"));
         const Place text = Metrics::FullAblutionText;
         mGusl->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
                            Metrics::Panel.height - Metrics::FullAblutionPageTop);
         aileri->setEnabled(false);
         aGeri->setEnabled(false);
+        // The text covers the drawing, the step text and the arrows.
+        for (QWidget *covered : {static_cast<QWidget *>(iResim), static_cast<QWidget *>(lTatbik),
+                                 static_cast<QWidget *>(dGeri), static_cast<QWidget *>(dileri)})
+            covered->hide();
+        mGusl->show();
         mGusl->setFocus();
         return;
     }
@@ -206,6 +234,7 @@ void AblutionWindow::Render(const AblutionView &view)
     repaint();
     const QImage &picture = StepPicture(view.Picture);
     iResim->setPicture(picture);
+    iResim->setAccessibleName(view.PictureName);
 }
 
 void AblutionWindow::dBasaDonClick() { reject(); }

@@ -232,7 +232,11 @@ void RecordingsWindow::RefreshRow(int row)
 {
     const RecitationRow described = DescribeRecitation(Library, Recitations()[std::size_t(row)]);
     tblSesler->setItem(row, WhereColumn, new QTableWidgetItem(described.WhereText));
-    tblSesler->setItem(row, LengthColumn, new QTableWidgetItem(described.LengthText));
+    auto *length = new QTableWidgetItem(described.LengthText);
+    // An empty cell would be read as nothing at all.
+    if (described.LengthText.isEmpty())
+        length->setData(Qt::AccessibleTextRole, QStringLiteral("Süre yok"));
+    tblSesler->setItem(row, LengthColumn, length);
 }
 
 QString RecordingsWindow::CurrentName() const

@@ -24,6 +24,29 @@ bool IsCloseUpSlot(int slot) { return slot == 2 || slot == 4 || (slot >= 55 && s
 
 bool IsTextPictureSlot(int slot) { return (slot >= 12 && slot <= 42) || slot == IkametSlot; }
 
+QString PictureName(int slot)
+{
+    switch (slot) {
+    case 1: case 43: return QStringLiteral("Tekbir");
+    case 2: return QStringLiteral("Tekbirde ellerin kaldırılışı");
+    case 3: case 44: return QStringLiteral("Kıyam");
+    case 4: case 55: return QStringLiteral("Kıyamda ellerin bağlanışı");
+    case 5: case 45: return QStringLiteral("Rükû");
+    case 6: return QStringLiteral("Kavme");
+    case 7: case 46: return QStringLiteral("Secde");
+    case 58: return QStringLiteral("Secdede ayakların duruşu");
+    case 8: case 47: return QStringLiteral("Oturuş");
+    case 56: case 57: return QStringLiteral("Oturuşta ayakların duruşu");
+    case 9: case 48: return QStringLiteral("Selâm, sağa");
+    case 10: case 49: return QStringLiteral("Selâm, sola");
+    case 11: case 51: return QStringLiteral("Duâ");
+    case 50: return QStringLiteral("Ayakta duruş");
+    case 53: return QStringLiteral("Tesbîh");
+    case 54: return QStringLiteral("Kıbleye dönük duruş");
+    default: return {};
+    }
+}
+
 QPixmap TextPicture::ForRatio(qreal devicePixelRatio)
 {
     const bool sharp = devicePixelRatio >= 2.0;

@@ -18,6 +18,10 @@ extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames
 // The slots that hold text pictures (12..42 and 52) and those read from "res" (the others).
 bool IsTextPictureSlot(int slot);
 
+// What a posture or close-up picture shows, in words, for those who cannot see it ("Rükû",
+// "Kıyamda ellerin bağlanışı"); empty for the text pictures and slot 0.
+QString PictureName(int slot);
+
 // A picture of a recited text, with its twice-as-large variant for screens of device pixel ratio 2.
 // Loading only names its bitmap resource; each variant is decoded when it is first drawn, so
 // that start-up decodes none of them.

@@ -63,6 +63,8 @@ void WalkSession::Restart(const WalkOptions &options, quint32 seed)
     Shown.ListenShown = false;
     Shown.Posture = 0;
     Shown.TextPicture = 0;
+    Shown.TextReading.clear();
+    Shown.PartTitle.clear();
     PillarsValue.ErkaniTanimla(Options.Woman);
     if (PlanValue.VaktinNamazlariniTanimla(Part)) {
         // A whole time: the run's first tick shows the first step of its first part.
@@ -117,10 +119,12 @@ void WalkSession::DisplayStep()
     const PrayerPillar &entry = Entry();
     Reading = false;
     Shown.Step = Step;
+    Shown.PartTitle = PlanValue.PartTitle;
     Shown.Caption = StepCaption();
     Shown.Instruction = Line(entry.InstructionLine);
     Shown.Posture = entry.Posture;
     Shown.TextPicture = TextPictureOfStep();
+    Shown.TextReading = ReadingOf(Shown.TextPicture);
     // From the closing praise on, the close-up of the prayer's last sitting stays.
     if (pillar < PillarClosingPraise)
         Shown.CloseUp = CloseUpSlot(entry.Posture);
@@ -158,15 +162,22 @@ QString WalkSession::Line(int n) const
     return n >= 0 && n < InstructionLines.size() ? InstructionLines[n] : QString();
 }
 
+bool WalkSession::HasReading(int slot) { return slot >= FirstTransliterated && slot <= LastTransliterated; }
+
+QString WalkSession::ReadingOf(int slot) const
+{
+    return HasReading(slot) ? Line(slot + TransliterationOffset) : QString();
+}
+
 void WalkSession::ToggleReading()
 {
     const int slot = TextPictureOfStep();
-    if (slot < FirstTransliterated || slot > LastTransliterated)
+    if (!HasReading(slot))
         return;
     Reading = !Reading;
     if (Reading) {
         Shown.TextPicture = 0;
-        Shown.TextLabel = Line(slot + TransliterationOffset);
+        Shown.TextLabel = ReadingOf(slot);
     } else {
         Shown.TextLabel.clear();
         Shown.TextPicture = slot;

@@ -21,10 +21,12 @@ struct WalkOptions {
 // Everything the walkthrough shows: what each of its places holds right now.
 struct StepView {
     int Step = 0;          // position in the plan of the step shown, 0 before the first
+    QString PartTitle;     // the part the step belongs to ("Sabah Namazının Sünneti")
     QString Caption;       // the step caption strip
     QString Instruction;   // the instruction text
     QString TextLabel;     // the intention sentence or the transliteration, over the text picture
     int TextPicture = 0;   // picture slot of the recited text, 0 = none
+    QString TextReading;   // the recited text in Latin letters, for the picture and its reading
     int Posture = 0;       // picture slot of the posture, 0 = none
     int CloseUp = 0;       // picture slot of the close-up, 0 = none
     bool ListenShown = false;
@@ -94,6 +96,10 @@ private:
     QString StepCaption() const;
     QString SuraFile() const;
     QString Line(int n) const;
+    // The text pictures that have a transliteration, and that transliteration (empty for the
+    // others: the qibla and the iqâmah).
+    static bool HasReading(int slot);
+    QString ReadingOf(int slot) const;
     bool CanBeHeard() const;
 
     QStringList InstructionLines;

@@ -1,5 +1,6 @@
 #include "WalkthroughWindow.h"
 
+#include "components/Accessibility.h"
 #include "components/FormBuilder.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -96,6 +97,25 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      nullptr, nullptr, false},
 };
 
+// What each button does, said by a screen reader; the button's hint follows as its description.
+struct ControlName {
+    GradientButton *Window::*member;
+    const char16_t *name;
+};
+
+constexpr ControlName ButtonNames[] = {
+    {&Window::dBasaDon, u"Geri dön"},       {&Window::dSureOku, u"Okunuşu göster"},
+    {&Window::dSes, u"Dinle"},              {&Window::dGeri, u"Önceki adım"},
+    {&Window::dileri, u"Sonraki adım"},     {&Window::dYurut, u"Kendiliğinden yürüt"},
+    {&Window::dYaziOku, u"Yazıyı oku"},
+};
+
+QString WindowTitle(const QString &partTitle)
+{
+    const QString program = QStringLiteral("VELOR");
+    return partTitle.isEmpty() ? program : partTitle + QStringLiteral(" — ") + program;
+}
+
 } // namespace
 
 WalkthroughWindow::WalkthroughWindow(QWidget *parent)
@@ -136,6 +156,25 @@ void WalkthroughWindow::CreateControls()
     builder.BuildAll(LabelRows);
     builder.Build(ChromeRow);
     builder.BuildAll(ButtonRows);
+
+    for (const auto &row : ButtonRows)
+        if (row.hint)
+            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
+    for (const ControlName &control : ButtonNames)
+        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
+    for (PictureBox *picture : {iAyetdua, iResim, iEk})
+        picture->setAccessibleRole(QAccessible::Graphic);
+    // The thin strip under the step buttons does nothing when clicked: it is no button to a
+    // screen reader and no stop for Tab.
+    dYaziOku->setAccessibleRole(QAccessible::StaticText);
+    // Tab follows the reading order: the chrome, then the panel from the back button on.
+    QWidget *previous = dHakkinda;
+    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dSes, dGeri, dileri,
+                                                           dYurut}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void WalkthroughWindow::CreateActions()
@@ -230,7 +269,11 @@ void WalkthroughWindow::dGeriClick() { Walk.Previous(); }
 
 void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
-    dBaslik->setText(view.Caption);
+    setWindowTitle(WindowTitle(view.PartTitle));
+    if (dBaslik->text() != view.Caption) {
+        dBaslik->setText(view.Caption);
+        AnnounceChange(dBaslik);
+    }
     lTatbik->setText(view.Instruction);
     // A new step's texts reach the screen before its pictures are changed; repaint() paints
     // without handling any other input or timer event.
@@ -259,6 +302,16 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     }
     lAyetDua->setText(view.TextLabel);
     dSes->setVisible(view.ListenShown);
+    // What a screen reader is told of the pictures; an empty place draws nothing and is hidden
+    // from it as well.
+    iResim->setAccessibleName(PictureName(view.Posture));
+    iEk->setAccessibleName(PictureName(view.CloseUp));
+    iAyetdua->setAccessibleDescription(view.TextReading);
+    iResim->setVisible(view.Posture != 0);
+    iEk->setVisible(view.CloseUp != 0);
+    iAyetdua->setVisible(view.TextPicture != 0);
+    lAyetDua->setVisible(!view.TextLabel.isEmpty());
+    lTatbik->setVisible(!view.Instruction.isEmpty());
 }
 
 void WalkthroughWindow::dSureOkuClick() { Walk.ToggleReading(); }

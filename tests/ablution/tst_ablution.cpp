@@ -1,3 +1,5 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
@@ -127,15 +129,26 @@ private slots:
         QCOMPARE(walk.Position(), position);
     }
 
-    void walkActsShowTheirPictureAndLine()
+    // Walking on, every act shows its own drawing and its own text, in the order of the acts.
+    void walkShowsEveryActInTurn()
     {
-        AblutionWalk walk;
+        QStringList lines;
+        for (int line = 0; line < 9; ++line)
+            lines.append(QStringLiteral("act text %1").arg(line));
+        AblutionWalk walk(lines);
         walk.ErkaniTanimla();
         walk.ErkanSirasiniTanimla();
+        QSet<QString> drawingNames;
         for (int position = 1; position <= 9; ++position) {
-            QCOMPARE(walk.PillarAt(position).Picture, position);
-            QCOMPARE(walk.PillarAt(position).TextLine, position - 1);
+            QVERIFY(walk.Forward());
+            QCOMPARE(walk.View().Picture, position);
+            QCOMPARE(walk.View().Text, lines.at(position - 1));
+            drawingNames.insert(walk.View().PictureName);
         }
+        // Each drawing is told in words of its own.
+        drawingNames.remove(QString());
+        QCOMPARE(drawingNames.size(), 9);
+        QVERIFY(!walk.Forward());
         QCOMPARE(walk.PillarAt(0).Picture, 0);
         QCOMPARE(walk.PillarAt(10).Picture, 0);
     }
@@ -186,8 +199,8 @@ private slots:
 
     void stepping_data()
     {
-        // D Page Down, U Page Up, > click on dileri, < click on dGeri, M Page Down sent to the
-        // focused text memo (hidden in this mode).
+        // D Page Down, U Page Up, > click on dileri, < click on dGeri, F Page Down sent to
+        // whatever control has the keyboard focus.
         QTest::addColumn<QString>("moves");
         QTest::addColumn<int>("position");
         QTest::newRow("first activation") << QString() << 1;
@@ -199,7 +212,7 @@ private slots:
         QTest::newRow("the ninth Page Down does nothing") << QStringLiteral("DDDDDDDDD") << 9;
         QTest::newRow("forward button at the last") << QStringLiteral("DDDDDDDD>>") << 9;
         QTest::newRow("back from the last") << QStringLiteral("DDDDDDDDDU<") << 7;
-        QTest::newRow("keys work whatever has the focus") << QStringLiteral("MM") << 3;
+        QTest::newRow("keys work whatever has the focus") << QStringLiteral("FF") << 3;
     }
 
     void stepping()
@@ -215,7 +228,10 @@ private slots:
             case u'U': QTest::keyClick(form.get(), Qt::Key_PageUp); break;
             case u'>': QTest::mouseClick(form->dileri, Qt::LeftButton); break;
             case u'<': QTest::mouseClick(form->dGeri, Qt::LeftButton); break;
-            case u'M': QTest::keyClick(form->mGusl, Qt::Key_PageDown); break;
+            case u'F':
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(),
+                                Qt::Key_PageDown);
+                break;
             }
         }
         VerifyShowsPosition(*form, position);
@@ -252,8 +268,16 @@ private slots:
         auto form = Open(part);
         QVERIFY(form);
         QCOMPARE(form->dBaslik->text(), page ? QStringLiteral("GUSÜL (BOY) ABDESTİ") : QStringLiteral("ABDEST"));
+        QCOMPARE(form->windowTitle(), page ? QStringLiteral("Gusül — VELOR") : QStringLiteral("Abdest — VELOR"));
         QCOMPARE(form->Walk().Position(), page ? 0 : 1);
         QCOMPARE(form->mGusl->y() < form->Panel1->height(), page);
+        // The text out of sight is out of the focus order and of a screen reader's reach; on its
+        // page it covers the step's controls, which leave both in turn.
+        QCOMPARE(form->mGusl->isVisibleTo(form.get()), page);
+        QCOMPARE(form->dGeri->isVisibleTo(form.get()), !page);
+        QCOMPARE(form->iResim->isVisibleTo(form.get()), !page);
+        if (!page)
+            QCOMPARE(form->iResim->accessibleName(), QStringLiteral("Misvak ile dişlerin temizlenmesi"));
     }
 
     void fullAblutionPageScrollsInsteadOfStepping()
@@ -399,6 +423,56 @@ private slots:
         QTest::mouseClick(form->dKucult, Qt::LeftButton);
         QVERIFY(form->isMinimized());
         QVERIFY(mainForm.isMinimized());
+    }
+
+    // Read as a screen reader reads it, and walked with Tab: the walk and the full-ablution page.
+    void accessibilityAndTabOrder_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("ablution") << QStringLiteral("dAbdest");
+        QTest::newRow("full ablution") << QStringLiteral("dGusl");
+    }
+
+    void accessibilityAndTabOrder()
+    {
+        QFETCH(QString, part);
+        auto form = Open(part);
+        QVERIFY(form);
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat, form->dBasaDon};
+        if (part == u"dGusl")
+            order.append(form->mGusl);
+        else
+            order.append({form->dGeri, form->dileri});
+        QList<QWidget *> visited = TabCycle::Order(form.get());
+        // The cycle may start anywhere in the window's focus chain; it is the same ring.
+        while (!visited.isEmpty() && visited.first() != order.first())
+            visited.append(visited.takeFirst());
+        QCOMPARE(visited, order);
+    }
+
+    // Without a focus moved by the keyboard, the window looks as it always did; a Tab shows
+    // where the focus is.
+    void lookWithoutKeyboardFocus()
+    {
+        auto form = Open(QStringLiteral("dAbdest"));
+        QVERIFY(form);
+        const QImage activated = form->grab().toImage();
+        QWidget *focused = QApplication::focusWidget();
+        if (focused)
+            focused->clearFocus();
+        const QImage noFocus = form->grab().toImage();
+        QCOMPARE(activated, noFocus);
+        QTest::mouseClick(form->dileri, Qt::LeftButton);
+        QTest::mouseClick(form->dGeri, Qt::LeftButton);
+        QCOMPARE(form->grab().toImage(), noFocus);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        const QImage ring = form->grab().toImage();
+        QVERIFY(ring != noFocus);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts

@@ -2,6 +2,8 @@
 #include "ToneFiles.h"
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "recordings/RecordingsWindow.h"
 
 #include <QAccessible>
@@ -199,6 +201,23 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
             QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
     }
     QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->text().contains(u'&'));
+
+    // As a screen reader reads it, and one Tab cycle as the shared check counts it.
+    // Qt gives a disabled button no press action until it is enabled again: that is no fault.
+    QStringList problems = AccessibilityAudit::Problems(window.get());
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (!button->isEnabled())
+            problems.removeIf([&](const QString &problem) {
+                return problem.startsWith(u"Button '"_s + button->objectName() + u"'"_s)
+                       && problem.endsWith(u"without a press action"_s);
+            });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QStringList cycle;
+    for (QWidget *widget : TabCycle::Order(window.get()))
+        cycle << widget->objectName();
+    while (!cycle.isEmpty() && cycle.first() != u"tblSesler")
+        cycle.append(cycle.takeFirst());
+    QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dKapat"_s}));
 }
 
 void RecordingsWindowTest::screenshots()

@@ -1,4 +1,5 @@
 #include "WalkFakes.h"
+#include "walkthrough/PrayerPictures.h"
 #include "walkthrough/WalkSession.h"
 
 #include <QDir>
@@ -261,6 +262,39 @@ private slots:
         QCOMPARE(walk.Session.View().Caption, u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
     }
 
+    // Every posture and close-up a walk shows, the man's and the woman's, can be told in words.
+    void everyPictureShownHasAName_data()
+    {
+        QTest::addColumn<bool>("woman");
+        QTest::newRow("man") << false;
+        QTest::newRow("woman") << true;
+    }
+
+    void everyPictureShownHasAName()
+    {
+        QFETCH(bool, woman);
+        const QStringList parts{u"dv1s"_qs, u"dv1f"_qs, u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs, u"dv3s"_qs, u"dv3f"_qs,
+                                u"dv4f"_qs, u"dv4s"_qs, u"dv5s1"_qs, u"dv5f"_qs, u"dv5s2"_qs, u"dv5v"_qs};
+        QSet<int> seen;
+        for (const QString &part : parts) {
+            TestWalk walk;
+            walk.Start(part, woman);
+            for (;;) {
+                for (int slot : {walk.Session.View().Posture, walk.Session.View().CloseUp}) {
+                    if (slot != 0 && !seen.contains(slot)) {
+                        seen.insert(slot);
+                        QVERIFY2(!PictureName(slot).isEmpty(), qPrintable(QString::number(slot)));
+                    }
+                }
+                if (walk.Session.CurrentStep() == walk.Session.Plan().StepTotal)
+                    break;
+                walk.Session.Next();
+            }
+        }
+        // Nine postures of one person at least, and close-ups.
+        QVERIFY(seen.size() > 9);
+    }
+
     void readingToggle_data()
     {
         QTest::addColumn<int>("pillar");
@@ -287,6 +321,8 @@ private slots:
         walk.GoTo(walk.FindStep(pillar, occurrence));
         const StepView before = walk.Session.View();
         QCOMPARE(before.TextPicture, picture);
+        // The reading goes with the picture, for those who cannot see it.
+        QCOMPARE(before.TextReading, reading);
         walk.Session.ToggleReading();
         if (reading.isEmpty()) {
             QVERIFY(!walk.Session.ReadingShown());
@@ -296,6 +332,7 @@ private slots:
         QVERIFY(walk.Session.ReadingShown());
         QCOMPARE(walk.Session.View().TextLabel, reading);
         QCOMPARE(walk.Session.View().TextPicture, 0);
+        QCOMPARE(walk.Session.View().TextReading, reading);
         walk.Session.ToggleReading();
         QVERIFY(!walk.Session.ReadingShown());
         QCOMPARE(walk.Session.View(), before);
@@ -423,6 +460,7 @@ private slots:
         QVERIFY(walk.Session.AutoRun());
         QCOMPARE(walk.Session.CurrentStep(), 1);
         QCOMPARE(walk.Session.Plan().StepTotal, 0);
+        QVERIFY(walk.Session.View().PartTitle.isEmpty());
         QCOMPARE(walk.Timer.Interval, 1);
         QVERIFY(walk.Timer.RunOut());
         QCOMPARE(walk.Session.CurrentPart(), u"dv2s1"_qs);
@@ -430,8 +468,11 @@ private slots:
         struct Part {
             QString key;
             int steps;
+            QString title;
         };
-        const Part parts[] = {{u"dv2s1"_qs, 66}, {u"dv2f"_qs, 65}, {u"dv2s2"_qs, 42}};
+        const Part parts[] = {{u"dv2s1"_qs, 66, u"Öğle Namazının İlk Sünneti"_qs},
+                              {u"dv2f"_qs, 65, u"Öğle Namazının Farzı"_qs},
+                              {u"dv2s2"_qs, 42, u"Öğle Namazının Son Sünneti"_qs}};
         for (const Part &part : parts) {
             for (int step = 1; step <= part.steps; ++step) {
                 if (part.key != u"dv2s1" || step > 1)
@@ -439,6 +480,7 @@ private slots:
                 QCOMPARE(walk.Session.CurrentPart(), part.key);
                 QCOMPARE(walk.Session.CurrentStep(), step);
                 QCOMPARE(walk.Session.View().Step, step);
+                QCOMPARE(walk.Session.View().PartTitle, part.title);
             }
         }
         QCOMPARE(walk.Timer.Interval, 20000); // the supplication closes the time

@@ -1,3 +1,5 @@
+#include "AccessibilityAudit.h"
+#include "TabCycle.h"
 #include "TestAudio.h"
 #include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
@@ -106,8 +108,9 @@ private slots:
         QTest::addColumn<int>("qiblaPosture");
         QTest::addColumn<int>("intentionPosture");
         QTest::addColumn<int>("intentionCloseUp");
-        QTest::newRow("man") << false << 54 << 1 << 2;
-        QTest::newRow("woman") << true << 50 << 43 << 0;
+        QTest::addColumn<QString>("qiblaPostureName");
+        QTest::newRow("man") << false << 54 << 1 << 2 << u"Kıbleye dönük duruş"_qs;
+        QTest::newRow("woman") << true << 50 << 43 << 0 << u"Ayakta duruş"_qs;
     }
 
     void firstSteps()
@@ -116,13 +119,19 @@ private slots:
         QFETCH(int, qiblaPosture);
         QFETCH(int, intentionPosture);
         QFETCH(int, intentionCloseUp);
+        QFETCH(QString, qiblaPostureName);
         QVERIFY(OpenWalk(u"dv1s"_qs, woman));
         QCOMPARE(form->Session().CurrentStep(), 1);
+        QCOMPARE(form->windowTitle(), u"Sabah Namazının Sünneti — VELOR"_qs);
+        QCOMPARE(form->iResim->accessibleName(), qiblaPostureName);
+        // The qibla has no close-up: nothing is there to be read out.
+        QVERIFY(!form->iEk->isVisibleTo(form.get()));
         QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
         // The shipped instruction of the qibla step, the man's or the woman's.
         QVERIFY(form->lTatbik->text().contains(u"Kıble"_qs));
         QCOMPARE(SlotShown(form->iResim), qiblaPosture);
-        QCOMPARE(form->iAyetdua->picture().size(), form->Pictures.PrayerBitmaps[12].Normal.size());
+        // The picture of the Kaaba, at its own size.
+        QCOMPARE(form->iAyetdua->picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
         QVERIFY(!form->iAyetdua->picture().isNull());
         QCOMPARE(SlotShown(form->iEk), 0);
         QCOMPARE(form->lAyetDua->text(), QString());
@@ -150,10 +159,13 @@ private slots:
         GoToStep(*form, FindStep(*form, 7));
         const QSize picture = form->iAyetdua->picture().size();
         QVERIFY(!picture.isEmpty());
+        // The picture's reading is told to a screen reader while the picture shows.
+        QVERIFY(form->iAyetdua->accessibleDescription().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QTest::keyClick(form.get(), Qt::Key_O);
         // The reading of the Fâtiha, in Latin letters.
         QVERIFY(form->lAyetDua->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QVERIFY(form->iAyetdua->picture().isNull());
+        QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_O);
         QCOMPARE(form->lAyetDua->text(), QString());
         QCOMPARE(form->iAyetdua->picture().size(), picture);
@@ -196,6 +208,7 @@ private slots:
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
         QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        QCOMPARE(form->windowTitle(), u"Öğle Namazının İlk Sünneti — VELOR"_qs);
         QCOMPARE(form->tmrBekle.interval(), 3000);
         // Page Up stops the run and its timer.
         QTest::keyClick(form.get(), Qt::Key_PageUp);
@@ -379,6 +392,68 @@ private slots:
               int(nanoseconds.size()));
         if (realPictures)
             WriteSlotPictures();
+    }
+
+    // Read as a screen reader reads it, at a step with every control shown and at the first step.
+    void accessibility_data()
+    {
+        QTest::addColumn<int>("pillar");
+        QTest::newRow("qibla") << 1;
+        QTest::newRow("Fâtiha, with its recitation") << 7;
+    }
+
+    void accessibility()
+    {
+        QFETCH(int, pillar);
+        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, FindStep(*form, pillar));
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(form->dGeri->accessibleName(), u"Önceki adım"_qs);
+        QCOMPARE(form->dGeri->accessibleDescription(), u"Geri (Page Up)"_qs);
+        QCOMPARE(form->dBaslik->accessibleRole(), QAccessible::StaticText);
+    }
+
+    // Tab visits every control in reading order, once a cycle: the chrome, then the panel's.
+    void tabOrder()
+    {
+        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, FindStep(*form, 7));
+        QVERIFY(form->dSes->isVisible());
+        const QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat, form->dBasaDon, form->dSureOku,
+                                     form->dSes,      form->dGeri,   form->dileri, form->dYurut};
+        QCOMPARE(TabCycle::Order(form.get()), order);
+        // Enter on the focused button presses it: the step goes on.
+        const int step = form->Session().CurrentStep();
+        for (int tab = 0; tab < order.size() && QApplication::focusWidget() != form->dileri; ++tab)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->dileri);
+        QTest::keyClick(form->dileri, Qt::Key_Return);
+        // The key presses the button as a click would, the press shown a moment first.
+        QTRY_COMPARE(form->Session().CurrentStep(), step + 1);
+    }
+
+    // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
+    // included; a Tab shows where the focus is. With VELOR_SHOT_DIR set, the ring is saved there.
+    void lookWithoutKeyboardFocus()
+    {
+        QVERIFY(OpenWalk(u"dv1s"_qs));
+        const QImage activated = form->grab().toImage();
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        const QImage noFocus = form->grab().toImage();
+        QCOMPARE(activated, noFocus);
+        QTest::mouseClick(form->dileri, Qt::LeftButton);
+        QTest::mouseClick(form->dGeri, Qt::LeftButton);
+        QCOMPARE(form->grab().toImage(), noFocus);
+        QTest::keyClick(form.get(), Qt::Key_Tab);
+        const QImage ring = form->grab().toImage();
+        QVERIFY(ring != noFocus);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
