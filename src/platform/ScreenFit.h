@@ -18,9 +18,10 @@ qreal FittingScale(QSize available, QSize window);
 
 // The value for QT_SCALE_FACTOR that applies `scale` on top of the factor `current` already set
 // (empty when none is) on a screen of the given device pixel ratio, but never so far that the
-// program is drawn below its own pixel size: there the toolkit loses parts of the windows
-// (buttons on the right, the ends of text lines), which is worse than a window cut at the
-// screen's edge. Empty when nothing is to change.
+// program is drawn below its own pixel size: Qt's painter does not scale below a device pixel
+// ratio of 1, so each widget would be painted at its full size into a smaller window and lose
+// what lies right of and below it (buttons on the right, the ends of text lines), which is worse
+// than a window cut at the screen's edge. Empty when nothing is to change.
 QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale, qreal devicePixelRatio);
 
 // The program's arguments as it was started with them, kept before the application object takes
