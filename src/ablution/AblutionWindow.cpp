@@ -1,92 +1,66 @@
 #include "AblutionWindow.h"
 
-#include "components/GradientButton.h"
-#include "platform/WindowRegistry.h"
+#include "AblutionMetrics.h"
+#include "components/FormBuilder.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "components/Frame.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
+#include "platform/WindowRegistry.h"
 
 #include <QAction>
 #include <QFile>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPainter>
 #include <QPlainTextEdit>
 
 namespace {
 
-constexpr FontLook TitleFont{u"Arial", 20, true, true, clWhite};
-constexpr FontLook HeadingFont{u"Tahoma", 17, true, false, clBlack};
-constexpr FontLook ArrowFont{u"Times New Roman", 17, true, false, clWhite};
-constexpr FontLook TextFont{u"Tahoma", 13, true, false, clBlue};
+namespace Metrics = AblutionMetrics;
 
-// Every gradient button of the window also has GrayedInactive and Vertical set. A hint is shown
-// as a tooltip only where showHint is set; the others serve as the button's accessible name.
-struct ButtonLayout {
-    GradientButton *AblutionWindow::*control;
-    const char *name;
-    bool inPanel;
-    QRect place;
-    TColor light;
-    TColor shadow;
-    const char *caption;
-    FontLook font;
-    TButtonLayout layout = blGlyphTop;
-    int spacing = 1;
-    int groupIndex = 0;
-    bool windowCaption = false;
-    int bevelWidth = 1;
-    const char *glyph = nullptr;
-    bool allowAllUp = false;
-    bool handCursor = false;
-    const char *hint = nullptr;
-    bool showHint = false;
+constexpr FontLook HeadingFont{u"Tahoma", Metrics::HeadingFontPixels, true, false, clBlack};
+constexpr FontLook ArrowFont{u"Times New Roman", Metrics::ArrowFontPixels, true, false, clWhite};
+constexpr FontLook TextFont{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue};
+
+// The heading only shows: it keeps its look under the pointer and when pressed.
+constexpr GradientLook HeadingLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue,
+                                   .layout = blGlyphRight, .spacing = 10, .windowCaption = true, .groupIndex = 1};
+constexpr GradientLook BackLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
+                                .handCursor = true};
+// The arrows are flat on the panel (no bevel) and spring back after each click.
+constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
+                                 .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
+
+constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
+
+using Window = AblutionWindow;
+
+constexpr TitleBarRow<Window> ChromeRow{
+    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
+    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
+    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
+
+constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
+                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush};
+
+constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered, nullptr,
+                                        &Window::iResim};
+
+constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
+                                           &Window::lTatbik};
+
+// Only the back button and the arrows show their hints as tool tips.
+constexpr GradientButtonRow<Window> ButtonRows[] = {
+    {u"dBaslik", u"Panel1", Metrics::Heading, u"ABDEST", nullptr, &HeadingLook, &Window::dBaslik},
+    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Alt+G)", &BackLook, &Window::dBasaDon,
+     &Window::dBasaDonClick},
+    {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook, &Window::dGeri,
+     &Window::dGeriClick, u"A_GERI"},
+    {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::dileri,
+     &Window::dileriClick, u"A_ILERI"},
 };
-
-const ButtonLayout Buttons[] = {
-    {.control = &AblutionWindow::dBaslikA, .name = "dBaslikA", .inPanel = false, .place = {0, 0, 713, 27},
-     .light = TitleLightColor, .shadow = TitleShadowColor, .caption = "VELOR ", .font = TitleFont,
-     .layout = blGlyphRight, .spacing = 10, .groupIndex = 1, .windowCaption = true},
-    {.control = &AblutionWindow::dHakkinda, .name = "dHakkinda", .inPanel = false, .place = {714, 0, 27, 27},
-     .light = TitleLightColor, .shadow = clBlack, .caption = "?", .font = TitleFont,
-     .layout = blGlyphRight, .spacing = 6, .handCursor = true, .hint = "Hakkında"},
-    {.control = &AblutionWindow::dKucult, .name = "dKucult", .inPanel = false, .place = {742, 0, 27, 27},
-     .light = TitleLightColor, .shadow = clBlack, .caption = "_", .font = TitleFont,
-     .layout = blGlyphRight, .spacing = 6, .handCursor = true, .hint = "Küçült"},
-    {.control = &AblutionWindow::dKapat, .name = "dKapat", .inPanel = false, .place = {770, 0, 27, 27},
-     .light = TitleLightColor, .shadow = clBlack, .caption = "X", .font = TitleFont,
-     .layout = blGlyphRight, .spacing = 5, .handCursor = true, .hint = "Kapat"},
-    {.control = &AblutionWindow::dBaslik, .name = "dBaslik", .inPanel = true, .place = {4, 3, 670, 36},
-     .light = clWhite, .shadow = clSkyBlue, .caption = "ABDEST", .font = HeadingFont,
-     .layout = blGlyphRight, .spacing = 10, .groupIndex = 1, .windowCaption = true},
-    {.control = &AblutionWindow::dBasaDon, .name = "dBasaDon", .inPanel = true, .place = {679, 3, 95, 36},
-     .light = clWhite, .shadow = clSkyBlue, .caption = "«", .font = HeadingFont,
-     .layout = blGlyphTop, .handCursor = true, .hint = "Geri (Alt+G)", .showHint = true},
-    {.control = &AblutionWindow::dGeri, .name = "dGeri", .inPanel = true, .place = {681, 50, 47, 35},
-     .light = clWhite, .shadow = clSkyBlue, .caption = "    ", .font = ArrowFont,
-     .layout = blGlyphLeft, .spacing = 0, .bevelWidth = 0, .glyph = "A_GERI", .allowAllUp = true,
-     .handCursor = true, .hint = "Geri (Page Up)", .showHint = true},
-    {.control = &AblutionWindow::dileri, .name = "dileri", .inPanel = true, .place = {727, 50, 48, 35},
-     .light = clWhite, .shadow = clSkyBlue, .caption = "     ", .font = ArrowFont,
-     .layout = blGlyphLeft, .spacing = 0, .bevelWidth = 0, .glyph = "A_ILERI", .allowAllUp = true,
-     .handCursor = true, .hint = "İleri (Page Dn)", .showHint = true},
-};
-
-constexpr QSize FormSize{799, 579};
-constexpr QRect Shape11Place{0, 27, 798, 551}; // the sky-blue frame of the content area
-constexpr int FrameWidth = 4;
-constexpr QRect Panel1Place{9, 34, 776, 535};
-constexpr QRect iResimPlace{5, 43, 676, 234};
-constexpr QRect lTatbikPlace{9, 284, 768, 253};
-constexpr QRect mGuslPlace{5, 565, 774, 510};
-// On the full-ablution page the text moves up under the heading and ends with the panel, so
-// that its last lines and the end of its scroll bar stay in sight.
-constexpr int mGuslPageTop = 40;
 
 const char *const PictureNames[AblutionWalk::PillarCount] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
 
@@ -124,65 +98,24 @@ void AblutionWindow::BuildControls()
 {
     setObjectName(QStringLiteral("frmV"));
     setWindowTitle(QStringLiteral("frmV"));
-    setFixedSize(FormSize);
+    setFixedSize(Metrics::ClientSize);
     SetWhiteBackground(this);
-    setFont(MakeFont({u"MS Sans Serif", 11, false, false, clBlack}));
+    setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
+    FormBuilder builder(this);
+    builder.Build(FrameRow);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(Panel1Place);
+    Panel1->setGeometry(Metrics::Panel.Rect());
     Panel1->setAutoFillBackground(true);
+    builder.AddParent(Panel1->objectName(), Panel1);
+    builder.Build(DrawingRow);
+    builder.Build(StepTextRow);
+    builder.Build(ChromeRow);
+    builder.BuildAll(ButtonRows);
 
-    iResim = new QLabel(Panel1);
-    iResim->setObjectName(QStringLiteral("iResim"));
-    iResim->setGeometry(iResimPlace);
-    iResim->setAlignment(Qt::AlignCenter);
-
-    lTatbik = new QLabel(Panel1);
-    lTatbik->setObjectName(QStringLiteral("lTatbik"));
-    lTatbik->setGeometry(lTatbikPlace);
-    lTatbik->setAlignment(Qt::AlignCenter);
-    lTatbik->setWordWrap(true);
-    lTatbik->setFont(MakeFont(TextFont));
-    SetTextColor(lTatbik, TextFont.color);
-
-    for (const ButtonLayout &layout : Buttons) {
-        auto *button = new GradientButton(layout.inPanel ? Panel1 : this);
-        button->setObjectName(QString::fromUtf8(layout.name));
-        button->setGeometry(layout.place);
-        button->setLightColor(layout.light);
-        button->setShadowColor(layout.shadow);
-        button->setGrayedInactive(true);
-        button->setVertical(true);
-        button->setText(QString::fromUtf8(layout.caption));
-        button->setFont(MakeFont(layout.font));
-        button->setFontColor(layout.font.color);
-        button->setGlyphLayout(layout.layout);
-        button->setSpacing(layout.spacing);
-        button->setGroupIndex(layout.groupIndex);
-        button->setWindowCaption(layout.windowCaption);
-        button->setBevelWidth(layout.bevelWidth);
-        button->setAllowAllUp(layout.allowAllUp);
-        if (layout.glyph)
-            button->setGlyph(LoadBitmapResource(QString::fromUtf8(layout.glyph)));
-        if (layout.handCursor)
-            button->setCursor(Qt::PointingHandCursor);
-        if (layout.hint) {
-            const QString hint = QString::fromUtf8(layout.hint);
-            button->setAccessibleName(hint);
-            if (layout.showHint)
-                button->setToolTip(hint);
-        }
-        this->*layout.control = button;
-    }
-    connect(dHakkinda, &QAbstractButton::clicked, this, &AblutionWindow::dHakkindaClick);
-    connect(dKucult, &QAbstractButton::clicked, this, &AblutionWindow::dKucultClick);
-    connect(dKapat, &QAbstractButton::clicked, this, &AblutionWindow::dKapatClick);
-    connect(dBasaDon, &QAbstractButton::clicked, this, &AblutionWindow::dBasaDonClick);
-    connect(dGeri, &QAbstractButton::clicked, this, &AblutionWindow::dGeriClick);
-    connect(dileri, &QAbstractButton::clicked, this, &AblutionWindow::dileriClick);
-
-    mGusl = MakeMemo(Panel1, "mGusl", mGuslPlace);
+    // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
+    mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());
     mGusl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mGusl->setFont(MakeFont(TextFont));
     mGusl->setFocusPolicy(Qt::StrongFocus);
@@ -239,7 +172,9 @@ void AblutionWindow::FormActivate()
     move(WindowRegistry::PlaceForGuide(Opener, size()));
     if (Globals().SelectedPart == u"dGusl") {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
-        mGusl->setGeometry(mGuslPlace.left(), mGuslPageTop, mGuslPlace.width(), Panel1Place.height() - mGuslPageTop);
+        const Place text = Metrics::FullAblutionText;
+        mGusl->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
+                           Metrics::Panel.height - Metrics::FullAblutionPageTop);
         aileri->setEnabled(false);
         aGeri->setEnabled(false);
         mGusl->setFocus();
@@ -270,10 +205,7 @@ void AblutionWindow::Render(const AblutionView &view)
     // handling any other input.
     repaint();
     const QImage &picture = StepPicture(view.Picture);
-    if (picture.isNull())
-        iResim->clear();
-    else
-        iResim->setPixmap(QPixmap::fromImage(picture));
+    iResim->setPicture(picture);
 }
 
 void AblutionWindow::dBasaDonClick() { reject(); }
@@ -308,10 +240,4 @@ bool AblutionWindow::event(QEvent *event)
         break;
     }
     return QDialog::event(event);
-}
-
-void AblutionWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    FillFrame(painter, Shape11Place, FrameWidth, clSkyBlue);
 }

@@ -7,10 +7,11 @@
 
 #include <array>
 
-class QAction;
-class QLabel;
-class QPlainTextEdit;
 class GradientButton;
+class PictureBox;
+class QAction;
+class QPlainTextEdit;
+class TextLabel;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
 // opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
@@ -31,8 +32,8 @@ public:
     GradientButton *dBasaDon = nullptr;
     GradientButton *dGeri = nullptr;
     GradientButton *dileri = nullptr;
-    QLabel *iResim = nullptr;
-    QLabel *lTatbik = nullptr;
+    PictureBox *iResim = nullptr;
+    TextLabel *lTatbik = nullptr;
     QPlainTextEdit *mGusl = nullptr;
 
     QAction *Kapat = nullptr;
@@ -55,7 +56,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void BuildControls();

@@ -1,6 +1,6 @@
 #include "WalkthroughWindow.h"
 
-#include "components/GradientButton.h"
+#include "components/FormBuilder.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
@@ -9,107 +9,92 @@
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "platform/WindowRegistry.h"
-#include "walkthrough/ImageControls.h"
+#include "walkthrough/WalkthroughMetrics.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
-#include <QLabel>
 #include <QMessageBox>
 #include <QShowEvent>
 
 namespace {
 
-// One gradient button of the window: where it sits and how it looks.
-struct ButtonRow {
-    GradientButton *WalkthroughWindow::*Member;
-    const char *Name;
-    bool InPanel;
-    QRect Place;
-    const char16_t *Caption;
-    const char16_t *Hint;
-    bool ShowHint;
-    TColor Light;
-    TColor Shadow;
-    TButtonLayout Layout;
-    int Spacing;
-    int BevelWidth;
-    int GroupIndex;
-    bool WindowCaption;
-    bool AllowAllUp;
-    FontLook Font;
-    TColor FontColor;
+namespace Metrics = WalkthroughMetrics;
+
+constexpr FontLook CaptionFont{u"Tahoma", Metrics::CaptionFontPixels, true, false, clBlack};
+constexpr FontLook ReadingToggleFont{u"Times New Roman", Metrics::ReadingToggleFontPixels, false, false, clWhite};
+constexpr FontLook NavigationFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clWhite};
+constexpr FontLook RunFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clBlack};
+constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack};
+
+// The step caption only shows: it keeps its look under the pointer and when pressed.
+constexpr GradientLook StepCaptionLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
+                                       .layout = blGlyphRight, .spacing = 10, .windowCaption = true,
+                                       .groupIndex = 1};
+constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
+                                .handCursor = true};
+// The small buttons are flat on the panel (no bevel) and spring back after each click.
+constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
+                                         .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0,
+                                         .allowAllUp = true};
+constexpr GradientLook ListenLook{.font = NavigationFont, .light = clSkyBlue, .shadow = clWhite,
+                                  .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0,
+                                  .allowAllUp = true};
+constexpr GradientLook StepLook{.font = NavigationFont, .light = clWhite, .shadow = clSkyBlue,
+                                .layout = blGlyphLeft, .spacing = 0, .handCursor = true, .bevelWidth = 0,
+                                .allowAllUp = true};
+constexpr GradientLook RunLook{.font = RunFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
+                               .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
+constexpr GradientLook ReadTextLook{.font = DefaultFont, .light = clSkyBlue, .shadow = clWhite,
+                                   .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0,
+                                   .allowAllUp = true};
+
+constexpr TextLook TextPictureLabelLook{
+    {u"Tahoma", Metrics::TextPictureLabelFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
+constexpr TextLook InstructionLook{
+    {u"Tahoma", Metrics::InstructionFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
+
+using Window = WalkthroughWindow;
+
+constexpr TitleBarRow<Window> ChromeRow{
+    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
+    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
+    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
+
+constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
+                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush, &Window::Shape11};
+
+// The images lie beneath the labels that write over them.
+constexpr PictureRow<Window> PictureRows[] = {
+    {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::iAyetdua},
+    {u"iResim", u"Panel1", Metrics::Posture, PictureBox::Centered, nullptr, &Window::iResim},
+    {u"iEk", u"Panel1", Metrics::CloseUp, PictureBox::Centered, nullptr, &Window::iEk},
 };
 
-constexpr FontLook ChromeFont{u"Arial", 20, true, true};
-constexpr FontLook CaptionFont{u"Tahoma", 17, true, false};
-constexpr FontLook ReadingFont{u"Times New Roman", 13, false, false};
-constexpr FontLook NavigationFont{u"Times New Roman", 17, true, false};
-constexpr FontLook DefaultFont{u"MS Sans Serif", 11, false, false};
-
-const ButtonRow Buttons[] = {
-    {&WalkthroughWindow::dBaslikA, "dBaslikA", false, {0, 0, 713, 27}, u"VELOR ", u"", false, TitleLightColor, TitleShadowColor,
-     blGlyphRight, 10, 1, 1, true, false, ChromeFont, clWhite},
-    {&WalkthroughWindow::dHakkinda, "dHakkinda", false, {714, 0, 27, 27}, u"?", u"Hakkında", false, TitleLightColor, clBlack,
-     blGlyphRight, 6, 1, 0, false, false, ChromeFont, clWhite},
-    {&WalkthroughWindow::dKucult, "dKucult", false, {742, 0, 27, 27}, u"_", u"Küçült", false, TitleLightColor, clBlack,
-     blGlyphRight, 6, 1, 0, false, false, ChromeFont, clWhite},
-    {&WalkthroughWindow::dKapat, "dKapat", false, {770, 0, 27, 27}, u"X", u"Kapat", false, TitleLightColor, clBlack, blGlyphRight,
-     5, 1, 0, false, false, ChromeFont, clWhite},
-    {&WalkthroughWindow::dBaslik, "dBaslik", true, {4, 3, 670, 36}, u"", u"", false, clWhite, clSkyBlue, blGlyphRight, 10, 1, 1,
-     true, false, CaptionFont, clBlack},
-    {&WalkthroughWindow::dBasaDon, "dBasaDon", true, {679, 3, 95, 36}, u"«", u"Geri (Esc)", true, clWhite, clSkyBlue, blGlyphTop,
-     1, 1, 0, false, false, CaptionFont, clBlack},
-    {&WalkthroughWindow::dSureOku, "dSureOku", true, {600, 46, 27, 16}, u"o", u"Okunuşu (O)", true, clWhite, clSkyBlue,
-     blGlyphTop, 2, 0, 0, false, true, ReadingFont, clWhite},
-    {&WalkthroughWindow::dSes, "dSes", true, {600, 62, 27, 19}, u"    ", u"Dinle (Boşluk tuşu)", true, clSkyBlue, clWhite,
-     blGlyphLeft, 6, 0, 0, false, true, NavigationFont, clWhite},
-    {&WalkthroughWindow::dGeri, "dGeri", true, {679, 56, 32, 32}, u"     ", u"Geri (Page Up)", true, clWhite, clSkyBlue,
-     blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clWhite},
-    {&WalkthroughWindow::dileri, "dileri", true, {709, 56, 28, 32}, u"      ", u"İleri (Page Dn)", true, clWhite, clSkyBlue,
-     blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clWhite},
-    {&WalkthroughWindow::dYurut, "dYurut", true, {745, 56, 27, 32}, u"     ", u"Yürüt (Y)", true, clWhite, clSkyBlue,
-     blGlyphLeft, 0, 0, 0, false, true, NavigationFont, clBlack},
-    {&WalkthroughWindow::dYaziOku, "dYaziOku", true, {684, 78, 16, 6}, u"    ", u"Yazıyı oku", false, clSkyBlue, clWhite,
-     blGlyphLeft, 6, 0, 0, false, true, DefaultFont, clBlack},
+constexpr TextLabelRow<Window> LabelRows[] = {
+    {u"lAyetDua", u"Panel1", Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::lAyetDua},
+    {u"lTatbik", u"Panel1", Metrics::Instruction, u"", &InstructionLook, &Window::lTatbik},
 };
 
-// Glyphs of the buttons, by resource name.
-struct GlyphRow {
-    GradientButton *WalkthroughWindow::*Member;
-    const char16_t *Resource;
+// Of the hints, only those of the working buttons show as tool tips. The blank captions give
+// the glyph buttons their width of text.
+constexpr GradientButtonRow<Window> ButtonRows[] = {
+    {u"dBaslik", u"Panel1", Metrics::StepCaption, u"", nullptr, &StepCaptionLook, &Window::dBaslik},
+    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Esc)", &BackLook, &Window::dBasaDon,
+     &Window::dBasaDonClick},
+    {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook, &Window::dSureOku,
+     &Window::dSureOkuClick},
+    {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::dSes,
+     &Window::dSesClick, u"CL_MPPLAY"},
+    {u"dGeri", u"Panel1", Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook, &Window::dGeri,
+     &Window::dGeriClick, u"G_GERI"},
+    {u"dileri", u"Panel1", Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::dileri,
+     &Window::dileriClick, u"G_ILERI"},
+    {u"dYurut", u"Panel1", Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::dYurut,
+     &Window::dYurutClick, u"G_YURUT"},
+    {u"dYaziOku", u"Panel1", Metrics::ReadTextStrip, u"    ", u"Yazıyı oku", &ReadTextLook, &Window::dYaziOku,
+     nullptr, nullptr, false},
 };
-
-const GlyphRow Glyphs[] = {
-    {&WalkthroughWindow::dSes, u"CL_MPPLAY"},
-    {&WalkthroughWindow::dGeri, u"G_GERI"},
-    {&WalkthroughWindow::dileri, u"G_ILERI"},
-    {&WalkthroughWindow::dYurut, u"G_YURUT"},
-};
-
-// Images and labels inside Panel1, in stacking order (later ones lie above).
-constexpr QRect AyetduaPlace{17, 44, 510, 233};
-constexpr QRect AyetDuaLabelPlace{17, 43, 510, 234};
-constexpr QRect ResimPlace{532, 89, 240, 323};
-constexpr QRect TatbikPlace{1, 284, 528, 250};
-constexpr QRect EkPlace{572, 425, 174, 104};
-constexpr QRect FramePlace{0, 27, 798, 551};
-constexpr QRect PanelPlace{9, 34, 778, 535};
-constexpr QSize ClientSize{799, 580};
-
-QLabel *MakeTextLabel(QWidget *parent, const char *name, QRect place, int pixelSize)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setGeometry(place);
-    label->setFont(MakeFont({u"Tahoma", pixelSize, true, false}));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetTextColor(label, clBlue);
-    return label;
-}
 
 } // namespace
 
@@ -122,7 +107,7 @@ WalkthroughWindow::WalkthroughWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmG"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFixedSize(ClientSize);
+    setFixedSize(Metrics::ClientSize);
     setFont(MakeFont(DefaultFont));
     SetWhiteBackground(this);
     CreateControls();
@@ -140,65 +125,17 @@ WalkthroughWindow::~WalkthroughWindow() = default;
 
 void WalkthroughWindow::CreateControls()
 {
-    Shape11 = new FrameShape(clSkyBlue, 4, this);
-    Shape11->setObjectName(QStringLiteral("Shape11"));
-    Shape11->setGeometry(FramePlace);
+    FormBuilder builder(this);
+    builder.Build(FrameRow);
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(PanelPlace);
+    Panel1->setGeometry(Metrics::Panel.Rect());
     Panel1->setAutoFillBackground(true);
-
-    // The images lie beneath the labels that write over them.
-    iAyetdua = new CenteredImage(Panel1);
-    iAyetdua->setObjectName(QStringLiteral("iAyetdua"));
-    iAyetdua->setGeometry(AyetduaPlace);
-    iResim = new CenteredImage(Panel1);
-    iResim->setObjectName(QStringLiteral("iResim"));
-    iResim->setGeometry(ResimPlace);
-    iEk = new CenteredImage(Panel1);
-    iEk->setObjectName(QStringLiteral("iEk"));
-    iEk->setGeometry(EkPlace);
-    lAyetDua = MakeTextLabel(Panel1, "lAyetDua", AyetDuaLabelPlace, 16);
-    lTatbik = MakeTextLabel(Panel1, "lTatbik", TatbikPlace, 13);
-
-    for (const ButtonRow &row : Buttons) {
-        auto *button = new GradientButton(row.InPanel ? Panel1 : this);
-        this->*row.Member = button;
-        button->setObjectName(QLatin1String(row.Name));
-        button->setGeometry(row.Place);
-        button->setText(QString::fromUtf16(row.Caption));
-        // Only some hints show as tool tips; the others are kept where nothing shows them.
-        if (row.ShowHint)
-            button->setToolTip(QString::fromUtf16(row.Hint));
-        else
-            button->setStatusTip(QString::fromUtf16(row.Hint));
-        button->setLightColor(row.Light);
-        button->setShadowColor(row.Shadow);
-        button->setGlyphLayout(row.Layout);
-        button->setSpacing(row.Spacing);
-        button->setBevelWidth(row.BevelWidth);
-        button->setGroupIndex(row.GroupIndex);
-        button->setWindowCaption(row.WindowCaption);
-        button->setAllowAllUp(row.AllowAllUp);
-        button->setVertical(true);
-        button->setGrayedInactive(true);
-        button->setFont(MakeFont(row.Font));
-        button->setFontColor(row.FontColor);
-        if (!row.WindowCaption)
-            button->setCursor(Qt::PointingHandCursor);
-    }
-    for (const GlyphRow &row : Glyphs)
-        (this->*row.Member)->setGlyph(LoadBitmapResource(QString::fromUtf16(row.Resource)));
-
-    connect(dHakkinda, &QAbstractButton::clicked, this, &WalkthroughWindow::dHakkindaClick);
-    connect(dKucult, &QAbstractButton::clicked, this, &WalkthroughWindow::dKucultClick);
-    connect(dKapat, &QAbstractButton::clicked, this, &WalkthroughWindow::dKapatClick);
-    connect(dBasaDon, &QAbstractButton::clicked, this, &WalkthroughWindow::dBasaDonClick);
-    connect(dSureOku, &QAbstractButton::clicked, this, &WalkthroughWindow::dSureOkuClick);
-    connect(dSes, &QAbstractButton::clicked, this, &WalkthroughWindow::dSesClick);
-    connect(dGeri, &QAbstractButton::clicked, this, &WalkthroughWindow::dGeriClick);
-    connect(dileri, &QAbstractButton::clicked, this, &WalkthroughWindow::dileriClick);
-    connect(dYurut, &QAbstractButton::clicked, this, &WalkthroughWindow::dYurutClick);
+    builder.AddParent(Panel1->objectName(), Panel1);
+    builder.BuildAll(PictureRows);
+    builder.BuildAll(LabelRows);
+    builder.Build(ChromeRow);
+    builder.BuildAll(ButtonRows);
 }
 
 void WalkthroughWindow::CreateActions()

@@ -10,12 +10,12 @@
 #include <QPointer>
 #include <QTimer>
 
-class CenteredImage;
-class FrameShape;
-class QAction;
-class QLabel;
-class RecitationPlayer;
 class GradientButton;
+class PictureBox;
+class QAction;
+class RecitationPlayer;
+class Shape;
+class TextLabel;
 
 // The walkthrough window: shows the walk of the selected prayer part (or a whole prayer time)
 // step by step, with its posture, the picture of the recited text, the instruction, a close-up
@@ -37,7 +37,7 @@ public:
     GradientButton *dHakkinda;
     GradientButton *dKucult;
     GradientButton *dKapat;
-    FrameShape *Shape11;
+    Shape *Shape11;
     QWidget *Panel1;
     // Working controls, inside Panel1.
     GradientButton *dBaslik;
@@ -48,11 +48,11 @@ public:
     GradientButton *dileri;
     GradientButton *dYurut;
     GradientButton *dYaziOku;
-    CenteredImage *iAyetdua;
-    QLabel *lAyetDua;
-    CenteredImage *iResim;
-    QLabel *lTatbik;
-    CenteredImage *iEk;
+    PictureBox *iAyetdua;
+    TextLabel *lAyetDua;
+    PictureBox *iResim;
+    TextLabel *lTatbik;
+    PictureBox *iEk;
     // The wait timer of the automatic run.
     QTimer tmrBekle;
     // Actions with their shortcuts.

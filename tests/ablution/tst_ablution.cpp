@@ -1,6 +1,8 @@
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
 #include "components/GradientButton.h"
+#include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
@@ -50,7 +52,7 @@ void VerifyShowsPosition(const AblutionWindow &form, int position)
     QCOMPARE(form.Walk().Position(), position);
     QCOMPARE(form.lTatbik->text(), AblutionLines().at(position - 1));
     const QImage expected = LoadBitmapResource(QStringLiteral("A%1").arg(position));
-    const QPixmap shown = form.iResim->pixmap();
+    const QPixmap shown = form.iResim->picture();
     QCOMPARE(shown.isNull(), expected.isNull());
     QCOMPARE(shown.size(), expected.size());
 }
@@ -285,7 +287,7 @@ private slots:
 
         QCOMPARE(form->Walk().Position(), 0);
         QVERIFY(form->lTatbik->text().isEmpty());
-        QVERIFY(form->iResim->pixmap().isNull());
+        QVERIFY(form->iResim->picture().isNull());
     }
 
     void aboutWindowRestartsTheWalk()
@@ -397,6 +399,34 @@ private slots:
         QTest::mouseClick(form->dKucult, Qt::LeftButton);
         QVERIFY(form->isMinimized());
         QVERIFY(mainForm.isMinimized());
+    }
+
+    // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts
+    // and of the full-ablution page there.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<int>("position");
+        QTest::newRow("ablution-1") << QStringLiteral("dAbdest") << 1;
+        QTest::newRow("ablution-5") << QStringLiteral("dAbdest") << 5;
+        QTest::newRow("ablution-9") << QStringLiteral("dAbdest") << 9;
+        QTest::newRow("full-ablution") << QStringLiteral("dGusl") << 0;
+    }
+
+    void screenshots()
+    {
+        QFETCH(QString, part);
+        QFETCH(int, position);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("VELOR_SHOT_DIR is not set");
+        QDir().mkpath(shots);
+        auto form = Open(part);
+        QVERIFY(form);
+        while (form->Walk().Position() < position)
+            form->dileriClick();
+        form->repaint();
+        QVERIFY(form->grab().save(QDir(shots).filePath(QString::fromUtf8(QTest::currentDataTag()) + u".png"_qs)));
     }
 
     // Last: it runs the application's own loop, which the closing button ends.

@@ -4,7 +4,8 @@
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "platform/RecitationPlayer.h"
-#include "walkthrough/ImageControls.h"
+#include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@
 namespace {
 
 // Every posture and close-up of the test's res folder is a plain JPEG whose width names its slot.
-int SlotShown(const CenteredImage *image)
+int SlotShown(const PictureBox *image)
 {
     return image->picture().isNull() ? 0 : image->picture().width() - 100;
 }

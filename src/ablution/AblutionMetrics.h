@@ -1,0 +1,48 @@
+#pragma once
+
+#include "components/FormBuilder.h"
+
+#include <QSize>
+
+// Every pixel number of the ablution window, named once with its reason. Places are left, top,
+// width, height: the chrome's within the window, the content's within the panel.
+namespace AblutionMetrics {
+
+// One pixel lower than the prayer walkthrough, whose place over the main window it shares.
+inline constexpr QSize ClientSize{799, 579};
+
+// The title chrome: the strip runs to the three 27-pixel square buttons at the right edge.
+inline constexpr int TitleStripWidth = 713;
+inline constexpr int TitleHeight = 27;
+inline constexpr int TitleFontPixels = 20;
+
+// The sky-blue frame of the content area starts right under the chrome; the white panel lies
+// 5 pixels inside it, so that the frame stays clear on every side.
+inline constexpr Place ContentFrame{0, 27, 798, 551};
+inline constexpr int ContentFrameWidth = 4;
+inline constexpr Place Panel{9, 34, 776, 535};
+
+// The top row of the panel: the heading, and the back button at the right end.
+inline constexpr Place Heading{4, 3, 670, 36};
+inline constexpr Place BackButton{679, 3, 95, 36};
+// The two arrows under the back button; the right one overlaps the left by one pixel.
+inline constexpr Place PreviousButton{681, 50, 47, 35};
+inline constexpr Place NextButton{727, 50, 48, 35};
+
+// The drawing fills the width left of the arrows; the step text the panel's width below it.
+inline constexpr Place Drawing{5, 43, 676, 234};
+inline constexpr Place StepText{9, 284, 768, 253};
+
+// The full-ablution text waits below the panel's visible area; its page moves it up under the
+// heading, to end with the panel so that its last lines and its scroll bar's end stay in sight.
+inline constexpr Place FullAblutionText{5, 565, 774, 510};
+inline constexpr int FullAblutionPageTop = 40;
+
+// Character heights: the heading row, the arrows' blank captions, the texts and the window's
+// default.
+inline constexpr int HeadingFontPixels = 17;
+inline constexpr int ArrowFontPixels = 17;
+inline constexpr int TextFontPixels = 13;
+inline constexpr int DefaultFontPixels = 11;
+
+} // namespace AblutionMetrics

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "components/FormBuilder.h"
+
+#include <QSize>
+
+// Every pixel number of the walkthrough window, named once with its reason. Places are left,
+// top, width, height: the chrome's within the window, the working controls' within the panel.
+namespace WalkthroughMetrics {
+
+// The largest of the program's windows: a screen smaller than this makes the program scale
+// itself down until the window fits.
+inline constexpr QSize ClientSize{799, 580};
+
+// The title chrome: the strip runs to the three 27-pixel square buttons at the right edge.
+inline constexpr int TitleStripWidth = 713;
+inline constexpr int TitleHeight = 27;
+inline constexpr int TitleFontPixels = 20;
+
+// The sky-blue frame of the content area starts right under the chrome; the white panel of the
+// working controls lies 5 pixels inside it, so that the frame stays clear on every side.
+inline constexpr Place ContentFrame{0, 27, 798, 551};
+inline constexpr int ContentFrameWidth = 4;
+inline constexpr Place Panel{9, 34, 778, 535};
+
+// The top row of the panel: the step caption, and the back button at the right end.
+inline constexpr Place StepCaption{4, 3, 670, 36};
+inline constexpr Place BackButton{679, 3, 95, 36};
+
+// The reading toggle above the listen button, both at the text picture's top right corner,
+// clear of the posture picture.
+inline constexpr Place ReadingToggle{600, 46, 27, 16};
+inline constexpr Place ListenButton{600, 62, 27, 19};
+
+// The step buttons under the back button: next overlaps previous by two pixels, making one pair;
+// the run button stands apart.
+inline constexpr Place PreviousButton{679, 56, 32, 32};
+inline constexpr Place NextButton{709, 56, 28, 32};
+inline constexpr Place RunButton{745, 56, 27, 32};
+// A thin strip at the foot of the step buttons.
+inline constexpr Place ReadTextStrip{684, 78, 16, 6};
+
+// The text picture holds the left half above the instruction; its label lies over it, one
+// pixel higher, so that the intention sentence and the reading stand where the picture was.
+inline constexpr Place TextPicture{17, 44, 510, 233};
+inline constexpr Place TextPictureLabel{17, 43, 510, 234};
+// The posture on the right, under the step buttons; the close-up under the posture.
+inline constexpr Place Posture{532, 89, 240, 323};
+inline constexpr Place CloseUp{572, 425, 174, 104};
+// The instruction under the text picture, down to the panel's foot.
+inline constexpr Place Instruction{1, 284, 528, 250};
+
+// Character heights: the caption row, the buttons' blank captions, the small "o" of the reading
+// toggle, the window's default, the intention and reading text, and the instruction.
+inline constexpr int CaptionFontPixels = 17;
+inline constexpr int NavigationFontPixels = 17;
+inline constexpr int ReadingToggleFontPixels = 13;
+inline constexpr int DefaultFontPixels = 11;
+inline constexpr int TextPictureLabelFontPixels = 16;
+inline constexpr int InstructionFontPixels = 13;
+
+} // namespace WalkthroughMetrics
