@@ -1,4 +1,5 @@
 #include "components/GradientButton.h"
+#include "components/TextLabel.h"
 #include "platform/BundledFonts.h"
 #include "platform/Globals.h"
 #include "walkthrough/WalkthroughWindow.h"
