@@ -1,6 +1,6 @@
-// Time from a key to the walkthrough window painted: opens the walkthrough of a whole prayer
-// part, presses Page Down through every step (and Page Up back), each time painting the window
-// at once, and prints the median and the slowest step in milliseconds.
+// Time from a key to the walkthrough window painted: opens the walkthrough of a prayer part,
+// presses Page Down through every step and Page Up back, each time painting the window at once,
+// and prints the median, the 90th percentile and the slowest step of each way, in milliseconds.
 //
 //   velor_bench_step [part]          (default dv1s; run from a folder with res/ for real pictures)
 #include "platform/BundledFonts.h"
@@ -29,6 +29,13 @@ double StepMs(WalkthroughWindow &form, Qt::Key key)
     return timer.nsecsElapsed() / 1e6;
 }
 
+void Report(const char *what, std::vector<double> steps)
+{
+    std::sort(steps.begin(), steps.end());
+    std::printf("%-14s %3zu steps: median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms\n", what, steps.size(),
+                steps[steps.size() / 2], steps[steps.size() * 9 / 10], steps.back());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -39,15 +46,17 @@ int main(int argc, char *argv[])
     WalkthroughWindow form;
     form.open();
     QApplication::processEvents();
-    std::vector<double> steps;
+    // Forward, each step shown for the first time (its pictures read on first draw), then back.
+    std::vector<double> forward;
+    std::vector<double> back;
     const int total = form.Session().Plan().StepTotal;
     for (int step = 1; step < total; ++step)
-        steps.push_back(StepMs(form, Qt::Key_PageDown));
+        forward.push_back(StepMs(form, Qt::Key_PageDown));
     for (int step = total; step > 1; --step)
-        steps.push_back(StepMs(form, Qt::Key_PageUp));
-    if (steps.empty())
+        back.push_back(StepMs(form, Qt::Key_PageUp));
+    if (forward.empty())
         return 1;
-    std::sort(steps.begin(), steps.end());
-    std::printf("%zu steps: median %.2f ms, slowest %.2f ms\n", steps.size(), steps[steps.size() / 2], steps.back());
+    Report("first showing", forward);
+    Report("shown again", back);
     return 0;
 }
