@@ -6,10 +6,9 @@
 
 // The about text is kept in the program shifted by a fixed amount, one UTF-16 code unit per
 // character, so that it does not read as plain text in the binary. The build stores it shifted
-// (ShiftAboutText.cpp); the about window unshifts it when it is created.
+// (cmake/ShiftAboutText.cmake reads the shift from here); the about window unshifts it when it
+// is created.
 inline constexpr char16_t AboutTextShift = 0x2C7;
-
-constexpr char16_t ShiftAboutChar(char16_t c) { return static_cast<char16_t>(c + AboutTextShift); }
 
 constexpr char16_t UnshiftAboutChar(char16_t stored) { return static_cast<char16_t>(stored - AboutTextShift); }
 

@@ -2,9 +2,11 @@
 
 #include "AboutLinks.h"
 #include "AboutText.h"
+#include "AboutWindowMetrics.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
+#include "components/PictureBox.h"
 #include "platform/FontLook.h"
-#include "components/Frame.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -17,6 +19,8 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
+
+using namespace AboutWindowMetrics;
 
 namespace {
 
@@ -42,13 +46,15 @@ const LabelLayout Labels[] = {
     {&AboutWindow::lbEmail, "lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, LinkFont},
 };
 
-constexpr QSize FormSize{374, 366};
-constexpr QRect Panel1Place{9, 9, 354, 302};
-constexpr QRect ProgramIconPlace{34, 17, 45, 44};
-constexpr QRect Panel2Place{3, 64, 345, 145};
-constexpr QRect Memo1Place{8, 16, 337, 113};
-constexpr QRect dtamamPlace{138, 319, 96, 27};
-constexpr int FrameWidth = 4; // Shape11: a sky-blue frame drawn inside the form's edge
+// The sky-blue frame inside the window's edge, as on every window of the program.
+constexpr ShapeRow<AboutWindow> frame{u"Shape1", u"", {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
+                                      clSkyBlue, FrameWidth, clWhite, Qt::NoBrush};
+
+constexpr GradientLook CloseLook{{u"Times New Roman", 17, true, false, clGray}, clWhite, clSkyBlue, blGlyphTop, 1,
+                                 true, false, 0, true};
+// The close button, centred under the panel.
+constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", u"", {138, 319, 96, 27}, u"   &kapat", nullptr,
+                                                     &CloseLook, &AboutWindow::dtamam, &AboutWindow::dtamamClick};
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QWidget {
@@ -95,6 +101,9 @@ void AboutWindow::BuildControls()
         move(desktop.center() - QPoint(FormSize.width() / 2, FormSize.height() / 2));
     }
 
+    FormBuilder builder(this);
+    builder.Build(frame);
+
     Panel1 = new BevelPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(Panel1Place);
@@ -102,11 +111,10 @@ void AboutWindow::BuildControls()
     Panel1->setMouseTracking(true);
     Panel1->installEventFilter(this);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = new PictureBox(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(ProgramIconPlace);
-    ProgramIcon->setAlignment(Qt::AlignCenter);
-    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPlacement(PictureBox::Stretched);
 
     for (const LabelLayout &layout : Labels) {
         auto *label = new QLabel(QString::fromUtf8(layout.caption), Panel1);
@@ -154,33 +162,12 @@ void AboutWindow::BuildControls()
     }
     Memo1->setPalette(memoColours);
 
-    dtamam = new GradientButton(this);
-    dtamam->setObjectName(QStringLiteral("dtamam"));
-    dtamam->setGeometry(dtamamPlace);
-    dtamam->setLightColor(clWhite);
-    dtamam->setShadowColor(clSkyBlue);
-    dtamam->setGrayedInactive(true);
-    dtamam->setFlat(true);
-    dtamam->setVertical(true);
-    dtamam->setText(QStringLiteral("   &kapat"));
-    dtamam->setGlyphLayout(blGlyphTop);
-    QFont buttonFont(QStringLiteral("Times New Roman"));
-    buttonFont.setPixelSize(17);
-    buttonFont.setBold(true);
-    dtamam->setFont(buttonFont);
-    dtamam->setFontColor(clGray);
-    dtamam->setGroupIndex(0);
-    dtamam->setWindowCaption(false);
-    dtamam->setCursor(Qt::PointingHandCursor);
-    connect(dtamam, &QAbstractButton::clicked, this, &AboutWindow::dtamamClick);
+    builder.Build(closeButton);
 
-    WatchKeysOf(this);
-}
-
-void AboutWindow::WatchKeysOf(QWidget *root)
-{
-    for (QWidget *child : root->findChildren<QWidget *>())
-        child->installEventFilter(this);
+    // Key preview: the window sees a key before whichever of its controls has the focus.
+    for (QWidget *control : std::initializer_list<QWidget *>{Panel1, ProgramIcon, ProductName, Version, Label1, lWeb,
+                                                             lbEmail, Panel2, Memo1, Memo1->viewport(), dtamam})
+        control->installEventFilter(this);
 }
 
 void AboutWindow::FormCreate()
@@ -191,7 +178,7 @@ void AboutWindow::FormCreate()
         text.append(QChar(UnshiftAboutChar(stored)));
         Memo1->setPlainText(text);
     }
-    ProgramIcon->setPixmap(QPixmap::fromImage(LoadBitmapResource(QStringLiteral("MAINICON"))));
+    ProgramIcon->setPicture(LoadBitmapResource(QStringLiteral("MAINICON")));
 }
 
 bool AboutWindow::FormKeyDown(int key, Qt::KeyboardModifiers)
@@ -277,10 +264,4 @@ void AboutWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!FormKeyDown(event->key(), event->modifiers()))
         QDialog::keyPressEvent(event);
-}
-
-void AboutWindow::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    FillFrame(painter, rect(), FrameWidth, clSkyBlue);
 }

@@ -6,6 +6,7 @@ class QLabel;
 class QTextEdit;
 class QWidget;
 class GradientButton;
+class PictureBox;
 
 // The about window: the program's name, version, icon and about text, and two links to the
 // maker (mail and web). One instance lives for the whole run; every window's "?" shows it
@@ -17,7 +18,7 @@ public:
     explicit AboutWindow(QWidget *parent = nullptr);
 
     QWidget *Panel1 = nullptr;
-    QLabel *ProgramIcon = nullptr;
+    PictureBox *ProgramIcon = nullptr;
     QLabel *ProductName = nullptr;
     QLabel *Version = nullptr;
     QWidget *Panel2 = nullptr;
@@ -44,10 +45,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     void BuildControls();
     void FormCreate();
-    void WatchKeysOf(QWidget *root);
 };

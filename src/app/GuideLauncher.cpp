@@ -57,8 +57,8 @@ void GuideLauncher::ShowAblution(QWidget *opener)
     // Its "?" shows the about window.
     MakeWindows();
     // Every opening gets a window of its own, so each starts from its first step.
-    AblutionWindow frmV(opener);
-    ExecLogged(frmV, "ablution window");
+    AblutionWindow ablution(opener);
+    ExecLogged(ablution, "ablution window");
 }
 
 void GuideLauncher::ShowAbout(QWidget *)

@@ -1,5 +1,6 @@
 #include "SplashWindow.h"
 
+#include "SplashWindowMetrics.h"
 #include "components/FormBuilder.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
@@ -9,11 +10,9 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace {
+using namespace SplashWindowMetrics;
 
-constexpr QSize ClientSize{333, 301};
-constexpr int FirstBandLine = 6;
-constexpr int BandLineCount = 11;
+namespace {
 
 constexpr TextLook TitleLook(TColor color) { return {{u"Times New Roman", 53, true, false, color}}; }
 constexpr TextLook GrayTitle = TitleLook(clGray);
@@ -27,6 +26,11 @@ constexpr TextLabelRow<SplashWindow> titleLabels[] = {
     {u"Label2", u"", {61, 215}, u"VELOR", &SilverTitle},
     {u"Label3", u"", {59, 214}, u"VELOR", &SkyBlueTitle},
 };
+
+// The Kaaba, centred under the declaration of faith, which stands near the top; the Kaaba's
+// picture is loaded when the window is first activated.
+constexpr PictureRow<SplashWindow> kabe{u"iKabe", u"", {105, 93, 122, 115}, PictureBox::Stretched};
+constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", u"", {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
 
 constexpr ShapeRow<SplashWindow> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
 constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
@@ -44,14 +48,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
     FormBuilder builder(this);
     builder.Build(frame);
-    iKabe = new PictureBox(this);
-    iKabe->setObjectName(QStringLiteral("iKabe"));
-    iKabe->setGeometry(105, 93, 122, 115);
-    iKabe->setPlacement(PictureBox::Stretched);
-    auto *tevhid = new PictureBox(this);
-    tevhid->setObjectName(QStringLiteral("iKTevhid"));
-    tevhid->setGeometry(91, 16, 140, 55);
-    tevhid->setPicture(LoadBitmapResource(QStringLiteral("TEVHID")));
+    iKabe = builder.Build(kabe);
+    builder.Build(tevhid);
     builder.BuildAll(titleLabels);
     builder.Build(hatchBar);
 }
@@ -103,11 +101,11 @@ void SplashWindow::paintEvent(QPaintEvent *)
 {
     // Two bands inside the left and right edges, shading from the outer line to the inner one.
     QPainter painter(this);
-    const int bottom = height() - 6; // the lines end just above it
+    const int bottom = height() - BandBottomMargin;
     for (int n = 0; n < BandPairsDrawn; ++n) {
         const int i = FirstBandLine + n;
-        painter.setPen(QColor(12 * i, 128, 221));
-        painter.drawLine(i, 7, i, bottom - 1);
-        painter.drawLine(width() - i, 7, width() - i, bottom - 1);
+        painter.setPen(QColor(BandRedStep * i, 128, 221));
+        painter.drawLine(i, BandTop, i, bottom);
+        painter.drawLine(width() - i, BandTop, width() - i, bottom);
     }
 }

@@ -6,7 +6,7 @@ class PictureBox;
 
 // The splash window: a small panel on top of everything with the Kaaba, the declaration of
 // faith in calligraphy and the program's name, shown while the other windows are created. The
-// main window finds it by its object name "TfrmA" and caption "frmA" and hides it.
+// main window's opening timer hides it.
 class SplashWindow : public QWidget {
     Q_OBJECT
 

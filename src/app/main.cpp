@@ -29,6 +29,7 @@ int main(int argc, char *argv[])
     // The splash is on the screen, fully drawn, before anything else is made.
     SplashWindow splash;
     splash.ShowAndPaint();
+    WindowRegistry::SetSplash(&splash);
     StartupTrace::Mark("splash-painted");
 
     QApplication::setApplicationName(QStringLiteral("velor"));

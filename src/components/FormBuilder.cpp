@@ -3,6 +3,8 @@
 #include "platform/Content.h"
 #include "platform/Resources.h"
 
+#include <QKeySequence>
+
 namespace {
 
 // Pixels from the left edge to the caption: the title, "?" and "_", and "X".
@@ -160,10 +162,18 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
     GradientLook close = chrome;
     close.spacing = CloseButtonSpacing;
     const auto square = [&](int index) { return Place{stripWidth + 1 + index * (height + 1), 0, height, height}; };
-    return {
+    const TitleBarButtons made{
         MakeButton({stripName, u"", {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
         MakeButton({u"dHakkinda", u"", square(0), u"?", u"Hakkında", chrome, nullptr, showHints}),
         MakeButton({u"dKucult", u"", square(1), u"_", u"Küçült", chrome, nullptr, showHints}),
         MakeButton({u"dKapat", u"", square(2), u"X", u"Kapat", close, nullptr, showHints}),
     };
+    // "Kapat" alone would not say that the whole program ends.
+    made.close->setAccessibleName(QStringLiteral("Programı kapat"));
+    // F1 and "?" anywhere in the window press the about button, as its accelerator would.
+    made.about->grabShortcut(QKeySequence(Qt::Key_F1), Qt::WindowShortcut);
+    made.about->grabShortcut(QKeySequence(Qt::Key_Question), Qt::WindowShortcut);
+    // Where "?" needs Shift (Shift+/ on a US layout), the key comes with the modifier.
+    made.about->grabShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Question), Qt::WindowShortcut);
+    return made;
 }

@@ -135,8 +135,10 @@ struct PictureRow {
 // The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
 // square "?" (about), "_" (minimise) and "X" (close) buttons, each one pixel after the one
 // before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
-// italic of `fontPixels` in white. Hints ("Hakkında", "Küçült", "Kapat") are the buttons'
-// accessible names, and their tool tips where showHints is set.
+// italic of `fontPixels` in white. The strip is a static caption. Hints ("Hakkında", "Küçült",
+// "Kapat") are the buttons' tool tips where showHints is set; their accessible names are
+// "Hakkında", "Küçült" and "Programı kapat". F1 and "?" press the about button from anywhere in
+// the window.
 template <typename Form>
 struct TitleBarRow {
     const char16_t *stripName;

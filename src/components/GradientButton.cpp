@@ -6,7 +6,9 @@
 #include <QButtonGroup>
 #include <QCursor>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,11 +42,11 @@ QButtonGroup *GroupOf(QWidget *parent, int index)
 
 } // namespace
 
-GradientButton::GradientButton(QWidget *parent) : QAbstractButton(parent)
+GradientButton::GradientButton(QWidget *parent) : QAbstractButton(parent), AccessibleControl(static_cast<QWidget &>(*this))
 {
-    // A graphic control: it never takes the keyboard focus, paints all of itself, and reports
-    // pointer moves also while no mouse button is held.
-    setFocusPolicy(Qt::NoFocus);
+    // A graphic control: it paints all of itself and reports pointer moves also while no mouse
+    // button is held. Only the keyboard gives it the focus.
+    refreshFocusPolicy();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(25, 25);
@@ -192,6 +194,40 @@ void GradientButton::setVertical(bool value)
 void GradientButton::setWindowCaption(bool value)
 {
     WindowCaption = value;
+    refreshFocusPolicy();
+}
+
+QAccessible::Role GradientButton::defaultAccessibleRole() const
+{
+    return WindowCaption ? QAccessible::StaticText : QAccessible::Button;
+}
+
+QString GradientButton::accessibleCaption() const { return CaptionWithoutMnemonic(text()); }
+
+bool GradientButton::isClickHandled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::toggled));
+}
+
+void GradientButton::activate()
+{
+    if (isEnabled())
+        PressByKeyboard();
+}
+
+bool GradientButton::accessibleChecked() const { return isChecked() || AccessibleControl::accessibleChecked(); }
+
+void GradientButton::connectNotify(const QMetaMethod &signal)
+{
+    QAbstractButton::connectNotify(signal);
+    refreshFocusPolicy();
+}
+
+void GradientButton::disconnectNotify(const QMetaMethod &signal)
+{
+    QAbstractButton::disconnectNotify(signal);
+    refreshFocusPolicy();
 }
 
 QImage GradientButton::renderFace(qreal devicePixelRatio) const
@@ -247,6 +283,7 @@ void GradientButton::PaintFace(QPainter &canvas) const
                       sunken ? LightColor : ShadowColor);
     else if (!Flat && BevelWidth >= 1)
         DrawButtonEdge(canvas, client, sunken);
+    paintFocusRing(canvas, FontColor);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)
@@ -387,4 +424,34 @@ void GradientButton::changeEvent(QEvent *e)
     if (e->type() == QEvent::FontChange || e->type() == QEvent::EnabledChange)
         update();
     QAbstractButton::changeEvent(e);
+}
+
+void GradientButton::focusInEvent(QFocusEvent *e)
+{
+    noteFocusIn(*e);
+    QAbstractButton::focusInEvent(e);
+}
+
+void GradientButton::focusOutEvent(QFocusEvent *e)
+{
+    noteFocusOut(*e);
+    QAbstractButton::focusOutEvent(e);
+}
+
+void GradientButton::keyPressEvent(QKeyEvent *e)
+{
+    // Not QAbstractButton's: the arrows move nothing here, and every other key is the window's.
+    if (!takeActivationKey(*e))
+        e->ignore();
+}
+
+void GradientButton::keyReleaseEvent(QKeyEvent *e)
+{
+    if (!takeActivationKeyRelease(*e))
+        e->ignore();
+}
+
+bool GradientButton::focusNextPrevChild(bool next)
+{
+    return revealFocus() || QAbstractButton::focusNextPrevChild(next);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "platform/TColor.h"
 
 #include <QAbstractButton>
@@ -25,7 +26,11 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // Caption: QAbstractButton::setText; '&' marks the accelerator letter ("&&" shows one '&'):
 // Alt and the letter presses the button, and one turn of the event loop later releases and
 // clicks it. Font: QWidget::setFont; caption colour: setFontColor. Hint: setToolTip. Clicks:
-// QAbstractButton::clicked. The button takes no keyboard focus. Initial size 25 x 25.
+// QAbstractButton::clicked. Initial size 25 x 25.
+//
+// An acting button (the default; a title strip is a static caption) is reached with Tab, not
+// focused by a click, and pressed by Space or Enter while its focus ring shows; its accessible
+// name is the caption without '&' unless one is set, its description the hint.
 //
 //   auto *back = new GradientButton(panel);
 //   back->setText(u"«"_s);
@@ -33,7 +38,7 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 //   back->setShadowColor(clSkyBlue);
 //   back->setVertical(true);
 //   connect(back, &QAbstractButton::clicked, window, &Window::dBasaDonClick);
-class GradientButton : public QAbstractButton {
+class GradientButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -99,7 +104,8 @@ public:
     bool isVertical() const { return Vertical; }
     void setVertical(bool value);
 
-    // Title-strip mode: no pressed look and no drop-down menu. False.
+    // Title-strip mode: no pressed look and no drop-down menu; a static caption unless an
+    // accessible role is set. False.
     bool isWindowCaption() const { return WindowCaption; }
     void setWindowCaption(bool value);
 
@@ -108,6 +114,11 @@ public:
 
     // The off-screen picture of the current look, at the given device pixel ratio.
     QImage renderFace(qreal devicePixelRatio = 1.0) const;
+
+    QString accessibleCaption() const override;
+    bool isClickHandled() const override;
+    void activate() override;
+    bool accessibleChecked() const override;
 
 signals:
     // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
@@ -131,6 +142,14 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    bool focusNextPrevChild(bool next) override;
+    QAccessible::Role defaultAccessibleRole() const override;
 
 private:
     void JoinGroup();

@@ -2,6 +2,8 @@
 
 #include "KeyedBitmap.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,8 +23,9 @@ TColor ToTColor(const QColor &c)
 
 } // namespace
 
-OutlinedLabel::OutlinedLabel(QWidget *parent) : QLabel(parent)
+OutlinedLabel::OutlinedLabel(QWidget *parent) : QLabel(parent), AccessibleControl(static_cast<QWidget &>(*this))
 {
+    refreshFocusPolicy();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     QFont arial(u"Arial"_s);
@@ -294,6 +297,7 @@ void OutlinedLabel::paintEvent(QPaintEvent *)
         DrawKeyedBitmap(screen, 0, 0, picture, color());
     else
         screen.drawImage(QPoint(0, 0), picture);
+    paintFocusRing(screen, FontColor);
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent *e)
@@ -375,4 +379,66 @@ void OutlinedLabel::changeEvent(QEvent *e)
     }
     if (e->type() == QEvent::EnabledChange)
         update();
+}
+
+QAccessible::Role OutlinedLabel::defaultAccessibleRole() const
+{
+    return isClickHandled() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QString OutlinedLabel::accessibleCaption() const
+{
+    return ShowAccelChar ? CaptionWithoutMnemonic(text()) : text().trimmed();
+}
+
+bool OutlinedLabel::isClickHandled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&OutlinedLabel::clicked));
+}
+
+void OutlinedLabel::activate()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void OutlinedLabel::connectNotify(const QMetaMethod &signal)
+{
+    QLabel::connectNotify(signal);
+    refreshFocusPolicy();
+}
+
+void OutlinedLabel::disconnectNotify(const QMetaMethod &signal)
+{
+    QLabel::disconnectNotify(signal);
+    refreshFocusPolicy();
+}
+
+void OutlinedLabel::focusInEvent(QFocusEvent *e)
+{
+    noteFocusIn(*e);
+    QLabel::focusInEvent(e);
+}
+
+void OutlinedLabel::focusOutEvent(QFocusEvent *e)
+{
+    noteFocusOut(*e);
+    QLabel::focusOutEvent(e);
+}
+
+void OutlinedLabel::keyPressEvent(QKeyEvent *e)
+{
+    if (!takeActivationKey(*e))
+        QLabel::keyPressEvent(e);
+}
+
+void OutlinedLabel::keyReleaseEvent(QKeyEvent *e)
+{
+    if (!takeActivationKeyRelease(*e))
+        QLabel::keyReleaseEvent(e);
+}
+
+bool OutlinedLabel::focusNextPrevChild(bool next)
+{
+    return revealFocus() || QLabel::focusNextPrevChild(next);
 }

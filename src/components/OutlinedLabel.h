@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "ClickDetector.h"
 #include "platform/TColor.h"
 
@@ -16,11 +17,13 @@ enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
 // Caption: QLabel::setText ('&' underlines the next letter unless ShowAccelChar is off);
 // alignment (left, right, centre; the caption always starts at the top) and word wrap: QLabel's.
 // Font: QWidget::setFont (Arial 27 px at creation); caption colour: setFontColor. Hint:
-// setToolTip. Initial size 180 x 30, hand cursor, transparent.
+// setToolTip. Initial size 180 x 30, hand cursor, transparent. While something handles its
+// click it acts as a button (Tab reaches it, Space and Enter click it), otherwise it is a
+// static caption; setAccessibleRole chooses.
 //
 // The current look is TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor; the
 // OnMouse... properties hold the hover look that replaces it while the pointer is inside.
-class OutlinedLabel : public QLabel {
+class OutlinedLabel : public QLabel, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -89,6 +92,10 @@ public:
     // The off-screen picture of the current look (before keying), at the given pixel ratio.
     QImage renderLabel(qreal devicePixelRatio = 1.0) const;
 
+    QString accessibleCaption() const override;
+    bool isClickHandled() const override;
+    void activate() override;
+
 signals:
     // Raised after the label's own handling. Positions are in client coordinates.
     void mouseEnter();
@@ -108,6 +115,14 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    bool focusNextPrevChild(bool next) override;
+    QAccessible::Role defaultAccessibleRole() const override;
 
 private:
     struct Look {

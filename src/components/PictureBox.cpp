@@ -1,11 +1,16 @@
 #include "PictureBox.h"
 
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent), AccessibleControl(static_cast<QWidget &>(*this))
+{
+    refreshFocusPolicy();
+}
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
@@ -26,9 +31,16 @@ void PictureBox::setPlacement(Placement placement)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    PaintPicture(painter);
+    const QColor ring = palette().color(QPalette::WindowText);
+    paintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
+}
+
+void PictureBox::PaintPicture(QPainter &painter) const
+{
     if (Picture.isNull())
         return;
-    QPainter painter(this);
     switch (Place) {
     case TopLeft:
         painter.drawPixmap(QPoint(0, 0), Picture);
@@ -57,4 +69,61 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (Clicks.Release(*event, rect()))
         emit clicked();
+}
+
+QAccessible::Role PictureBox::defaultAccessibleRole() const
+{
+    return isClickHandled() ? QAccessible::Button : QAccessible::Graphic;
+}
+
+bool PictureBox::isClickHandled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+void PictureBox::activate()
+{
+    if (isEnabled())
+        emit clicked();
+}
+
+void PictureBox::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    refreshFocusPolicy();
+}
+
+void PictureBox::disconnectNotify(const QMetaMethod &signal)
+{
+    QWidget::disconnectNotify(signal);
+    refreshFocusPolicy();
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    noteFocusIn(*event);
+    QWidget::focusInEvent(event);
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    noteFocusOut(*event);
+    QWidget::focusOutEvent(event);
+}
+
+void PictureBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!takeActivationKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
+void PictureBox::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!takeActivationKeyRelease(*event))
+        QWidget::keyReleaseEvent(event);
+}
+
+bool PictureBox::focusNextPrevChild(bool next)
+{
+    return revealFocus() || QWidget::focusNextPrevChild(next);
 }

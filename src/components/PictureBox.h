@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "ClickDetector.h"
 
 #include <QPixmap>
@@ -8,12 +9,14 @@
 // A picture control. The picture is drawn at its own size (in device-independent pixels) at
 // the top left, or centred and cut at the edges, or stretched over the whole control; without
 // a picture the parent shows through. It reports clicks; one that is made transparent for the
-// mouse (Qt::WA_TransparentForMouseEvents) leaves them to what lies beneath.
+// mouse (Qt::WA_TransparentForMouseEvents) leaves them to what lies beneath. While something
+// handles its click it acts as a button (Tab reaches it, Space and Enter click it), otherwise
+// it is a picture; setAccessibleRole chooses (a RadioButton for a choice between pictures).
 //
 //   auto *posture = new PictureBox(panel);
 //   posture->setPlacement(PictureBox::Centered);
 //   posture->setPicture(pictures.Posture(slot));
-class PictureBox : public QWidget {
+class PictureBox : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -29,6 +32,10 @@ public:
     void setPlacement(Placement placement);
     Placement placement() const { return Place; }
 
+    QString accessibleCaption() const override { return {}; }
+    bool isClickHandled() const override;
+    void activate() override;
+
 signals:
     void clicked();
 
@@ -36,8 +43,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    bool focusNextPrevChild(bool next) override;
+    QAccessible::Role defaultAccessibleRole() const override;
 
 private:
+    void PaintPicture(QPainter &painter) const;
+
     QPixmap Picture;
     Placement Place = TopLeft;
     ClickDetector Clicks;

@@ -4,8 +4,9 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *parent) : QWidget(parent)
+Shape::Shape(QWidget *parent) : QWidget(parent), AccessibleControl(static_cast<QWidget &>(*this))
 {
+    refreshFocusPolicy();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -53,10 +54,29 @@ void Shape::paintEvent(QPaintEvent *)
         painter.setBrush(brush);
         const qreal inset = w / 2.0;
         painter.drawEllipse(QRectF(bounds).adjusted(inset, inset, -inset, -inset));
-        return;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        if (brush.style() != Qt::NoBrush)
+            painter.fillRect(bounds.adjusted(w, w, -w, -w), brush);
+        if (w > 0)
+            FillFrame(painter, bounds, w, PenColor);
     }
-    if (brush.style() != Qt::NoBrush)
-        painter.fillRect(bounds.adjusted(w, w, -w, -w), brush);
-    if (w > 0)
-        FillFrame(painter, bounds, w, PenColor);
+    paintFocusRing(painter, PenColor);
+}
+
+void Shape::focusInEvent(QFocusEvent *event)
+{
+    noteFocusIn(*event);
+    QWidget::focusInEvent(event);
+}
+
+void Shape::focusOutEvent(QFocusEvent *event)
+{
+    noteFocusOut(*event);
+    QWidget::focusOutEvent(event);
+}
+
+bool Shape::focusNextPrevChild(bool next)
+{
+    return revealFocus() || QWidget::focusNextPrevChild(next);
 }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "platform/TColor.h"
 
 #include <QWidget>
 
 // A rectangle or an ellipse with an optional pen and fill. A rectangle's pen lies wholly inside
 // its bounds (FillFrame), so a frame of width 4 covers the outer four pixels of each edge. A
-// shape only draws: clicks go to what lies beneath it.
+// shape only draws: clicks go to what lies beneath it, and a screen reader passes over it as a
+// border unless it is given a role (a heading band, say) and a name.
 //
 //   auto *frame = new Shape(window);
 //   frame->setGeometry(0, 27, 798, 551);
 //   frame->setPen(clSkyBlue, 4);
 //   frame->setNoBrush();
-class Shape : public QWidget {
+class Shape : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -26,8 +28,17 @@ public:
     void setBrush(TColor color, Qt::BrushStyle style = Qt::SolidPattern);
     void setNoBrush();
 
+    QString accessibleCaption() const override { return {}; }
+    bool isClickHandled() const override { return false; }
+    // A shape reports no clicks: there is nothing for a press to do.
+    void activate() override {}
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    QAccessible::Role defaultAccessibleRole() const override { return QAccessible::Border; }
 
 private:
     Kind ShapeKind = Rectangle;

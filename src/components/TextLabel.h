@@ -1,17 +1,20 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "ClickDetector.h"
 #include "platform/TColor.h"
 
 #include <QLabel>
 
 // A plain text label that reports clicks and the pointer's entry and exit, and whose font
-// colour is a colour value of the windows.
+// colour is a colour value of the windows. While something handles its click it acts as a
+// button (Tab reaches it, Space and Enter click it), otherwise it is static text;
+// setAccessibleRole chooses.
 //
 //   auto *label = new TextLabel(page);
 //   label->setFontColor(clBlue);
 //   connect(label, &TextLabel::clicked, form, &Form::lSbhClick);
-class TextLabel : public QLabel {
+class TextLabel : public QLabel, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -19,6 +22,10 @@ public:
 
     void setFontColor(TColor color);
     TColor fontColor() const { return FontColor; }
+
+    QString accessibleCaption() const override;
+    bool isClickHandled() const override;
+    void activate() override;
 
 signals:
     void clicked();
@@ -30,6 +37,15 @@ protected:
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    bool focusNextPrevChild(bool next) override;
+    QAccessible::Role defaultAccessibleRole() const override;
 
 private:
     TColor FontColor = clBlack;

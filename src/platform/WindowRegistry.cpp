@@ -9,6 +9,7 @@
 namespace {
 QPointer<QWidget> mainForm;
 QPointer<QDialog> aboutForm;
+QPointer<QWidget> splash;
 } // namespace
 
 namespace WindowRegistry {
@@ -20,6 +21,10 @@ QWidget *MainForm() { return mainForm; }
 void SetAboutForm(QDialog *form) { aboutForm = form; }
 
 QDialog *AboutForm() { return aboutForm; }
+
+void SetSplash(QWidget *window) { splash = window; }
+
+QWidget *Splash() { return splash; }
 
 int ShowAbout() { return aboutForm ? aboutForm->exec() : 0; }
 

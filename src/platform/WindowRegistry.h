@@ -6,9 +6,10 @@
 class QDialog;
 class QWidget;
 
-// The program's long-lived windows, as the guides need to reach them: the main window, whose
-// top-left corner the other windows move onto, and the about window, which every window's "?"
-// shows modally. Start-up registers them; tests may register stand-ins.
+// The program's long-lived windows, as the others need to reach them: the main window, whose
+// top-left corner the other windows move onto, the about window, which every window's "?"
+// shows modally, and the splash, which the main window's opening timer hides. Start-up
+// registers them; tests may register stand-ins.
 namespace WindowRegistry {
 
 void SetMainForm(QWidget *form);
@@ -16,6 +17,9 @@ QWidget *MainForm();
 
 void SetAboutForm(QDialog *form);
 QDialog *AboutForm();
+
+void SetSplash(QWidget *splash);
+QWidget *Splash();
 
 // Shows the about window modally; returns its result, or 0 when none is registered.
 int ShowAbout();

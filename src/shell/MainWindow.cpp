@@ -6,6 +6,7 @@
 #include "Placement.h"
 #include "RakatGrid.h"
 #include "MainWindowLayout.h"
+#include "MainWindowMetrics.h"
 #include "Thumbnails.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
@@ -13,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
+#include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 
 #include <QAction>
@@ -62,9 +64,6 @@ constexpr ActionRow actionRows[] = {
     {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
 };
 
-constexpr int ManMarkerLeft = 26;
-constexpr int WomanMarkerLeft = 89;
-
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
 } // namespace
@@ -73,7 +72,7 @@ MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Q
 {
     setObjectName(QStringLiteral("Tfrm"));
     setWindowTitle(QStringLiteral("VELOR"));
-    setFixedSize(MainWindowLayout::ClientSize);
+    setFixedSize(MainWindowMetrics::ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     CreateControls();
@@ -83,7 +82,7 @@ MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Q
 
     tmrAcilis = new QTimer(this);
     tmrAcilis->setObjectName(QStringLiteral("tmrAcilis"));
-    tmrAcilis->setInterval(2000);
+    tmrAcilis->setInterval(MainWindowMetrics::OpeningDelayMs);
     connect(tmrAcilis, &QTimer::timeout, this, &MainWindow::tmrAcilisTimer);
     tmrAcilis->start();
 
@@ -98,11 +97,12 @@ MainWindow::~MainWindow()
 
 void MainWindow::CreateControls()
 {
+    using namespace MainWindowMetrics;
     FormBuilder builder(this);
 
     pc = new QStackedWidget(this);
     pc->setObjectName(QStringLiteral("pc"));
-    pc->setGeometry(8, 31, 726, 502);
+    pc->setGeometry(PagesPlace);
     pc->setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < MainPageCount; ++i) {
         auto *page = new QWidget;
@@ -117,28 +117,28 @@ void MainWindow::CreateControls()
     // The heading strip of the home page shows, but nothing in it reacts to the mouse.
     auto *panel3 = new QWidget(home);
     panel3->setObjectName(QStringLiteral("Panel3"));
-    panel3->setGeometry(0, 0, 761, 44);
+    panel3->setGeometry(HeadingPlace);
     panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
     builder.AddParent(panel3->objectName(), panel3);
-    builder.Build(MainWindowLayout::HeadingBand());
+    builder.Build(MainWindowLayout::HeadingBand())->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     iE = new PictureBox(home);
     iE->setObjectName(QStringLiteral("iE"));
-    iE->setGeometry(26, 338, 57, 50);
+    iE->setGeometry(ManThumbnailPlace);
     iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
     iK = new PictureBox(home);
     iK->setObjectName(QStringLiteral("iK"));
-    iK->setGeometry(85, 338, 56, 50);
+    iK->setGeometry(WomanThumbnailPlace);
     iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
 
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     rbE = new QRadioButton(QStringLiteral("&E"), home);
     rbE->setObjectName(QStringLiteral("rbE"));
-    rbE->setGeometry(48, 314, 13, 18);
+    rbE->setGeometry(ManRadioPlace);
     rbE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
     rbK = new QRadioButton(QStringLiteral("&K"), home);
     rbK->setObjectName(QStringLiteral("rbK"));
-    rbK->setGeometry(106, 314, 13, 18);
+    rbK->setGeometry(WomanRadioPlace);
     rbK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
     rbK->setFocusPolicy(Qt::ClickFocus);
     for (QRadioButton *radio : {rbE, rbK}) {
@@ -150,10 +150,10 @@ void MainWindow::CreateControls()
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
     cbSesli = new QCheckBox(QStringLiteral(" Ses&li"), home);
     cbSesli->setObjectName(QStringLiteral("cbSesli"));
-    cbSesli->setGeometry(9, 403, 18, 18);
+    cbSesli->setGeometry(SoundCheckPlace);
     cbFSure = new QCheckBox(QStringLiteral(" Sû&releri Değiştir"), home);
     cbFSure->setObjectName(QStringLiteral("cbFSure"));
-    cbFSure->setGeometry(9, 419, 18, 17);
+    cbFSure->setGeometry(SurasCheckPlace);
     for (QCheckBox *box : {cbSesli, cbFSure}) {
         box->setFont(optionFont);
         SetTextColor(box, clSkyBlue);
@@ -162,7 +162,7 @@ void MainWindow::CreateControls()
 
     auto *panel1 = new QFrame(home);
     panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setGeometry(396, 308, 297, 176);
+    panel1->setGeometry(RakatPanelPlace);
     panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel1->setLineWidth(1);
     SetWhiteBackground(panel1);
@@ -172,39 +172,27 @@ void MainWindow::CreateControls()
     panel1->setPalette(bevel);
     builder.AddParent(panel1->objectName(), panel1);
 
-    for (const ShapeRow<MainWindow> &row : MainWindowLayout::Shapes())
-        builder.Build(row);
-    shEK = findChild<Shape *>(QStringLiteral("shEK"));
+    builder.BuildAll(MainWindowLayout::Shapes());
 
-    for (const TextLabelRow<MainWindow> &row : MainWindowLayout::TextLabels()) {
-        TextLabel *label = builder.Build(row);
-        if (row.parent != std::u16string_view(u"Panel1"))
+    for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
+        TextLabel *label = builder.Build(row.label);
+        if (row.content) {
+            label->setText(ContentText(Name(row.content)));
+            if (row.label.place.width == 0)
+                label->adjustSize();
+        }
+        if (label->parentWidget() != panel1)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
-    for (int row = 0; row < RakatRows; ++row) {
-        const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
-        auto *label = new TextLabel(panel1);
-        label->setObjectName(rowLabel.name);
-        label->setFont(rowFont);
-        label->setText(rowLabel.caption);
-        label->move(13, RakatRowLabelTop(row));
-        label->adjustSize();
-    }
-    const QFont cellFont = MakeFont({u"Tahoma", 15, true});
-    for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TextLabel(panel1);
-        label->setObjectName(cell.IsDash() ? QString() : cell.name);
-        label->setFont(cellFont);
-        label->setText(cell.caption);
-        label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
-        label->adjustSize();
-    }
+    CreateRakatTable(panel1);
 
+    for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
+        OutlinedLabel *label = builder.Build(row);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        OutlinedLabels.push_back(label);
+    }
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels())
-        builder.Build(row);
-    lSesli = findChild<OutlinedLabel *>(QStringLiteral("lSesli"));
-    lFSure = findChild<OutlinedLabel *>(QStringLiteral("lFSure"));
+        OutlinedLabels.push_back(builder.Build(row));
 
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
@@ -219,17 +207,53 @@ void MainWindow::CreateControls()
         edit->setFont(textFont);
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
-        edit->setPlainText(ContentText(edit->objectName()));
+        edit->setPlainText(ContentText(Name(row.content)));
     }
 
-    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::GradientButtons())
-        builder.Build(row);
-    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PartButtons())
-        builder.Build(row);
-    dBaslik = findChild<GradientButton *>(QStringLiteral("dBaslik"));
+    builder.Build(MainWindowLayout::TitleBar());
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::HoverButtons()) {
+        GradientButton *button = builder.Build(row);
+        connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
+        connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
+    }
+    builder.BuildAll(MainWindowLayout::PageButtons());
+    for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
+        GradientButton *button = builder.Build(row.button);
+        connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
+    }
+}
 
-    for (QWidget *child : panel3->findChildren<QWidget *>())
-        child->setAttribute(Qt::WA_TransparentForMouseEvents);
+// The rak'ah table: a label for each prayer time, which opens its page, and a count for each
+// of its parts, which walks through that part; a dash stands where a time has no such part.
+void MainWindow::CreateRakatTable(QWidget *panel)
+{
+    const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
+    for (int row = 0; row < RakatRows; ++row) {
+        const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
+        auto *label = new TextLabel(panel);
+        label->setObjectName(rowLabel.name);
+        label->setFont(rowFont);
+        label->setText(rowLabel.caption);
+        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(row));
+        label->adjustSize();
+        connect(label, &TextLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
+        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+    }
+    const QFont cellFont = MakeFont({u"Tahoma", 15, true});
+    for (const RakatCell &cell : RakatCells()) {
+        auto *label = new TextLabel(panel);
+        label->setObjectName(cell.name);
+        label->setFont(cellFont);
+        label->setText(cell.caption);
+        label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
+        label->adjustSize();
+        if (cell.IsDash())
+            continue;
+        connect(label, &TextLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
+        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
+        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+    }
 }
 
 void MainWindow::CreateActions()
@@ -245,54 +269,6 @@ void MainWindow::CreateActions()
 
 void MainWindow::ConnectHandlers()
 {
-    const auto button = [this](const QString &name) { return findChild<GradientButton *>(name); };
-    const auto label = [this](const QString &name) { return findChild<TextLabel *>(name); };
-
-    connect(button(QStringLiteral("dSabah")), &QAbstractButton::clicked, this, &MainWindow::dSabahClick);
-    connect(button(QStringLiteral("dOgle")), &QAbstractButton::clicked, this, &MainWindow::dOgleClick);
-    connect(button(QStringLiteral("dIkindi")), &QAbstractButton::clicked, this, &MainWindow::dIkindiClick);
-    connect(button(QStringLiteral("dAksam")), &QAbstractButton::clicked, this, &MainWindow::dAksamClick);
-    connect(button(QStringLiteral("dYatsi")), &QAbstractButton::clicked, this, &MainWindow::dYatsiClick);
-    connect(label(QStringLiteral("lSbh")), &TextLabel::clicked, this, &MainWindow::dSabahClick);
-    connect(label(QStringLiteral("lOgle")), &TextLabel::clicked, this, &MainWindow::dOgleClick);
-    connect(label(QStringLiteral("likindi")), &TextLabel::clicked, this, &MainWindow::dIkindiClick);
-    connect(label(QStringLiteral("lAksam")), &TextLabel::clicked, this, &MainWindow::dAksamClick);
-    connect(label(QStringLiteral("lYatsi")), &TextLabel::clicked, this, &MainWindow::dYatsiClick);
-    for (int page = 1; page < MainPageCount; ++page)
-        connect(button(QStringLiteral("dGeri%1").arg(page)), &QAbstractButton::clicked, this, &MainWindow::dGeri1Click);
-
-    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PartButtons()) {
-        GradientButton *part = button(Name(row.name));
-        connect(part, &QAbstractButton::clicked, this, [this, part] { dv1sClick(part); });
-    }
-    for (const RakatCell &cell : RakatCells()) {
-        if (cell.IsDash())
-            continue;
-        TextLabel *count = label(cell.name);
-        connect(count, &TextLabel::clicked, this, [this, count] { lv1sClick(count); });
-    }
-    for (const RakatRow &row : RakatRowLabels()) {
-        TextLabel *rowLabel = label(row.name);
-        connect(rowLabel, &TextLabel::mouseEntered, this, [this, rowLabel] { lSbhMouseEnter(rowLabel); });
-        connect(rowLabel, &TextLabel::mouseLeft, this, [this, rowLabel] { lSbhMouseLeave(rowLabel); });
-    }
-    for (const RakatCell &cell : RakatCells()) {
-        if (cell.IsDash())
-            continue;
-        TextLabel *count = label(cell.name);
-        connect(count, &TextLabel::mouseEntered, this, [this, count] { lSbhMouseEnter(count); });
-        connect(count, &TextLabel::mouseLeft, this, [this, count] { lSbhMouseLeave(count); });
-    }
-    for (const char16_t *name : MainWindowLayout::HoverButtons()) {
-        GradientButton *hover = button(Name(name));
-        connect(hover, &GradientButton::mouseEnter, this, [this, hover] { dSabahMouseEnter(hover); });
-        connect(hover, &GradientButton::mouseLeave, this, [this, hover] { dSabahMouseLeave(hover); });
-    }
-    for (const char16_t *name : {u"dAbdest", u"dGusl"}) {
-        GradientButton *ablution = button(Name(name));
-        connect(ablution, &QAbstractButton::clicked, this, [this, ablution] { dAbdestClick(ablution); });
-    }
-
     connect(rbE, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             rbEClick();
@@ -305,8 +281,6 @@ void MainWindow::ConnectHandlers()
     connect(iK, &PictureBox::clicked, this, &MainWindow::iKClick);
     connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
     connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
-    connect(lSesli, &OutlinedLabel::clicked, this, &MainWindow::lSesliClick);
-    connect(lFSure, &OutlinedLabel::clicked, this, &MainWindow::lFSureClick);
 
     connect(dBaslik, &GradientButton::mouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
@@ -314,9 +288,6 @@ void MainWindow::ConnectHandlers()
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
     connect(dBaslik, &GradientButton::mouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
-    connect(button(QStringLiteral("dHakkinda")), &QAbstractButton::clicked, this, &MainWindow::dHakkindaClick);
-    connect(button(QStringLiteral("dKucult")), &QAbstractButton::clicked, this, &MainWindow::dKucultClick);
-    connect(button(QStringLiteral("dKapat")), &QAbstractButton::clicked, this, &MainWindow::dKapatClick);
 }
 
 MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
@@ -324,7 +295,7 @@ MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->curren
 void MainWindow::ShowPage(MainPage page)
 {
     pc->setCurrentIndex(static_cast<int>(page));
-    qCDebug(lcShell) << "page" << pc->currentWidget()->objectName();
+    qCDebug(lcShell) << "page" << QStringLiteral("ts%1").arg(static_cast<int>(page));
 }
 
 QAction *MainWindow::Action(MainKey key) const
@@ -348,8 +319,8 @@ void MainWindow::FormCreate()
     }
     ShowPage(MainPage::ts0);
     // The outlined labels only show text here; they keep the ordinary pointer.
-    for (const char16_t *name : MainWindowLayout::OutlinedLabelNames())
-        findChild<OutlinedLabel *>(Name(name))->setCursor(Qt::ArrowCursor);
+    for (OutlinedLabel *label : OutlinedLabels)
+        label->setCursor(Qt::ArrowCursor);
     DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
@@ -378,15 +349,13 @@ void MainWindow::Run(NavHandler handler)
         ShowPage(outcome.page);
         break;
     case NavOutcome::Walk:
-        WalkPart(outcome.part);
+        dv1sClick(outcome.part);
         break;
     case NavOutcome::Close:
         close();
         break;
     }
 }
-
-void MainWindow::WalkPart(const QString &part) { dv1sClick(findChild<GradientButton *>(part)); }
 
 void MainWindow::dSabahClick() { Run(NavHandler::dSabahClick); }
 void MainWindow::dOgleClick() { Run(NavHandler::dOgleClick); }
@@ -402,47 +371,35 @@ void MainWindow::aSonSExecute() { Run(NavHandler::aSonSExecute); }
 void MainWindow::ailkSExecute() { Run(NavHandler::ailkSExecute); }
 void MainWindow::aVExecute() { Run(NavHandler::aVExecute); }
 
-void MainWindow::dv1sClick(QObject *Sender)
+void MainWindow::dv1sClick(const QString &part)
 {
     SharedGlobals &globals = Globals();
-    globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "GradientButton") == 0)
-        globals.SelectedPart = Sender->objectName();
+    globals.SelectedPart = part;
     qCDebug(lcShell) << "walkthrough" << globals.SelectedPart;
     Guides.ShowWalkthrough(this);
 }
 
-void MainWindow::lv1sClick(QObject *Sender)
-{
-    for (const RakatCell &cell : RakatCells()) {
-        if (!cell.IsDash() && Sender->objectName() == cell.name) {
-            WalkPart(cell.PartButton());
-            return;
-        }
-    }
-}
+void MainWindow::lv1sClick(const RakatCell &cell) { dv1sClick(cell.part); }
 
-void MainWindow::dAbdestClick(QObject *Sender)
+void MainWindow::dAbdestClick(const QString &guide)
 {
     SharedGlobals &globals = Globals();
-    globals.SelectedPart = QStringLiteral(" ");
-    if (Sender && qstrcmp(Sender->metaObject()->className(), "GradientButton") == 0)
-        globals.SelectedPart = Sender->objectName();
+    globals.SelectedPart = guide;
     qCDebug(lcShell) << "ablution" << globals.SelectedPart;
     Guides.ShowAblution(this);
 }
 
-void MainWindow::aAbdestExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dAbdest"))); }
+void MainWindow::aAbdestExecute() { dAbdestClick(QStringLiteral("dAbdest")); }
 
-void MainWindow::aGusulExecute() { dAbdestClick(findChild<GradientButton *>(QStringLiteral("dGusl"))); }
+void MainWindow::aGusulExecute() { dAbdestClick(QStringLiteral("dGusl")); }
 
 void MainWindow::rbEClick()
 {
     if (rbE->isChecked()) {
-        shEK->move(ManMarkerLeft, shEK->y());
+        shEK->move(MainWindowMetrics::ManMarkerLeft, shEK->y());
         Globals().WomanMode = false;
     } else {
-        shEK->move(WomanMarkerLeft, shEK->y());
+        shEK->move(MainWindowMetrics::WomanMarkerLeft, shEK->y());
         Globals().WomanMode = true;
     }
 }
@@ -465,29 +422,13 @@ void MainWindow::lSesliClick()
 
 void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
-void MainWindow::lSbhMouseEnter(QObject *Sender)
-{
-    if (auto *label = qobject_cast<TextLabel *>(Sender))
-        label->setFontColor(clBlue);
-}
+void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::lSbhMouseLeave(QObject *Sender)
-{
-    if (auto *label = qobject_cast<TextLabel *>(Sender))
-        label->setFontColor(clBlack);
-}
+void MainWindow::lSbhMouseLeave(TextLabel *Sender) { Sender->setFontColor(clBlack); }
 
-void MainWindow::dSabahMouseEnter(QObject *Sender)
-{
-    if (auto *button = qobject_cast<GradientButton *>(Sender))
-        button->setFontColor(clBlue);
-}
+void MainWindow::dSabahMouseEnter(GradientButton *Sender) { Sender->setFontColor(clBlue); }
 
-void MainWindow::dSabahMouseLeave(QObject *Sender)
-{
-    if (auto *button = qobject_cast<GradientButton *>(Sender))
-        button->setFontColor(clBlack);
-}
+void MainWindow::dSabahMouseLeave(GradientButton *Sender) { Sender->setFontColor(clBlack); }
 
 void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
 {
@@ -531,15 +472,11 @@ void MainWindow::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
 void MainWindow::tmrAcilisTimer()
 {
     tmrAcilis->stop();
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("TfrmA") && window->windowTitle() == QLatin1String("frmA")) {
-            window->hide();
-            qCDebug(lcShell) << "splash hidden";
-            break;
-        }
+    if (QWidget *splash = WindowRegistry::Splash()) {
+        splash->hide();
+        qCDebug(lcShell) << "splash hidden";
     }
     delete tmrAcilis;
-    QCoreApplication::processEvents();
     if (Globals().SoundOn)
         Guides.PrimeRecitation();
 }

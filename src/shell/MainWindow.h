@@ -7,8 +7,10 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class GuideOpener;
+struct RakatCell;
 class QAction;
 class QCheckBox;
 class QRadioButton;
@@ -18,6 +20,7 @@ class PictureBox;
 class GradientButton;
 class OutlinedLabel;
 class Shape;
+class TextLabel;
 class DragOutline;
 
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
@@ -49,14 +52,16 @@ public:
     void dYatsiClick();
     void dGeri1Click();
     void KapatExecute();
-    void dv1sClick(QObject *Sender);
-    void lv1sClick(QObject *Sender);
+    // Walks through the prayer part `part` (a whole time or one part of it).
+    void dv1sClick(const QString &part);
+    void lv1sClick(const RakatCell &cell);
     void aTExecute();
     void aFExecute();
     void aSonSExecute();
     void ailkSExecute();
     void aVExecute();
-    void dAbdestClick(QObject *Sender);
+    // Opens the ablution guide `guide`: "dAbdest" (ablution) or "dGusl" (full ablution).
+    void dAbdestClick(const QString &guide);
     void aAbdestExecute();
     void aGusulExecute();
     void rbEClick();
@@ -66,10 +71,10 @@ public:
     void cbFSureClick();
     void lSesliClick();
     void lFSureClick();
-    void lSbhMouseEnter(QObject *Sender);
-    void lSbhMouseLeave(QObject *Sender);
-    void dSabahMouseEnter(QObject *Sender);
-    void dSabahMouseLeave(QObject *Sender);
+    void lSbhMouseEnter(TextLabel *Sender);
+    void lSbhMouseLeave(TextLabel *Sender);
+    void dSabahMouseEnter(GradientButton *Sender);
+    void dSabahMouseLeave(GradientButton *Sender);
     void dBaslikMouseDown(Qt::MouseButton Button, QPoint At);
     void dBaslikMouseMove(QPoint At);
     void dBaslikMouseUp(Qt::MouseButton Button, QPoint At);
@@ -87,12 +92,15 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The layout's rows fill the controls below.
+    friend struct MainWindowRows;
+
     void CreateControls();
+    void CreateRakatTable(QWidget *panel);
     void CreateActions();
     void ConnectHandlers();
     void DrawThumbnails();
     void Run(NavHandler handler);
-    void WalkPart(const QString &part);
     bool HandleKey(QEvent *event);
 
     GuideOpener &Guides;
@@ -109,6 +117,8 @@ private:
     OutlinedLabel *lSesli = nullptr;
     QCheckBox *cbFSure = nullptr;
     OutlinedLabel *lFSure = nullptr;
+    // The outlined labels, which only show text.
+    std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
     std::array<QAction *, 18> Actions{};
 

@@ -1,18 +1,17 @@
 #include "MainWindowLayout.h"
 
-namespace MainWindowLayout {
+#include "MainWindow.h"
+
 namespace {
 
-constexpr FontLook TitleFont{u"Arial", 19, true, true, clWhite};
+using W = MainWindow;
+
 constexpr FontLook HomeButtonFont{u"Times New Roman", 19, true, false, clBlack};
 constexpr FontLook PartButtonFont{u"Times New Roman", 16, true, false, clBlack};
 constexpr FontLook BackButtonFont{u"Tahoma", 16, true, false, clBlack};
 constexpr FontLook PageTitleFont{u"Tahoma", 16, true, false, clBlack};
 constexpr FontLook TextFont{u"Tahoma", 12, true, false, clBlue};
 
-constexpr GradientLook TitleStripLook{TitleFont, TitleLightColor, TitleShadowColor, blGlyphRight, 10, false, true, 1};
-constexpr GradientLook ChromeLook{TitleFont, TitleLightColor, clBlack, blGlyphRight, 6, false, false, 0, true};
-constexpr GradientLook CloseLook{TitleFont, TitleLightColor, clBlack, blGlyphRight, 5, false, false, 0, true};
 constexpr GradientLook PrayerTimeLook{HomeButtonFont, clWhite, clActiveCaption, blGlyphTop, 1, true, false, 0, true};
 constexpr GradientLook AblutionLook{HomeButtonFont, clSkyBlue, clWhite, blGlyphTop, 1, true, false, 0, true};
 constexpr GradientLook HeadingBandLook{{u"Tahoma", 12}, clWhite, clSkyBlue, blGlyphTop, 10, false, true, 1};
@@ -28,143 +27,151 @@ constexpr OutlinedLook PageLabelLook{{u"Tahoma", 19, false, false, clWhite}, clS
 constexpr TextLook ParagraphLook{TextFont, true};
 constexpr TextLook SummaryLook{TextFont};
 constexpr TextLook GridHeaderLook{{u"Tahoma", 12, true, false, clWhite}, true, Qt::AlignHCenter | Qt::AlignTop};
-constexpr TextLook RowLabelLook{{u"Times New Roman", 15, true, false, clBlack}};
-constexpr TextLook CellLook{{u"Tahoma", 15, true, false, clBlack}};
 
-constexpr ShapeRow<MainWindow> shapes[] = {
-    {u"Shape11", u"", {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
-    // The man/woman marker around the chosen thumbnail.
-    {u"shEK", u"ts0", {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush},
-    // The rak'ah table: header band, row bands, column frames and the two circles.
-    {u"shHeader", u"Panel1", {72, 8, 217, 41}, Shape::Rectangle, clSilver, 1, GridHeaderColor, Qt::SolidPattern},
-    {u"shRow1", u"Panel1", {8, 48, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shRow2", u"Panel1", {8, 72, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
-    {u"shRow3", u"Panel1", {8, 96, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shRow4", u"Panel1", {8, 120, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
-    {u"shRow5", u"Panel1", {8, 144, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
-    {u"shFarzColumn", u"Panel1", {179, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
-    {u"shFirstColumn", u"Panel1", {72, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
-    {u"shCircleBack", u"Panel1", {15, 5, 36, 39}, Shape::Ellipse, clSkyBlue, 1, clSilver, Qt::SolidPattern},
-    {u"shCircleFront", u"Panel1", {11, 8, 45, 32}, Shape::Ellipse, clWhite, 1, clSkyBlue, Qt::SolidPattern},
+} // namespace
+
+// The tables whose rows fill the window's own controls.
+struct MainWindowRows {
+    // The window's chrome: the strip "VELOR " by which it is dragged, then "?", "_" and "X".
+    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::dBaslik, nullptr, nullptr, nullptr,
+                                               &W::dHakkindaClick, &W::dKucultClick, &W::dKapatClick};
+
+    static constexpr ShapeRow<MainWindow> shapes[] = {
+        {u"Shape11", u"", {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
+        // The man/woman marker around the chosen thumbnail.
+        {u"shEK", u"ts0", {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush, &W::shEK},
+        // The rak'ah table: header band, row bands, column frames and the two circles.
+        {u"shHeader", u"Panel1", {72, 8, 217, 41}, Shape::Rectangle, clSilver, 1, GridHeaderColor, Qt::SolidPattern},
+        {u"shRow1", u"Panel1", {8, 48, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+        {u"shRow2", u"Panel1", {8, 72, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
+        {u"shRow3", u"Panel1", {8, 96, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+        {u"shRow4", u"Panel1", {8, 120, 281, 25}, Shape::Rectangle, clSilver, 1, clWhite, Qt::SolidPattern},
+        {u"shRow5", u"Panel1", {8, 144, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
+        {u"shFarzColumn", u"Panel1", {179, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
+        {u"shFirstColumn", u"Panel1", {72, 8, 55, 161}, Shape::Rectangle, clSilver, 1, clWhite, Qt::NoBrush},
+        {u"shCircleBack", u"Panel1", {15, 5, 36, 39}, Shape::Ellipse, clSkyBlue, 1, clSilver, Qt::SolidPattern},
+        {u"shCircleFront", u"Panel1", {11, 8, 45, 32}, Shape::Ellipse, clWhite, 1, clSkyBlue, Qt::SolidPattern},
+    };
+
+    static constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
+        {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", u"Ses Özellikleri Açık/Kapalı (Alt+L)", &OptionLook,
+         &W::lSesli, &W::lSesliClick},
+        {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)",
+         &OptionLook, &W::lFSure, &W::lFSureClick},
+        {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
+        {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+        {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
+        {u"KavrelLabel5", u"ts2", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+        {u"KavrelLabel8", u"ts3", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
+        {u"KavrelLabel7", u"ts3", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+        {u"KavrelLabel10", u"ts4", {-3, 40}, u" Vakti", nullptr, &PageLabelLook},
+        {u"KavrelLabel9", u"ts4", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+        {u"KavrelLabel12", u"ts5", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
+        {u"KavrelLabel11", u"ts5", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+    };
 };
 
-constexpr GradientButtonRow<MainWindow> buttons[] = {
-    {u"dBaslik", u"", {0, 0, 662, 25}, u"VELOR ", nullptr, &TitleStripLook},
-    {u"dHakkinda", u"", {663, 0, 25, 25}, u"?", u"Hakkında", &ChromeLook},
-    {u"dKucult", u"", {689, 0, 25, 25}, u"_", u"Küçült", &ChromeLook},
-    {u"dKapat", u"", {715, 0, 25, 25}, u"X", u"Kapat", &CloseLook},
-    {u"dSabah", u"ts0", {627, 48, 88, 33}, u"   &SABAH", u"Sabah namazı (S)", &PrayerTimeLook},
-    {u"dOgle", u"ts0", {627, 88, 88, 33}, u"  &ÖĞLE", u"Öğle namazı (Ö)", &PrayerTimeLook},
-    {u"dIkindi", u"ts0", {627, 128, 88, 33}, u"  &İKİNDİ", u"İkindi namazı (I)", &PrayerTimeLook},
-    {u"dAksam", u"ts0", {627, 168, 88, 33}, u"   &AKŞAM", u"Akşam namazı  (A)", &PrayerTimeLook},
-    {u"dYatsi", u"ts0", {627, 208, 88, 33}, u"   &YATSI", u"Yatsı namazı (Y)", &PrayerTimeLook},
-    {u"dGusl", u"ts0", {8, 137, 89, 33}, u"   &Gusül", u"Gusül Abdesti (G)", &AblutionLook},
-    {u"dAbdest", u"ts0", {8, 217, 89, 34}, u"   A&bdest", u"Namaz Abdesti (B)", &AblutionLook},
+namespace MainWindowLayout {
+namespace {
+
+
+constexpr GradientButtonRow<MainWindow> headingBand{u"KavrelGradientButton6", u"Panel3", {-1, -8, 716, 41}, u"",
+                                                    nullptr, &HeadingBandLook};
+
+constexpr GradientButtonRow<MainWindow> hoverButtons[] = {
+    {u"dSabah", u"ts0", {627, 48, 88, 33}, u"   &SABAH", u"Sabah namazı (S)", &PrayerTimeLook, nullptr, &W::dSabahClick},
+    {u"dOgle", u"ts0", {627, 88, 88, 33}, u"  &ÖĞLE", u"Öğle namazı (Ö)", &PrayerTimeLook, nullptr, &W::dOgleClick},
+    {u"dIkindi", u"ts0", {627, 128, 88, 33}, u"  &İKİNDİ", u"İkindi namazı (I)", &PrayerTimeLook, nullptr,
+     &W::dIkindiClick},
+    {u"dAksam", u"ts0", {627, 168, 88, 33}, u"   &AKŞAM", u"Akşam namazı  (A)", &PrayerTimeLook, nullptr,
+     &W::dAksamClick},
+    {u"dYatsi", u"ts0", {627, 208, 88, 33}, u"   &YATSI", u"Yatsı namazı (Y)", &PrayerTimeLook, nullptr,
+     &W::dYatsiClick},
+    {u"dGusl", u"ts0", {8, 137, 89, 33}, u"   &Gusül", u"Gusül Abdesti (G)", &AblutionLook, nullptr, &W::aGusulExecute},
+    {u"dAbdest", u"ts0", {8, 217, 89, 34}, u"   A&bdest", u"Namaz Abdesti (B)", &AblutionLook, nullptr,
+     &W::aAbdestExecute},
+};
+
+constexpr GradientButtonRow<MainWindow> pageButtons[] = {
     {u"KavrelGradientButton1", u"ts1", {0, 0, 622, 33}, u"SABAH NAMAZI", nullptr, &PageTitleLook},
     {u"KavrelGradientButton2", u"ts2", {0, 0, 622, 33}, u"ÖĞLE NAMAZI", nullptr, &PageTitleLook},
     {u"KavrelGradientButton3", u"ts3", {0, 0, 622, 33}, u"İKİNDİ NAMAZI", nullptr, &PageTitleLook},
     {u"KavrelGradientButton4", u"ts4", {0, 0, 622, 33}, u"AKŞAM NAMAZI", nullptr, &PageTitleLook},
     {u"KavrelGradientButton5", u"ts5", {0, 0, 622, 33}, u"YATSI NAMAZI", nullptr, &PageTitleLook},
-    {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
-    {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
-    {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
-    {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
-    {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+    {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
+    {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
+    {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
+    {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
+    {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
 };
 
-constexpr GradientButtonRow<MainWindow> headingBand{u"KavrelGradientButton6", u"Panel3", {-1, -8, 716, 41}, u"", nullptr,
-                                       &HeadingBandLook};
-
-constexpr GradientButtonRow<MainWindow> partButtons[] = {
-    {u"dv1", u"ts1", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
-    {u"dv1s", u"ts1", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook},
-    {u"dv1f", u"ts1", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook},
-    {u"dv2", u"ts2", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
-    {u"dv2s1", u"ts2", {627, 88, 89, 33}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook},
-    {u"dv2f", u"ts2", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook},
-    {u"dv2s2", u"ts2", {627, 168, 89, 33}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook},
-    {u"dv3", u"ts3", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
-    {u"dv3s", u"ts3", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook},
-    {u"dv3f", u"ts3", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook},
+constexpr PartButtonRow partButtons[] = {
+    {{u"dv1", u"ts1", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv1"},
+    {{u"dv1s", u"ts1", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv1s"},
+    {{u"dv1f", u"ts1", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv1f"},
+    {{u"dv2", u"ts2", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv2"},
+    {{u"dv2s1", u"ts2", {627, 88, 89, 33}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, u"dv2s1"},
+    {{u"dv2f", u"ts2", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv2f"},
+    {{u"dv2s2", u"ts2", {627, 168, 89, 33}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, u"dv2s2"},
+    {{u"dv3", u"ts3", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv3"},
+    {{u"dv3s", u"ts3", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv3s"},
+    {{u"dv3f", u"ts3", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv3f"},
     // On the Akşam page the farz comes before the sünnet.
-    {u"dv4", u"ts4", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
-    {u"dv4f", u"ts4", {627, 88, 89, 33}, u"&Farz", u"Farz (F)", &PartLook},
-    {u"dv4s", u"ts4", {627, 128, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook},
-    {u"dv5", u"ts5", {627, 41, 89, 32}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook},
-    {u"dv5s1", u"ts5", {627, 81, 89, 32}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook},
-    {u"dv5f", u"ts5", {627, 121, 89, 32}, u"&Farz", u"Farz (F)", &PartLook},
-    {u"dv5s2", u"ts5", {627, 161, 89, 32}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook},
-    {u"dv5v", u"ts5", {627, 201, 89, 33}, u"&Vitr", u"Vitr (V)", &PartLook},
+    {{u"dv4", u"ts4", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv4"},
+    {{u"dv4f", u"ts4", {627, 88, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv4f"},
+    {{u"dv4s", u"ts4", {627, 128, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv4s"},
+    {{u"dv5", u"ts5", {627, 41, 89, 32}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv5"},
+    {{u"dv5s1", u"ts5", {627, 81, 89, 32}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, u"dv5s1"},
+    {{u"dv5f", u"ts5", {627, 121, 89, 32}, u"&Farz", u"Farz (F)", &PartLook}, u"dv5f"},
+    {{u"dv5s2", u"ts5", {627, 161, 89, 32}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, u"dv5s2"},
+    {{u"dv5v", u"ts5", {627, 201, 89, 33}, u"&Vitr", u"Vitr (V)", &PartLook}, u"dv5v"},
 };
 
-constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
+constexpr OutlinedLabelRow<MainWindow> headingLabels[] = {
     {u"KavrelLabel1", u"Panel3", {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", nullptr, &HeadingLook},
     {u"KavrelLabel2", u"Panel3", {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", nullptr, &SchoolLook},
-    {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", u"Ses Özellikleri Açık/Kapalı (Alt+L)", &OptionLook},
-    {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)",
-     &OptionLook},
-    {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-    {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-    {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-    {u"KavrelLabel5", u"ts2", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-    {u"KavrelLabel8", u"ts3", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-    {u"KavrelLabel7", u"ts3", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-    {u"KavrelLabel10", u"ts4", {-3, 40}, u" Vakti", nullptr, &PageLabelLook},
-    {u"KavrelLabel9", u"ts4", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-    {u"KavrelLabel12", u"ts5", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-    {u"KavrelLabel11", u"ts5", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
 };
 
-// Texts without a caption here come from the content resource named after the control.
-constexpr TextLabelRow<MainWindow> textLabels[] = {
-    {u"Label14", u"ts0", {8, 49, 610, 101}, nullptr, &ParagraphLook},
-    {u"Label15", u"ts0", {120, 132, 498, 107}, nullptr, &ParagraphLook},
-    {u"Label18", u"ts0", {119, 218, 499, 80}, nullptr, &ParagraphLook},
-    {u"lHeader1", u"Panel1", {77, 15, 46, 29}, u"İLK SÜNNET", &GridHeaderLook},
-    {u"lHeader2", u"Panel1", {130, 24, 45, 20}, u"FARZ", &GridHeaderLook},
-    {u"lHeader3", u"Panel1", {184, 15, 46, 29}, u"SON SÜNNET", &GridHeaderLook},
-    {u"lHeader4", u"Panel1", {238, 24, 45, 20}, u"VACİB", &GridHeaderLook},
-    {u"Label30", u"ts1", {8, 72, 610, 85}, nullptr, &ParagraphLook},
-    {u"Label8", u"ts1", {80, 176}, nullptr, &SummaryLook},
-    {u"Label31", u"ts2", {8, 80, 610, 84}, nullptr, &ParagraphLook},
-    {u"Label9", u"ts2", {80, 176}, nullptr, &SummaryLook},
-    {u"Label32", u"ts3", {8, 80, 610, 84}, nullptr, &ParagraphLook},
-    {u"Label10", u"ts3", {80, 176}, nullptr, &SummaryLook},
-    {u"Label33", u"ts4", {8, 72, 610, 92}, nullptr, &ParagraphLook},
-    {u"Label11", u"ts4", {80, 176}, nullptr, &SummaryLook},
-    {u"Label34", u"ts5", {8, 64, 610, 100}, nullptr, &ParagraphLook},
-    {u"Label7", u"ts5", {80, 176}, nullptr, &SummaryLook},
+// A label with a content name shows that content text.
+constexpr ContentLabelRow textLabels[] = {
+    {{u"Label14", u"ts0", {8, 49, 610, 101}, u"", &ParagraphLook}, u"home-prayer"},
+    {{u"Label15", u"ts0", {120, 132, 498, 107}, u"", &ParagraphLook}, u"home-obligations"},
+    {{u"Label18", u"ts0", {119, 218, 499, 80}, u"", &ParagraphLook}, u"home-ablution"},
+    {{u"lHeader1", u"Panel1", {77, 15, 46, 29}, u"İLK SÜNNET", &GridHeaderLook}},
+    {{u"lHeader2", u"Panel1", {130, 24, 45, 20}, u"FARZ", &GridHeaderLook}},
+    {{u"lHeader3", u"Panel1", {184, 15, 46, 29}, u"SON SÜNNET", &GridHeaderLook}},
+    {{u"lHeader4", u"Panel1", {238, 24, 45, 20}, u"VACİB", &GridHeaderLook}},
+    {{u"Label30", u"ts1", {8, 72, 610, 85}, u"", &ParagraphLook}, u"time-sabah"},
+    {{u"Label8", u"ts1", {80, 176}, u"", &SummaryLook}, u"rakats-sabah"},
+    {{u"Label31", u"ts2", {8, 80, 610, 84}, u"", &ParagraphLook}, u"time-ogle"},
+    {{u"Label9", u"ts2", {80, 176}, u"", &SummaryLook}, u"rakats-ogle"},
+    {{u"Label32", u"ts3", {8, 80, 610, 84}, u"", &ParagraphLook}, u"time-ikindi"},
+    {{u"Label10", u"ts3", {80, 176}, u"", &SummaryLook}, u"rakats-ikindi"},
+    {{u"Label33", u"ts4", {8, 72, 610, 92}, u"", &ParagraphLook}, u"time-aksam"},
+    {{u"Label11", u"ts4", {80, 176}, u"", &SummaryLook}, u"rakats-aksam"},
+    {{u"Label34", u"ts5", {8, 64, 610, 100}, u"", &ParagraphLook}, u"time-yatsi"},
+    {{u"Label7", u"ts5", {80, 176}, u"", &SummaryLook}, u"rakats-yatsi"},
 };
 
 constexpr RichEditRow richEdits[] = {
-    {u"re1", u"ts1", {8, 207, 706, 285}, false},
-    {u"re2", u"ts2", {8, 207, 706, 285}, false},
-    {u"re3", u"ts3", {8, 207, 706, 285}, false},
-    {u"re4", u"ts4", {8, 207, 706, 285}, false},
-    {u"RichEdit1", u"ts5", {8, 241, 706, 249}, true},
-};
-
-constexpr const char16_t *hoverButtons[] = {u"dSabah", u"dOgle", u"dIkindi", u"dAksam", u"dYatsi", u"dAbdest", u"dGusl"};
-
-constexpr const char16_t *summaryLabels[] = {u"Label8", u"Label9", u"Label10", u"Label11", u"Label7"};
-
-constexpr const char16_t *outlinedLabelNames[] = {
-    u"KavrelLabel1", u"KavrelLabel2", u"KavrelLabel3",  u"KavrelLabel4",  u"KavrelLabel5",
-    u"KavrelLabel6", u"KavrelLabel7", u"KavrelLabel8",  u"KavrelLabel9",  u"KavrelLabel10",
-    u"KavrelLabel11", u"KavrelLabel12", u"lSesli", u"lFSure",
+    {u"re1", u"ts1", {8, 207, 706, 285}, false, u"performance-sabah"},
+    {u"re2", u"ts2", {8, 207, 706, 285}, false, u"performance-ogle"},
+    {u"re3", u"ts3", {8, 207, 706, 285}, false, u"performance-ikindi"},
+    {u"re4", u"ts4", {8, 207, 706, 285}, false, u"performance-aksam"},
+    {u"RichEdit1", u"ts5", {8, 241, 706, 249}, true, u"performance-yatsi"},
 };
 
 } // namespace
 
-std::span<const ShapeRow<MainWindow>> Shapes() { return shapes; }
-std::span<const GradientButtonRow<MainWindow>> GradientButtons() { return buttons; }
-std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return outlinedLabels; }
-std::span<const TextLabelRow<MainWindow>> TextLabels() { return textLabels; }
-std::span<const RichEditRow> RichEdits() { return richEdits; }
-std::span<const GradientButtonRow<MainWindow>> PartButtons() { return partButtons; }
+const TitleBarRow<MainWindow> &TitleBar() { return MainWindowRows::titleBar; }
+std::span<const ShapeRow<MainWindow>> Shapes() { return MainWindowRows::shapes; }
 const GradientButtonRow<MainWindow> &HeadingBand() { return headingBand; }
-std::span<const char16_t *const> HoverButtons() { return hoverButtons; }
-std::span<const char16_t *const> SummaryLabels() { return summaryLabels; }
-std::span<const char16_t *const> OutlinedLabelNames() { return outlinedLabelNames; }
+std::span<const GradientButtonRow<MainWindow>> HoverButtons() { return hoverButtons; }
+std::span<const GradientButtonRow<MainWindow>> PageButtons() { return pageButtons; }
+std::span<const PartButtonRow> PartButtons() { return partButtons; }
+std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels() { return headingLabels; }
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return MainWindowRows::outlinedLabels; }
+std::span<const ContentLabelRow> TextLabels() { return textLabels; }
+std::span<const RichEditRow> RichEdits() { return richEdits; }
 
 } // namespace MainWindowLayout

@@ -4,41 +4,48 @@
 
 #include <span>
 
-// The main window's controls as data: the chrome, the home page and the five prayer-time pages.
-// Rows are in drawing order within their parent: a later row is drawn over an earlier one.
 class MainWindow;
 
+// The main window's controls as data: the chrome, the home page and the five prayer-time pages.
+// Rows are in drawing order within their parent: a later row is drawn over an earlier one.
 namespace MainWindowLayout {
 
-inline constexpr QSize ClientSize{742, 538};
+// A text label; with a content name it shows that content text instead of its caption.
+struct ContentLabelRow {
+    TextLabelRow<MainWindow> label;
+    const char16_t *content = nullptr;
+};
 
-std::span<const ShapeRow<MainWindow>> Shapes();
-std::span<const GradientButtonRow<MainWindow>> GradientButtons();
-std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels();
-std::span<const TextLabelRow<MainWindow>> TextLabels();
+// A part button of a prayer-time page and the prayer part it walks through.
+struct PartButtonRow {
+    GradientButtonRow<MainWindow> button;
+    const char16_t *part;
+};
 
 struct RichEditRow {
     const char16_t *name;
     const char16_t *parent;
     Place place;
     bool bothScrollBars; // otherwise the horizontal one only
+    const char16_t *content;
 };
-std::span<const RichEditRow> RichEdits();
 
-// The part buttons of each prayer-time page, top to bottom.
-std::span<const GradientButtonRow<MainWindow>> PartButtons();
-
+const TitleBarRow<MainWindow> &TitleBar();
+std::span<const ShapeRow<MainWindow>> Shapes();
 // The band behind the home page's heading, under the heading's labels.
 const GradientButtonRow<MainWindow> &HeadingBand();
-
-// The prayer-time buttons and the ablution buttons of the home page, which change colour
-// under the pointer.
-std::span<const char16_t *const> HoverButtons();
-
-// The rak'ah summary label of each prayer-time page, Sabah to Yatsı.
-std::span<const char16_t *const> SummaryLabels();
-
-// The fourteen outlined labels.
-std::span<const char16_t *const> OutlinedLabelNames();
+// The home page's buttons that turn blue under the pointer: the prayer times and the ablutions.
+std::span<const GradientButtonRow<MainWindow>> HoverButtons();
+// The title bands and back buttons of the prayer-time pages.
+std::span<const GradientButtonRow<MainWindow>> PageButtons();
+// The part buttons of each prayer-time page, top to bottom.
+std::span<const PartButtonRow> PartButtons();
+// The heading's labels, which only show text.
+std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels();
+// The two option labels beside their check boxes and the page labels; a click on an option
+// label toggles its box.
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels();
+std::span<const ContentLabelRow> TextLabels();
+std::span<const RichEditRow> RichEdits();
 
 } // namespace MainWindowLayout

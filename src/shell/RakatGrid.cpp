@@ -1,43 +1,43 @@
 #include "RakatGrid.h"
 
+#include "MainWindowMetrics.h"
+
 #include <array>
 
-QString RakatCell::PartButton() const
-{
-    if (IsDash())
-        return {};
-    return QStringLiteral("dv") + name.mid(2);
-}
+namespace {
+
+// A count cell: the label's name, the prayer part it opens and the count it shows.
+struct CountCell {
+    const char16_t *name = nullptr; // none: a dash
+    const char16_t *part = nullptr;
+    const char16_t *count = nullptr;
+};
+
+} // namespace
 
 const std::vector<RakatCell> &RakatCells()
 {
     static const std::vector<RakatCell> cells = [] {
-        const QString dash = QStringLiteral("-");
         // One row per prayer time: the cells of its four columns, a dash where the time has
         // no such part.
-        const std::array<std::array<const char16_t *, RakatColumns>, RakatRows> names{{
-            {u"lv1s", u"lv1f", nullptr, nullptr},
-            {u"lv2s1", u"lv2f", u"lv2s2", nullptr},
-            {u"lv3s", u"lv3f", nullptr, nullptr},
-            {nullptr, u"lv4f", u"lv4s", nullptr},
-            {u"lv5s1", u"lv5f", u"lv5s2", u"lv5v"},
-        }};
-        const std::array<std::array<const char16_t *, RakatColumns>, RakatRows> counts{{
-            {u"2", u"2", nullptr, nullptr},
-            {u"4", u"4", u"2", nullptr},
-            {u"4", u"4", nullptr, nullptr},
-            {nullptr, u"3", u"2", nullptr},
-            {u"4", u"4", u"2", u"3"},
+        constexpr CountCell dash;
+        constexpr std::array<std::array<CountCell, RakatColumns>, RakatRows> table{{
+            {{{u"lv1s", u"dv1s", u"2"}, {u"lv1f", u"dv1f", u"2"}, dash, dash}},
+            {{{u"lv2s1", u"dv2s1", u"4"}, {u"lv2f", u"dv2f", u"4"}, {u"lv2s2", u"dv2s2", u"2"}, dash}},
+            {{{u"lv3s", u"dv3s", u"4"}, {u"lv3f", u"dv3f", u"4"}, dash, dash}},
+            {{dash, {u"lv4f", u"dv4f", u"3"}, {u"lv4s", u"dv4s", u"2"}, dash}},
+            {{{u"lv5s1", u"dv5s1", u"4"}, {u"lv5f", u"dv5f", u"4"}, {u"lv5s2", u"dv5s2", u"2"},
+              {u"lv5v", u"dv5v", u"3"}}},
         }};
         std::vector<RakatCell> all;
         for (int row = 0; row < RakatRows; ++row) {
             for (int column = 0; column < RakatColumns; ++column) {
-                const auto r = static_cast<std::size_t>(row);
-                const auto c = static_cast<std::size_t>(column);
-                if (names[r][c])
-                    all.push_back({QString::fromUtf16(names[r][c]), row, column, QString::fromUtf16(counts[r][c])});
+                const CountCell &cell = table[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+                if (cell.name)
+                    all.push_back({QString::fromUtf16(cell.name), QString::fromUtf16(cell.part), row, column,
+                                   QString::fromUtf16(cell.count)});
                 else
-                    all.push_back({QString(), row, column, dash});
+                    all.push_back({QString(), QString(), row, column, QStringLiteral("-")});
             }
         }
         return all;
@@ -48,21 +48,20 @@ const std::vector<RakatCell> &RakatCells()
 const std::vector<RakatRow> &RakatRowLabels()
 {
     static const std::vector<RakatRow> rows{
-        {QStringLiteral("lSbh"), QStringLiteral("SABAH")},
-        {QStringLiteral("lOgle"), QStringLiteral("ÖĞLE")},
-        {QStringLiteral("likindi"), QStringLiteral("İKİNDİ")},
-        {QStringLiteral("lAksam"), QStringLiteral("AKŞAM")},
-        {QStringLiteral("lYatsi"), QStringLiteral("YATSI")},
+        {QStringLiteral("lSbh"), QStringLiteral("SABAH"), NavHandler::dSabahClick},
+        {QStringLiteral("lOgle"), QStringLiteral("ÖĞLE"), NavHandler::dOgleClick},
+        {QStringLiteral("likindi"), QStringLiteral("İKİNDİ"), NavHandler::dIkindiClick},
+        {QStringLiteral("lAksam"), QStringLiteral("AKŞAM"), NavHandler::dAksamClick},
+        {QStringLiteral("lYatsi"), QStringLiteral("YATSI"), NavHandler::dYatsiClick},
     };
     return rows;
 }
 
-int RakatColumnLeft(int column)
+int RakatColumnLeft(int column) { return MainWindowMetrics::RakatColumnLefts[column]; }
+
+int RakatRowTop(int row) { return MainWindowMetrics::RakatFirstCountTop + MainWindowMetrics::RakatRowPitch * row; }
+
+int RakatRowLabelTop(int row)
 {
-    static constexpr std::array<int, RakatColumns> lefts{95, 148, 202, 259};
-    return lefts[static_cast<std::size_t>(column)];
+    return MainWindowMetrics::RakatFirstRowLabelTop + MainWindowMetrics::RakatRowPitch * row;
 }
-
-int RakatRowTop(int row) { return 52 + 24 * row; }
-
-int RakatRowLabelTop(int row) { return 53 + 24 * row; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Navigation.h"
+
 #include <QString>
 #include <vector>
 
@@ -8,19 +10,19 @@
 // is a plain label.
 struct RakatCell {
     QString name; // "lv2s1", or empty for a dash
+    QString part; // the prayer part the cell opens: "dv2s1"
     int row;      // 0 Sabah … 4 Yatsı
     int column;   // 0 İLK SÜNNET, 1 FARZ, 2 SON SÜNNET, 3 VACİB
     QString caption;
 
-    bool IsDash() const { return name.isEmpty(); }
+    bool IsDash() const { return part.isEmpty(); }
     int Count() const { return IsDash() ? 0 : caption.toInt(); }
-    // The part button that the cell stands for: "lv2s1" → "dv2s1".
-    QString PartButton() const;
 };
 
 struct RakatRow {
     QString name; // the row label: "lSbh", "lOgle", "likindi", "lAksam", "lYatsi"
     QString caption;
+    NavHandler click; // a click opens the row's prayer-time page
 };
 
 inline constexpr int RakatRows = 5;

@@ -1,6 +1,7 @@
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
 #include "about/AboutWindow.h"
+#include "components/PictureBox.h"
 #include "components/GradientButton.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
@@ -83,25 +84,6 @@ private slots:
 
     void init() { opened.clear(); }
 
-    void shiftRoundTrip_data()
-    {
-        QTest::addColumn<int>("code");
-        QTest::newRow("ASCII letter") << int(u'A');
-        QTest::newRow("dotless i") << int(u'ı');
-        QTest::newRow("capital dotted I") << int(u'İ');
-        QTest::newRow("s cedilla") << int(u'ş');
-        QTest::newRow("space") << int(u' ');
-        QTest::newRow("top of the code units wraps") << 0xFFFF;
-    }
-
-    void shiftRoundTrip()
-    {
-        QFETCH(int, code);
-        const auto c = static_cast<char16_t>(code);
-        QVERIFY(ShiftAboutChar(c) != c);
-        QCOMPARE(UnshiftAboutChar(ShiftAboutChar(c)), c);
-    }
-
     void aboutTextIsStoredShifted()
     {
         const QString plain = AboutContent();
@@ -130,8 +112,8 @@ private slots:
     {
         AboutWindow form;
         const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
-        QCOMPARE(form.ProgramIcon->pixmap().isNull(), icon.isNull());
-        QVERIFY(form.ProgramIcon->hasScaledContents());
+        QCOMPARE(form.ProgramIcon->picture().isNull(), icon.isNull());
+        QCOMPARE(form.ProgramIcon->placement(), PictureBox::Stretched);
     }
 
     void linkAddresses_data()

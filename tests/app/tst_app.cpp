@@ -127,6 +127,7 @@ private slots:
         splash.ShowAndPaint();
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
+        WindowRegistry::SetSplash(&splash);
         MainWindow frm(guides);
         frm.show();
         QVERIFY(splash.isVisible());
@@ -137,6 +138,7 @@ private slots:
         QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
         QCoreApplication::processEvents();
         QVERIFY(splash.isHidden());
+        WindowRegistry::SetSplash(nullptr);
         QDir(u"SES"_s).removeRecursively();
     }
 

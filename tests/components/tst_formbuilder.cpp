@@ -128,6 +128,7 @@ private slots:
         const QStringList names{u"dBaslik"_s, u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         const QStringList captions{u"VELOR "_s, u"?"_s, u"_"_s, u"X"_s};
         const QStringList hints{QString(), u"Hakkında"_s, u"Küçült"_s, u"Kapat"_s};
+        const QStringList spoken{u"VELOR"_s, u"Hakkında"_s, u"Küçült"_s, u"Programı kapat"_s};
         const QList<int> spacings{10, 6, 6, 5};
         for (int i = 0; i < 4; ++i) {
             GradientButton *button = buttons[i];
@@ -146,7 +147,10 @@ private slots:
             QVERIFY(button->isVertical());
             QCOMPARE(button->isWindowCaption(), i == 0);
             QCOMPARE(button->groupIndex(), i == 0 ? 1 : 0);
-            QCOMPARE(button->accessibleName(), hints[i]);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
+            QCOMPARE(face->text(QAccessible::Name), spoken[i]);
+            QCOMPARE(face->role(), i == 0 ? QAccessible::StaticText : QAccessible::Button);
+            QCOMPARE(button->focusPolicy(), i == 0 ? Qt::NoFocus : Qt::TabFocus);
             QCOMPARE(button->toolTip(), showHints ? hints[i] : QString());
             QCOMPARE(button->cursor().shape(), i == 0 ? Qt::ArrowCursor : Qt::PointingHandCursor);
         }
@@ -155,6 +159,37 @@ private slots:
         for (GradientButton *button : {window.close, window.strip, window.minimise, window.about})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimise"_s, u"about"_s}));
+    }
+
+    // F1 and "?" (typed with or without Shift, as the keyboard layout needs) open the about
+    // window from wherever the focus is in the window.
+    void titleBarKeysOpenAbout_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers();
+        QTest::newRow("?") << int(Qt::Key_Question) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+?") << int(Qt::Key_Question) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    }
+
+    void titleBarKeysOpenAbout()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        SampleWindow window;
+        FormBuilder builder(&window);
+        builder.Build(TitleBarRow<SampleWindow>{u"dBaslik", 200, 25, 19, true, &SampleWindow::strip,
+                                                &SampleWindow::about, &SampleWindow::minimise,
+                                                &SampleWindow::close, &SampleWindow::onAbout,
+                                                &SampleWindow::onMinimise, &SampleWindow::onClose});
+        auto *field = new QWidget(&window);
+        field->setFocusPolicy(Qt::StrongFocus);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key(key), modifiers);
+        QTRY_COMPARE(window.calls, QStringList{u"about"_s});
     }
 
     void rowsFillMembersAndConnectHandlers()

@@ -251,16 +251,16 @@ const QList<FixedLine> &fixedLines()
         {u"gusl"_s, 27, u"ÖNEMLİ AÇIKLAMA (Dolgu ve Kaplama Dişi Olanlar):"_s},
         {u"gusl"_s, 33, u""_s},
         {u"gusl"_s, 34, u"Kadınların Hayz ve Nifâs Halleri"_s},
-        {u"Label30"_s, 0, u"Fecrin doğmasından, ya’nî şarkta beyazlık başlamasından itibaren, güneş doğuncaya kadardır."_s},
-        {u"Label31"_s, 0, u"Gölgeler kısalıp, uzamağa başladığı zamandan itibaren başlar ve gölge bir misli veya iki misli uzayıncaya kadar devam eder. "_s},
-        {u"Label32"_s, 0, u"Öğle vakti bitince başlar, güneş batıncaya kadar devam eder. Güneş sarardıktan sonra ya’nî ufuk hattına bir mızrak boyu yaklaşınca, her namazı kılmak harâmdır. Ya’nî ikindi namazını bu kadar geciktirmek harâmdır. İkindi namazını kılmamış ise güneş batıncaya kadar da kılmak lâzımdır."_s},
-        {u"Label33"_s, 0, u"Güneş kaybolduktan sonra başlayıp, şafak kararıncaya kadar, ya’nî kırmızılık kayboluncaya kadar devam eder."_s},
-        {u"Label34"_s, 0, u"Akşam namazı vaktinin çıkmasından itibaren, fecrin ağarmasına kadar devam eder. Yatsı namazını özürsüz, şer’î gecenin yarısından sonraya bırakmak mekruhtur. (Şer'i gece, akşam namazı vaktinden imsak vaktine kadar olan vakittir.)"_s},
-        {u"Label8"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s},
-        {u"Label9"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s},
-        {u"Label10"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s},
-        {u"Label11"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s},
-        {u"Label7"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s},
+        {u"time-sabah"_s, 0, u"Fecrin doğmasından, ya’nî şarkta beyazlık başlamasından itibaren, güneş doğuncaya kadardır."_s},
+        {u"time-ogle"_s, 0, u"Gölgeler kısalıp, uzamağa başladığı zamandan itibaren başlar ve gölge bir misli veya iki misli uzayıncaya kadar devam eder. "_s},
+        {u"time-ikindi"_s, 0, u"Öğle vakti bitince başlar, güneş batıncaya kadar devam eder. Güneş sarardıktan sonra ya’nî ufuk hattına bir mızrak boyu yaklaşınca, her namazı kılmak harâmdır. Ya’nî ikindi namazını bu kadar geciktirmek harâmdır. İkindi namazını kılmamış ise güneş batıncaya kadar da kılmak lâzımdır."_s},
+        {u"time-aksam"_s, 0, u"Güneş kaybolduktan sonra başlayıp, şafak kararıncaya kadar, ya’nî kırmızılık kayboluncaya kadar devam eder."_s},
+        {u"time-yatsi"_s, 0, u"Akşam namazı vaktinin çıkmasından itibaren, fecrin ağarmasına kadar devam eder. Yatsı namazını özürsüz, şer’î gecenin yarısından sonraya bırakmak mekruhtur. (Şer'i gece, akşam namazı vaktinden imsak vaktine kadar olan vakittir.)"_s},
+        {u"rakats-sabah"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s},
+        {u"rakats-ogle"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s},
+        {u"rakats-ikindi"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s},
+        {u"rakats-aksam"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s},
+        {u"rakats-yatsi"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s},
     };
     return table;
 }
@@ -336,9 +336,9 @@ const QList<LongLine> &longLines()
         {u"gusl"_s, 39, u"İstihâza [özür kanı], üç günden,"_s, 492, {}},
         {u"gusl"_s, 40, u"Hayz ve nifâs halinde iken kadın, namaz kılamaz ve oruc tutamaz."_s, 191, {}},
         {u"gusl"_s, 41, u"Temizlenince, oruclarını kazâ eder, namazlarını kazâ etmez."_s, 324, {}},
-        {u"Label14"_s, 0, u"Allahü teâlânın en çok beğendiği ve tekrar tekrar emrettiği şey, beş vakit namazdır."_s, 423, {}},
-        {u"Label15"_s, 0, u"Namazın on iki farzı vardır."_s, 386, {}},
-        {u"Label18"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 250, {}},
+        {u"home-prayer"_s, 0, u"Allahü teâlânın en çok beğendiği ve tekrar tekrar emrettiği şey, beş vakit namazdır."_s, 423, {}},
+        {u"home-obligations"_s, 0, u"Namazın on iki farzı vardır."_s, 386, {}},
+        {u"home-ablution"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 250, {}},
         {u"about"_s, 0, QString(), 90, {}},
     };
     return table;
@@ -401,17 +401,17 @@ private slots:
         QTest::newRow("nine ablution steps") << u"ablution"_s << 9;
         QTest::newRow("full-ablution page") << u"gusl"_s << 42;
         QTest::newRow("about text") << u"about"_s << 1;
-        for (const char16_t *label : {u"Label14", u"Label15", u"Label18", u"Label30", u"Label31", u"Label32",
-                                      u"Label33", u"Label34", u"Label8", u"Label9", u"Label10", u"Label11",
-                                      u"Label7"}) {
+        for (const char16_t *label : {u"home-prayer", u"home-obligations", u"home-ablution", u"time-sabah", u"time-ogle", u"time-ikindi",
+                                      u"time-aksam", u"time-yatsi", u"rakats-sabah", u"rakats-ogle", u"rakats-ikindi", u"rakats-aksam",
+                                      u"rakats-yatsi"}) {
             const QString name = QString::fromUtf16(label);
             QTest::newRow(name.toUtf8().constData()) << name << 1;
         }
-        QTest::newRow("Sabah performance text") << u"re1"_s << 10;
-        QTest::newRow("Öğle performance text") << u"re2"_s << 17;
-        QTest::newRow("İkindi performance text") << u"re3"_s << 14;
-        QTest::newRow("Akşam performance text") << u"re4"_s << 11;
-        QTest::newRow("Yatsı performance text") << u"RichEdit1"_s << 17;
+        QTest::newRow("Sabah performance text") << u"performance-sabah"_s << 10;
+        QTest::newRow("Öğle performance text") << u"performance-ogle"_s << 17;
+        QTest::newRow("İkindi performance text") << u"performance-ikindi"_s << 14;
+        QTest::newRow("Akşam performance text") << u"performance-aksam"_s << 11;
+        QTest::newRow("Yatsı performance text") << u"performance-yatsi"_s << 17;
     }
 
     // Every file is in the resources, valid UTF-8 with Unix line ends and one final newline,
@@ -522,8 +522,8 @@ private slots:
     void ownWordingSpelling_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char16_t *name : {u"instructions", u"ablution", u"gusl", u"about", u"Label14", u"Label15",
-                                     u"Label18", u"re1", u"re2", u"re3", u"re4", u"RichEdit1"}) {
+        for (const char16_t *name : {u"instructions", u"ablution", u"gusl", u"about", u"home-prayer", u"home-obligations",
+                                     u"home-ablution", u"performance-sabah", u"performance-ogle", u"performance-ikindi", u"performance-aksam", u"performance-yatsi"}) {
             const QString file = QString::fromUtf16(name);
             QTest::newRow(file.toUtf8().constData()) << file;
         }
@@ -680,7 +680,7 @@ private slots:
         const QString lastSitting = u",Son oturuş,Ettehıyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
         const QString thirdOfFour = u"Sübhâneke,Eûzü Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
 
-        QTest::newRow("Sabah") << u"re1"_s << QStringList{
+        QTest::newRow("Sabah") << u"performance-sabah"_s << QStringList{
             heading(u"İKİ REK'AT SÜNNETİNİN KILINIŞI"_s), QString(),
             rakah(1, opening, next),
             rakah(2, standing + sitting, u"to farz, sünnet complete"_s),
@@ -688,7 +688,7 @@ private slots:
             heading(u"İKİ REK'AT FARZININ KILINIŞI"_s), QString(),
             rakah(1, farzOpening, next),
             rakah(2, standing + sitting, u"end"_s)};
-        QTest::newRow("Öğle") << u"re2"_s << QStringList{
+        QTest::newRow("Öğle") << u"performance-ogle"_s << QStringList{
             heading(u"DÖRT REK'AT İLK SÜNNETİN KILINIŞI"_s),
             rakah(1, opening, next),
             rakah(2, standing + firstSitting, next),
@@ -704,7 +704,7 @@ private slots:
             heading(u"İKİ REK'AT SON SÜNNETİN KILINIŞI"_s),
             rakah(1, opening, next),
             rakah(2, standing + sitting, u"end"_s)};
-        QTest::newRow("İkindi") << u"re3"_s << QStringList{
+        QTest::newRow("İkindi") << u"performance-ikindi"_s << QStringList{
             heading(u"DÖRT REK'AT SÜNNET'İN KILINIŞI"_s), QString(),
             rakah(1, opening, next),
             rakah(2, standing + firstSitting + u",Salli-Bârik"_s, next),
@@ -716,7 +716,7 @@ private slots:
             rakah(2, standing + firstSitting, next),
             rakah(3, fatihaOnly, next),
             rakah(4, fatihaOnly + lastSitting, u"end"_s)};
-        QTest::newRow("Akşam") << u"re4"_s << QStringList{
+        QTest::newRow("Akşam") << u"performance-aksam"_s << QStringList{
             heading(u"ÜÇ REK'AT FARZIN KILINIŞI"_s), QString(),
             rakah(1, farzOpening, next),
             rakah(2, standing + firstSitting, next),
@@ -725,7 +725,7 @@ private slots:
             heading(u"İKİ REK'AT SÜNNETİN KILINIŞI"_s), QString(),
             rakah(1, opening, next),
             rakah(2, standing + sitting, u"end"_s)};
-        QTest::newRow("Yatsı") << u"RichEdit1"_s << QStringList{
+        QTest::newRow("Yatsı") << u"performance-yatsi"_s << QStringList{
             heading(u"DÖRT REK'AT İLK SÜNNETİN KILINIŞI "_s),
             rakah(1, opening, next),
             rakah(2, standing + firstSitting + u",Salli-Bârik"_s, next),
@@ -761,11 +761,11 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("qunutRakahs");
-        QTest::newRow("Sabah") << u"re1"_s << 0;
-        QTest::newRow("Öğle") << u"re2"_s << 0;
-        QTest::newRow("İkindi") << u"re3"_s << 0;
-        QTest::newRow("Akşam") << u"re4"_s << 0;
-        QTest::newRow("Yatsı, with the vitir") << u"RichEdit1"_s << 1;
+        QTest::newRow("Sabah") << u"performance-sabah"_s << 0;
+        QTest::newRow("Öğle") << u"performance-ogle"_s << 0;
+        QTest::newRow("İkindi") << u"performance-ikindi"_s << 0;
+        QTest::newRow("Akşam") << u"performance-aksam"_s << 0;
+        QTest::newRow("Yatsı, with the vitir") << u"performance-yatsi"_s << 1;
     }
 
     // Every rak'ah bows once and then goes down to the prostrations; in the vitir's last rak'ah

@@ -1,6 +1,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
 #include "platform/Globals.h"
+#include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
 #include "shell/GuideOpener.h"
 #include "shell/MainKeys.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -329,7 +331,9 @@ private slots:
         QFETCH(int, total);
         // The summary names the total, then the count of each part in the order it is prayed,
         // which is the order of the table's columns.
-        const QString text = ContentText(summary);
+        // The summary as the page shows it.
+        Fixture f;
+        const QString text = f.Child<QLabel>(qPrintable(summary))->text();
         QList<int> numbers;
         for (const QRegularExpressionMatch &match : QRegularExpression(QStringLiteral("\\d+")).globalMatch(text))
             numbers << match.captured().toInt();
@@ -349,10 +353,6 @@ private slots:
         QCOMPARE(counts, numbers);
         QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0), total);
         QCOMPARE(dashes + counts.size(), RakatColumns);
-
-        Fixture f;
-        auto *label = f.Child<QLabel>(qPrintable(summary));
-        QCOMPARE(label->text(), text);
     }
 
     void gridHasSevenDashes()
@@ -623,35 +623,33 @@ private slots:
 
     void openingTimer_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("registered");
         QTest::addColumn<bool>("withSes");
-        QTest::addColumn<bool>("hidden");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("splash, sound on") << "TfrmA" << "frmA" << true << true << QStringList{u"prime"_s};
-        QTest::newRow("splash, no recitations") << "TfrmA" << "frmA" << false << true << QStringList{};
-        QTest::newRow("other caption") << "TfrmA" << "frmB" << true << false << QStringList{u"prime"_s};
-        QTest::newRow("other class") << "TfrmB" << "frmA" << true << false << QStringList{u"prime"_s};
+        QTest::newRow("splash, sound on") << true << true << QStringList{u"prime"_s};
+        QTest::newRow("splash, no recitations") << true << false << QStringList{};
+        // Another top-level window with the splash's names is not the splash.
+        QTest::newRow("no splash registered") << false << true << QStringList{u"prime"_s};
     }
 
     void openingTimer()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, title);
+        QFETCH(bool, registered);
         QFETCH(bool, withSes);
-        QFETCH(bool, hidden);
         QFETCH(QStringList, calls);
         QWidget splash;
-        splash.setObjectName(name);
-        splash.setWindowTitle(title);
+        splash.setObjectName(u"TfrmA"_s);
+        splash.setWindowTitle(u"frmA"_s);
         splash.show();
+        WindowRegistry::SetSplash(registered ? &splash : nullptr);
         Fixture f(withSes);
         auto *timer = f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
         f.frm->tmrAcilisTimer();
-        QCOMPARE(splash.isHidden(), hidden);
+        QCOMPARE(splash.isHidden(), registered);
+        WindowRegistry::SetSplash(nullptr);
         QVERIFY(!f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis")));
         QCOMPARE(f.guides.calls, calls);
     }

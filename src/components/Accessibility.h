@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/TColor.h"
+
+#include <QAccessible>
+#include <QString>
+
+#include <optional>
+
+class QFocusEvent;
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+// The accessible side of a component: the role a screen reader announces, whether the control
+// acts (a button, link or choice: in the Tab order, with a press action, clicked by Space and
+// Enter) or only shows (a strip, caption or picture: no focus, no action), and the focus ring
+// that shows where the keyboard is.
+//
+// Until a role is set the component chooses one: an acting role while something handles its
+// click, a static one otherwise. Qt's accessibility machinery reads the control through the
+// interface this file registers for every component.
+//
+//   picture->setAccessibleRole(QAccessible::RadioButton);
+//   picture->setAccessibleName(u"Erkek"_s);
+//   picture->setAccessibleChecked(true);
+class AccessibleControl {
+public:
+    virtual ~AccessibleControl() = default;
+    AccessibleControl(const AccessibleControl &) = delete;
+    AccessibleControl &operator=(const AccessibleControl &) = delete;
+
+    // QAccessible::StaticText, Heading, Graphic (and other non-acting roles) make the control
+    // a static one; Button, Link, RadioButton and CheckBox an acting one.
+    void setAccessibleRole(QAccessible::Role role);
+    QAccessible::Role accessibleRole() const;
+    bool isActing() const;
+
+    // The checked state of a choice (RadioButton, CheckBox) that the control does not keep
+    // itself. False.
+    virtual bool accessibleChecked() const { return Checked; }
+    void setAccessibleChecked(bool checked);
+
+    // The caption a screen reader reads when no accessible name is set, without its '&'.
+    virtual QString accessibleCaption() const = 0;
+    // Whether anything handles the control's click.
+    virtual bool isClickHandled() const = 0;
+    // The press action: what a click does, as the keyboard does it.
+    virtual void activate() = 0;
+
+    // Whether the control shows its focus ring now: it has the focus, and the focus came from
+    // the keyboard.
+    bool showsFocusRing() const;
+
+    static bool IsActingRole(QAccessible::Role role);
+
+protected:
+    explicit AccessibleControl(QWidget &self);
+
+    virtual QAccessible::Role defaultAccessibleRole() const = 0;
+    // Call after whatever decides the default role changed: the focus policy follows the role.
+    void refreshFocusPolicy();
+
+    void noteFocusIn(const QFocusEvent &event);
+    void noteFocusOut(const QFocusEvent &event);
+    // The first Tab in a window whose focus no key has moved yet (a window's activation gives
+    // the first control the focus unseen) shows the ring where the focus is, instead of moving
+    // it past the first control; true when it did. For focusNextPrevChild.
+    bool revealFocus();
+    // Space, Enter and Return activate a control that shows its focus ring; true when the key
+    // was taken. Without the ring the key goes on to the window, whose keys mouse users rely on.
+    bool takeActivationKey(QKeyEvent &event);
+    bool takeActivationKeyRelease(QKeyEvent &event) const;
+    // The 2-pixel ring inside the control's edge, in the given colour, while showsFocusRing().
+    void paintFocusRing(QPainter &painter, TColor colour) const;
+
+private:
+    QWidget &Self;
+    std::optional<QAccessible::Role> Role;
+    bool Checked = false;
+    // The last focus came from the keyboard; kept while the window is inactive, so that the
+    // ring comes back when the window does.
+    bool KeyboardFocus = false;
+};
+
+// The caption as read aloud: each '&' that marks an accelerator dropped, "&&" one '&', the
+// ends trimmed.
+QString CaptionWithoutMnemonic(const QString &caption);
+
+// Tells a screen reader that the control's caption changed, so that it speaks the new one.
+void AnnounceChange(QWidget *control);
