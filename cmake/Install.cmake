@@ -2,6 +2,7 @@
 #
 #   bin/velor                       launcher: enters the data folder, then starts the program
 #   libexec/velor/velor             the program
+#   libexec/velor/libvelor_audio.so the sound module it loads when sound is first needed
 #   share/velor/res, share/velor/SES    the data folder (the program's current directory)
 #   share/applications, share/metainfo, share/icons/hicolor    desktop integration
 include(GNUInstallDirs)
@@ -37,6 +38,8 @@ set(velor_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 set(velor_generated_dir "${PROJECT_BINARY_DIR}/packaging")
 
 install(TARGETS velor RUNTIME DESTINATION "${velor_program_dir}")
+# The sound module, beside the program that loads it.
+install(TARGETS velor_audio LIBRARY DESTINATION "${velor_program_dir}")
 
 # The launcher finds the program and the data folder relative to itself, so the same script
 # works under any prefix, in the package and in a tree unpacked anywhere.
@@ -101,9 +104,8 @@ if(VELOR_GZIP)
           RENAME velor.1.gz)
 endif()
 
-# The Debian package. dpkg-shlibdeps derives every dependency from the program itself: it loads
-# no plugin for sound (libsndfile decodes, Qt's audio output plays). The fonts are compiled into
-# the program.
+# The Debian package. dpkg-shlibdeps derives every dependency from the program and its sound
+# module (libsndfile decodes, Qt's audio output plays). The fonts are compiled into the program.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "velor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

@@ -1,10 +1,12 @@
 #include "GuideLauncher.h"
 
+#include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/RecitationPlayer.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/RecordingsWindow.h"
+#include "walkthrough/WalkthroughWindow.h"
 
 #include <QDialog>
 #include <QFile>
@@ -27,26 +29,44 @@ void ExecLogged(QDialog &dialog, const char *what)
 
 } // namespace
 
-void GuideLauncher::SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player)
+GuideLauncher::GuideLauncher() = default;
+
+GuideLauncher::~GuideLauncher()
 {
-    Walkthrough = walkthrough;
-    Player = player;
+    Walk.reset();
+    if (About)
+        WindowRegistry::SetAboutForm(nullptr);
+}
+
+void GuideLauncher::MakeWindows()
+{
+    if (Walk)
+        return;
+    About = std::make_unique<AboutWindow>();
+    WindowRegistry::SetAboutForm(About.get());
+    Walk = std::make_unique<WalkthroughWindow>();
 }
 
 void GuideLauncher::ShowWalkthrough(QWidget *)
 {
-    if (Walkthrough)
-        ExecLogged(*Walkthrough, "walkthrough window");
+    MakeWindows();
+    ExecLogged(*Walk, "walkthrough window");
 }
 
 void GuideLauncher::ShowAblution(QWidget *opener)
 {
+    // Its "?" shows the about window.
+    MakeWindows();
     // Every opening gets a window of its own, so each starts from its first step.
     AblutionWindow ablution(opener);
     ExecLogged(ablution, "ablution window");
 }
 
-void GuideLauncher::ShowAbout(QWidget *) { WindowRegistry::ShowAbout(); }
+void GuideLauncher::ShowAbout(QWidget *)
+{
+    MakeWindows();
+    WindowRegistry::ShowAbout();
+}
 
 void GuideLauncher::ShowRecordings(QWidget *opener)
 {
@@ -56,12 +76,12 @@ void GuideLauncher::ShowRecordings(QWidget *opener)
 
 void GuideLauncher::PrimeRecitation()
 {
-    if (!Player)
-        return;
+    MakeWindows();
+    RecitationPlayer *player = Walk->mpSes;
     const QString fileName = RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B"));
-    Player->Close();
-    Player->SetFileName(fileName);
+    player->Close();
+    player->SetFileName(fileName);
     if (QFile::exists(fileName))
-        Player->Open();
-    Player->Close();
+        player->Open();
+    player->Close();
 }

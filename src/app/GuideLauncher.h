@@ -2,17 +2,24 @@
 
 #include "shell/GuideOpener.h"
 
-#include <QPointer>
+#include <memory>
 
-class QDialog;
-class RecitationPlayer;
+class AboutWindow;
+class WalkthroughWindow;
 
-// The guide windows of the running program: the walkthrough window made at start-up, a new
-// ablution window for every opening, the registered about window and a new recordings window
-// for every opening.
+// The guide windows of the running program: the about and walkthrough windows, made once and
+// kept for the whole run, a new ablution window and a new recordings window for every opening.
+// The long-lived windows are made by MakeWindows, which start-up calls once the main window is on
+// the screen, or by the first guide asked for before that.
 class GuideLauncher : public GuideOpener {
 public:
-    void SetWalkthrough(QDialog *walkthrough, RecitationPlayer *player);
+    GuideLauncher();
+    ~GuideLauncher() override;
+
+    // Makes the about window (registering it) and then the walkthrough window, which loads its
+    // pictures; nothing when they are made already.
+    void MakeWindows();
+    WalkthroughWindow *Walkthrough() const { return Walk.get(); }
 
     void ShowWalkthrough(QWidget *opener) override;
     void ShowAblution(QWidget *opener) override;
@@ -21,6 +28,6 @@ public:
     void PrimeRecitation() override;
 
 private:
-    QPointer<QDialog> Walkthrough;
-    RecitationPlayer *Player = nullptr;
+    std::unique_ptr<AboutWindow> About;
+    std::unique_ptr<WalkthroughWindow> Walk;
 };

@@ -73,9 +73,12 @@ void SplashWindow::ShowAndPaint()
 void SplashWindow::FormActivate()
 {
     BandPairsDrawn = 0;
+    const int lineHeight = height() - 6 - 7;
     for (int pair = 1; pair <= BandLineCount; ++pair) {
         BandPairsDrawn = pair;
-        repaint();
+        // Only the new pair of lines is painted and put on the screen; the rest stands.
+        const int i = FirstBandLine + pair - 1;
+        repaint(QRegion(i, 7, 1, lineHeight) + QRegion(width() - i, 7, 1, lineHeight));
         QCoreApplication::processEvents();
     }
     iKabe->setPicture(LoadBitmapResource(QStringLiteral("KABE")));

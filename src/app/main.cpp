@@ -1,7 +1,7 @@
+#include "AfterFirstPaint.h"
 #include "GuideLauncher.h"
 #include "StartupTrace.h"
 #include "SplashWindow.h"
-#include "about/AboutWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/Resources.h"
@@ -9,7 +9,6 @@
 #include "platform/SessionBus.h"
 #include "recordings/RecordingsCommandLine.h"
 #include "shell/MainWindow.h"
-#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -17,13 +16,14 @@
 
 int main(int argc, char *argv[])
 {
-    // Both read the environment, so they come before any application object.
+    // Read from the environment by the application object, so set before it.
     SessionBus::KeepFromStarting();
-    ScreenFit::FitToPrimaryScreen(argc, argv);
+    ScreenFit::StartArguments startArguments(argc, argv);
 
     if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    ScreenFit::FitToPrimaryScreen(startArguments);
     RegisterBundledFonts();
 
     // The splash is on the screen, fully drawn, before anything else is made.
@@ -41,10 +41,11 @@ int main(int argc, char *argv[])
     GuideLauncher guides;
     MainWindow mainWindow(guides);
     WindowRegistry::SetMainForm(&mainWindow);
-    AboutWindow about;
-    WindowRegistry::SetAboutForm(&about);
-    WalkthroughWindow walkthrough;
-    guides.SetWalkthrough(&walkthrough, walkthrough.mpSes);
+    // The about and walkthrough windows are made as soon as the main window is on the screen,
+    // while the splash still stands and long before the opening timer ticks: the pictures are
+    // loaded, and a missing one beeps, during start-up as before (a guide asked for even
+    // sooner makes them itself).
+    const AfterFirstPaint remainingWindows(&mainWindow, [&guides] { guides.MakeWindows(); });
 
     StartupTrace trace;
     trace.Watch(&mainWindow, &splash);

@@ -1,11 +1,24 @@
 #include "AudioDecoder.h"
 
-#include <QFile>
+#include "AudioBackend.h"
+#include "AudioModule.h"
+
 #include <QFileInfo>
 
-#include <sndfile.h>
+AudioDecoder::AudioDecoder() : AudioDecoder(AudioModule::Backend) {}
+
+AudioDecoder::AudioDecoder(BackendSource backend) : Backend(backend) {}
 
 AudioDecoder::~AudioDecoder() { Close(); }
+
+bool AudioDecoder::CanDecode()
+{
+    if (!Reader) {
+        if (AudioBackend *backend = Backend())
+            Reader = backend->NewReader();
+    }
+    return Reader != nullptr;
+}
 
 bool AudioDecoder::Open(const QString &path)
 {
@@ -16,42 +29,38 @@ bool AudioDecoder::Open(const QString &path)
         ErrorText = QStringLiteral("not a regular file");
         return false;
     }
-    SF_INFO info{};
-    File = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!File) {
-        ErrorText = QString::fromLocal8Bit(sf_strerror(nullptr));
+    if (!CanDecode()) {
+        ErrorText = QStringLiteral("no sound module");
         return false;
     }
-    if (info.samplerate <= 0 || info.channels <= 0) {
-        Close();
-        ErrorText = QStringLiteral("no sample rate or channels");
+    FileOpen = Reader->Open(path);
+    if (!FileOpen) {
+        ErrorText = Reader->Error();
         return false;
     }
-    // Floating-point files would otherwise be read as values near zero.
-    sf_command(File, SFC_SET_SCALE_FLOAT_INT_READ, nullptr, SF_TRUE);
-    Rate = info.samplerate;
-    ChannelCount = info.channels;
-    DeclaredFrames = info.frames > 0 && info.frames < SF_COUNT_MAX ? info.frames : -1;
+    Rate = Reader->SampleRate();
+    ChannelCount = Reader->Channels();
+    DeclaredFrames = Reader->Frames();
     return true;
 }
 
 qint64 AudioDecoder::Read(qint16 *interleaved, qint64 frames)
 {
-    if (!File || frames <= 0)
+    if (!FileOpen || frames <= 0)
         return 0;
-    const sf_count_t read = sf_readf_short(File, interleaved, frames);
-    if (read <= 0 && sf_error(File) != SF_ERR_NO_ERROR)
-        ErrorText = QString::fromLocal8Bit(sf_strerror(File));
-    return read > 0 ? read : 0;
+    const qint64 read = Reader->Read(interleaved, frames);
+    if (read == 0)
+        ErrorText = Reader->Error();
+    return read;
 }
 
-bool AudioDecoder::Rewind() { return File && sf_seek(File, 0, SEEK_SET) == 0; }
+bool AudioDecoder::Rewind() { return FileOpen && Reader->Rewind(); }
 
 void AudioDecoder::Close()
 {
-    if (File)
-        sf_close(File);
-    File = nullptr;
+    if (FileOpen)
+        Reader->Close();
+    FileOpen = false;
     Rate = 0;
     ChannelCount = 0;
     DeclaredFrames = -1;

@@ -3,19 +3,31 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-struct sf_private_tag; // libsndfile's SNDFILE
+class AudioBackend;
+class SoundFileReader;
 
 // Reads an audio file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM, chunk by chunk, so that a
 // long file never has to be held or decoded at once. Only regular files are opened: a pipe or a
-// device named like a recording would block or never end.
+// device named like a recording would block or never end. The decoding is the sound module's,
+// asked for when the first file is opened.
 class AudioDecoder {
 public:
-    AudioDecoder() = default;
+    using BackendSource = AudioBackend *(*)();
+
+    // Decodes through the sound module of the run.
+    AudioDecoder();
+    // Decodes through the module `backend` gives (nothing: no module).
+    explicit AudioDecoder(BackendSource backend);
     ~AudioDecoder();
     AudioDecoder(const AudioDecoder &) = delete;
     AudioDecoder &operator=(const AudioDecoder &) = delete;
+
+    // Whether there is a sound module to decode with; false means no sound in this run.
+    bool CanDecode();
+    bool IsOpen() const { return FileOpen; }
 
     // Opens the file, closing any file open before. False when it cannot be read as audio:
     // Error() then says why, in the decoding library's words.
@@ -36,7 +48,9 @@ public:
     void Close();
 
 private:
-    sf_private_tag *File = nullptr;
+    BackendSource Backend;
+    std::unique_ptr<SoundFileReader> Reader;
+    bool FileOpen = false;
     QString ErrorText;
     int Rate = 0;
     int ChannelCount = 0;

@@ -6,8 +6,6 @@
 #include <memory>
 
 class PlaybackClock;
-class QAudioSink;
-class QIODevice;
 
 // Where decoded 16-bit PCM of one playback goes. It takes what fits and tells how much of it has
 // been heard.
@@ -26,7 +24,7 @@ public:
 // Opens an output for PCM of this rate and channel count; nothing when there is no device.
 using AudioOutputOpener = std::function<std::unique_ptr<AudioOutput>(int sampleRate, int channels)>;
 
-// The machine's default sound device, through Qt's low-level audio output.
+// The machine's default sound device, through the sound module; nothing without it.
 std::unique_ptr<AudioOutput> OpenSoundDevice(int sampleRate, int channels);
 
 // An output without a device: it takes everything at once and "plays" in real time on the clock,
@@ -42,24 +40,4 @@ public:
 private:
     const PlaybackClock &Clock;
     qint64 StartUs;
-};
-
-// The sound device, fed by pushing PCM into its buffer.
-class DeviceAudioOutput : public AudioOutput {
-public:
-    DeviceAudioOutput(std::unique_ptr<QAudioSink> sink, QIODevice *buffer, int bytesPerSecond);
-    ~DeviceAudioOutput() override;
-
-    qint64 Write(const char *data, qint64 size) override;
-    qint64 PlayedUs() const override;
-    bool Broken() const override;
-
-private:
-    std::unique_ptr<QAudioSink> Sink;
-    QIODevice *Buffer;
-    int BytesPerSecond;
-    int BytesPerFrame;
-    qint64 WrittenBytes = 0;
-    // A stopped device reports nothing played: what it had played before still counts.
-    mutable qint64 HeardUs = 0;
 };

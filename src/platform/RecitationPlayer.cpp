@@ -1,5 +1,6 @@
 #include "RecitationPlayer.h"
 
+#include "AudioModule.h"
 #include "PlaybackClock.h"
 #include "SoundLog.h"
 
@@ -23,7 +24,13 @@ RecitationPlayer::RecitationPlayer(QObject *parent)
 }
 
 RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent)
-    : QObject(parent), Clock(clock), OpenOutput(std::move(openOutput))
+    : RecitationPlayer(clock, std::move(openOutput), AudioModule::Backend, parent)
+{
+}
+
+RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput,
+                                   AudioDecoder::BackendSource decoding, QObject *parent)
+    : QObject(parent), Clock(clock), OpenOutput(std::move(openOutput)), Decoder(decoding)
 {
     Clock->setParent(this);
     connect(Clock, &PlaybackClock::Tick, this, &RecitationPlayer::OnTick);
@@ -53,6 +60,12 @@ bool RecitationPlayer::Open()
         ErrorTextValue = tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(FileNameValue));
         return false;
     }
+    if (!Decoder.CanDecode()) {
+        // Without the sound module nothing is heard, and nothing is reported: the walk goes on
+        // at its own pace, as it does without recordings (the log told of the module once).
+        StateValue = State::Ready;
+        return true;
+    }
     if (!Decoder.Open(FileNameValue)) {
         ReportUnplayable(Decoder.Error());
         return true;
@@ -64,7 +77,7 @@ bool RecitationPlayer::Open()
 
 void RecitationPlayer::Play()
 {
-    if (StateValue != State::Ready)
+    if (StateValue != State::Ready || !Decoder.IsOpen())
         return;
     if (Played && !Decoder.Rewind()) {
         ReportUnplayable(Decoder.Error());

@@ -14,7 +14,8 @@ class PlaybackClock;
 // The player of the recitations: one file name, at most one open file, and a notification when
 // a playback has run to its end. The file is decoded a little ahead of what has been heard, on the
 // clock's ticks, and the end is reached when the output has played every decoded frame; without a
-// sound device the playback runs on the clock alone and lasts just as long.
+// sound device the playback runs on the clock alone and lasts just as long. Without the sound
+// module a file opens but plays nothing, silently.
 class RecitationPlayer : public QObject {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
     explicit RecitationPlayer(QObject *parent = nullptr);
     // Plays on the outputs `openOutput` gives, timed and fed by `clock`, which the player takes.
     RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent = nullptr);
+    // As above, decoding through the sound module `decoding` gives (nothing: no module, no sound).
+    RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, AudioDecoder::BackendSource decoding,
+                     QObject *parent = nullptr);
     ~RecitationPlayer() override;
 
     // Closes the open file and stops any playback; nothing happens when no file is open.

@@ -4,7 +4,8 @@
 #include <QScreen>
 
 #include <cmath>
-#include <vector>
+
+#include <unistd.h>
 
 namespace ScreenFit {
 
@@ -31,24 +32,30 @@ QByteArray ScaleFactorSetting(const QByteArray &current, qreal scale, qreal devi
     return QByteArray::number(base * applied, 'f', 3);
 }
 
-void FitToPrimaryScreen(int argc, char **argv)
+StartArguments::StartArguments(int argc, char **argv) : Arguments(argv, argv + argc)
 {
-    QSize available;
-    qreal ratio = 1.0;
-    {
-        // The application object gets its own copy of the arguments: it may take some out.
-        std::vector<char *> arguments(argv, argv + argc);
-        arguments.push_back(nullptr);
-        int count = argc;
-        const QGuiApplication probe(count, arguments.data());
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            available = screen->availableGeometry().size();
-            ratio = screen->devicePixelRatio();
-        }
-    }
-    const QByteArray setting = ScaleFactorSetting(qgetenv("QT_SCALE_FACTOR"), FittingScale(available, LargestWindow), ratio);
-    if (!setting.isEmpty())
-        qputenv("QT_SCALE_FACTOR", setting);
+    Arguments.push_back(nullptr);
+}
+
+void FitToPrimaryScreen(StartArguments &arguments)
+{
+    // Set on the second start: its screen is the same, and a second restart would never end.
+    static const char Fitted[] = "VELOR_SCREEN_FITTED";
+    if (qEnvironmentVariableIsSet(Fitted))
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QByteArray setting = ScaleFactorSetting(qgetenv("QT_SCALE_FACTOR"),
+                                                  FittingScale(screen->availableGeometry().size(), LargestWindow),
+                                                  screen->devicePixelRatio());
+    if (setting.isEmpty())
+        return;
+    qputenv("QT_SCALE_FACTOR", setting);
+    qputenv(Fitted, "1");
+    execv("/proc/self/exe", arguments.Vector());
+    // Not started again: this run goes on at the screen's scale.
+    qunsetenv(Fitted);
 }
 
 } // namespace ScreenFit

@@ -2,15 +2,13 @@
 
 #include "SampleSource.h"
 
-#include <QAudioFormat>
-
 #include <memory>
 
-class QAudioSource;
-class QIODevice;
+class SoundInput;
 
-// The system's default audio input through Qt Multimedia, asked for 16-bit samples at 44.1 kHz
-// mono, or at the device's own rate and channels when it cannot give those.
+// The system's default audio input, through the sound module (loaded when recording starts),
+// asked for 16-bit samples at 44.1 kHz mono, or at the device's own rate and channels when it
+// cannot give those.
 class MicrophoneSource : public SampleSource {
 public:
     MicrophoneSource();
@@ -18,17 +16,11 @@ public:
 
     bool Start(Sink sink) override;
     void Stop() override;
-    int SampleRate() const override { return Format.sampleRate(); }
-    int Channels() const override { return Format.channelCount(); }
-    QString ErrorText() const override { return Error; }
+    int SampleRate() const override;
+    int Channels() const override;
+    QString ErrorText() const override;
 
 private:
-    void Deliver();
-
-    QAudioFormat Format;
-    std::unique_ptr<QAudioSource> Input;
-    QIODevice *Device = nullptr;
-    Sink Receiver;
-    QByteArray Pending;
+    std::unique_ptr<SoundInput> Input;
     QString Error;
 };

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-using SNDFILE = struct sf_private_tag;
+class Mp3Encoder;
 
-// Encodes mono 16-bit samples at 44.1 kHz to an MP3 file of 64 kb/s. The samples go to a
+// Encodes mono 16-bit samples at 44.1 kHz to an MP3 file of 64 kb/s, through the sound module. The samples go to a
 // temporary file in the target's folder, which takes the target's name only when Commit
 // succeeds: a crash, a full disk or a cancel never leaves half a recording under the name, and
 // an older file of that name stays as it was until the new one is complete.
@@ -34,6 +34,6 @@ private:
     bool Fail(const QString &message);
 
     QSaveFile File;
-    SNDFILE *Encoder = nullptr;
+    std::unique_ptr<Mp3Encoder> Encoder;
     QString Error;
 };

@@ -1,5 +1,6 @@
 #include "AccessibilityAudit.h"
 #include "ablution/AblutionWindow.h"
+#include "app/AfterFirstPaint.h"
 #include "app/GuideLauncher.h"
 #include "app/SplashWindow.h"
 #include "platform/RecitationPlayer.h"
@@ -9,6 +10,7 @@
 #include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
 #include "recordings/RecordingsWindow.h"
+#include "walkthrough/WalkthroughWindow.h"
 #include "shell/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "shell/MainWindow.h"
@@ -294,29 +296,80 @@ private slots:
 
     void walkthroughIsShownModally()
     {
+        Globals().SelectedPart = u"dv1f"_s;
         GuideLauncher guides;
-        QDialog walkthrough;
-        guides.SetWalkthrough(&walkthrough, nullptr);
-        bool modal = false;
+        QDialog *shown = nullptr;
         QTimer::singleShot(0, [&] {
-            modal = QApplication::activeModalWidget() == &walkthrough;
-            walkthrough.reject();
+            shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (shown)
+                shown->reject();
         });
         guides.ShowWalkthrough(nullptr);
-        QVERIFY(modal);
-        // Without a player there is nothing to prepare.
-        guides.PrimeRecitation();
+        QVERIFY(shown);
+        QCOMPARE(shown, guides.Walkthrough());
+    }
+
+    void guideWindowsAreMadeOnce_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("after the main window painted") << u"made"_s;
+        QTest::newRow("about asked for first") << u"about"_s;
+        QTest::newRow("start-up recitation first") << u"prime"_s;
+    }
+
+    // The about and walkthrough windows come into being once, by whichever use is first, and
+    // the about window is registered for every window's "?".
+    void guideWindowsAreMadeOnce()
+    {
+        QFETCH(QString, first);
+        GuideLauncher guides;
+        QVERIFY(!guides.Walkthrough());
+        if (first == u"made"_s) {
+            guides.MakeWindows();
+        } else if (first == u"about"_s) {
+            QTimer::singleShot(0, [] {
+                if (QWidget *about = QApplication::activeModalWidget())
+                    qobject_cast<QDialog *>(about)->reject();
+            });
+            guides.ShowAbout(nullptr);
+        } else {
+            guides.PrimeRecitation();
+        }
+        WalkthroughWindow *walk = guides.Walkthrough();
+        QVERIFY(walk);
+        QVERIFY(WindowRegistry::AboutForm());
+        guides.MakeWindows();
+        QCOMPARE(guides.Walkthrough(), walk);
+    }
+
+    // The work queued after the first paint runs once, after that paint, from the event loop.
+    void actionAfterFirstPaint()
+    {
+        QWidget window;
+        window.resize(100, 100);
+        QList<int> paintsSeenByAction;
+        PaintCounter paints;
+        window.installEventFilter(&paints);
+        const AfterFirstPaint after(&window, [&] { paintsSeenByAction << paints.count; });
+        QCoreApplication::processEvents();
+        QVERIFY(paintsSeenByAction.isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(paintsSeenByAction.size(), 1);
+        QVERIFY(paintsSeenByAction.first() >= 1);
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(paintsSeenByAction.size(), 1);
     }
 
     void primingLeavesThePlayerClosed()
     {
         // The start-up recitation is opened and closed at once; when it is missing it is not
         // opened at all. Either way nothing stays open and nothing plays.
-        RecitationPlayer player;
         GuideLauncher guides;
-        guides.SetWalkthrough(nullptr, &player);
         QDir(u"SES"_s).removeRecursively();
         guides.PrimeRecitation();
+        const RecitationPlayer &player = *guides.Walkthrough()->mpSes;
         QCOMPARE(player.FileName(), u"SES/S0B.mp3"_s);
         QCOMPARE(player.Mode(), RecitationPlayer::PlayerMode::NotReady);
     }

@@ -1,4 +1,3 @@
-#include "about/AboutWindow.h"
 #include "app/GuideLauncher.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
@@ -121,24 +120,27 @@ private:
     bool IsReplay = false;
 };
 
+WalkthroughWindow &MadeWalkthrough(GuideLauncher &guides)
+{
+    guides.MakeWindows();
+    return *guides.Walkthrough();
+}
+
 // The program's long-lived windows, made in the order start-up makes them.
 struct Program {
     GuideLauncher guides;
     MainWindow frm{guides};
-    AboutWindow frmHk;
-    WalkthroughWindow frmG;
+    // Made now, as start-up makes them right after the main window's first paint.
+    WalkthroughWindow &frmG = MadeWalkthrough(guides);
 
     Program()
     {
         WindowRegistry::SetMainForm(&frm);
-        WindowRegistry::SetAboutForm(&frmHk);
-        guides.SetWalkthrough(&frmG, frmG.mpSes);
         QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit);
     }
     ~Program()
     {
         WindowRegistry::SetMainForm(nullptr);
-        WindowRegistry::SetAboutForm(nullptr);
     }
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

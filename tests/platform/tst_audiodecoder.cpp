@@ -1,4 +1,8 @@
+#include "platform/AudioBackend.h"
 #include "platform/AudioDecoder.h"
+#include "platform/AudioModule.h"
+#include "platform/PlaybackClock.h"
+#include "platform/RecitationPlayer.h"
 #include "../walkthrough/TestAudio.h"
 
 #include <QDir>
@@ -90,7 +94,65 @@ private slots:
         QCOMPARE(decoder.Read(afterClose, 8), 0);
     }
 
+    // The sound module is found where the program looks for it (here: the build tree) and
+    // decodes what the program asks for.
+    void moduleFound()
+    {
+        QVERIFY(AudioModule::LoadFrom(AudioModule::SearchFolders()) != nullptr);
+        QCOMPARE(AudioModule::Backend(), AudioModule::LoadFrom(AudioModule::SearchFolders()));
+    }
+
+    void moduleUnusable_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("absent") << QByteArray();
+        QTest::newRow("not a library") << NotAnMp3();
+        QTest::newRow("a library without the entry") << ReadFile(QStringLiteral("/lib/x86_64-linux-gnu/libz.so.1"));
+    }
+
+    // A missing or damaged module means no sound: one log line, never a crash.
+    void moduleUnusable()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir modules;
+        if (!contents.isEmpty())
+            QVERIFY(WriteFile(QDir(modules.path()).filePath(AudioModule::FileName()), contents));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No sound module .*not heard$"_qs));
+        QCOMPARE(AudioModule::LoadFrom({modules.path()}), nullptr);
+    }
+
+    // Without the module a recitation opens and plays nothing: no failure, no end reported, the
+    // sound device never asked for; the decoder refuses with a reason.
+    void playerWithoutModule()
+    {
+        int outputsOpened = 0;
+        RecitationPlayer player(new SteadyPlaybackClock, [&](int, int) {
+            ++outputsOpened;
+            return std::unique_ptr<AudioOutput>();
+        }, [] { return static_cast<AudioBackend *>(nullptr); });
+        QSignalSpy failed(&player, &RecitationPlayer::Failed);
+        QSignalSpy notified(&player, &RecitationPlayer::Notified);
+        player.SetFileName(Path(u"tone.mp3"_qs));
+        QVERIFY(player.Open());
+        player.Play();
+        QCOMPARE(player.Mode(), RecitationPlayer::PlayerMode::Stopped);
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.size(), 0);
+        QCOMPARE(notified.size(), 0);
+        QCOMPARE(outputsOpened, 0);
+        AudioDecoder decoder([] { return static_cast<AudioBackend *>(nullptr); });
+        QVERIFY(!decoder.CanDecode());
+        QVERIFY(!decoder.Open(Path(u"tone.mp3"_qs)));
+        QVERIFY(!decoder.Error().isEmpty());
+    }
+
 private:
+    static QByteArray ReadFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QString Path(const QString &name) const { return folder.filePath(name); }
 
     static bool WriteFile(const QString &path, const QByteArray &bytes)

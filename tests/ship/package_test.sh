@@ -74,6 +74,12 @@ run_program() {
     if grep -qi -e gst -e 'plugins/multimedia' "/proc/$pid/maps" 2>/dev/null; then
       fail "the program loaded a media framework: $(grep -i -e gst -e 'plugins/multimedia' "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
     fi
+    # The sound libraries come with the sound module, loaded only when a recitation is opened:
+    # without recitations nothing opens one.
+    if [[ ! -e "$root/usr/share/velor/SES" ]] &&
+       grep -q -e libsndfile -e libQt6Multimedia -e libvelor_audio "/proc/$pid/maps" 2>/dev/null; then
+      fail "the sound libraries were loaded with nothing to play: $(grep -e libsndfile -e libQt6Multimedia -e libvelor_audio "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
+    fi
   elif [[ "$main_window" == 1 ]] && kill -0 "$pid" 2>/dev/null; then
     fail "no visible $main_size window titled VELOR within ${window_wait}s ($log)"
   fi
@@ -240,6 +246,9 @@ mapfile -t res_pictures < <(find "$res" -type f 2>/dev/null)
 if ((${#res_pictures[@]} > 0)); then
   "$picture_check" "${res_pictures[@]}" >/dev/null || fail "a picture in res does not decode"
 fi
+
+# The sound module lies beside the program, which loads it from its own folder.
+[[ -f "$root/usr/libexec/velor/libvelor_audio.so" ]] || fail "the sound module is not beside the program"
 
 # Recitations are packaged when the build was given a folder of them.
 ses_dir=$(sed -n 's/^VELOR_SES_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")

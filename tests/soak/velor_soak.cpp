@@ -1,4 +1,3 @@
-#include "about/AboutWindow.h"
 #include "app/GuideLauncher.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
@@ -36,17 +35,21 @@ long ResidentKiB()
     return -1;
 }
 
+WalkthroughWindow &MadeWalkthrough(GuideLauncher &guides)
+{
+    guides.MakeWindows();
+    return *guides.Walkthrough();
+}
+
 struct Program {
     GuideLauncher guides;
     MainWindow frm{guides};
-    AboutWindow frmHk;
-    WalkthroughWindow frmG;
+    // Made now, as start-up makes them right after the main window's first paint.
+    WalkthroughWindow &frmG = MadeWalkthrough(guides);
 
     Program()
     {
         WindowRegistry::SetMainForm(&frm);
-        WindowRegistry::SetAboutForm(&frmHk);
-        guides.SetWalkthrough(&frmG, frmG.mpSes);
     }
 };
 

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+// What the sound module gives the program: reading and writing sound files, the sound device
+// and the microphone. The module is a shared library of its own, loaded the first time sound is
+// needed, so that its libraries (the codecs, Qt Multimedia, the sound server's client) cost
+// nothing to a run that plays nothing.
+
+// Reads one sound file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM.
+class SoundFileReader {
+public:
+    virtual ~SoundFileReader() = default;
+
+    // Opens the file, closing any file open before; false, with Error(), when it is no sound.
+    virtual bool Open(const QString &path) = 0;
+    virtual QString Error() const = 0;
+    virtual int SampleRate() const = 0;
+    virtual int Channels() const = 0;
+    // Total frames as the file declares them, -1 when unknown.
+    virtual qint64 Frames() const = 0;
+    // Frames read into `interleaved`; 0 at the end or on a decoding error (then Error() says why).
+    virtual qint64 Read(qint16 *interleaved, qint64 frames) = 0;
+    virtual bool Rewind() = 0;
+    virtual void Close() = 0;
+};
+
+// Encodes 16-bit PCM to MP3 at a constant bit rate into a device that can seek.
+class Mp3Encoder {
+public:
+    virtual ~Mp3Encoder() = default;
+
+    // Takes `count` samples (interleaved frames); false, with Error(), when encoding failed.
+    virtual bool Write(const qint16 *samples, qint64 count) = 0;
+    // Ends the stream; false, with Error(), when its end could not be written.
+    virtual bool Finish() = 0;
+    virtual QString Error() const = 0;
+};
+
+// The default audio input: interleaved 16-bit frames delivered on the user-interface thread.
+class SoundInput {
+public:
+    using Sink = std::function<void(const qint16 *frames, qint64 frameCount)>;
+
+    virtual ~SoundInput() = default;
+    // Starts delivering to `sink` at 44.1 kHz mono, or at the device's own rate and channels
+    // when it cannot give those; false, with ErrorText(), when there is nothing to record.
+    virtual bool Start(Sink sink) = 0;
+    virtual void Stop() = 0;
+    virtual int SampleRate() const = 0;
+    virtual int Channels() const = 0;
+    virtual QString ErrorText() const = 0;
+};
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    virtual std::unique_ptr<SoundFileReader> NewReader() = 0;
+    // The default sound device for PCM of this rate and channel count; nothing when there is none.
+    virtual std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) = 0;
+    virtual std::unique_ptr<SoundInput> NewMicrophone() = 0;
+    // An encoder writing into `target` (open for writing); nothing, with `error`, when it cannot start.
+    virtual std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
+                                                       int kilobitsPerSecond, QString &error) = 0;
+};
+
+// The name of the function the module exports, which returns its one AudioBackend.
+inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v1";
+using AudioBackendEntryFunction = AudioBackend *(*)();

@@ -1,0 +1,26 @@
+#include "SoundModuleParts.h"
+
+namespace {
+
+class SoundModule : public AudioBackend {
+public:
+    std::unique_ptr<SoundFileReader> NewReader() override { return NewSndfileReader(); }
+    std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) override
+    {
+        return OpenQtSoundOutput(sampleRate, channels);
+    }
+    std::unique_ptr<SoundInput> NewMicrophone() override { return NewQtMicrophone(); }
+    std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
+                                               int kilobitsPerSecond, QString &error) override
+    {
+        return OpenSndfileMp3Encoder(target, sampleRate, channels, kilobitsPerSecond, error);
+    }
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v1()
+{
+    static SoundModule module;
+    return &module;
+}
