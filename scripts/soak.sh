@@ -13,10 +13,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 ln -s "$build/stage/res" "$work/res"
 mkdir "$work/SES"
-# A recitation of a fifth of a second for every name the catalogue and the sura table give.
+# A recitation of a fifth of a second for every name of the recitations' table.
 sox -q -n -r 22050 -c 1 "$work/tone.wav" synth 0.2 sine 440
 lame --quiet "$work/tone.wav" "$work/tone.mp3"
-names="$(grep -ohE '"[A-Za-z][A-Za-z0-9]*"\}|"S[0-9]n?"' "$root"/src/walkthrough/*.cpp | tr -d '"}' | sort -u)"
+names="$(grep -oE '^ *\{"[A-Za-z0-9]+"' "$root/src/recordings/Recitations.cpp" | tr -d ' {"')"
 for name in S0B $names; do cp "$work/tone.mp3" "$work/SES/$name.mp3"; done
 echo "$(ls "$work/SES" | wc -l) recitations of 0.2 s"
 cd "$work"
