@@ -65,10 +65,8 @@ run_program() {
   done
   if [[ -n "$shown" ]]; then
     # Past the opening timer: the splash is gone and the recitation folder was looked at.
-    deadline=$((SECONDS + window_wait))
-    until grep -q 'splash-hidden' "$log" || ((SECONDS >= deadline)) || ! kill -0 "$pid" 2>/dev/null; do
-      sleep 0.1
-    done
+    # tail follows the log as it grows and ends with the program; the timeout only bounds a failure.
+    grep -q -m1 'splash-hidden' < <(timeout "$window_wait" tail -n +1 -f --pid="$pid" "$log") || true
     grep -q 'splash-hidden' "$log" || fail "the splash was not hidden within ${window_wait}s ($log)"
     # Sound goes through Qt's audio output alone: no media framework is loaded.
     if grep -qi -e gst -e 'plugins/multimedia' "/proc/$pid/maps" 2>/dev/null; then
