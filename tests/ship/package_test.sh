@@ -56,7 +56,7 @@ run_program() {
   deadline=$((SECONDS + window_wait))
   while ((SECONDS < deadline)) && kill -0 "$pid" 2>/dev/null; do
     for id in $(xdotool search --onlyvisible --name '^VELOR$' 2>/dev/null); do
-      if xdotool getwindowgeometry "$id" 2>/dev/null | grep -q "Geometry: $main_size\$"; then
+      if grep -q "Geometry: $main_size\$" <(xdotool getwindowgeometry "$id" 2>/dev/null); then
         shown="$id"
       fi
     done
@@ -181,9 +181,16 @@ for name in "${dep_names[@]}"; do
     *) fail "unexpected package in Depends: $name" ;;
   esac
 done
+# Whether Depends names a package. Not a pipe into grep -q: under pipefail the writer's SIGPIPE,
+# when grep has already found its line, would fail the test at random.
+depends_on() {
+  local name
+  for name in "${dep_names[@]}"; do [[ "$name" == "$1" ]] && return 0; done
+  return 1
+}
 required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1)
 for name in "${required[@]}"; do
-  printf '%s\n' "${dep_names[@]}" | grep -qx -- "$name" || fail "Depends lacks $name"
+  depends_on "$name" || fail "Depends lacks $name"
 done
 
 # Every file belongs to root and lies under /usr.
@@ -219,7 +226,7 @@ grep -q 'CC BY-SA 4.0' "$root/usr/share/doc/velor/ATTRIBUTION.md" 2>/dev/null ||
   fail "no attribution of the Qur'anic texts in /usr/share/doc/velor"
 [[ -f "$root/usr/share/doc/velor/THIRD-PARTY.md" ]] || fail "no list of the bundled fonts and texts"
 for page in man/man1/velor.1.gz man/tr/man1/velor.1.gz; do
-  zcat "$root/usr/share/$page" 2>/dev/null | grep -q '^\.TH VELOR 1 ' || fail "no manual page $page"
+  grep -q '^\.TH VELOR 1 ' <(zcat "$root/usr/share/$page" 2>/dev/null) || fail "no manual page $page"
 done
 
 # The libraries the program loads come from packages it depends on.
@@ -228,7 +235,7 @@ if [[ -x "$program" ]]; then
     owners=$(dpkg -S "*/$soname" 2>/dev/null | sed -n 's/: \/.*//p' | sed 's/, /\n/g; s/:[a-z0-9]*$//' | sort -u)
     found=""
     for owner in $owners; do
-      printf '%s\n' "${dep_names[@]}" | grep -qx -- "$owner" && found=1
+      depends_on "$owner" && found=1
     done
     [[ -n "$found" ]] || fail "the program needs $soname (from ${owners:-no package}) but Depends does not name it"
   done
