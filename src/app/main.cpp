@@ -4,6 +4,7 @@
 #include "SplashWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
+#include "platform/FontconfigWarmup.h"
 #include "platform/Resources.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
@@ -22,8 +23,11 @@ int main(int argc, char *argv[])
 
     if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
         return *status;
+    // Fontconfig reads its configuration while the application object connects to the display.
+    FontconfigWarmup fontconfig;
     QApplication app(argc, argv);
     ScreenFit::FitToPrimaryScreen(startArguments);
+    fontconfig.Wait();
     RegisterBundledFonts();
 
     // The splash is on the screen, fully drawn, before anything else is made.

@@ -8,6 +8,25 @@
 #include <QRawFont>
 #include <QtTest>
 
+namespace {
+
+// The image-format plugins this process has loaded, from its memory map.
+QStringList MappedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("unreadable /proc/self/maps")};
+    QStringList plugins;
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            plugins << QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    plugins.removeDuplicates();
+    plugins.sort();
+    return plugins;
+}
+
+}
+
 class TestPlatform : public QObject {
     Q_OBJECT
 
@@ -131,6 +150,16 @@ private slots:
     void missingBitmapResourceIsEmpty()
     {
         QVERIFY(LoadBitmapResource(QStringLiteral("NO_SUCH_PICTURE")).isNull());
+    }
+
+    // The program's own pictures are read in the format their names give: sniffing the bytes
+    // would load every image plugin during start-up.
+    void bitmapResourcesLoadNoImagePlugin()
+    {
+        const QStringList before = MappedImagePlugins();
+        QCOMPARE(LoadBitmapResource(QStringLiteral("KABE")).size(), QSize(122, 115));
+        QCOMPARE(LoadBitmapResource(QStringLiteral("MAINICON")).size(), QSize(32, 32));
+        QCOMPARE(MappedImagePlugins(), before);
     }
 
     void beepsAreCounted()
