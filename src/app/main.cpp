@@ -26,8 +26,10 @@ int main(int argc, char *argv[])
     // Fontconfig reads its configuration while the application object connects to the display.
     FontconfigWarmup fontconfig;
     QApplication app(argc, argv);
-    ScreenFit::FitToPrimaryScreen(startArguments);
+    // Done before a possible start again, which would cut fontconfig off in the middle of
+    // writing its cache.
     fontconfig.Wait();
+    ScreenFit::FitToPrimaryScreen(startArguments);
     RegisterBundledFonts();
 
     // The splash is on the screen, fully drawn, before anything else is made.

@@ -1,8 +1,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +113,37 @@ private slots:
         QVERIFY2(program.waitForFinished(30000), qPrintable(log));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+    }
+
+    // Asked for a factor of 2 on a 1280 x 1024 screen, the windows would not fit: the program
+    // starts itself again, scaled down just enough, and its windows are whole on the screen.
+    void aScreenTooSmallStartsTheProgramAgainScaledToFit()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+        QVERIFY2(Start(environment), qPrintable(log));
+
+        QFile startEnvironment(u"/proc/%1/environ"_s.arg(program.processId()));
+        QVERIFY(startEnvironment.open(QIODevice::ReadOnly));
+        const QList<QByteArray> variables = startEnvironment.readAll().split('\0');
+        QVERIFY2(variables.contains("VELOR_SCREEN_FITTED=1"), "the program was not started again");
+        QVERIFY(!variables.contains("QT_SCALE_FACTOR=2"));
+
+        // The main window is the largest window of that name (the splash shares it).
+        QSize main;
+        const QRegularExpression geometry(u"Geometry: (\\d+)x(\\d+)"_s);
+        const QStringList found =
+            Xdotool({u"search"_s, u"--onlyvisible"_s, u"--name"_s, u"^VELOR$"_s}).split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &id : found) {
+            const QRegularExpressionMatch match = geometry.match(Xdotool({u"getwindowgeometry"_s, id}));
+            const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+            if (size.width() * size.height() > main.width() * main.height())
+                main = size;
+        }
+        QVERIFY2(main.width() > 742 && main.width() <= 1280 && main.height() <= 1024,
+                 qPrintable(u"main window %1 x %2"_s.arg(main.width()).arg(main.height())));
+        // Scaled as a whole: the window keeps its proportions.
+        QVERIFY(std::abs(main.height() - main.width() * 538 / 742) <= 2);
     }
 
     void withoutASessionBusNoneIsStarted()
