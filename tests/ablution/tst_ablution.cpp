@@ -475,15 +475,14 @@ private slots:
             QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
     }
 
-    // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts
-    // and of the full-ablution page there.
+    // With VELOR_SHOT_DIR set, saves pictures of the window at each of its acts and of the
+    // full-ablution page there.
     void screenshots_data()
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("position");
-        QTest::newRow("ablution-1") << QStringLiteral("dAbdest") << 1;
-        QTest::newRow("ablution-5") << QStringLiteral("dAbdest") << 5;
-        QTest::newRow("ablution-9") << QStringLiteral("dAbdest") << 9;
+        for (int act = 1; act <= AblutionWalk::PillarCount; ++act)
+            QTest::addRow("ablution-%d", act) << QStringLiteral("dAbdest") << act;
         QTest::newRow("full-ablution") << QStringLiteral("dGusl") << 0;
     }
 
