@@ -131,6 +131,10 @@ void AblutionWindow::BuildControls()
     for (const ControlName &control : ButtonNames)
         (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
     iResim->setAccessibleRole(QAccessible::Graphic);
+    // The drawings have always stood with their odd pixel to the top and left, and been
+    // smoothed when the screen enlarges them.
+    iResim->setCentreRounding(PictureBox::CentreRounding::Up);
+    iResim->setSmoothScaling(true);
 
     // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
     mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());

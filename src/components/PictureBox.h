@@ -32,6 +32,19 @@ public:
     void setPlacement(Placement placement);
     Placement placement() const { return Place; }
 
+    // Where a centred picture whose size differs from the control's by an odd number of pixels
+    // puts the odd pixel: to its bottom and right (Down: the offset is rounded down) or to its
+    // top and left (Up). Down.
+    enum class CentreRounding { Down, Up };
+    void setCentreRounding(CentreRounding rounding);
+    CentreRounding centreRounding() const { return Rounding; }
+
+    // Whether a picture that the screen's pixel ratio enlarges is scaled smoothly, as Qt's
+    // labels scale theirs, or keeps its pixels square. A stretched picture is always smoothed.
+    // False.
+    void setSmoothScaling(bool smooth);
+    bool smoothScaling() const { return Smooth; }
+
     QString accessibleCaption() const override { return {}; }
     bool isClickHandled() const override;
     void activate() override;
@@ -53,9 +66,13 @@ protected:
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:
-    void PaintPicture(QPainter &painter) const;
+    const QPixmap &ShownPicture(qreal ratio);
+    void PaintPicture(QPainter &painter, const QPixmap &picture) const;
 
     QPixmap Picture;
+    QPixmap Enlarged;
     Placement Place = TopLeft;
+    CentreRounding Rounding = CentreRounding::Down;
+    bool Smooth = false;
     ClickDetector Clicks;
 };

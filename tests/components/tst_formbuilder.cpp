@@ -236,26 +236,32 @@ private slots:
     void picturePlacement_data()
     {
         QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("roundUp");
         QTest::addColumn<QSize>("pictureSize");
         QTest::addColumn<QRect>("drawn");
         // A 10 x 8 control; the picture is red, the control's ground white.
-        QTest::newRow("top left") << int(PictureBox::TopLeft) << QSize(4, 4) << QRect(0, 0, 4, 4);
-        QTest::newRow("centred") << int(PictureBox::Centered) << QSize(4, 4) << QRect(3, 2, 4, 4);
+        QTest::newRow("top left") << int(PictureBox::TopLeft) << false << QSize(4, 4) << QRect(0, 0, 4, 4);
+        QTest::newRow("centred") << int(PictureBox::Centered) << false << QSize(4, 4) << QRect(3, 2, 4, 4);
         QTest::newRow("centred, odd margin rounds down")
-            << int(PictureBox::Centered) << QSize(5, 3) << QRect(2, 2, 5, 3);
+            << int(PictureBox::Centered) << false << QSize(5, 3) << QRect(2, 2, 5, 3);
+        QTest::newRow("centred, odd margin rounds up")
+            << int(PictureBox::Centered) << true << QSize(5, 3) << QRect(3, 3, 5, 3);
         QTest::newRow("centred, larger picture is cut")
-            << int(PictureBox::Centered) << QSize(13, 8) << QRect(0, 0, 10, 8);
-        QTest::newRow("stretched") << int(PictureBox::Stretched) << QSize(2, 2) << QRect(0, 0, 10, 8);
+            << int(PictureBox::Centered) << false << QSize(13, 8) << QRect(0, 0, 10, 8);
+        QTest::newRow("stretched") << int(PictureBox::Stretched) << false << QSize(2, 2) << QRect(0, 0, 10, 8);
     }
 
     void picturePlacement()
     {
         QFETCH(int, placement);
+        QFETCH(bool, roundUp);
         QFETCH(QSize, pictureSize);
         QFETCH(QRect, drawn);
         PictureBox box;
         box.resize(10, 8);
         box.setPlacement(PictureBox::Placement(placement));
+        if (roundUp)
+            box.setCentreRounding(PictureBox::CentreRounding::Up);
         QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(Qt::red);
         box.setPicture(picture);
@@ -265,6 +271,39 @@ private slots:
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 QCOMPARE(At(shown, x, y), drawn.contains(x, y) ? QColor(Qt::red) : QColor(Qt::white));
+    }
+
+    // Drawn on twice the control's pixels, a picture keeps its pixels square, or, scaled
+    // smoothly, looks as a label that shows it.
+    void pictureOnDoublePixels_data()
+    {
+        QTest::addColumn<bool>("smooth");
+        QTest::newRow("square pixels") << false;
+        QTest::newRow("smooth") << true;
+    }
+
+    void pictureOnDoublePixels()
+    {
+        QFETCH(bool, smooth);
+        // A 4 x 2 black and white chequerboard, centred in a 6 x 4 control.
+        QImage picture(4, 2, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
+        PictureBox box;
+        box.resize(6, 4);
+        box.setPlacement(PictureBox::Centered);
+        box.setSmoothScaling(smooth);
+        box.setPicture(picture);
+        QImage shown(box.size() * 2, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(2);
+        shown.fill(Qt::red);
+        box.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage expected = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio,
+                                               smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                QCOMPARE(At(shown, x + 2, y + 2), At(expected, x, y));
     }
 
     void shapeFrameLiesInside()
