@@ -2,6 +2,7 @@
 
 #include "AblutionMetrics.h"
 #include "components/FormBuilder.h"
+#include "components/GuideChrome.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -37,14 +38,6 @@ constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false
 
 using Window = AblutionWindow;
 
-constexpr TitleBarRow<Window> ChromeRow{
-    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
-    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
-    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
-
-constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
-                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush};
-
 constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered, nullptr,
                                         &Window::iResim};
 
@@ -62,13 +55,7 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      &Window::dileriClick, u"A_ILERI"},
 };
 
-// What each button does, said by a screen reader; the button's hint follows as its description.
-struct ControlName {
-    GradientButton *Window::*member;
-    const char16_t *name;
-};
-
-constexpr ControlName ButtonNames[] = {
+constexpr SpokenName<Window> ButtonNames[] = {
     {&Window::dBasaDon, u"Geri dön"},
     {&Window::dGeri, u"Önceki adım"},
     {&Window::dileri, u"Sonraki adım"},
@@ -115,21 +102,11 @@ void AblutionWindow::BuildControls()
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
     FormBuilder builder(this);
-    builder.Build(FrameRow);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(Metrics::Panel.Rect());
-    Panel1->setAutoFillBackground(true);
-    builder.AddParent(Panel1->objectName(), Panel1);
+    GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.Build(DrawingRow);
     builder.Build(StepTextRow);
-    builder.Build(ChromeRow);
     builder.BuildAll(ButtonRows);
-    for (const auto &row : ButtonRows)
-        if (row.hint)
-            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
-    for (const ControlName &control : ButtonNames)
-        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    builder.NameAll(ButtonNames);
     iResim->setAccessibleRole(QAccessible::Graphic);
     // The drawings have always stood with their odd pixel to the top and left, and been
     // smoothed when the screen enlarges them.
@@ -201,7 +178,7 @@ void AblutionWindow::FormActivate()
         setWindowTitle(QStringLiteral("Gusül — VELOR"));
         const Place text = Metrics::FullAblutionText;
         mGusl->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
-                           Metrics::Panel.height - Metrics::FullAblutionPageTop);
+                           GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
         aileri->setEnabled(false);
         aGeri->setEnabled(false);
         // The text covers the drawing, the step text and the arrows.

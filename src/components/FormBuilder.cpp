@@ -151,6 +151,21 @@ PictureBox *FormWidgets::MakePicture(const char16_t *name, const char16_t *paren
     return picture;
 }
 
+QWidget *FormWidgets::MakePanel(const char16_t *name, const char16_t *parent, const Place &place)
+{
+    auto *panel = new QWidget(Parent(parent));
+    Register(panel, name);
+    panel->setGeometry(place.Rect());
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void FormWidgets::Rename(GradientButton *button, const char16_t *name)
+{
+    button->setAccessibleDescription(button->accessibleName());
+    button->setAccessibleName(QString::fromUtf16(name));
+}
+
 FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName, int stripWidth, int height,
                                                        int fontPixels, bool showHints)
 {

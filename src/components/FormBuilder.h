@@ -132,6 +132,23 @@ struct PictureRow {
     void (Form::*onClick)() = nullptr;
 };
 
+// A plain panel filled with its parent's ground, a parent for the rows built after it.
+template <typename Form>
+struct PanelRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place;
+    QWidget *Form::*member = nullptr;
+};
+
+// What a button does, said by a screen reader, where its hint only tells its key: the name
+// replaces the hint, which becomes the button's description.
+template <typename Form>
+struct SpokenName {
+    GradientButton *Form::*member;
+    const char16_t *name;
+};
+
 // The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
 // square "?" (about), "_" (minimise) and "X" (close) buttons, each one pixel after the one
 // before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
@@ -183,6 +200,8 @@ protected:
                      TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
     PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
                             PictureBox::Placement placement, const char16_t *resource, bool clickable);
+    QWidget *MakePanel(const char16_t *name, const char16_t *parent, const Place &place);
+    static void Rename(GradientButton *button, const char16_t *name);
     struct TitleBarButtons {
         GradientButton *strip;
         GradientButton *about;
@@ -247,6 +266,13 @@ public:
         return picture;
     }
 
+    QWidget *Build(const PanelRow<Form> &row)
+    {
+        QWidget *panel = MakePanel(row.name, row.parent, row.place);
+        Keep(row.member, panel);
+        return panel;
+    }
+
     void Build(const TitleBarRow<Form> &row)
     {
         const TitleBarButtons made =
@@ -265,6 +291,14 @@ public:
     {
         for (const auto &row : rows)
             Build(row);
+    }
+
+    // For buttons built before.
+    template <typename Names>
+    void NameAll(const Names &names)
+    {
+        for (const SpokenName<Form> &spoken : names)
+            Rename(Target.*spoken.member, spoken.name);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "components/Accessibility.h"
 #include "components/FormBuilder.h"
+#include "components/GuideChrome.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
@@ -57,14 +58,6 @@ constexpr TextLook InstructionLook{
 
 using Window = WalkthroughWindow;
 
-constexpr TitleBarRow<Window> ChromeRow{
-    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
-    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
-    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
-
-constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
-                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush, &Window::Shape11};
-
 // The images lie beneath the labels that write over them.
 constexpr PictureRow<Window> PictureRows[] = {
     {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::iAyetdua},
@@ -97,13 +90,7 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      nullptr, nullptr, false},
 };
 
-// What each button does, said by a screen reader; the button's hint follows as its description.
-struct ControlName {
-    GradientButton *Window::*member;
-    const char16_t *name;
-};
-
-constexpr ControlName ButtonNames[] = {
+constexpr SpokenName<Window> ButtonNames[] = {
     {&Window::dBasaDon, u"Geri dön"},       {&Window::dSureOku, u"Okunuşu göster"},
     {&Window::dSes, u"Dinle"},              {&Window::dGeri, u"Önceki adım"},
     {&Window::dileri, u"Sonraki adım"},     {&Window::dYurut, u"Kendiliğinden yürüt"},
@@ -146,22 +133,12 @@ WalkthroughWindow::~WalkthroughWindow() = default;
 void WalkthroughWindow::CreateControls()
 {
     FormBuilder builder(this);
-    builder.Build(FrameRow);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(Metrics::Panel.Rect());
-    Panel1->setAutoFillBackground(true);
-    builder.AddParent(Panel1->objectName(), Panel1);
+    GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.BuildAll(PictureRows);
     builder.BuildAll(LabelRows);
-    builder.Build(ChromeRow);
     builder.BuildAll(ButtonRows);
+    builder.NameAll(ButtonNames);
 
-    for (const auto &row : ButtonRows)
-        if (row.hint)
-            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
-    for (const ControlName &control : ButtonNames)
-        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
     iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {iAyetdua, iResim, iEk})
         picture->setAccessibleRole(QAccessible::Graphic);

@@ -22,6 +22,7 @@ public:
     PictureBox *closeUp = nullptr;
     TextLabel *caption = nullptr;
     Shape *frame = nullptr;
+    QWidget *panel = nullptr;
     QStringList calls;
 
     void onAbout() { calls << u"about"_s; }
@@ -231,6 +232,30 @@ private slots:
         QTest::mouseClick(window.posture, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(window.caption, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window.calls, (QStringList{u"back"_s, u"posture"_s, u"caption"_s}));
+    }
+
+    // A panel row makes a parent for the rows after it; a spoken name replaces a button's hint
+    // as its accessible name, and the hint becomes its description.
+    void panelAndSpokenNames()
+    {
+        static constexpr GradientLook look{{u"Tahoma", 17, true}, clWhite, clSkyBlue};
+        SampleWindow window;
+        FormBuilder builder(&window);
+        builder.Build(PanelRow<SampleWindow>{u"Panel1", u"", {9, 34, 120, 80}, &SampleWindow::panel});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", u"Panel1", {0, 0, 95, 36}, u"«", u"Geri (Esc)",
+                                                      &look, &SampleWindow::back, &SampleWindow::onBack});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", u"Panel1", {0, 40, 25, 25}, u"X", u"Kapat", &look,
+                                                      &SampleWindow::close, &SampleWindow::onClose});
+        const SpokenName<SampleWindow> names[] = {{&SampleWindow::back, u"Geri dön"}};
+        builder.NameAll(names);
+
+        QCOMPARE(window.panel->objectName(), u"Panel1"_s);
+        QCOMPARE(window.panel->geometry(), QRect(9, 34, 120, 80));
+        QCOMPARE(window.back->parentWidget(), window.panel);
+        QCOMPARE(window.back->accessibleName(), u"Geri dön"_s);
+        QCOMPARE(window.back->accessibleDescription(), u"Geri (Esc)"_s);
+        QCOMPARE(window.close->accessibleName(), u"Kapat"_s);
+        QCOMPARE(window.close->accessibleDescription(), QString());
     }
 
     void picturePlacement_data()
