@@ -1,13 +1,11 @@
 #include "PictureBox.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent), AccessibleControl(static_cast<QWidget &>(*this))
+PictureBox::PictureBox(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
 }
@@ -104,56 +102,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 QAccessible::Role PictureBox::defaultAccessibleRole() const
 {
     return isClickHandled() ? QAccessible::Button : QAccessible::Graphic;
-}
-
-bool PictureBox::isClickHandled() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
-}
-
-void PictureBox::activate()
-{
-    if (isEnabled())
-        emit clicked();
-}
-
-void PictureBox::connectNotify(const QMetaMethod &signal)
-{
-    QWidget::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void PictureBox::disconnectNotify(const QMetaMethod &signal)
-{
-    QWidget::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void PictureBox::focusInEvent(QFocusEvent *event)
-{
-    noteFocusIn(*event);
-    QWidget::focusInEvent(event);
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    noteFocusOut(*event);
-    QWidget::focusOutEvent(event);
-}
-
-void PictureBox::keyPressEvent(QKeyEvent *event)
-{
-    if (!takeActivationKey(*event))
-        QWidget::keyPressEvent(event);
-}
-
-void PictureBox::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!takeActivationKeyRelease(*event))
-        QWidget::keyReleaseEvent(event);
-}
-
-bool PictureBox::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QWidget::focusNextPrevChild(next);
 }

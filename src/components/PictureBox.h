@@ -16,7 +16,7 @@
 //   auto *posture = new PictureBox(panel);
 //   posture->setPlacement(PictureBox::Centered);
 //   posture->setPicture(pictures.Posture(slot));
-class PictureBox : public QWidget, public AccessibleControl {
+class PictureBox : public ClickableWidget<QWidget, PictureBox> {
     Q_OBJECT
 
 public:
@@ -46,8 +46,6 @@ public:
     bool smoothScaling() const { return Smooth; }
 
     QString accessibleCaption() const override { return {}; }
-    bool isClickHandled() const override;
-    void activate() override;
 
 signals:
     void clicked();
@@ -56,13 +54,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:
