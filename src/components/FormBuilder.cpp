@@ -1,6 +1,5 @@
 #include "FormBuilder.h"
 
-#include "platform/Content.h"
 #include "platform/Resources.h"
 
 #include <QKeySequence>
@@ -110,7 +109,7 @@ TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *pare
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(look.wordWrap);
     label->setAlignment(look.alignment);
-    label->setText(caption ? QString::fromUtf16(caption) : ContentText(label->objectName()));
+    label->setText(QString::fromUtf16(caption));
     if (place.width == 0) {
         label->move(place.left, place.top);
         label->adjustSize();

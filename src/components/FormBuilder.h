@@ -94,7 +94,6 @@ struct TextLook {
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// A caption of nullptr takes the text of the content resource named after the control.
 template <typename Form>
 struct TextLabelRow {
     const char16_t *name;
