@@ -67,9 +67,8 @@ GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
     return button;
 }
 
-OutlinedLabel *FormWidgets::MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                              const char16_t *caption, const char16_t *hint,
-                                              const OutlinedLook &look)
+OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                      const char16_t *caption, const char16_t *hint, const OutlinedLook &look)
 {
     auto *label = new OutlinedLabel(Parent(parent));
     Register(label, name);
@@ -99,8 +98,8 @@ OutlinedLabel *FormWidgets::MakeOutlinedLabel(const char16_t *name, const char16
     return label;
 }
 
-TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                      const char16_t *caption, const TextLook &look)
+TextLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                  const char16_t *caption, const char16_t *hint, const TextLook &look)
 {
     auto *label = new TextLabel(Parent(parent));
     Register(label, name);
@@ -110,6 +109,8 @@ TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *pare
     label->setWordWrap(look.wordWrap);
     label->setAlignment(look.alignment);
     label->setText(QString::fromUtf16(caption));
+    if (hint)
+        label->setToolTip(QString::fromUtf16(hint));
     if (place.width == 0) {
         label->move(place.left, place.top);
         label->adjustSize();

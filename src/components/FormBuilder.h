@@ -76,34 +76,30 @@ struct OutlinedLook {
     bool paintOnClick = false;
 };
 
-template <typename Form>
-struct OutlinedLabelRow {
-    const char16_t *name;
-    const char16_t *parent;
-    Place place; // width 0: sized to the caption
-    const char16_t *caption;
-    const char16_t *hint;
-    const OutlinedLook *look;
-    OutlinedLabel *Form::*member = nullptr;
-    void (Form::*onClick)() = nullptr;
-};
-
 struct TextLook {
     FontLook font;
     bool wordWrap = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-template <typename Form>
-struct TextLabelRow {
+// A label of one kind, an OutlinedLabel in an OutlinedLook or a TextLabel in a TextLook. The
+// hint is its tool tip.
+template <typename Form, typename Label, typename Look>
+struct LabelRow {
     const char16_t *name;
     const char16_t *parent;
     Place place; // width 0: sized to the caption
     const char16_t *caption;
-    const TextLook *look;
-    TextLabel *Form::*member = nullptr;
+    const Look *look;
+    Label *Form::*member = nullptr;
     void (Form::*onClick)() = nullptr;
+    const char16_t *hint = nullptr;
 };
+
+template <typename Form>
+using OutlinedLabelRow = LabelRow<Form, OutlinedLabel, OutlinedLook>;
+template <typename Form>
+using TextLabelRow = LabelRow<Form, TextLabel, TextLook>;
 
 template <typename Form>
 struct ShapeRow {
@@ -191,10 +187,10 @@ protected:
         bool showHint;
     };
     GradientButton *MakeButton(const ButtonSpec &description);
-    OutlinedLabel *MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                     const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
-    TextLabel *MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                             const char16_t *caption, const TextLook &look);
+    OutlinedLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                             const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
+    TextLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place, const char16_t *caption,
+                         const char16_t *hint, const TextLook &look);
     Shape *MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
                      TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
     PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
@@ -232,19 +228,12 @@ public:
         return button;
     }
 
-    OutlinedLabel *Build(const OutlinedLabelRow<Form> &row)
+    template <typename Label, typename Look>
+    Label *Build(const LabelRow<Form, Label, Look> &row)
     {
-        OutlinedLabel *label = MakeOutlinedLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
+        Label *label = MakeLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
         Keep(row.member, label);
-        Connect(label, &OutlinedLabel::clicked, row.onClick);
-        return label;
-    }
-
-    TextLabel *Build(const TextLabelRow<Form> &row)
-    {
-        TextLabel *label = MakeTextLabel(row.name, row.parent, row.place, row.caption, *row.look);
-        Keep(row.member, label);
-        Connect(label, &TextLabel::clicked, row.onClick);
+        Connect(label, &Label::clicked, row.onClick);
         return label;
     }
 

@@ -213,7 +213,7 @@ private slots:
         builder.Build(PictureRow<SampleWindow>{u"iEk", u"Panel1", {100, 70, 60, 60}, PictureBox::Centered, nullptr,
                                                &SampleWindow::closeUp});
         builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", u"iEk", {0, 0, 50, 20}, u"Tekbir", &text,
-                                                 &SampleWindow::caption, &SampleWindow::onCaption});
+                                                 &SampleWindow::caption, &SampleWindow::onCaption, u"Uygulama"});
 
         QCOMPARE(window.frame->objectName(), u"Shape11"_s);
         QVERIFY(window.frame->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -225,6 +225,7 @@ private slots:
         QVERIFY(window.closeUp->testAttribute(Qt::WA_TransparentForMouseEvents)); // no handler
         QCOMPARE(window.caption->parentWidget(), window.closeUp);                 // a row made earlier
         QCOMPARE(window.caption->text(), u"Tekbir"_s);
+        QCOMPARE(window.caption->toolTip(), u"Uygulama"_s);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
