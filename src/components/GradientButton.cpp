@@ -218,18 +218,6 @@ void GradientButton::activate()
 
 bool GradientButton::accessibleChecked() const { return isChecked() || AccessibleControl::accessibleChecked(); }
 
-void GradientButton::connectNotify(const QMetaMethod &signal)
-{
-    QAbstractButton::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void GradientButton::disconnectNotify(const QMetaMethod &signal)
-{
-    QAbstractButton::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
-
 QImage GradientButton::renderFace(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
