@@ -15,9 +15,6 @@ inline constexpr QSize ClientSize{799, 579};
 // The panel's width; its left, top and height are the chrome's.
 inline constexpr int PanelWidth = 776;
 
-// The top row of the panel: the heading, and the back button at the right end.
-inline constexpr Place Heading{4, 3, 670, 36};
-inline constexpr Place BackButton{679, 3, 95, 36};
 // The two arrows under the back button; the right one overlaps the left by one pixel.
 inline constexpr Place PreviousButton{681, 50, 47, 35};
 inline constexpr Place NextButton{727, 50, 48, 35};
@@ -31,9 +28,7 @@ inline constexpr Place StepText{9, 284, 768, 253};
 inline constexpr Place FullAblutionText{5, 565, 774, 510};
 inline constexpr int FullAblutionPageTop = 40;
 
-// Character heights: the heading row, the arrows' blank captions, the texts and the window's
-// default.
-inline constexpr int HeadingFontPixels = 17;
+// Character heights: the arrows' blank captions, the texts and the window's default.
 inline constexpr int ArrowFontPixels = 17;
 inline constexpr int TextFontPixels = 13;
 inline constexpr int DefaultFontPixels = 11;

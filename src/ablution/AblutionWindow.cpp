@@ -21,15 +21,9 @@ namespace {
 
 namespace Metrics = AblutionMetrics;
 
-constexpr FontLook HeadingFont{u"Tahoma", Metrics::HeadingFontPixels, true, false, clBlack};
 constexpr FontLook ArrowFont{u"Times New Roman", Metrics::ArrowFontPixels, true, false, clWhite};
 constexpr FontLook TextFont{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue};
 
-// The heading only shows: it keeps its look under the pointer and when pressed.
-constexpr GradientLook HeadingLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue,
-                                   .layout = blGlyphRight, .spacing = 10, .windowCaption = true, .groupIndex = 1};
-constexpr GradientLook BackLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
-                                .handCursor = true};
 // The arrows are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
                                  .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
@@ -44,11 +38,8 @@ constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, 
 constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
                                            &Window::lTatbik};
 
-// Only the back button and the arrows show their hints as tool tips.
+// The arrows show their hints as tool tips, as the back button does.
 constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dBaslik", u"Panel1", Metrics::Heading, u"ABDEST", nullptr, &HeadingLook, &Window::dBaslik},
-    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Alt+G)", &BackLook, &Window::dBasaDon,
-     &Window::dBasaDonClick},
     {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook, &Window::dGeri,
      &Window::dGeriClick, u"A_GERI"},
     {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::dileri,
@@ -56,7 +47,6 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
 };
 
 constexpr SpokenName<Window> ButtonNames[] = {
-    {&Window::dBasaDon, u"Geri dön"},
     {&Window::dGeri, u"Önceki adım"},
     {&Window::dileri, u"Sonraki adım"},
 };
@@ -105,6 +95,7 @@ void AblutionWindow::BuildControls()
     GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.Build(DrawingRow);
     builder.Build(StepTextRow);
+    GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)");
     builder.BuildAll(ButtonRows);
     builder.NameAll(ButtonNames);
     iResim->setAccessibleRole(QAccessible::Graphic);

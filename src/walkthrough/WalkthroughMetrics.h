@@ -16,10 +16,6 @@ inline constexpr QSize ClientSize{799, 580};
 // The panel's width; its left, top and height are the chrome's.
 inline constexpr int PanelWidth = 778;
 
-// The top row of the panel: the step caption, and the back button at the right end.
-inline constexpr Place StepCaption{4, 3, 670, 36};
-inline constexpr Place BackButton{679, 3, 95, 36};
-
 // The reading toggle above the listen button, both at the text picture's top right corner,
 // clear of the posture picture.
 inline constexpr Place ReadingToggle{600, 46, 27, 16};
@@ -43,9 +39,8 @@ inline constexpr Place CloseUp{572, 425, 174, 104};
 // The instruction under the text picture, down to the panel's foot.
 inline constexpr Place Instruction{1, 284, 528, 250};
 
-// Character heights: the caption row, the buttons' blank captions, the small "o" of the reading
-// toggle, the window's default, the intention and reading text, and the instruction.
-inline constexpr int CaptionFontPixels = 17;
+// Character heights: the buttons' blank captions, the small "o" of the reading toggle, the
+// window's default, the intention and reading text, and the instruction.
 inline constexpr int NavigationFontPixels = 17;
 inline constexpr int ReadingToggleFontPixels = 13;
 inline constexpr int DefaultFontPixels = 11;

@@ -23,18 +23,11 @@ namespace {
 
 namespace Metrics = WalkthroughMetrics;
 
-constexpr FontLook CaptionFont{u"Tahoma", Metrics::CaptionFontPixels, true, false, clBlack};
 constexpr FontLook ReadingToggleFont{u"Times New Roman", Metrics::ReadingToggleFontPixels, false, false, clWhite};
 constexpr FontLook NavigationFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clWhite};
 constexpr FontLook RunFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clBlack};
 constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack};
 
-// The step caption only shows: it keeps its look under the pointer and when pressed.
-constexpr GradientLook StepCaptionLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
-                                       .layout = blGlyphRight, .spacing = 10, .windowCaption = true,
-                                       .groupIndex = 1};
-constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
-                                .handCursor = true};
 // The small buttons are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
                                          .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0,
@@ -73,9 +66,6 @@ constexpr TextLabelRow<Window> LabelRows[] = {
 // Of the hints, only those of the working buttons show as tool tips. The blank captions give
 // the glyph buttons their width of text.
 constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dBaslik", u"Panel1", Metrics::StepCaption, u"", nullptr, &StepCaptionLook, &Window::dBaslik},
-    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Esc)", &BackLook, &Window::dBasaDon,
-     &Window::dBasaDonClick},
     {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook, &Window::dSureOku,
      &Window::dSureOkuClick},
     {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::dSes,
@@ -91,10 +81,9 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
 };
 
 constexpr SpokenName<Window> ButtonNames[] = {
-    {&Window::dBasaDon, u"Geri dön"},       {&Window::dSureOku, u"Okunuşu göster"},
-    {&Window::dSes, u"Dinle"},              {&Window::dGeri, u"Önceki adım"},
-    {&Window::dileri, u"Sonraki adım"},     {&Window::dYurut, u"Kendiliğinden yürüt"},
-    {&Window::dYaziOku, u"Yazıyı oku"},
+    {&Window::dSureOku, u"Okunuşu göster"},  {&Window::dSes, u"Dinle"},
+    {&Window::dGeri, u"Önceki adım"},        {&Window::dileri, u"Sonraki adım"},
+    {&Window::dYurut, u"Kendiliğinden yürüt"}, {&Window::dYaziOku, u"Yazıyı oku"},
 };
 
 QString WindowTitle(const QString &partTitle)
@@ -136,6 +125,8 @@ void WalkthroughWindow::CreateControls()
     GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.BuildAll(PictureRows);
     builder.BuildAll(LabelRows);
+    // The step caption is written into the band at each step.
+    GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)");
     builder.BuildAll(ButtonRows);
     builder.NameAll(ButtonNames);
 
