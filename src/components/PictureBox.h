@@ -39,9 +39,9 @@ public:
     void setCentreRounding(CentreRounding rounding);
     CentreRounding centreRounding() const { return Rounding; }
 
-    // Whether a picture that the screen's pixel ratio enlarges is scaled smoothly, as Qt's
-    // labels scale theirs, or keeps its pixels square. A stretched picture is always smoothed.
-    // False.
+    // Whether a picture drawn on denser pixels than its own (a screen's or an image's pixel
+    // ratio) is scaled smoothly, as Qt's labels scale theirs, or keeps its pixels square. A
+    // stretched picture is always smoothed. False.
     void setSmoothScaling(bool smooth);
     bool smoothScaling() const { return Smooth; }
 
