@@ -4,27 +4,17 @@
 
 #include <QSize>
 
-// Every pixel number of the ablution window, named once with its reason. Places are left, top,
-// width, height: the chrome's within the window, the content's within the panel.
+// Every pixel number of the ablution window, named once with its reason, beside the chrome it
+// shares with the walkthrough (components/GuideChrome.h). Places are left, top, width, height
+// within the panel.
 namespace AblutionMetrics {
 
 // One pixel lower than the prayer walkthrough, whose place over the main window it shares.
 inline constexpr QSize ClientSize{799, 579};
 
-// The title chrome: the strip runs to the three 27-pixel square buttons at the right edge.
-inline constexpr int TitleStripWidth = 713;
-inline constexpr int TitleHeight = 27;
-inline constexpr int TitleFontPixels = 20;
+// The panel's width; its left, top and height are the chrome's.
+inline constexpr int PanelWidth = 776;
 
-// The sky-blue frame of the content area starts right under the chrome; the white panel lies
-// 5 pixels inside it, so that the frame stays clear on every side.
-inline constexpr Place ContentFrame{0, 27, 798, 551};
-inline constexpr int ContentFrameWidth = 4;
-inline constexpr Place Panel{9, 34, 776, 535};
-
-// The top row of the panel: the heading, and the back button at the right end.
-inline constexpr Place Heading{4, 3, 670, 36};
-inline constexpr Place BackButton{679, 3, 95, 36};
 // The two arrows under the back button; the right one overlaps the left by one pixel.
 inline constexpr Place PreviousButton{681, 50, 47, 35};
 inline constexpr Place NextButton{727, 50, 48, 35};
@@ -38,9 +28,7 @@ inline constexpr Place StepText{9, 284, 768, 253};
 inline constexpr Place FullAblutionText{5, 565, 774, 510};
 inline constexpr int FullAblutionPageTop = 40;
 
-// Character heights: the heading row, the arrows' blank captions, the texts and the window's
-// default.
-inline constexpr int HeadingFontPixels = 17;
+// Character heights: the arrows' blank captions, the texts and the window's default.
 inline constexpr int ArrowFontPixels = 17;
 inline constexpr int TextFontPixels = 13;
 inline constexpr int DefaultFontPixels = 11;

@@ -2,6 +2,7 @@
 
 #include "AblutionMetrics.h"
 #include "components/FormBuilder.h"
+#include "components/GuideChrome.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -20,15 +21,9 @@ namespace {
 
 namespace Metrics = AblutionMetrics;
 
-constexpr FontLook HeadingFont{u"Tahoma", Metrics::HeadingFontPixels, true, false, clBlack};
 constexpr FontLook ArrowFont{u"Times New Roman", Metrics::ArrowFontPixels, true, false, clWhite};
 constexpr FontLook TextFont{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue};
 
-// The heading only shows: it keeps its look under the pointer and when pressed.
-constexpr GradientLook HeadingLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue,
-                                   .layout = blGlyphRight, .spacing = 10, .windowCaption = true, .groupIndex = 1};
-constexpr GradientLook BackLook{.font = HeadingFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
-                                .handCursor = true};
 // The arrows are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
                                  .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
@@ -37,39 +32,21 @@ constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false
 
 using Window = AblutionWindow;
 
-constexpr TitleBarRow<Window> ChromeRow{
-    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
-    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
-    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
-
-constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
-                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush};
-
 constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered, nullptr,
                                         &Window::iResim};
 
 constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
                                            &Window::lTatbik};
 
-// Only the back button and the arrows show their hints as tool tips.
+// The arrows show their hints as tool tips, as the back button does.
 constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dBaslik", u"Panel1", Metrics::Heading, u"ABDEST", nullptr, &HeadingLook, &Window::dBaslik},
-    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Alt+G)", &BackLook, &Window::dBasaDon,
-     &Window::dBasaDonClick},
     {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook, &Window::dGeri,
      &Window::dGeriClick, u"A_GERI"},
     {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::dileri,
      &Window::dileriClick, u"A_ILERI"},
 };
 
-// What each button does, said by a screen reader; the button's hint follows as its description.
-struct ControlName {
-    GradientButton *Window::*member;
-    const char16_t *name;
-};
-
-constexpr ControlName ButtonNames[] = {
-    {&Window::dBasaDon, u"Geri dön"},
+constexpr SpokenName<Window> ButtonNames[] = {
     {&Window::dGeri, u"Önceki adım"},
     {&Window::dileri, u"Sonraki adım"},
 };
@@ -115,22 +92,17 @@ void AblutionWindow::BuildControls()
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
     FormBuilder builder(this);
-    builder.Build(FrameRow);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(Metrics::Panel.Rect());
-    Panel1->setAutoFillBackground(true);
-    builder.AddParent(Panel1->objectName(), Panel1);
+    GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.Build(DrawingRow);
     builder.Build(StepTextRow);
-    builder.Build(ChromeRow);
+    GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)");
     builder.BuildAll(ButtonRows);
-    for (const auto &row : ButtonRows)
-        if (row.hint)
-            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
-    for (const ControlName &control : ButtonNames)
-        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
+    builder.NameAll(ButtonNames);
     iResim->setAccessibleRole(QAccessible::Graphic);
+    // The drawings have always stood with their odd pixel to the top and left, and been
+    // smoothed when the screen enlarges them.
+    iResim->setCentreRounding(PictureBox::CentreRounding::Up);
+    iResim->setSmoothScaling(true);
 
     // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
     mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());
@@ -197,7 +169,7 @@ void AblutionWindow::FormActivate()
         setWindowTitle(QStringLiteral("Gusül — VELOR"));
         const Place text = Metrics::FullAblutionText;
         mGusl->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
-                           Metrics::Panel.height - Metrics::FullAblutionPageTop);
+                           GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
         aileri->setEnabled(false);
         aGeri->setEnabled(false);
         // The text covers the drawing, the step text and the arrows.

@@ -11,6 +11,7 @@ class GradientButton;
 class PictureBox;
 class QAction;
 class QPlainTextEdit;
+class Shape;
 class TextLabel;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
@@ -27,6 +28,7 @@ public:
     GradientButton *dHakkinda = nullptr;
     GradientButton *dKucult = nullptr;
     GradientButton *dKapat = nullptr;
+    Shape *Shape11 = nullptr;
     QWidget *Panel1 = nullptr;
     GradientButton *dBaslik = nullptr;
     GradientButton *dBasaDon = nullptr;

@@ -3,12 +3,13 @@
 #include "platform/TColor.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QString>
 
 #include <optional>
 
-class QFocusEvent;
-class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -81,6 +82,75 @@ private:
     // The last focus came from the keyboard; kept while the window is inactive, so that the
     // ring comes back when the window does.
     bool KeyboardFocus = false;
+};
+
+// A component: the widget Base (QWidget, QLabel, QAbstractButton) with its accessible side wired
+// to the widget's focus and keys. The component sets its focus policy (refreshFocusPolicy) in its
+// own constructor, once its default role can be asked.
+//
+//   class Shape : public AccessibleWidget<QWidget> { ... };
+template <typename Base>
+class AccessibleWidget : public Base, public AccessibleControl {
+public:
+    explicit AccessibleWidget(QWidget *parent) : Base(parent), AccessibleControl(static_cast<QWidget &>(*this)) {}
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        noteFocusIn(*event);
+        Base::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        noteFocusOut(*event);
+        Base::focusOutEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!takeActivationKey(*event))
+            Base::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        if (!takeActivationKeyRelease(*event))
+            Base::keyReleaseEvent(event);
+    }
+
+    bool focusNextPrevChild(bool next) override { return revealFocus() || Base::focusNextPrevChild(next); }
+};
+
+// A component whose click is its own signal clicked() (Self's, as in class PictureBox :
+// public ClickableWidget<QWidget, PictureBox>): it acts while something handles that signal,
+// and the press action emits it.
+template <typename Base, typename Self>
+class ClickableWidget : public AccessibleWidget<Base> {
+public:
+    using AccessibleWidget<Base>::AccessibleWidget;
+
+    bool isClickHandled() const override { return this->isSignalConnected(QMetaMethod::fromSignal(&Self::clicked)); }
+
+    void activate() override
+    {
+        if (this->isEnabled())
+            emit static_cast<Self *>(this)->clicked();
+    }
+
+protected:
+    // Connecting or disconnecting a handler can change the default role, and with it the focus.
+    void connectNotify(const QMetaMethod &signal) override
+    {
+        Base::connectNotify(signal);
+        this->refreshFocusPolicy();
+    }
+
+    void disconnectNotify(const QMetaMethod &signal) override
+    {
+        Base::disconnectNotify(signal);
+        this->refreshFocusPolicy();
+    }
 };
 
 // The caption as read aloud: each '&' that marks an accelerator dropped, "&&" one '&', the

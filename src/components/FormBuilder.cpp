@@ -1,6 +1,5 @@
 #include "FormBuilder.h"
 
-#include "platform/Content.h"
 #include "platform/Resources.h"
 
 #include <QKeySequence>
@@ -68,9 +67,8 @@ GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
     return button;
 }
 
-OutlinedLabel *FormWidgets::MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                              const char16_t *caption, const char16_t *hint,
-                                              const OutlinedLook &look)
+OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                      const char16_t *caption, const char16_t *hint, const OutlinedLook &look)
 {
     auto *label = new OutlinedLabel(Parent(parent));
     Register(label, name);
@@ -100,8 +98,8 @@ OutlinedLabel *FormWidgets::MakeOutlinedLabel(const char16_t *name, const char16
     return label;
 }
 
-TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                      const char16_t *caption, const TextLook &look)
+TextLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                                  const char16_t *caption, const char16_t *hint, const TextLook &look)
 {
     auto *label = new TextLabel(Parent(parent));
     Register(label, name);
@@ -110,7 +108,9 @@ TextLabel *FormWidgets::MakeTextLabel(const char16_t *name, const char16_t *pare
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(look.wordWrap);
     label->setAlignment(look.alignment);
-    label->setText(caption ? QString::fromUtf16(caption) : ContentText(label->objectName()));
+    label->setText(QString::fromUtf16(caption));
+    if (hint)
+        label->setToolTip(QString::fromUtf16(hint));
     if (place.width == 0) {
         label->move(place.left, place.top);
         label->adjustSize();
@@ -149,6 +149,21 @@ PictureBox *FormWidgets::MakePicture(const char16_t *name, const char16_t *paren
         picture->setPicture(LoadBitmapResource(QString::fromUtf16(resource)));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
     return picture;
+}
+
+QWidget *FormWidgets::MakePanel(const char16_t *name, const char16_t *parent, const Place &place)
+{
+    auto *panel = new QWidget(Parent(parent));
+    Register(panel, name);
+    panel->setGeometry(place.Rect());
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+void FormWidgets::Rename(GradientButton *button, const char16_t *name)
+{
+    button->setAccessibleDescription(button->accessibleName());
+    button->setAccessibleName(QString::fromUtf16(name));
 }
 
 FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName, int stripWidth, int height,

@@ -76,35 +76,30 @@ struct OutlinedLook {
     bool paintOnClick = false;
 };
 
-template <typename Form>
-struct OutlinedLabelRow {
-    const char16_t *name;
-    const char16_t *parent;
-    Place place; // width 0: sized to the caption
-    const char16_t *caption;
-    const char16_t *hint;
-    const OutlinedLook *look;
-    OutlinedLabel *Form::*member = nullptr;
-    void (Form::*onClick)() = nullptr;
-};
-
 struct TextLook {
     FontLook font;
     bool wordWrap = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
-// A caption of nullptr takes the text of the content resource named after the control.
-template <typename Form>
-struct TextLabelRow {
+// A label of one kind, an OutlinedLabel in an OutlinedLook or a TextLabel in a TextLook. The
+// hint is its tool tip.
+template <typename Form, typename Label, typename Look>
+struct LabelRow {
     const char16_t *name;
     const char16_t *parent;
     Place place; // width 0: sized to the caption
     const char16_t *caption;
-    const TextLook *look;
-    TextLabel *Form::*member = nullptr;
+    const Look *look;
+    Label *Form::*member = nullptr;
     void (Form::*onClick)() = nullptr;
+    const char16_t *hint = nullptr;
 };
+
+template <typename Form>
+using OutlinedLabelRow = LabelRow<Form, OutlinedLabel, OutlinedLook>;
+template <typename Form>
+using TextLabelRow = LabelRow<Form, TextLabel, TextLook>;
 
 template <typename Form>
 struct ShapeRow {
@@ -130,6 +125,23 @@ struct PictureRow {
     const char16_t *resource = nullptr;
     PictureBox *Form::*member = nullptr;
     void (Form::*onClick)() = nullptr;
+};
+
+// A plain panel filled with its parent's ground, a parent for the rows built after it.
+template <typename Form>
+struct PanelRow {
+    const char16_t *name;
+    const char16_t *parent;
+    Place place;
+    QWidget *Form::*member = nullptr;
+};
+
+// What a button does, said by a screen reader, where its hint only tells its key: the name
+// replaces the hint, which becomes the button's description.
+template <typename Form>
+struct SpokenName {
+    GradientButton *Form::*member;
+    const char16_t *name;
 };
 
 // The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
@@ -175,14 +187,16 @@ protected:
         bool showHint;
     };
     GradientButton *MakeButton(const ButtonSpec &description);
-    OutlinedLabel *MakeOutlinedLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                                     const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
-    TextLabel *MakeTextLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                             const char16_t *caption, const TextLook &look);
+    OutlinedLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+                             const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
+    TextLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place, const char16_t *caption,
+                         const char16_t *hint, const TextLook &look);
     Shape *MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
                      TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
     PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
                             PictureBox::Placement placement, const char16_t *resource, bool clickable);
+    QWidget *MakePanel(const char16_t *name, const char16_t *parent, const Place &place);
+    static void Rename(GradientButton *button, const char16_t *name);
     struct TitleBarButtons {
         GradientButton *strip;
         GradientButton *about;
@@ -214,19 +228,12 @@ public:
         return button;
     }
 
-    OutlinedLabel *Build(const OutlinedLabelRow<Form> &row)
+    template <typename Label, typename Look>
+    Label *Build(const LabelRow<Form, Label, Look> &row)
     {
-        OutlinedLabel *label = MakeOutlinedLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
+        Label *label = MakeLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
         Keep(row.member, label);
-        Connect(label, &OutlinedLabel::clicked, row.onClick);
-        return label;
-    }
-
-    TextLabel *Build(const TextLabelRow<Form> &row)
-    {
-        TextLabel *label = MakeTextLabel(row.name, row.parent, row.place, row.caption, *row.look);
-        Keep(row.member, label);
-        Connect(label, &TextLabel::clicked, row.onClick);
+        Connect(label, &Label::clicked, row.onClick);
         return label;
     }
 
@@ -247,6 +254,13 @@ public:
         return picture;
     }
 
+    QWidget *Build(const PanelRow<Form> &row)
+    {
+        QWidget *panel = MakePanel(row.name, row.parent, row.place);
+        Keep(row.member, panel);
+        return panel;
+    }
+
     void Build(const TitleBarRow<Form> &row)
     {
         const TitleBarButtons made =
@@ -265,6 +279,14 @@ public:
     {
         for (const auto &row : rows)
             Build(row);
+    }
+
+    // For buttons built before.
+    template <typename Names>
+    void NameAll(const Names &names)
+    {
+        for (const SpokenName<Form> &spoken : names)
+            Rename(Target.*spoken.member, spoken.name);
     }
 
 private:

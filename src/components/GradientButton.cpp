@@ -42,7 +42,7 @@ QButtonGroup *GroupOf(QWidget *parent, int index)
 
 } // namespace
 
-GradientButton::GradientButton(QWidget *parent) : QAbstractButton(parent), AccessibleControl(static_cast<QWidget &>(*this))
+GradientButton::GradientButton(QWidget *parent) : AccessibleWidget(parent)
 {
     // A graphic control: it paints all of itself and reports pointer moves also while no mouse
     // button is held. Only the keyboard gives it the focus.
@@ -217,18 +217,6 @@ void GradientButton::activate()
 }
 
 bool GradientButton::accessibleChecked() const { return isChecked() || AccessibleControl::accessibleChecked(); }
-
-void GradientButton::connectNotify(const QMetaMethod &signal)
-{
-    QAbstractButton::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void GradientButton::disconnectNotify(const QMetaMethod &signal)
-{
-    QAbstractButton::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
 
 QImage GradientButton::renderFace(qreal devicePixelRatio) const
 {
@@ -426,18 +414,6 @@ void GradientButton::changeEvent(QEvent *e)
     QAbstractButton::changeEvent(e);
 }
 
-void GradientButton::focusInEvent(QFocusEvent *e)
-{
-    noteFocusIn(*e);
-    QAbstractButton::focusInEvent(e);
-}
-
-void GradientButton::focusOutEvent(QFocusEvent *e)
-{
-    noteFocusOut(*e);
-    QAbstractButton::focusOutEvent(e);
-}
-
 void GradientButton::keyPressEvent(QKeyEvent *e)
 {
     // Not QAbstractButton's: the arrows move nothing here, and every other key is the window's.
@@ -449,9 +425,4 @@ void GradientButton::keyReleaseEvent(QKeyEvent *e)
 {
     if (!takeActivationKeyRelease(*e))
         e->ignore();
-}
-
-bool GradientButton::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QAbstractButton::focusNextPrevChild(next);
 }

@@ -38,7 +38,7 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 //   back->setShadowColor(clSkyBlue);
 //   back->setVertical(true);
 //   connect(back, &QAbstractButton::clicked, window, &Window::dBasaDonClick);
-class GradientButton : public QAbstractButton, public AccessibleControl {
+class GradientButton : public AccessibleWidget<QAbstractButton> {
     Q_OBJECT
 
 public:
@@ -142,13 +142,8 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:

@@ -2,8 +2,6 @@
 
 #include "KeyedBitmap.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,7 +21,7 @@ TColor ToTColor(const QColor &c)
 
 } // namespace
 
-OutlinedLabel::OutlinedLabel(QWidget *parent) : QLabel(parent), AccessibleControl(static_cast<QWidget &>(*this))
+OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
     setTextFormat(Qt::PlainText);
@@ -389,56 +387,4 @@ QAccessible::Role OutlinedLabel::defaultAccessibleRole() const
 QString OutlinedLabel::accessibleCaption() const
 {
     return ShowAccelChar ? CaptionWithoutMnemonic(text()) : text().trimmed();
-}
-
-bool OutlinedLabel::isClickHandled() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&OutlinedLabel::clicked));
-}
-
-void OutlinedLabel::activate()
-{
-    if (isEnabled())
-        emit clicked();
-}
-
-void OutlinedLabel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void OutlinedLabel::disconnectNotify(const QMetaMethod &signal)
-{
-    QLabel::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void OutlinedLabel::focusInEvent(QFocusEvent *e)
-{
-    noteFocusIn(*e);
-    QLabel::focusInEvent(e);
-}
-
-void OutlinedLabel::focusOutEvent(QFocusEvent *e)
-{
-    noteFocusOut(*e);
-    QLabel::focusOutEvent(e);
-}
-
-void OutlinedLabel::keyPressEvent(QKeyEvent *e)
-{
-    if (!takeActivationKey(*e))
-        QLabel::keyPressEvent(e);
-}
-
-void OutlinedLabel::keyReleaseEvent(QKeyEvent *e)
-{
-    if (!takeActivationKeyRelease(*e))
-        QLabel::keyReleaseEvent(e);
-}
-
-bool OutlinedLabel::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QLabel::focusNextPrevChild(next);
 }

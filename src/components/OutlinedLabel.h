@@ -23,7 +23,7 @@ enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
 //
 // The current look is TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor; the
 // OnMouse... properties hold the hover look that replaces it while the pointer is inside.
-class OutlinedLabel : public QLabel, public AccessibleControl {
+class OutlinedLabel : public ClickableWidget<QLabel, OutlinedLabel> {
     Q_OBJECT
 
 public:
@@ -93,8 +93,6 @@ public:
     QImage renderLabel(qreal devicePixelRatio = 1.0) const;
 
     QString accessibleCaption() const override;
-    bool isClickHandled() const override;
-    void activate() override;
 
 signals:
     // Raised after the label's own handling. Positions are in client coordinates.
@@ -115,13 +113,6 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
-    void focusInEvent(QFocusEvent *e) override;
-    void focusOutEvent(QFocusEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
-    void keyReleaseEvent(QKeyEvent *e) override;
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:

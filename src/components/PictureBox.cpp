@@ -1,13 +1,11 @@
 #include "PictureBox.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent), AccessibleControl(static_cast<QWidget &>(*this))
+PictureBox::PictureBox(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
 }
@@ -15,6 +13,7 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent), AccessibleControl(sta
 void PictureBox::setPicture(const QPixmap &picture)
 {
     Picture = picture;
+    Enlarged = QPixmap();
     update();
 }
 
@@ -29,33 +28,62 @@ void PictureBox::setPlacement(Placement placement)
     update();
 }
 
+void PictureBox::setCentreRounding(CentreRounding rounding)
+{
+    Rounding = rounding;
+    update();
+}
+
+void PictureBox::setSmoothScaling(bool smooth)
+{
+    Smooth = smooth;
+    Enlarged = QPixmap();
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    PaintPicture(painter);
+    // The painter's scale is the ratio of the pixels it paints on: the screen's, or those of a
+    // picture the control is rendered into.
+    PaintPicture(painter, ShownPicture(painter.deviceTransform().m11()));
     const QColor ring = palette().color(QPalette::WindowText);
     paintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
 }
 
-void PictureBox::PaintPicture(QPainter &painter) const
+const QPixmap &PictureBox::ShownPicture(qreal ratio)
 {
-    if (Picture.isNull())
+    // Enlarged once for the pixel ratio, so that the painter draws it pixel for pixel.
+    if (!Smooth || Place == Stretched || Picture.isNull() || Picture.devicePixelRatio() == ratio)
+        return Picture;
+    if (Enlarged.isNull() || Enlarged.devicePixelRatio() != ratio) {
+        Enlarged = Picture.scaled(Picture.size() * (ratio / Picture.devicePixelRatio()), Qt::IgnoreAspectRatio,
+                                  Qt::SmoothTransformation);
+        Enlarged.setDevicePixelRatio(ratio);
+    }
+    return Enlarged;
+}
+
+void PictureBox::PaintPicture(QPainter &painter, const QPixmap &picture) const
+{
+    if (picture.isNull())
         return;
     switch (Place) {
     case TopLeft:
-        painter.drawPixmap(QPoint(0, 0), Picture);
+        painter.drawPixmap(QPoint(0, 0), picture);
         break;
     case Centered: {
-        // On whole pixels, rounded down, so that the picture is never resampled.
-        const QSizeF size = Picture.deviceIndependentSize();
-        painter.drawPixmap(QPointF(std::floor((width() - size.width()) / 2.0),
-                                   std::floor((height() - size.height()) / 2.0)),
-                           Picture);
+        // On whole pixels, so that the picture is never resampled between them.
+        const auto offset = [this](double spare) {
+            return Rounding == CentreRounding::Down ? std::floor(spare / 2) : std::ceil(spare / 2);
+        };
+        const QSizeF size = picture.deviceIndependentSize();
+        painter.drawPixmap(QPointF(offset(width() - size.width()), offset(height() - size.height())), picture);
         break;
     }
     case Stretched:
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), Picture);
+        painter.drawPixmap(rect(), picture);
         break;
     }
 }
@@ -74,56 +102,4 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 QAccessible::Role PictureBox::defaultAccessibleRole() const
 {
     return isClickHandled() ? QAccessible::Button : QAccessible::Graphic;
-}
-
-bool PictureBox::isClickHandled() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
-}
-
-void PictureBox::activate()
-{
-    if (isEnabled())
-        emit clicked();
-}
-
-void PictureBox::connectNotify(const QMetaMethod &signal)
-{
-    QWidget::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void PictureBox::disconnectNotify(const QMetaMethod &signal)
-{
-    QWidget::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void PictureBox::focusInEvent(QFocusEvent *event)
-{
-    noteFocusIn(*event);
-    QWidget::focusInEvent(event);
-}
-
-void PictureBox::focusOutEvent(QFocusEvent *event)
-{
-    noteFocusOut(*event);
-    QWidget::focusOutEvent(event);
-}
-
-void PictureBox::keyPressEvent(QKeyEvent *event)
-{
-    if (!takeActivationKey(*event))
-        QWidget::keyPressEvent(event);
-}
-
-void PictureBox::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!takeActivationKeyRelease(*event))
-        QWidget::keyReleaseEvent(event);
-}
-
-bool PictureBox::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QWidget::focusNextPrevChild(next);
 }

@@ -16,7 +16,7 @@
 //   auto *posture = new PictureBox(panel);
 //   posture->setPlacement(PictureBox::Centered);
 //   posture->setPicture(pictures.Posture(slot));
-class PictureBox : public QWidget, public AccessibleControl {
+class PictureBox : public ClickableWidget<QWidget, PictureBox> {
     Q_OBJECT
 
 public:
@@ -32,9 +32,20 @@ public:
     void setPlacement(Placement placement);
     Placement placement() const { return Place; }
 
+    // Where a centred picture whose size differs from the control's by an odd number of pixels
+    // puts the odd pixel: to its bottom and right (Down: the offset is rounded down) or to its
+    // top and left (Up). Down.
+    enum class CentreRounding { Down, Up };
+    void setCentreRounding(CentreRounding rounding);
+    CentreRounding centreRounding() const { return Rounding; }
+
+    // Whether a picture drawn on denser pixels than its own (a screen's or an image's pixel
+    // ratio) is scaled smoothly, as Qt's labels scale theirs, or keeps its pixels square. A
+    // stretched picture is always smoothed. False.
+    void setSmoothScaling(bool smooth);
+    bool smoothScaling() const { return Smooth; }
+
     QString accessibleCaption() const override { return {}; }
-    bool isClickHandled() const override;
-    void activate() override;
 
 signals:
     void clicked();
@@ -43,19 +54,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:
-    void PaintPicture(QPainter &painter) const;
+    const QPixmap &ShownPicture(qreal ratio);
+    void PaintPicture(QPainter &painter, const QPixmap &picture) const;
 
     QPixmap Picture;
+    QPixmap Enlarged;
     Placement Place = TopLeft;
+    CentreRounding Rounding = CentreRounding::Down;
+    bool Smooth = false;
     ClickDetector Clicks;
 };

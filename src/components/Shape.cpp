@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-Shape::Shape(QWidget *parent) : QWidget(parent), AccessibleControl(static_cast<QWidget &>(*this))
+Shape::Shape(QWidget *parent) : AccessibleWidget(parent)
 {
     refreshFocusPolicy();
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,21 +62,4 @@ void Shape::paintEvent(QPaintEvent *)
             FillFrame(painter, bounds, w, PenColor);
     }
     paintFocusRing(painter, PenColor);
-}
-
-void Shape::focusInEvent(QFocusEvent *event)
-{
-    noteFocusIn(*event);
-    QWidget::focusInEvent(event);
-}
-
-void Shape::focusOutEvent(QFocusEvent *event)
-{
-    noteFocusOut(*event);
-    QWidget::focusOutEvent(event);
-}
-
-bool Shape::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QWidget::focusNextPrevChild(next);
 }

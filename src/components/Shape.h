@@ -14,7 +14,7 @@
 //   frame->setGeometry(0, 27, 798, 551);
 //   frame->setPen(clSkyBlue, 4);
 //   frame->setNoBrush();
-class Shape : public QWidget, public AccessibleControl {
+class Shape : public AccessibleWidget<QWidget> {
     Q_OBJECT
 
 public:
@@ -35,9 +35,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override { return QAccessible::Border; }
 
 private:

@@ -2,12 +2,10 @@
 
 #include "platform/Palette.h"
 
-#include <QKeyEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
-TextLabel::TextLabel(QWidget *parent) : QLabel(parent), AccessibleControl(static_cast<QWidget &>(*this))
+TextLabel::TextLabel(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
     setFontColor(clBlack);
@@ -52,29 +50,6 @@ QAccessible::Role TextLabel::defaultAccessibleRole() const
 
 QString TextLabel::accessibleCaption() const { return text().trimmed(); }
 
-bool TextLabel::isClickHandled() const
-{
-    return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked));
-}
-
-void TextLabel::activate()
-{
-    if (isEnabled())
-        emit clicked();
-}
-
-void TextLabel::connectNotify(const QMetaMethod &signal)
-{
-    QLabel::connectNotify(signal);
-    refreshFocusPolicy();
-}
-
-void TextLabel::disconnectNotify(const QMetaMethod &signal)
-{
-    QLabel::disconnectNotify(signal);
-    refreshFocusPolicy();
-}
-
 void TextLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
@@ -82,33 +57,4 @@ void TextLabel::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     paintFocusRing(painter, FontColor);
-}
-
-void TextLabel::focusInEvent(QFocusEvent *event)
-{
-    noteFocusIn(*event);
-    QLabel::focusInEvent(event);
-}
-
-void TextLabel::focusOutEvent(QFocusEvent *event)
-{
-    noteFocusOut(*event);
-    QLabel::focusOutEvent(event);
-}
-
-void TextLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (!takeActivationKey(*event))
-        QLabel::keyPressEvent(event);
-}
-
-void TextLabel::keyReleaseEvent(QKeyEvent *event)
-{
-    if (!takeActivationKeyRelease(*event))
-        QLabel::keyReleaseEvent(event);
-}
-
-bool TextLabel::focusNextPrevChild(bool next)
-{
-    return revealFocus() || QLabel::focusNextPrevChild(next);
 }

@@ -14,7 +14,7 @@
 //   auto *label = new TextLabel(page);
 //   label->setFontColor(clBlue);
 //   connect(label, &TextLabel::clicked, form, &Form::lSbhClick);
-class TextLabel : public QLabel, public AccessibleControl {
+class TextLabel : public ClickableWidget<QLabel, TextLabel> {
     Q_OBJECT
 
 public:
@@ -24,8 +24,6 @@ public:
     TColor fontColor() const { return FontColor; }
 
     QString accessibleCaption() const override;
-    bool isClickHandled() const override;
-    void activate() override;
 
 signals:
     void clicked();
@@ -38,13 +36,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void connectNotify(const QMetaMethod &signal) override;
-    void disconnectNotify(const QMetaMethod &signal) override;
-    bool focusNextPrevChild(bool next) override;
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:

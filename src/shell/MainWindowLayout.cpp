@@ -54,22 +54,22 @@ struct MainWindowRows {
     };
 
     static constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
-        {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", u"Ses Özellikleri Açık/Kapalı (Alt+L)", &OptionLook,
-         &W::lSesli, &W::lSesliClick},
-        {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)",
-         &OptionLook, &W::lFSure, &W::lFSureClick},
-    // The way to the recordings window, in the free space under the two options.
-    {u"lSesler", u"ts0", {25, 440}, u" Sesler", u"Sesler (M)", &OptionLook, &W::lSesler, &W::lSeslerClick},
-        {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-        {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-        {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-        {u"KavrelLabel5", u"ts2", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-        {u"KavrelLabel8", u"ts3", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-        {u"KavrelLabel7", u"ts3", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-        {u"KavrelLabel10", u"ts4", {-3, 40}, u" Vakti", nullptr, &PageLabelLook},
-        {u"KavrelLabel9", u"ts4", {8, 168, 73, 25}, u"Kılınışı", nullptr, &PageLabelLook},
-        {u"KavrelLabel12", u"ts5", {5, 40}, u" Vakti", nullptr, &PageLabelLook},
-        {u"KavrelLabel11", u"ts5", {8, 168, 65, 25}, u"Kılınışı", nullptr, &PageLabelLook},
+        {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", &OptionLook, &W::lSesli, &W::lSesliClick,
+         u"Ses Özellikleri Açık/Kapalı (Alt+L)"},
+        {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", &OptionLook, &W::lFSure, &W::lFSureClick,
+         u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)"},
+        // The way to the recordings window, in the free space under the two options.
+        {u"lSesler", u"ts0", {25, 440}, u" Sesler", &OptionLook, &W::lSesler, &W::lSeslerClick, u"Sesler (M)"},
+        {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", &PageLabelLook},
+        {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", &PageLabelLook},
+        {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", &PageLabelLook},
+        {u"KavrelLabel5", u"ts2", {8, 168, 65, 25}, u"Kılınışı", &PageLabelLook},
+        {u"KavrelLabel8", u"ts3", {5, 40}, u" Vakti", &PageLabelLook},
+        {u"KavrelLabel7", u"ts3", {8, 168, 73, 25}, u"Kılınışı", &PageLabelLook},
+        {u"KavrelLabel10", u"ts4", {-3, 40}, u" Vakti", &PageLabelLook},
+        {u"KavrelLabel9", u"ts4", {8, 168, 73, 25}, u"Kılınışı", &PageLabelLook},
+        {u"KavrelLabel12", u"ts5", {5, 40}, u" Vakti", &PageLabelLook},
+        {u"KavrelLabel11", u"ts5", {8, 168, 65, 25}, u"Kılınışı", &PageLabelLook},
     };
 };
 
@@ -130,8 +130,8 @@ constexpr PartButtonRow partButtons[] = {
 };
 
 constexpr OutlinedLabelRow<MainWindow> headingLabels[] = {
-    {u"KavrelLabel1", u"Panel3", {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", nullptr, &HeadingLook},
-    {u"KavrelLabel2", u"Panel3", {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", nullptr, &SchoolLook},
+    {u"KavrelLabel1", u"Panel3", {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", &HeadingLook},
+    {u"KavrelLabel2", u"Panel3", {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", &SchoolLook},
 };
 
 // A label with a content name shows that content text.

@@ -4,28 +4,17 @@
 
 #include <QSize>
 
-// Every pixel number of the walkthrough window, named once with its reason. Places are left,
-// top, width, height: the chrome's within the window, the working controls' within the panel.
+// Every pixel number of the walkthrough window, named once with its reason, beside the chrome
+// it shares with the ablution window (components/GuideChrome.h). Places are left, top, width,
+// height within the panel.
 namespace WalkthroughMetrics {
 
 // The largest of the program's windows: a screen smaller than this makes the program scale
 // itself down until the window fits.
 inline constexpr QSize ClientSize{799, 580};
 
-// The title chrome: the strip runs to the three 27-pixel square buttons at the right edge.
-inline constexpr int TitleStripWidth = 713;
-inline constexpr int TitleHeight = 27;
-inline constexpr int TitleFontPixels = 20;
-
-// The sky-blue frame of the content area starts right under the chrome; the white panel of the
-// working controls lies 5 pixels inside it, so that the frame stays clear on every side.
-inline constexpr Place ContentFrame{0, 27, 798, 551};
-inline constexpr int ContentFrameWidth = 4;
-inline constexpr Place Panel{9, 34, 778, 535};
-
-// The top row of the panel: the step caption, and the back button at the right end.
-inline constexpr Place StepCaption{4, 3, 670, 36};
-inline constexpr Place BackButton{679, 3, 95, 36};
+// The panel's width; its left, top and height are the chrome's.
+inline constexpr int PanelWidth = 778;
 
 // The reading toggle above the listen button, both at the text picture's top right corner,
 // clear of the posture picture.
@@ -50,9 +39,8 @@ inline constexpr Place CloseUp{572, 425, 174, 104};
 // The instruction under the text picture, down to the panel's foot.
 inline constexpr Place Instruction{1, 284, 528, 250};
 
-// Character heights: the caption row, the buttons' blank captions, the small "o" of the reading
-// toggle, the window's default, the intention and reading text, and the instruction.
-inline constexpr int CaptionFontPixels = 17;
+// Character heights: the buttons' blank captions, the small "o" of the reading toggle, the
+// window's default, the intention and reading text, and the instruction.
 inline constexpr int NavigationFontPixels = 17;
 inline constexpr int ReadingToggleFontPixels = 13;
 inline constexpr int DefaultFontPixels = 11;

@@ -2,6 +2,7 @@
 
 #include "components/Accessibility.h"
 #include "components/FormBuilder.h"
+#include "components/GuideChrome.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Globals.h"
@@ -22,18 +23,11 @@ namespace {
 
 namespace Metrics = WalkthroughMetrics;
 
-constexpr FontLook CaptionFont{u"Tahoma", Metrics::CaptionFontPixels, true, false, clBlack};
 constexpr FontLook ReadingToggleFont{u"Times New Roman", Metrics::ReadingToggleFontPixels, false, false, clWhite};
 constexpr FontLook NavigationFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clWhite};
 constexpr FontLook RunFont{u"Times New Roman", Metrics::NavigationFontPixels, true, false, clBlack};
 constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack};
 
-// The step caption only shows: it keeps its look under the pointer and when pressed.
-constexpr GradientLook StepCaptionLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
-                                       .layout = blGlyphRight, .spacing = 10, .windowCaption = true,
-                                       .groupIndex = 1};
-constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphTop,
-                                .handCursor = true};
 // The small buttons are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
                                          .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0,
@@ -57,14 +51,6 @@ constexpr TextLook InstructionLook{
 
 using Window = WalkthroughWindow;
 
-constexpr TitleBarRow<Window> ChromeRow{
-    u"dBaslikA", Metrics::TitleStripWidth, Metrics::TitleHeight, Metrics::TitleFontPixels, false,
-    &Window::dBaslikA, &Window::dHakkinda, &Window::dKucult, &Window::dKapat,
-    &Window::dHakkindaClick, &Window::dKucultClick, &Window::dKapatClick};
-
-constexpr ShapeRow<Window> FrameRow{u"Shape11", u"", Metrics::ContentFrame, Shape::Rectangle, clSkyBlue,
-                                    Metrics::ContentFrameWidth, clWhite, Qt::NoBrush, &Window::Shape11};
-
 // The images lie beneath the labels that write over them.
 constexpr PictureRow<Window> PictureRows[] = {
     {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::iAyetdua},
@@ -80,9 +66,6 @@ constexpr TextLabelRow<Window> LabelRows[] = {
 // Of the hints, only those of the working buttons show as tool tips. The blank captions give
 // the glyph buttons their width of text.
 constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dBaslik", u"Panel1", Metrics::StepCaption, u"", nullptr, &StepCaptionLook, &Window::dBaslik},
-    {u"dBasaDon", u"Panel1", Metrics::BackButton, u"«", u"Geri (Esc)", &BackLook, &Window::dBasaDon,
-     &Window::dBasaDonClick},
     {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook, &Window::dSureOku,
      &Window::dSureOkuClick},
     {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::dSes,
@@ -97,17 +80,10 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
      nullptr, nullptr, false},
 };
 
-// What each button does, said by a screen reader; the button's hint follows as its description.
-struct ControlName {
-    GradientButton *Window::*member;
-    const char16_t *name;
-};
-
-constexpr ControlName ButtonNames[] = {
-    {&Window::dBasaDon, u"Geri dön"},       {&Window::dSureOku, u"Okunuşu göster"},
-    {&Window::dSes, u"Dinle"},              {&Window::dGeri, u"Önceki adım"},
-    {&Window::dileri, u"Sonraki adım"},     {&Window::dYurut, u"Kendiliğinden yürüt"},
-    {&Window::dYaziOku, u"Yazıyı oku"},
+constexpr SpokenName<Window> ButtonNames[] = {
+    {&Window::dSureOku, u"Okunuşu göster"},  {&Window::dSes, u"Dinle"},
+    {&Window::dGeri, u"Önceki adım"},        {&Window::dileri, u"Sonraki adım"},
+    {&Window::dYurut, u"Kendiliğinden yürüt"}, {&Window::dYaziOku, u"Yazıyı oku"},
 };
 
 QString WindowTitle(const QString &partTitle)
@@ -146,22 +122,14 @@ WalkthroughWindow::~WalkthroughWindow() = default;
 void WalkthroughWindow::CreateControls()
 {
     FormBuilder builder(this);
-    builder.Build(FrameRow);
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(Metrics::Panel.Rect());
-    Panel1->setAutoFillBackground(true);
-    builder.AddParent(Panel1->objectName(), Panel1);
+    GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.BuildAll(PictureRows);
     builder.BuildAll(LabelRows);
-    builder.Build(ChromeRow);
+    // The step caption is written into the band at each step.
+    GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)");
     builder.BuildAll(ButtonRows);
+    builder.NameAll(ButtonNames);
 
-    for (const auto &row : ButtonRows)
-        if (row.hint)
-            (this->*row.member)->setAccessibleDescription(QString::fromUtf16(row.hint));
-    for (const ControlName &control : ButtonNames)
-        (this->*control.member)->setAccessibleName(QString::fromUtf16(control.name));
     iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {iAyetdua, iResim, iEk})
         picture->setAccessibleRole(QAccessible::Graphic);

@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "FocusLook.h"
 #include "TabCycle.h"
 #include "ablution/AblutionWalk.h"
 #include "ablution/AblutionWindow.h"
@@ -452,38 +453,23 @@ private slots:
         QCOMPARE(visited, order);
     }
 
-    // Without a focus moved by the keyboard, the window looks as it always did; a Tab shows
-    // where the focus is.
+    // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
+    // included; a Tab shows where the focus is. With VELOR_SHOT_DIR set, the ring is saved there.
     void lookWithoutKeyboardFocus()
     {
         auto form = Open(QStringLiteral("dAbdest"));
         QVERIFY(form);
-        const QImage activated = form->grab().toImage();
-        QWidget *focused = QApplication::focusWidget();
-        if (focused)
-            focused->clearFocus();
-        const QImage noFocus = form->grab().toImage();
-        QCOMPARE(activated, noFocus);
-        QTest::mouseClick(form->dileri, Qt::LeftButton);
-        QTest::mouseClick(form->dGeri, Qt::LeftButton);
-        QCOMPARE(form->grab().toImage(), noFocus);
-        QTest::keyClick(form.get(), Qt::Key_Tab);
-        const QImage ring = form->grab().toImage();
-        QVERIFY(ring != noFocus);
-        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
+        QCOMPARE(FocusLook::Problems(form.get(), {form->dileri, form->dGeri}), QStringList());
     }
 
-    // With VELOR_SHOT_DIR set, saves pictures of the window at its first, middle and last acts
-    // and of the full-ablution page there.
+    // With VELOR_SHOT_DIR set, saves pictures of the window at each of its acts and of the
+    // full-ablution page there.
     void screenshots_data()
     {
         QTest::addColumn<QString>("part");
         QTest::addColumn<int>("position");
-        QTest::newRow("ablution-1") << QStringLiteral("dAbdest") << 1;
-        QTest::newRow("ablution-5") << QStringLiteral("dAbdest") << 5;
-        QTest::newRow("ablution-9") << QStringLiteral("dAbdest") << 9;
+        for (int act = 1; act <= AblutionWalk::PillarCount; ++act)
+            QTest::addRow("ablution-%d", act) << QStringLiteral("dAbdest") << act;
         QTest::newRow("full-ablution") << QStringLiteral("dGusl") << 0;
     }
 

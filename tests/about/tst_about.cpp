@@ -286,6 +286,19 @@ private slots:
         QTest::keyClick(&form, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(form.isVisible());
     }
+
+    // With VELOR_SHOT_DIR set, saves a picture of the window there.
+    void screenshot()
+    {
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (shots.isEmpty())
+            QSKIP("VELOR_SHOT_DIR is not set");
+        QDir().mkpath(shots);
+        AboutWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.grab().save(QDir(shots).filePath(QStringLiteral("about.png"))));
+    }
 };
 
 QTEST_MAIN(TestAbout)

@@ -22,6 +22,7 @@ public:
     PictureBox *closeUp = nullptr;
     TextLabel *caption = nullptr;
     Shape *frame = nullptr;
+    QWidget *panel = nullptr;
     QStringList calls;
 
     void onAbout() { calls << u"about"_s; }
@@ -212,7 +213,7 @@ private slots:
         builder.Build(PictureRow<SampleWindow>{u"iEk", u"Panel1", {100, 70, 60, 60}, PictureBox::Centered, nullptr,
                                                &SampleWindow::closeUp});
         builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", u"iEk", {0, 0, 50, 20}, u"Tekbir", &text,
-                                                 &SampleWindow::caption, &SampleWindow::onCaption});
+                                                 &SampleWindow::caption, &SampleWindow::onCaption, u"Uygulama"});
 
         QCOMPARE(window.frame->objectName(), u"Shape11"_s);
         QVERIFY(window.frame->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -224,6 +225,7 @@ private slots:
         QVERIFY(window.closeUp->testAttribute(Qt::WA_TransparentForMouseEvents)); // no handler
         QCOMPARE(window.caption->parentWidget(), window.closeUp);                 // a row made earlier
         QCOMPARE(window.caption->text(), u"Tekbir"_s);
+        QCOMPARE(window.caption->toolTip(), u"Uygulama"_s);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -233,29 +235,59 @@ private slots:
         QCOMPARE(window.calls, (QStringList{u"back"_s, u"posture"_s, u"caption"_s}));
     }
 
+    // A panel row makes a parent for the rows after it; a spoken name replaces a button's hint
+    // as its accessible name, and the hint becomes its description.
+    void panelAndSpokenNames()
+    {
+        static constexpr GradientLook look{{u"Tahoma", 17, true}, clWhite, clSkyBlue};
+        SampleWindow window;
+        FormBuilder builder(&window);
+        builder.Build(PanelRow<SampleWindow>{u"Panel1", u"", {9, 34, 120, 80}, &SampleWindow::panel});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", u"Panel1", {0, 0, 95, 36}, u"«", u"Geri (Esc)",
+                                                      &look, &SampleWindow::back, &SampleWindow::onBack});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", u"Panel1", {0, 40, 25, 25}, u"X", u"Kapat", &look,
+                                                      &SampleWindow::close, &SampleWindow::onClose});
+        const SpokenName<SampleWindow> names[] = {{&SampleWindow::back, u"Geri dön"}};
+        builder.NameAll(names);
+
+        QCOMPARE(window.panel->objectName(), u"Panel1"_s);
+        QCOMPARE(window.panel->geometry(), QRect(9, 34, 120, 80));
+        QCOMPARE(window.back->parentWidget(), window.panel);
+        QCOMPARE(window.back->accessibleName(), u"Geri dön"_s);
+        QCOMPARE(window.back->accessibleDescription(), u"Geri (Esc)"_s);
+        QCOMPARE(window.close->accessibleName(), u"Kapat"_s);
+        QCOMPARE(window.close->accessibleDescription(), QString());
+    }
+
     void picturePlacement_data()
     {
         QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("roundUp");
         QTest::addColumn<QSize>("pictureSize");
         QTest::addColumn<QRect>("drawn");
         // A 10 x 8 control; the picture is red, the control's ground white.
-        QTest::newRow("top left") << int(PictureBox::TopLeft) << QSize(4, 4) << QRect(0, 0, 4, 4);
-        QTest::newRow("centred") << int(PictureBox::Centered) << QSize(4, 4) << QRect(3, 2, 4, 4);
+        QTest::newRow("top left") << int(PictureBox::TopLeft) << false << QSize(4, 4) << QRect(0, 0, 4, 4);
+        QTest::newRow("centred") << int(PictureBox::Centered) << false << QSize(4, 4) << QRect(3, 2, 4, 4);
         QTest::newRow("centred, odd margin rounds down")
-            << int(PictureBox::Centered) << QSize(5, 3) << QRect(2, 2, 5, 3);
+            << int(PictureBox::Centered) << false << QSize(5, 3) << QRect(2, 2, 5, 3);
+        QTest::newRow("centred, odd margin rounds up")
+            << int(PictureBox::Centered) << true << QSize(5, 3) << QRect(3, 3, 5, 3);
         QTest::newRow("centred, larger picture is cut")
-            << int(PictureBox::Centered) << QSize(13, 8) << QRect(0, 0, 10, 8);
-        QTest::newRow("stretched") << int(PictureBox::Stretched) << QSize(2, 2) << QRect(0, 0, 10, 8);
+            << int(PictureBox::Centered) << false << QSize(13, 8) << QRect(0, 0, 10, 8);
+        QTest::newRow("stretched") << int(PictureBox::Stretched) << false << QSize(2, 2) << QRect(0, 0, 10, 8);
     }
 
     void picturePlacement()
     {
         QFETCH(int, placement);
+        QFETCH(bool, roundUp);
         QFETCH(QSize, pictureSize);
         QFETCH(QRect, drawn);
         PictureBox box;
         box.resize(10, 8);
         box.setPlacement(PictureBox::Placement(placement));
+        if (roundUp)
+            box.setCentreRounding(PictureBox::CentreRounding::Up);
         QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(Qt::red);
         box.setPicture(picture);
@@ -265,6 +297,39 @@ private slots:
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 QCOMPARE(At(shown, x, y), drawn.contains(x, y) ? QColor(Qt::red) : QColor(Qt::white));
+    }
+
+    // Drawn on twice the control's pixels, a picture keeps its pixels square, or, scaled
+    // smoothly, looks as a label that shows it.
+    void pictureOnDoublePixels_data()
+    {
+        QTest::addColumn<bool>("smooth");
+        QTest::newRow("square pixels") << false;
+        QTest::newRow("smooth") << true;
+    }
+
+    void pictureOnDoublePixels()
+    {
+        QFETCH(bool, smooth);
+        // A 4 x 2 black and white chequerboard, centred in a 6 x 4 control.
+        QImage picture(4, 2, QImage::Format_RGB32);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
+        PictureBox box;
+        box.resize(6, 4);
+        box.setPlacement(PictureBox::Centered);
+        box.setSmoothScaling(smooth);
+        box.setPicture(picture);
+        QImage shown(box.size() * 2, QImage::Format_RGB32);
+        shown.setDevicePixelRatio(2);
+        shown.fill(Qt::red);
+        box.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+        const QImage expected = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio,
+                                               smooth ? Qt::SmoothTransformation : Qt::FastTransformation);
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                QCOMPARE(At(shown, x + 2, y + 2), At(expected, x, y));
     }
 
     void shapeFrameLiesInside()

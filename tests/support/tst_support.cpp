@@ -1,9 +1,11 @@
 #include "AccessibilityAudit.h"
+#include "FocusLook.h"
 #include "TabCycle.h"
 #include "components/GradientButton.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -51,6 +53,25 @@ public:
     PictureBox *choice;
     int clicks = 0;
 };
+
+// A control that shows its focus however the focus came.
+class FocusMarker : public QWidget {
+public:
+    FocusMarker(QWidget *parent, Qt::FocusPolicy policy) : QWidget(parent)
+    {
+        setFocusPolicy(policy);
+        setGeometry(120, 110, 40, 40);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (hasFocus())
+            QPainter(this).fillRect(rect(), Qt::red);
+    }
+};
+
+using Spoiler = std::function<QList<QWidget *>(FixtureWindow &)>;
 
 } // namespace
 
@@ -108,6 +129,38 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(AccessibilityAudit::Problems(&window), QStringList{problem});
+    }
+
+    void focusLook_data()
+    {
+        QTest::addColumn<Spoiler>("spoil");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("clean") << Spoiler([](FixtureWindow &w) { return QList<QWidget *>{w.ok, w.choice}; })
+                               << QStringList();
+        QTest::newRow("the activation's focus shows") << Spoiler([](FixtureWindow &w) {
+            (new FocusMarker(&w, Qt::StrongFocus))->setFocus();
+            return QList<QWidget *>{w.ok};
+        }) << QStringList{u"the focus the window's activation gave shows"_s};
+        QTest::newRow("a click's focus shows") << Spoiler([](FixtureWindow &w) {
+            return QList<QWidget *>{new FocusMarker(&w, Qt::ClickFocus)};
+        }) << QStringList{u"the clicks leave a mark"_s};
+        QTest::newRow("nothing for Tab") << Spoiler([](FixtureWindow &w) {
+            w.ok->setEnabled(false);
+            w.choice->setEnabled(false);
+            return QList<QWidget *>();
+        }) << QStringList{u"a Tab shows no focus"_s};
+    }
+
+    void focusLook()
+    {
+        QFETCH(Spoiler, spoil);
+        QFETCH(QStringList, problems);
+        FixtureWindow window;
+        const QList<QWidget *> clicks = spoil(window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(FocusLook::Problems(&window, clicks), problems);
     }
 
     void tabVisitsActingControlsInOrder_data()

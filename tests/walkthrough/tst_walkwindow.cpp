@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "FocusLook.h"
 #include "TabCycle.h"
 #include "TestAudio.h"
 #include "components/GradientButton.h"
@@ -440,20 +441,7 @@ private slots:
     void lookWithoutKeyboardFocus()
     {
         QVERIFY(OpenWalk(u"dv1s"_qs));
-        const QImage activated = form->grab().toImage();
-        if (QWidget *focused = QApplication::focusWidget())
-            focused->clearFocus();
-        const QImage noFocus = form->grab().toImage();
-        QCOMPARE(activated, noFocus);
-        QTest::mouseClick(form->dileri, Qt::LeftButton);
-        QTest::mouseClick(form->dGeri, Qt::LeftButton);
-        QCOMPARE(form->grab().toImage(), noFocus);
-        QTest::keyClick(form.get(), Qt::Key_Tab);
-        const QImage ring = form->grab().toImage();
-        QVERIFY(ring != noFocus);
-        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(ring.save(QDir(shots).filePath(u"focus-ring.png"_qs)));
+        QCOMPARE(FocusLook::Problems(form.get(), {form->dileri, form->dGeri}), QStringList());
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
