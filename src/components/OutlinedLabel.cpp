@@ -1,6 +1,7 @@
 #include "OutlinedLabel.h"
 
 #include "KeyedBitmap.h"
+#include "platform/FontLook.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,9 +27,7 @@ OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
     refreshFocusPolicy();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
-    QFont arial(u"Arial"_s);
-    arial.setPixelSize(27);
-    setFont(arial);
+    setFont(MakeFont({u"Arial", 27}));
     resize(180, 30);
 }
 

@@ -2,7 +2,7 @@
 
 QFont MakeFont(const FontLook &look)
 {
-    QFont font(QString::fromUtf16(look.family));
+    QFont font(QFont::substitute(QString::fromUtf16(look.family)));
     font.setPixelSize(look.pixels);
     font.setBold(look.bold);
     font.setItalic(look.italic);

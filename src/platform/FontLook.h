@@ -14,4 +14,7 @@ struct FontLook {
     TColor color = clBlack;
 };
 
+// A family the program bundles a stand-in for (Arial, Times New Roman) is asked for by the
+// stand-in's own name: Qt then finds the face at once instead of first asking fontconfig for a
+// fallback list of a family it does not have.
 QFont MakeFont(const FontLook &look);

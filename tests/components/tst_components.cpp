@@ -5,6 +5,7 @@
 #include "platform/BundledFonts.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -1003,7 +1004,7 @@ private slots:
     {
         OutlinedLabel l;
         QCOMPARE(l.size(), QSize(180, 30));
-        QCOMPARE(l.font().family(), u"Arial"_s);
+        QCOMPARE(QFontInfo(l.font()).family(), u"Liberation Sans"_s); // Arial's stand-in
         QCOMPARE(l.font().pixelSize(), 27);
         QVERIFY(l.isTransparent());
         QCOMPARE(l.cursor().shape(), Qt::PointingHandCursor);

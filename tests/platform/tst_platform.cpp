@@ -1,5 +1,6 @@
 #include "platform/BundledFonts.h"
 #include "platform/Desktop.h"
+#include "platform/FontLook.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -100,6 +101,10 @@ private slots:
         for (const QChar letter : QStringLiteral("ğşıİöüçĞŞÖÜÇ"))
             QVERIFY2(raw.supportsCharacter(letter), qPrintable(QString(letter)));
         QVERIFY(applicationFamilies().contains(face));
+        // The program's fonts name the face that draws them: a family fontconfig does not know
+        // would first send Qt through fontconfig's fallback list for it, at each size.
+        const QFont made = MakeFont({reinterpret_cast<const char16_t *>(family.utf16()), pixelSize, bold});
+        QCOMPARE(made.family().toLower(), face.toLower());
     }
 
     // Wine's Tahoma gives İ the advance of its much wider serifed I, which leaves a gap after
