@@ -44,17 +44,22 @@ cpu() { awk -v u="$(timed 'User time' "$1")" -v s="$(timed 'System time' "$1")" 
 # A milestone's time since the start, or "-" when the log lacks it.
 milestone() { awk -v m="$1" -v s="$2" '$2 == m {t = $3 - s; exit} END {print (t == "" ? "-" : t)}' "$3"; }
 
-# Waits (bounded) for the program's log to tell that the splash went, then ends the program
-# (the child of /usr/bin/time, which then reports).
+# Reads the program's log through a pipe as it is written, until it tells that the splash went,
+# then ends the program (the child of /usr/bin/time, which then reports). The read blocks between
+# lines: polling the log would take processor time from the very start being measured, which
+# the bare window, run in the foreground, does not pay.
 run_program() {
-  local log="$1" report="$2" from="${3:-$stage}" start
+  local log="$1" report="$2" from="${3:-$stage}" start line
+  local pipe="$work/log.pipe"
+  rm -f "$pipe" "$log"
+  mkfifo "$pipe"
   start=$(now)
-  (cd "$from" && QT_LOGGING_RULES="velor.startup.debug=true" exec /usr/bin/time -v -o "$report" ./velor 2>"$log") &
+  (cd "$from" && QT_LOGGING_RULES="velor.startup.debug=true" exec /usr/bin/time -v -o "$report" ./velor 2>"$pipe") &
   local timer=$!
-  for ((poll = 0; poll < 300; ++poll)); do
-    grep -q 'splash-hidden' "$log" 2>/dev/null && break
-    sleep 0.05
-  done
+  while IFS= read -r -t 15 line; do
+    printf '%s\n' "$line" >>"$log"
+    [[ "$line" == *splash-hidden* ]] && break
+  done <"$pipe"
   local program
   program="$(pgrep -P "$timer" || true)"
   [[ -n "$program" ]] && kill "$program" 2>/dev/null || true
