@@ -28,6 +28,9 @@ OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFont(MakeFont({u"Arial", 27}));
+    // Only now: the label takes its default size below, so measuring the empty caption in the
+    // default font would load that face for nothing.
+    AutoSize = true;
     resize(180, 30);
 }
 

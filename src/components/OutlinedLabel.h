@@ -146,7 +146,8 @@ private:
     bool Transparent = true;
     TColor FontColor = clWindowText;
     bool ShowAccelChar = true;
-    bool AutoSize = true;
+    // On once the constructor has set the default font (see there).
+    bool AutoSize = false;
     Look SavedLook;
     bool HasSavedLook = false;
     bool Inside = false;
