@@ -47,11 +47,15 @@ int main(int argc, char *argv[])
     GuideLauncher guides;
     MainWindow mainWindow(guides);
     WindowRegistry::SetMainForm(&mainWindow);
-    // The about and walkthrough windows are made as soon as the main window is on the screen,
-    // while the splash still stands and long before the opening timer ticks: the pictures are
-    // loaded, and a missing one beeps, during start-up as before (a guide asked for even
-    // sooner makes them itself).
-    const AfterFirstPaint remainingWindows(&mainWindow, [&guides] { guides.MakeWindows(); });
+    // The texts of the prayer-time pages, hidden at the start, and the about and walkthrough
+    // windows are made as soon as the main window is on the screen, while the splash still
+    // stands and long before the opening timer ticks: the pictures are loaded, and a missing
+    // one beeps, during start-up as before (a page or guide asked for even sooner makes its
+    // parts itself).
+    const AfterFirstPaint remainingWindows(&mainWindow, [&mainWindow, &guides] {
+        mainWindow.MakePageTexts();
+        guides.MakeWindows();
+    });
 
     StartupTrace trace;
     trace.Watch(&mainWindow, &splash);

@@ -17,6 +17,8 @@
 #include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -214,25 +216,6 @@ void MainWindow::CreateControls()
         OutlinedLabels.push_back(label);
     }
 
-    const QFont textFont = MakeFont({u"Tahoma", 12, true});
-    std::vector<QWidget *> texts;
-    for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
-        auto *edit = new QPlainTextEdit(builder.Parent(row.parent));
-        texts.push_back(edit);
-        edit->setObjectName(Name(row.name));
-        edit->setGeometry(row.place.Rect());
-        edit->setReadOnly(true);
-        edit->setFrameShape(QFrame::NoFrame);
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setVerticalScrollBarPolicy(row.bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        edit->setFont(textFont);
-        SetTextColor(edit, clBlue);
-        SetWhiteBackground(edit);
-        edit->setPlainText(ContentText(Name(row.content)));
-        edit->setAccessibleName(Name(row.spoken));
-    }
-
     builder.Build(MainWindowLayout::TitleBar());
     // The order Tab visits the controls in: the title bar, then each page as it is read.
     std::vector<QWidget *> readingOrder{dHakkinda, dKucult, dKapat};
@@ -258,12 +241,14 @@ void MainWindow::CreateControls()
         connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
         pageControls.push_back(button);
     }
-    pageControls.insert(pageControls.end(), texts.begin(), texts.end());
-    // Each prayer-time page is read from its back button down its part buttons to its text.
+    // Each prayer-time page is read from its back button down its part buttons to its text,
+    // which MakePageTexts puts after them.
     for (std::size_t page = 1; page < ts.size(); ++page)
         for (QWidget *control : pageControls)
-            if (control->parentWidget() == ts[page])
+            if (control->parentWidget() == ts[page]) {
                 readingOrder.push_back(control);
+                LastPageControl[page] = control;
+            }
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
@@ -346,8 +331,39 @@ void MainWindow::ConnectHandlers()
 
 MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
 
+// The texts are laid-out documents, the dearest controls of the window to make, and stand on
+// pages that are hidden at the start; the window paints first without them.
+void MainWindow::MakePageTexts()
+{
+    if (PageTextsMade)
+        return;
+    PageTextsMade = true;
+    const QFont textFont = MakeFont({u"Tahoma", 12, true});
+    for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
+        const auto page = static_cast<std::size_t>(
+            std::ranges::find(ts, Name(row.parent), &QWidget::objectName) - ts.begin());
+        auto *edit = new QPlainTextEdit(ts.at(page));
+        edit->setObjectName(Name(row.name));
+        edit->setGeometry(row.place.Rect());
+        edit->setReadOnly(true);
+        edit->setFrameShape(QFrame::NoFrame);
+        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setVerticalScrollBarPolicy(row.bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setFont(textFont);
+        SetTextColor(edit, clBlue);
+        SetWhiteBackground(edit);
+        edit->setPlainText(ContentText(Name(row.content)));
+        edit->setAccessibleName(Name(row.spoken));
+        setTabOrder(LastPageControl.at(page), edit);
+        edit->show();
+    }
+}
+
 void MainWindow::ShowPage(MainPage page)
 {
+    if (page != MainPage::ts0)
+        MakePageTexts();
     pc->setCurrentIndex(static_cast<int>(page));
     qCDebug(lcShell) << "page" << QStringLiteral("ts%1").arg(static_cast<int>(page));
 }

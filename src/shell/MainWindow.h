@@ -35,6 +35,9 @@ public:
 
     MainPage ShownPage() const;
     void ShowPage(MainPage page);
+    // Makes the prayer-time pages' texts, once: the start calls it as soon as the window has
+    // painted, ShowPage when a prayer-time page is shown before that.
+    void MakePageTexts();
     QAction *Action(MainKey key) const;
 
     // The title-strip drag, as far as it shows on the screen.
@@ -110,6 +113,9 @@ private:
 
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
+    // The control each page's text follows when Tab goes through the page.
+    std::array<QWidget *, MainPageCount> LastPageControl{};
+    bool PageTextsMade = false;
     GradientButton *dBaslik = nullptr;
     GradientButton *dHakkinda = nullptr;
     GradientButton *dKucult = nullptr;

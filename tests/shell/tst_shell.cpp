@@ -832,10 +832,18 @@ private slots:
     void pages()
     {
         Fixture f;
+        // The texts of the hidden pages are made when the window asks for them, or when a
+        // prayer-time page is shown first; asking again makes nothing more.
+        QVERIFY(!f.Child<QPlainTextEdit>("re1"));
+        f.frm->ShowPage(MainPage::ts1);
+        f.frm->MakePageTexts();
+        QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
         // Each time page has its performance text, which never wraps: long lines scroll.
         for (const char *name : {"re1", "re2", "re3", "re4", "RichEdit1"}) {
             auto *edit = f.Child<QPlainTextEdit>(name);
             QVERIFY2(edit, name);
+            QVERIFY(edit->isVisibleTo(edit->parentWidget()));
+            QVERIFY(!edit->toPlainText().isEmpty());
             QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
             QVERIFY(edit->isReadOnly());
             QCOMPARE(edit->y(), QLatin1String(name) == QLatin1String("RichEdit1") ? 241 : 207);
