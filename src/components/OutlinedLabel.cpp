@@ -25,6 +25,10 @@ TColor ToTColor(const QColor &c)
 OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
+    // Polished now, while it cannot take the focus yet: QLabel gives a label that polishes with
+    // the focus a text document of its own, which this label, drawing its caption itself, never
+    // uses and which would be laid out in the application's default face at the start.
+    ensurePolished();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
     setFont(MakeFont({u"Arial", 27}));

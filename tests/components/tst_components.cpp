@@ -8,7 +8,9 @@
 #include <QFontInfo>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -1014,6 +1016,27 @@ private slots:
         QCOMPARE(l.shadowColor(), clBtnShadow);
         QCOMPARE(l.shadowWidth(), 1);
         QVERIFY(!l.paintOnClick());
+    }
+
+    void labelThatTakesTheFocusKeepsNoTextDocument()
+    {
+        // The label draws its caption itself; a text document of QLabel's own would only be
+        // one more thing to lay out while the windows open.
+        QWidget window;
+        auto *first = new QPushButton(u"first"_s, &window);
+        auto *label = new OutlinedLabel(&window);
+        label->setText(u" Ses&li"_s);
+        bool clicked = false;
+        connect(label, &OutlinedLabel::clicked, this, [&] { clicked = true; });
+        QCOMPARE(label->focusPolicy(), Qt::TabFocus);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(!label->findChild<QTextDocument *>());
+        label->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(label, Qt::Key_Space);
+        QVERIFY(clicked);
     }
 
     void labelWidthLimits_data()
