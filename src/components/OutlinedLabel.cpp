@@ -25,9 +25,9 @@ TColor ToTColor(const QColor &c)
 OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
 {
     refreshFocusPolicy();
-    // Polished now, while it cannot take the focus yet: QLabel gives a label that polishes with
-    // the focus a text document of its own, which this label, drawing its caption itself, never
-    // uses and which would be laid out in the application's default face at the start.
+    // Polished now, before it can take the focus: when a label that takes the focus is polished,
+    // QLabel gives it a text document of its own. This label draws its caption itself and never
+    // uses one; at the start it would only be laid out in the application's default face.
     ensurePolished();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
