@@ -78,6 +78,7 @@ MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Q
     setObjectName(QStringLiteral("Tfrm"));
     setWindowTitle(QStringLiteral("VELOR"));
     setFixedSize(MainWindowMetrics::ClientSize);
+    DecodeThumbnails();
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     CreateControls();
@@ -401,15 +402,24 @@ void MainWindow::OfferSoundOption()
     Globals().SoundOn = present && cbSesli->isChecked();
 }
 
+// Decoding the two photographs is pictures' work alone, done beside the making of the controls.
+void MainWindow::DecodeThumbnails()
+{
+    using namespace MainWindowMetrics;
+    Thumbnails = std::async(std::launch::async, [ratio = devicePixelRatioF()] {
+        return std::array{
+            DrawThumbnail(QStringLiteral("res/tekbir.jpg"), ManThumbnailPlace.size(), ManThumbnailLeft, ratio),
+            DrawThumbnail(QStringLiteral("res/k1.jpg"), WomanThumbnailPlace.size(), WomanThumbnailLeft, ratio)};
+    });
+}
+
 void MainWindow::DrawThumbnails()
 {
-    // A photograph that cannot be read ends the step: the woman's is not tried after the man's.
-    const qreal ratio = devicePixelRatioF();
-    const QImage man = DrawThumbnail(QStringLiteral("res/tekbir.jpg"), iE->size(), ManThumbnailLeft, ratio);
+    // A photograph that cannot be read ends the step: the woman's is not shown without the man's.
+    const auto [man, woman] = Thumbnails.get();
     if (man.isNull())
         return;
     iE->setPicture(man);
-    const QImage woman = DrawThumbnail(QStringLiteral("res/k1.jpg"), iK->size(), WomanThumbnailLeft, ratio);
     if (!woman.isNull())
         iK->setPicture(woman);
 }

@@ -3,10 +3,12 @@
 #include "MainKeys.h"
 #include "Navigation.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <vector>
 
 class GuideOpener;
@@ -104,6 +106,7 @@ private:
     std::vector<QWidget *> CreateRakatTable(QWidget *panel);
     void CreateActions();
     void ConnectHandlers();
+    void DecodeThumbnails();
     void DrawThumbnails();
     void OfferSoundOption();
     void Run(NavHandler handler);
@@ -111,6 +114,8 @@ private:
 
     GuideOpener &Guides;
 
+    // The man's and the woman's thumbnails, drawn on a second thread while the controls are made.
+    std::future<std::array<QImage, 2>> Thumbnails;
     QStackedWidget *pc = nullptr;
     std::array<QWidget *, MainPageCount> ts{};
     // The control each page's text follows when Tab goes through the page.
