@@ -130,7 +130,7 @@ class ClickableWidget : public AccessibleWidget<Base> {
 public:
     using AccessibleWidget<Base>::AccessibleWidget;
 
-    bool isClickHandled() const override { return this->isSignalConnected(QMetaMethod::fromSignal(&Self::clicked)); }
+    bool isClickHandled() const override { return ClickHandled; }
 
     void activate() override
     {
@@ -140,17 +140,41 @@ public:
 
 protected:
     // Connecting or disconnecting a handler can change the default role, and with it the focus.
+    // Qt may call these two with its connection lock held (a receiver being destroyed, for one),
+    // where asking about connections would block for ever: a new handler is known from the
+    // signal itself, and after a disconnection the handlers are counted once the event loop is
+    // back.
     void connectNotify(const QMetaMethod &signal) override
     {
         Base::connectNotify(signal);
+        if (ClickHandled || signal != ClickedSignal())
+            return;
+        ClickHandled = true;
         this->refreshFocusPolicy();
     }
 
     void disconnectNotify(const QMetaMethod &signal) override
     {
         Base::disconnectNotify(signal);
+        // An invalid signal: everything was disconnected at once.
+        if (!ClickHandled || RecountPending || (signal.isValid() && signal != ClickedSignal()))
+            return;
+        RecountPending = true;
+        QMetaObject::invokeMethod(this, [this] { RecountClickHandlers(); }, Qt::QueuedConnection);
+    }
+
+private:
+    static QMetaMethod ClickedSignal() { return QMetaMethod::fromSignal(&Self::clicked); }
+
+    void RecountClickHandlers()
+    {
+        RecountPending = false;
+        ClickHandled = this->isSignalConnected(ClickedSignal());
         this->refreshFocusPolicy();
     }
+
+    bool ClickHandled = false;
+    bool RecountPending = false;
 };
 
 // The caption as read aloud: each '&' that marks an accelerator dropped, "&&" one '&', the

@@ -10,6 +10,9 @@
 #include <QKeyEvent>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -145,6 +148,42 @@ private slots:
             return;
         face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(window.clicks, 1);
+    }
+
+    // Handlers go away with their receivers, many at a time when a window closes; the control
+    // stays acting while one is left and turns static once the last has gone, and no receiver's
+    // end ever blocks on the control.
+    void controlTurnsStaticWhenItsLastHandlerGoes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QAccessible::Role>("withoutHandler");
+        QTest::newRow("outlined label") << u"outlined label"_s << QAccessible::StaticText;
+        QTest::newRow("text label") << u"text label"_s << QAccessible::StaticText;
+        QTest::newRow("picture") << u"picture"_s << QAccessible::Graphic;
+    }
+
+    void controlTurnsStaticWhenItsLastHandlerGoes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QAccessible::Role, withoutHandler);
+        Window window;
+        QWidget *w = window.Make(kind, false);
+        // Enough receivers that some share Qt's connection lock with the control.
+        std::vector<std::unique_ptr<QSignalSpy>> handlers;
+        for (int i = 0; i < 300; ++i)
+            handlers.push_back(std::make_unique<QSignalSpy>(w, SIGNAL(clicked())));
+        QCOMPARE(w->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(Control(w)->accessibleRole(), QAccessible::Button);
+
+        handlers.erase(handlers.begin(), handlers.end() - 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(w->focusPolicy(), Qt::TabFocus);
+        QCOMPARE(Control(w)->accessibleRole(), QAccessible::Button);
+
+        handlers.clear();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(Control(w)->accessibleRole(), withoutHandler);
     }
 
     void choiceExposesItsCheckedState()
