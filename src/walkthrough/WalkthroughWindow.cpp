@@ -8,6 +8,7 @@
 #include "platform/Globals.h"
 #include "platform/MciRegistration.h"
 #include "platform/Palette.h"
+#include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "platform/WindowRegistry.h"
@@ -95,8 +96,13 @@ QString WindowTitle(const QString &partTitle)
 } // namespace
 
 WalkthroughWindow::WalkthroughWindow(QWidget *parent)
+    : WalkthroughWindow(new SteadyPlaybackClock, OpenSoundDevice, parent)
+{
+}
+
+WalkthroughWindow::WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, QWidget *parent)
     : QDialog(parent)
-    , mpSes(new RecitationPlayer(this))
+    , mpSes(new RecitationPlayer(clock, std::move(openOutput), this))
     , WaitTimer(tmrBekle)
     , Recitations(*mpSes)
     , Walk(InstructionTexts(), WaitTimer, Recitations)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AudioOutput.h"
 #include "walkthrough/PrayerPictures.h"
 #include "walkthrough/RecitationOutput.h"
 #include "walkthrough/WalkSession.h"
@@ -12,6 +13,7 @@
 
 class GradientButton;
 class PictureBox;
+class PlaybackClock;
 class QAction;
 class RecitationPlayer;
 class Shape;
@@ -27,6 +29,8 @@ class WalkthroughWindow : public QDialog {
 
 public:
     explicit WalkthroughWindow(QWidget *parent = nullptr);
+    // Recitations timed by `clock` (the window's player owns it) and heard through `openOutput`.
+    WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, QWidget *parent = nullptr);
     ~WalkthroughWindow() override;
 
     // The recitation player; start-up also opens and closes a file in it.

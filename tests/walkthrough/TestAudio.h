@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/PlaybackClock.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QString>
+
+#include <algorithm>
 
 // Makes a WAV file (whatever the name) of a 440 Hz tone, mono at 22050 Hz, with sox.
 inline bool MakeWav(const QString &path, double seconds)
@@ -33,3 +37,25 @@ inline QByteArray NotAnMp3()
         noise[i] = static_cast<char>((i * 7919) % 251);
     return noise;
 }
+
+// Time that moves only when the test says so, ticking every 20 ms of it while the player asks.
+class ManualClock : public PlaybackClock {
+public:
+    qint64 NowUs() const override { return Now; }
+    void StartTicking() override { Ticking = true; }
+    void StopTicking() override { Ticking = false; }
+
+    void Advance(qint64 us, qint64 tickUs = 20'000)
+    {
+        while (us > 0) {
+            const qint64 step = std::min(us, tickUs);
+            Now += step;
+            us -= step;
+            if (Ticking)
+                emit Tick();
+        }
+    }
+
+    qint64 Now = 1'000'000;
+    bool Ticking = false;
+};

@@ -1,6 +1,5 @@
 #include "platform/AudioDecoder.h"
 #include "platform/MciRegistration.h"
-#include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
 #include "TestAudio.h"
 
@@ -28,28 +27,6 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
-
-// Time that moves only when the test says so, ticking every 20 ms of it while the player asks.
-class ManualClock : public PlaybackClock {
-public:
-    qint64 NowUs() const override { return Now; }
-    void StartTicking() override { Ticking = true; }
-    void StopTicking() override { Ticking = false; }
-
-    void Advance(qint64 us, qint64 tickUs = 20'000)
-    {
-        while (us > 0) {
-            const qint64 step = std::min(us, tickUs);
-            Now += step;
-            us -= step;
-            if (Ticking)
-                emit Tick();
-        }
-    }
-
-    qint64 Now = 1'000'000;
-    bool Ticking = false;
-};
 
 // A sound device that plays what it was given in step with the clock, holds half a second, and
 // can stall or break like a real one.

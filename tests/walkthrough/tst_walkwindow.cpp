@@ -353,7 +353,11 @@ private slots:
         form->Session().Tick();
         QCOMPARE(form->Session().CurrentStep(), suraStep);
         QCOMPARE(form->tmrBekle.interval(), 35000);
-        QTRY_COMPARE_WITH_TIMEOUT(form->Session().CurrentStep(), suraStep + 1, 10000);
+        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
+        clock->Advance(200'000);
+        QCOMPARE(form->Session().CurrentStep(), suraStep);
+        clock->Advance(1'000'000);
+        QCOMPARE(form->Session().CurrentStep(), suraStep + 1);
         QCOMPARE(form->tmrBekle.interval(), 5000);
         QVERIFY(form->tmrBekle.isActive());
     }
@@ -490,7 +494,9 @@ private:
         globals.WomanMode = woman;
         globals.SoundOn = soundOn;
         globals.VarySuras = false;
-        form = std::make_unique<WalkthroughWindow>();
+        clock = new ManualClock;
+        form = std::make_unique<WalkthroughWindow>(
+            clock, [clock = clock](int, int) { return std::make_unique<ClockAudioOutput>(*clock); });
         form->open();
         return QTest::qWaitForWindowActive(form.get());
     }
@@ -528,6 +534,8 @@ private:
 
     QTemporaryDir work;
     std::unique_ptr<WalkthroughWindow> form;
+    // The time of the form's recitations, which pass only when a test advances it.
+    ManualClock *clock = nullptr;
 };
 
 QTEST_MAIN(TestWalkWindow)
