@@ -40,6 +40,7 @@ public:
 
     std::array<std::uint8_t, PlanCapacity + 1> StepPillars{};
     std::array<std::uint8_t, PlanCapacity + 1> StepRakahs{};
+    // For each position, the sitting of the block that added the step.
     std::array<SittingKind, PlanCapacity + 1> StepSittings{};
     int PlanLength = 0;
     int StepTotal = 0;
