@@ -3,6 +3,8 @@
 #include "platform/Content.h"
 #include "recordings/RecitationLibrary.h"
 
+#include <algorithm>
+
 namespace {
 
 struct ManPillar {
@@ -66,6 +68,11 @@ constexpr std::array<Substitution, 11> WomanLines = {{
     {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {16, 41}, {18, 44}, {19, 42}, {20, 43},
 }};
 
+// At a first sitting only Salli and Bârik follow the Tehiyyât: the steps of those two (entries 16
+// and 17) name just them there, where the last sitting's line also names the Rabbenâ prayers.
+constexpr std::array<int, 2> FirstSittingPrayers = {16, 17};
+constexpr int FirstSittingPrayersLine = 25;
+
 template <std::size_t N>
 int Substitute(const std::array<Substitution, N> &table, int value)
 {
@@ -88,6 +95,9 @@ void PrayerPillars::ErkaniTanimla(bool womanMode)
         entry.Posture = man.Posture;
         entry.TextPicture = man.TextPicture;
         entry.InstructionLine = man.InstructionLine;
+        entry.FirstSittingLine = std::ranges::find(FirstSittingPrayers, number) != FirstSittingPrayers.end()
+                                     ? FirstSittingPrayersLine
+                                     : man.InstructionLine;
         entry.Sitting = man.Sitting;
         entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
     }
@@ -97,6 +107,7 @@ void PrayerPillars::ErkaniTanimla(bool womanMode)
         PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
         entry.Posture = Substitute(WomanPostures, entry.Posture);
         entry.InstructionLine = Substitute(WomanLines, entry.InstructionLine);
+        entry.FirstSittingLine = Substitute(WomanLines, entry.FirstSittingLine);
     }
 }
 

@@ -12,6 +12,7 @@ struct PrayerPillar {
     int Posture = 0;     // picture slot of the posture
     int TextPicture = 0; // picture slot of the recited text, 0 = none
     int InstructionLine = 0;
+    int FirstSittingLine = 0; // the instruction line of a step of this kind at a first sitting
     QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
     bool Sitting = false; // a step of the sitting (ka'de), named "-i Ahire" in the prayer's last one
 };

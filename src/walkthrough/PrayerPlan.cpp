@@ -81,6 +81,20 @@ const std::array<PartPlan, 13> PartTable = {{
 // Takbir, bowing, rising, standing, takbir, prostration, takbir, celse, takbir, prostration, takbir.
 constexpr std::array<int, 11> BowingAndProstrations = {21, 11, 22, 12, 23, 13, 24, 14, 25, 13, 24};
 
+// The sitting whose steps a block adds; the sitting of a step is the block's, whatever its pillar.
+SittingKind SittingOf(int block)
+{
+    switch (static_cast<Block>(block)) {
+    case MiddleKade:
+    case MiddleKadeFull:
+        return SittingKind::First;
+    case FinalKade:
+        return SittingKind::Last;
+    default:
+        return SittingKind::None;
+    }
+}
+
 } // namespace
 
 QString SuraSounds(int slot)
@@ -132,6 +146,7 @@ void PrayerPlan::AddStep(int pillar)
     ++PlanLength;
     StepPillars[static_cast<std::size_t>(PlanLength)] = static_cast<std::uint8_t>(pillar);
     StepRakahs[static_cast<std::size_t>(PlanLength)] = static_cast<std::uint8_t>(RakahNo);
+    StepSittings[static_cast<std::size_t>(PlanLength)] = BlockSitting;
 }
 
 void PrayerPlan::RunBlock(int block, bool womanMode)
@@ -144,6 +159,7 @@ void PrayerPlan::RunBlock(int block, bool womanMode)
         for (int p : BowingAndProstrations)
             AddStep(p);
     };
+    BlockSitting = SittingOf(block);
     switch (static_cast<Block>(block)) {
     case Ikamet:
         if (!womanMode)
@@ -179,7 +195,9 @@ void PrayerPlan::RunBlock(int block, bool womanMode)
         steps({15, 26});
         break;
     case MiddleKadeFull:
-        steps({15, 16, 17, 18, 26});
+        // The first sitting of a four-rak'ah sunnah that is not stressed: Tehiyyât, Salli and
+        // Bârik; the Rabbenâ prayers belong to the last sitting.
+        steps({15, 16, 17, 26});
         break;
     case FinalKade:
         steps({15, 16, 17, 18, 19, 20});
@@ -188,7 +206,9 @@ void PrayerPlan::RunBlock(int block, bool womanMode)
         AddStep(27);
         break;
     case AfterPrayer:
-        steps({28, 29, 30, 31, 32});
+        // The end of a prayer time: Allahümme entesselâm right after the salâm, then the
+        // istighfar, Âyetel-kürsî, the tesbîhs, the tehlîl and the supplication.
+        steps({27, 28, 29, 30, 31, 32});
         break;
     }
 }

@@ -11,6 +11,10 @@ inline constexpr int PlanCapacity = 100;
 inline constexpr int SuraRows = 12;
 inline constexpr int MaxTimeParts = 4;
 
+// The sitting (ka'de) a step of a plan belongs to: the first sitting after the second rak'ah of
+// a longer prayer, or the last sitting, the prayer's Ka'de-i Ahire, which its salâm closes.
+enum class SittingKind : std::uint8_t { None, First, Last };
+
 // The recitation base name of the sura of a text-picture slot 14..23.
 QString SuraSounds(int slot);
 
@@ -36,6 +40,8 @@ public:
 
     std::array<std::uint8_t, PlanCapacity + 1> StepPillars{};
     std::array<std::uint8_t, PlanCapacity + 1> StepRakahs{};
+    // For each position, the sitting of the block that added the step.
+    std::array<SittingKind, PlanCapacity + 1> StepSittings{};
     int PlanLength = 0;
     int StepTotal = 0;
     // The part's name as the intention says it ("Sabah Namazının Sünnetini") and as the
@@ -56,4 +62,5 @@ private:
     QRandomGenerator Random;
     int RakahNo = 0;
     int SuraRakahCount = 0;
+    SittingKind BlockSitting = SittingKind::None;
 };

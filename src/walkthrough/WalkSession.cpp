@@ -121,7 +121,7 @@ void WalkSession::DisplayStep()
     Shown.Step = Step;
     Shown.PartTitle = PlanValue.PartTitle;
     Shown.Caption = StepCaption();
-    Shown.Instruction = Line(entry.InstructionLine);
+    Shown.Instruction = Line(InstructionLineOfStep());
     Shown.Posture = entry.Posture;
     Shown.TextPicture = TextPictureOfStep();
     Shown.TextReading = ReadingOf(Shown.TextPicture);
@@ -141,6 +141,13 @@ int WalkSession::TextPictureOfStep() const
     return slot < 1 ? 0 : slot;
 }
 
+int WalkSession::InstructionLineOfStep() const
+{
+    const PrayerPillar &entry = Entry();
+    return PlanValue.StepSittings[static_cast<std::size_t>(Step)] == SittingKind::First ? entry.FirstSittingLine
+                                                                                         : entry.InstructionLine;
+}
+
 QString WalkSession::StepCaption() const
 {
     const int pillar = PillarAt(Step);
@@ -151,8 +158,8 @@ QString WalkSession::StepCaption() const
                    + QStringLiteral(".rekat)");
     if (!entry.Name.isEmpty())
         caption += QStringLiteral(" - ") + entry.Name;
-    // The sitting within the last ten steps is the prayer's last one.
-    if (PlanValue.StepTotal - Step < 10 && entry.Sitting)
+    // Every sitting step of the prayer's last sitting, its Tehiyyât too, is the Ka'de-i Ahire.
+    if (entry.Sitting && PlanValue.StepSittings[static_cast<std::size_t>(Step)] == SittingKind::Last)
         caption += QStringLiteral("-i Ahire");
     return caption;
 }

@@ -93,6 +93,8 @@ private:
     int PillarAt(int step) const;
     const PrayerPillar &Entry() const { return PillarsValue[PillarAt(Step)]; }
     int TextPictureOfStep() const;
+    // The instruction of the step shown: a kind's own line, or its line for a first sitting.
+    int InstructionLineOfStep() const;
     QString StepCaption() const;
     QString SuraFile() const;
     QString Line(int n) const;

@@ -58,7 +58,7 @@ struct Action {
 const QList<Action> &actions()
 {
     static const QList<Action> table = {
-        {u"Kâmet", {u"Kâmet getirilir."_s}},
+        {u"Kâmet", {u"Kâmet getirilir (erkekler için)."_s, u"Kâmet getirilir."_s}},
         {u"Niyet", {u"Niyet edilir."_s}},
         {u"Tekbîr", {u"Tekbîr getirilir."_s, u"Tekbir getirilir."_s}},
         {u"Sübhâneke", {u"Sübhâneke okunur."_s}},
@@ -67,7 +67,8 @@ const QList<Action> &actions()
         {u"Fâtiha", {u"Fâtiha okunur."_s}},
         {u"Zamm-ı sûre", {u"Zamm-ı sûre okunur."_s}},
         {u"Rükü", {u"Rükü'a eğilinir."_s, u"Rükü'a gidilir."_s}},
-        {u"Secde", {u"Secdeye gidilir."_s, u"Secde yapılır."_s}},
+        {u"Secde",
+         {u"Rükûdan doğrulup iki secde yapılır, iki secde arasında oturulur."_s, u"Secdeye gidilir."_s, u"Secde yapılır."_s}},
         {u"Oturuş", {u"Oturulur."_s}},
         {u"İlk oturuş", {u"Oturulur (ilk oturuş)."_s}},
         {u"Son oturuş", {u"Oturulur (son oturuş)."_s}},
@@ -177,10 +178,7 @@ const QList<FixedLine> &fixedLines()
 {
     static const QList<FixedLine> table = {
         {u"instructions"_s, 3, u"Gözler, secde edilecek yerden ayırmaksızın: (Sübhâneke) okunur."_s},
-        {u"instructions"_s, 4, u"E’ûzü"_s},
         {u"instructions"_s, 5, u"Besmeleden sonra (Fâtiha) okunur. Fâtiha'dan sonra, kendi duyacak kadar hafif sesle, (Âmîn) demek sünnettir."_s},
-        {u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur. Zamm-ı sûreden sonra..."_s},
-        {u"instructions"_s, 7, u"(Kunut) düâları okunur."_s},
         {u"instructions"_s, 9, u"Tam dik durunca (Rabbenâ lekel hamd) der. Kavmede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s},
         {u"instructions"_s, 13, u"(Allahümme salli), (Allahümme bârik)ve (Rabbenâ âtina) duâları okunur"_s},
         {u"instructions"_s, 14, u"önce sağa (Esselâmü aleyküm ve rahmetullah),"_s},
@@ -191,7 +189,7 @@ const QList<FixedLine> &fixedLines()
         {u"instructions"_s, 21, u"(Allahü ekber) diyerek kalkılır"_s},
         {u"instructions"_s, 22, u"Uyluklar üzerinde fazla durmadan (Allahü ekber) diyerek, tekrar secdeye varılır."_s},
         {u"instructions"_s, 24, u"Ayakta iken besmeleden sonra (Fâtiha) ve bundan sonra bir zamm-ı sûre okunup,"_s},
-        {u"instructions"_s, 25, u""_s},
+        {u"instructions"_s, 25, u"İlk oturuşta Tehiyyâttan sonra (Allahümme salli) ve (Allahümme bârik) duâları okunur."_s},
         {u"instructions"_s, 26, u"Selâm verdikten sonra (Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve’l-ikrâm) denir."_s},
         {u"instructions"_s, 27, u"Namazdan sonra, üç kerre (Estağfirullâh) dedikten sonra,"_s},
         {u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s},
@@ -206,9 +204,9 @@ const QList<FixedLine> &fixedLines()
         {u"instructions"_s, 48, u""_s},
         {u"instructions"_s, 49, u"//Sûreler & Duâlar"_s},
         {u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter"_s},
-        {u"instructions"_s, 58, u"Kul hüvâllâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehu küfüven ehad"_s},
-        {u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebarekesmüke ve tealâ ceddüke ve lâ ilâhe ğayrûk"_s},
-        {u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünya haseneten ve fil âhireti haseneten ve kına azâbennâr"_s},
+        {u"instructions"_s, 58, u"Kul hüvallâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehû küfüven ehad"_s},
+        {u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebârekesmüke ve teâlâ ceddüke ve lâ ilâhe ğayrük"_s},
+        {u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünyâ haseneten ve fil âhireti haseneten ve kınâ azâbennâr"_s},
         {u"instructions"_s, 69, u"Allâhü ekber"_s},
         {u"instructions"_s, 70, u"Eûzu billâhi mineşşeytânirracîm"_s},
         {u"instructions"_s, 71, u"Rabbenâ lekel hamd"_s},
@@ -218,12 +216,12 @@ const QList<FixedLine> &fixedLines()
         {u"instructions"_s, 75, u"Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm"_s},
         {u"instructions"_s, 76, u"Semi'allâhü limen hamideh"_s},
         {u"instructions"_s, 77, u"Sübhânallâh Elhamdülillâh Allâhü Ekber"_s},
-        {u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerike leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s},
+        {u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerîke leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s},
         {u"instructions"_s, 79, u"Estağfirullah"_s},
         {u"ablution"_s, 1, u"Önce, Allah rızası için abdest almaya niyet edilir. Sonra, eller bileklere kadar üç defa yıkanır. El yıkanırken parmak araları hilâllenir."_s},
         {u"ablution"_s, 2, u"Sonra sağ el ile ağıza üç kere su verilir. Sağ el ile buruna üç kere su verip, sol el ile sümkürülür. "_s},
-        {u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, yüz alından çene altına, iki kulak arası yıkanır."_s},
-        {u"ablution"_s, 4, u"Sonra, sol el ile, sağ kol dirseğe kadar üç defa yıkanır. Sağ ile sol kol (üç defa) dirseğe kadar (dirsek dâhil) yıkanır. "_s},
+        {u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, yüz, saçların bittiği yerden çene altına kadar ve iki kulak yumuşağı arası, üç defa yıkanır."_s},
+        {u"ablution"_s, 4, u"Sonra, sol el ile, sağ kol dirseği ile birlikte üç defa yıkanır. Ardından sağ el ile sol kol da dirseği ile birlikte üç defa yıkanır. "_s},
         {u"ablution"_s, 5, u"Her iki kolu yıkadıktan sonra, eller tekrar ıslatılır ve o yaşlıkla baş meshedilir. (Kaplama mesh, ya'ni başın tamamına ıslak eli sürmek sünnettir.)"_s},
         {u"ablution"_s, 6, u"Daha sonra, sağ ve sol elin şehâdet parmakları, iki kulağın deliklerine sokulur baş parmaklarla da kulakların arkasını mesheder. Ellerin dış yüzü ile enseyi mesheder."_s},
         {u"ablution"_s, 7, u"Boynu meshettikten sonra, sol elin küçük parmağı ile, sağ ayağın küçük parmağından başlıyarak, ayak parmaklarının arasını hilâllemek sûretiyle, topuklarla birlikte, sağ ayağı 3 kere yıkar. "_s},
@@ -259,7 +257,7 @@ const QList<FixedLine> &fixedLines()
         {u"rakats-sabah"_s, 0, u"(4 REK'ATTİR. 2 SÜNNET 2 FARZ)"_s},
         {u"rakats-ogle"_s, 0, u"(10 REK'ATTİR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET)"_s},
         {u"rakats-ikindi"_s, 0, u"(8 REK'ATTIR. 4 SÜNNET, 4 FARZ)"_s},
-        {u"rakats-aksam"_s, 0, u"(5 REK'ATTİR. 3 FARZ, 2 SÜNNET)"_s},
+        {u"rakats-aksam"_s, 0, u"(5 REK'ATTIR. 3 FARZ, 2 SÜNNET)"_s},
         {u"rakats-yatsi"_s, 0, u"(13 REK'ATTIR. 4 İLK SÜNNET, 4 FARZ, 2 SON SÜNNET, 3 VİTİR )"_s},
     };
     return table;
@@ -280,7 +278,10 @@ const QList<LongLine> &longLines()
     static const QList<LongLine> table = {
         {u"instructions"_s, 0, u"Önce kıbleye karşı dönülür. Ayaklar birbirinden dört"_s, 269, {}},
         {u"instructions"_s, 1, u"Ellerin baş parmakları kulak yumuşaklarına değdirilir, avuç"_s, 441, {}},
-        {u"instructions"_s, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 172, {}},
+        {u"instructions"_s, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 253, {}},
+        {u"instructions"_s, 4, u"E’ûzü"_s, 117, {}},
+        {u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur."_s, 108, {}},
+        {u"instructions"_s, 7, u"(Kunut) duâları okunur."_s, 187, {}},
         {u"instructions"_s, 8, u"Ellerle diz kapakları kaplanır, bel düz tutulur"_s, 250, {}},
         {u"instructions"_s, 10, u"Secdede ayak parmaklarını bükerek, uçlarını kıbleye çevirmek"_s, 270, {}},
         {u"instructions"_s, 11, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 263,
@@ -290,7 +291,7 @@ const QList<LongLine> &longLines()
         {u"instructions"_s, 20, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 337, u"Dirsekler yere yapıştırılmaz."_s},
         {u"instructions"_s, 23, u"(Allahü ekber) diyerek ayağa kalkılır. Ayağa kalkarken,"_s, 227, {}},
         {u"instructions"_s, 30, u"bir tehlîl (Lâ ilâhe İllallâhü Vahdehü lâ"_s, 181, {}},
-        {u"instructions"_s, 31, u"Daha sonra düâ edilir. Düâda erkekler kolları"_s, 288, {}},
+        {u"instructions"_s, 31, u"Daha sonra duâ edilir. Duâda erkekler kolları"_s, 288, {}},
         {u"instructions"_s, 32, u"İkâmet, kıbleye karşı okunur. Okunurken konuşulmaz, selâma"_s, 472, {}},
         {u"instructions"_s, 34, u"Namaz kılmak için önce vücûdun şekli belli"_s, 491, {}},
         {u"instructions"_s, 35, u"Elleri erkekler gibi kulaklara getirmez, elleri omuz"_s, 417, {}},
@@ -298,19 +299,19 @@ const QList<LongLine> &longLines()
         {u"instructions"_s, 37, u"Rükû’da tam düz durmaz. üç defa (Sübhâne"_s, 190, {}},
         {u"instructions"_s, 38, u"Secdede dirsekleri yere yayar. Bu vaziyette iken"_s, 201, {}},
         {u"instructions"_s, 39, u"Hiçbir şey okunmadan, Sübhanallah diyecek kadar, bekler."_s, 119, {}},
-        {u"instructions"_s, 40, u"Tehiyyâtta uylukların üzerine oturur. Ya’nî sağ ve"_s, 138, {}},
+        {u"instructions"_s, 40, u"Tehiyyâtta sol kalçası üzerine oturur. Ya’nî sağ ve"_s, 154, {}},
         {u"instructions"_s, 43, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 307, {}},
         {u"instructions"_s, 50, u"Bismillâh-ir rahmân-ir rahîm"_s, 229, {}},
-        {u"instructions"_s, 51, u"Elemtere keyfe fe'ale rabbüke bieshâbil fîl. Elem"_s, 171, {}},
-        {u"instructions"_s, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdü"_s, 125, {}},
-        {u"instructions"_s, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezi yedü'ul yetiym velâ"_s, 193, {}},
-        {u"instructions"_s, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdun"_s, 159, {}},
-        {u"instructions"_s, 56, u"İzâ câe nasrullâhi velfeth Ve reeytennâse yedkhulûne"_s, 131, {}},
+        {u"instructions"_s, 51, u"Elem tera keyfe fe'ale rabbüke bi-ashâbil fîl. Elem"_s, 173, {}},
+        {u"instructions"_s, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdû"_s, 125, {}},
+        {u"instructions"_s, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezî yedü'ul yetiym velâ"_s, 193, {}},
+        {u"instructions"_s, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdûn"_s, 159, {}},
+        {u"instructions"_s, 56, u"İzâ câe nasrullâhi velfeth Ve raeytennâse yedhulûne"_s, 130, {}},
         {u"instructions"_s, 57, u"Tebbet yedâ ebî lehebin ve tebbe. Mâ"_s, 149, {}},
-        {u"instructions"_s, 59, u"Kul eûzü birabbilfelak min şerri mâ khalak"_s, 137, {}},
-        {u"instructions"_s, 60, u"Kul eûzü birabbinnâs Melikinnâs İlahinnâs Minşerril vesvâsil"_s, 119, {}},
+        {u"instructions"_s, 59, u"Kul eûzü birabbilfelak min şerri mâ halak"_s, 136, {}},
+        {u"instructions"_s, 60, u"Kul eûzü birabbinnâs Melikinnâs İlâhinnâs Minşerril vesvâsil"_s, 119, {}},
         {u"instructions"_s, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 307, {}},
-        {u"instructions"_s, 63, u"Ettehiyyâtü lillâhi vesselevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222, {}},
+        {u"instructions"_s, 63, u"Ettehiyyâtü lillâhi vessalevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222, {}},
         {u"instructions"_s, 64, u"Allâhümme salli 'alâ Muhammedin ve 'alâ âli"_s, 124, {}},
         {u"instructions"_s, 65, u"Allâhümme bârik 'alâ Muhammedin ve 'alâ âli"_s, 123, {}},
         {u"instructions"_s, 67, u"Allâhümme innâ neste'înüke ve nesteğfiruke ve nestehdîke"_s, 202, {}},
@@ -381,10 +382,30 @@ const QList<Spelling> &spellings()
         {word(u"niyyet"_s), u"niyet"_s},
         {word(u"tesbih"_s), u"tesbîh"_s},
         {word(u"Âyet-el"_s), u"Âyetel-kürsî"_s},
+        {word(u"\\bkerre"_s), u"kere"_s},
+        {word(u"başlıyarak"_s), u"başlayarak"_s},
+        {word(u"döküşde"_s), u"döküşte"_s},
+        {word(u"tırnakda"_s), u"tırnakta"_s},
+        {word(u"\\boruc(?![aeıioöuüâîû])"_s), u"oruç"_s},
+        {word(u"REK'ATTİR"_s), u"REK'ATTIR"_s},
         {word(u"\\b(on|yirmi|otuz|kırk|elli|altmış|yetmiş|seksen|doksan)(bir|iki|üç|dört|beş|altı|yedi|sekiz|dokuz)"_s),
          u"the tens and the units apart"_s},
     };
     return table;
+}
+
+// The first of `phrases` that `text` does not say after the ones before it; empty when it says
+// them all in this order.
+QString missingInOrder(const QString &text, const QStringList &phrases)
+{
+    qsizetype from = 0;
+    for (const QString &phrase : phrases) {
+        const qsizetype at = text.indexOf(phrase, from);
+        if (at < 0)
+            return phrase;
+        from = at + phrase.size();
+    }
+    return {};
 }
 
 } // namespace
@@ -481,9 +502,44 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QStringList>("inOrder");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("the face is washed from ear to ear, not to the temples")
-            << u"ablution"_s << 3 << QStringList{u"yüz alından çene altına"_s, u"iki kulak arası"_s, u"yıkanır."_s}
+        QTest::newRow("the face is washed three times, from the hairline to under the chin and ear to ear")
+            << u"ablution"_s << 3
+            << QStringList{u"saçların bittiği yerden"_s, u"çene altına"_s, u"iki kulak yumuşağı arası"_s, u"üç defa yıkanır."_s}
             << QStringList{u"şakak"_s};
+        QTest::newRow("the arms are washed with the elbows, the right arm first")
+            << u"ablution"_s << 4
+            << QStringList{u"sağ kol dirseği ile birlikte üç defa"_s, u"sol kol da dirseği ile birlikte üç defa"_s}
+            << QStringList{u"dirseğe kadar"_s};
+        QTest::newRow("the elbows are part of the farz of ablution")
+            << u"ablution"_s << 0 << QStringList{u"kolları dirseklerle birlikte"_s} << QStringList{u"dirseğe kadar"_s};
+        QTest::newRow("a man holds his left wrist with his right hand")
+            << u"instructions"_s << 2
+            << QStringList{u"sağ el sol elin üzerine"_s, u"sağ elin baş ve küçük parmakları ile sol elin bileği kavranır."_s}
+            << QStringList{};
+        QTest::newRow("Eûzü and Besmele are said, silently")
+            << u"instructions"_s << 4
+            << QStringList{u"gizlice"_s, u"(Eûzü billâhi mineşşeytânirracîm)"_s, u"(Bismillâhirrahmânirrahîm)"_s}
+            << QStringList{};
+        QTest::newRow("the least zamm-ı sûre: three short verses or one as long")
+            << u"instructions"_s << 6 << QStringList{u"en az kısa üç âyet"_s, u"bunlar kadar uzun bir âyet"_s}
+            << QStringList{u"..."_s};
+        QTest::newRow("who does not know the qunut prayers yet")
+            << u"instructions"_s << 7
+            << QStringList{u"(Kunut) duâları okunur."_s, u"bilmeyen"_s, u"(Rabbenâ âtinâ fiddünyâ"_s,
+                           u"üç kere (Allahümmağfirlî)"_s}
+            << QStringList{};
+        QTest::newRow("a first sitting reads Salli and Bârik, no Rabbenâ")
+            << u"instructions"_s << 25 << QStringList{u"İlk oturuşta"_s, u"(Allahümme salli)"_s, u"(Allahümme bârik)"_s}
+            << QStringList{u"Rabbenâ"_s};
+        QTest::newRow("a woman sits on her left hip, one way only")
+            << u"instructions"_s << 40
+            << QStringList{u"sol kalçası üzerine oturur."_s, u"sağ taraftan"_s, u"ellerini uyluklarının üzerine koyar"_s,
+                           u"(Ettehıyyâtü) okur."_s}
+            << QStringList{u"uylukların üzerine oturur"_s};
+        QTest::newRow("braids need not be undone in the full ablution")
+            << u"gusl"_s << 10 << QStringList{u"örgülerini çözmesi gerekmez"_s, u"saç diplerine"_s} << QStringList{};
+        QTest::newRow("the full ablution holds the ablution")
+            << u"gusl"_s << 11 << QStringList{u"abdesti de içine alır"_s, u"namaz kılınır."_s} << QStringList{};
         QTest::newRow("a man raises his hands to the ears before the qunut, then binds them")
             << u"instructions"_s << 16
             << QStringList{u"\"Allahü ekber\" diyerek"_s, u"eller kulağa kaldırılıp"_s, u"göbek altında bağlanır."_s}
@@ -509,12 +565,8 @@ private slots:
         QFETCH(QStringList, inOrder);
         QFETCH(QStringList, absent);
         const QString text = lineOf(name, line);
-        qsizetype from = 0;
-        for (const QString &phrase : inOrder) {
-            const qsizetype at = text.indexOf(phrase, from);
-            QVERIFY2(at >= 0, qPrintable(u"\"%1\" missing or out of order in: %2"_s.arg(phrase, text)));
-            from = at + phrase.size();
-        }
+        const QString missing = missingInOrder(text, inOrder);
+        QVERIFY2(missing.isEmpty(), qPrintable(u"\"%1\" missing or out of order in: %2"_s.arg(missing, text)));
         for (const QString &phrase : absent)
             QVERIFY2(!text.contains(phrase), qPrintable(u"\"%1\" in: %2"_s.arg(phrase, text)));
     }
@@ -523,7 +575,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char16_t *name : {u"instructions", u"ablution", u"gusl", u"about", u"home-prayer", u"home-obligations",
-                                     u"home-ablution", u"performance-sabah", u"performance-ogle", u"performance-ikindi", u"performance-aksam", u"performance-yatsi"}) {
+                                     u"home-ablution", u"performance-sabah", u"performance-ogle", u"performance-ikindi", u"performance-aksam", u"performance-yatsi",
+                                     u"rakats-sabah", u"rakats-ogle", u"rakats-ikindi", u"rakats-aksam", u"rakats-yatsi"}) {
             const QString file = QString::fromUtf16(name);
             QTest::newRow(file.toUtf8().constData()) << file;
         }
@@ -557,7 +610,14 @@ private slots:
         QTest::newRow("vâcib and vacib") << u"vâcib ve vacib namazlar"_s << 2;
         QTest::newRow("azâb alone, a reading is left alone") << u"azâb olunur; azâbennâr"_s << 1;
         QTest::newRow("numbers written together") << u"onbeş gün, Ellibeş yaş, on beş gün"_s << 2;
+        QTest::newRow("numbers of the full-ablution page and the tesbîhs")
+            << u"doksanaltıncı sahîfe, Onbir türlü, otuzüç tesbîh"_s << 3;
+        QTest::newRow("kerre, and the softened consonants before a consonant")
+            << u"üç kerre, başlıyarak, döküşde, tırnakda, oruc tutar, oruclarını"_s << 6;
+        QTest::newRow("the rak'ah summary in capitals") << u"(5 REK'ATTİR. 3 FARZ)"_s << 1;
         QTest::newRow("the written forms") << u"duâ, kalp, müstehaptır, vâcip, niyet, azâp, tesbîh, Âyetel-kürsî"_s << 0;
+        QTest::newRow("the new written forms")
+            << u"üç kere, kerem, başlayarak, döküşte, tırnakta, oruç tutar, orucunu, oruçlarını, REK'ATTIR, otuz üç"_s << 0;
     }
 
     void spellingCheck()
@@ -799,6 +859,44 @@ private slots:
         }
         QVERIFY(rakahs > 0);
         QCOMPARE(withQunut, qunutRakahs);
+    }
+
+    void teachingOfThePages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Sabah") << u"performance-sabah"_s;
+        QTest::newRow("Öğle") << u"performance-ogle"_s;
+        QTest::newRow("İkindi") << u"performance-ikindi"_s;
+        QTest::newRow("Akşam") << u"performance-aksam"_s;
+        QTest::newRow("Yatsı") << u"performance-yatsi"_s;
+    }
+
+    // What a beginner must read on every page: in every rak'ah the rising from the bowing and
+    // two prostrations with the sitting between them; the iqâmah is for men; a first sitting has
+    // no Rabbenâ; at the end of the time Allahümme entesselâm comes before the istighfar.
+    void teachingOfThePages()
+    {
+        QFETCH(QString, name);
+        const QStringList lines = readContent(name).lines;
+        static const QRegularExpression rakah(u"^[1-4]\\. Rek'at : "_s);
+        int rakahs = 0;
+        for (const QString &line : lines) {
+            if (!rakah.match(line).hasMatch())
+                continue;
+            ++rakahs;
+            const QByteArray where = line.toUtf8();
+            const QString missing = missingInOrder(
+                line, {u"- Rükü'a eğilinir."_s, u"- Rükûdan doğrulup"_s, u"iki secde yapılır"_s, u"iki secde arasında oturulur."_s});
+            QVERIFY2(missing.isEmpty(), qPrintable(missing + u" in: "_s + line));
+            QVERIFY2(line.count(u"iki secde yapılır"_s) == 1, where.constData());
+            QVERIFY2(!line.contains(u"Secdeye gidilir."_s), where.constData());
+            QVERIFY2(line.count(u"Kâmet"_s) == line.count(u"Kâmet getirilir (erkekler için)."_s), where.constData());
+            if (line.contains(u"(ilk oturuş)"_s))
+                QVERIFY2(!line.contains(u"Rabbenâ"_s), where.constData());
+        }
+        QVERIFY(rakahs > 0);
+        const QString end = lines.constLast();
+        QVERIFY(missingInOrder(end, {u"Selâm verilir."_s, u"(Allahümme entesselâmü...)"_s, u"istiğfâr"_s}).isEmpty());
     }
 
     // The parser of the performance texts itself: a misspelt action or a closing that sends the

@@ -112,7 +112,7 @@ void RecordingsWindowTest::showsTextAndReadingOfChosen()
     window->SelectRecitation(u"S1"_s);
     QCOMPARE(window->CurrentName(), u"S1"_s);
     QVERIFY(!Find<QLabel>(*window, u"iMetin"_s)->pixmap().isNull());
-    QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Elemtere keyfe"_s));
+    QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Elem tera keyfe"_s));
     // An installed file can be heard but not deleted.
     QVERIFY(Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dSil"_s)->isEnabled());

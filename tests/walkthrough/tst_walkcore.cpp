@@ -14,26 +14,35 @@ namespace {
 struct Step {
     int pillar;
     int rakah;
+    SittingKind sitting;
     bool operator==(const Step &) const = default;
 };
 
 // Expands a plan written as in the prayer books of this program: [n] starts rak'ah n, B is the
-// bowing and the two prostrations, (33) the iqâmah that only men say.
+// bowing and the two prostrations, (33) the iqâmah that only men say, { } holds a first sitting
+// and {{ }} the last sitting, the Ka'de-i Ahire.
 QList<Step> ExpandPlan(const QString &written, bool woman)
 {
     QList<Step> steps;
     int rakah = 0;
+    SittingKind sitting = SittingKind::None;
     for (const QString &token : written.split(u' ', Qt::SkipEmptyParts)) {
         if (token.startsWith(u'[')) {
             rakah = token.mid(1, token.size() - 2).toInt();
+        } else if (token == u"{") {
+            sitting = SittingKind::First;
+        } else if (token == u"{{") {
+            sitting = SittingKind::Last;
+        } else if (token == u"}" || token == u"}}") {
+            sitting = SittingKind::None;
         } else if (token == u"B") {
             for (int p : {21, 11, 22, 12, 23, 13, 24, 14, 25, 13, 24})
-                steps.append({p, rakah});
+                steps.append({p, rakah, sitting});
         } else if (token == u"(33)") {
             if (!woman)
-                steps.append({33, rakah});
+                steps.append({33, rakah, sitting});
         } else {
-            steps.append({token.toInt(), rakah});
+            steps.append({token.toInt(), rakah, sitting});
         }
     }
     return steps;
@@ -42,9 +51,22 @@ QList<Step> ExpandPlan(const QString &written, bool woman)
 QList<Step> PlanSteps(const PrayerPlan &plan)
 {
     QList<Step> steps;
-    for (int i = 1; i <= plan.StepTotal; ++i)
-        steps.append({plan.StepPillars[static_cast<std::size_t>(i)], plan.StepRakahs[static_cast<std::size_t>(i)]});
+    for (int i = 1; i <= plan.StepTotal; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        steps.append({plan.StepPillars[at], plan.StepRakahs[at], plan.StepSittings[at]});
+    }
     return steps;
+}
+
+// The pillars of the plan of `part`, in walking order.
+QList<int> PlanPillars(const QString &part, bool woman)
+{
+    PrayerPlan plan;
+    plan.ErkanSirasiniTanimla(part, woman, false);
+    QList<int> pillars;
+    for (int i = 1; i <= plan.StepTotal; ++i)
+        pillars.append(plan.StepPillars[static_cast<std::size_t>(i)]);
+    return pillars;
 }
 
 const QStringList AllParts = {u"dv1s"_qs, u"dv1f"_qs, u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs, u"dv3s"_qs, u"dv3f"_qs,
@@ -96,11 +118,18 @@ private slots:
         QTest::addColumn<int>("manTotal");
         QTest::addColumn<QString>("partName");
         QTest::addColumn<QString>("partTitle");
-        const QString sunnah2 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 27"_qs;
-        const QString sunnah2After = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 28 29 30 31 32"_qs;
-        const QString sunnah4 =
-            u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 26 5 6 [3] 7 8 B [4] 7 8 B 15 16 17 18 19 20 27"_qs;
-        const QString fard4 = u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 B [4] 7 B 15 16 17 18 19 20 27"_qs;
+        // The first sitting of a four-rak'ah sunnah that is not stressed reads Tehiyyât, Salli and
+        // Bârik; the Rabbenâ prayers are read only at the last sitting. A part that another part
+        // of its time follows ends with Allahümme entesselâm; the last part of a time goes on from
+        // it to the istighfar, Âyetel-kürsî, the tesbîhs, the tehlîl and the supplication.
+        const QString lastSitting = u"{{ 15 16 17 18 19 20 }}"_qs;
+        const QString endOfTime = u"27 28 29 30 31 32"_qs;
+        const QString sunnah2 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B "_qs + lastSitting + u" 27"_qs;
+        const QString sunnah2AtTheEnd = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B "_qs + lastSitting + u" "_qs + endOfTime;
+        const QString sunnah4 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 16 17 26 } 5 6 [3] 7 8 B [4] 7 8 B "_qs
+                                + lastSitting + u" 27"_qs;
+        const QString fard4 =
+            u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 B [4] 7 B "_qs + lastSitting + u" 27"_qs;
         const struct {
             const char *part;
             QString written;
@@ -109,25 +138,26 @@ private slots:
             const char16_t *title;
         } rows[] = {
             {"dv1s", sunnah2, 38, u"Sabah Namazının Sünnetini", u"Sabah Namazının Sünneti"},
-            {"dv1f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 43,
+            {"dv1f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B "_qs + lastSitting + u" "_qs + endOfTime, 44,
              u"Sabah Namazının Farzını", u"Sabah Namazının Farzı"},
-            {"dv2s1", u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 8 B [4] 7 8 B 15 16 17 18 19 20 27"_qs, 66,
+            {"dv2s1",
+             u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 8 B [4] 7 8 B "_qs + lastSitting + u" 27"_qs, 66,
              u"Öğle Namazının İlk Sünnetini", u"Öğle Namazının İlk Sünneti"},
             {"dv2f", fard4, 65, u"Öğle Namazının Farzını", u"Öğle Namazının Farzı"},
-            {"dv2s2", sunnah2After, 42, u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti"},
-            {"dv3s", sunnah4, 71, u"İkindi Namazının Sünnetini", u"İkindi Namazının Sünneti"},
+            {"dv2s2", sunnah2AtTheEnd, 43, u"Öğle Namazının Son Sünnetini", u"Öğle Namazının Son Sünneti"},
+            {"dv3s", sunnah4, 70, u"İkindi Namazının Sünnetini", u"İkindi Namazının Sünneti"},
             {"dv3f",
-             u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 B [4] 7 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 69,
-             u"İkindi Namazının Farzını", u"İkindi Namazının Farzı"},
-            {"dv4f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 B 15 16 17 18 19 20 27"_qs, 53,
+             u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 B [4] 7 B "_qs + lastSitting + u" "_qs + endOfTime,
+             70, u"İkindi Namazının Farzını", u"İkindi Namazının Farzı"},
+            {"dv4f", u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 B "_qs + lastSitting + u" 27"_qs, 53,
              u"Akşam Namazının Farzını", u"Akşam Namazının Farzı"},
-            {"dv4s", sunnah2After, 42, u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti"},
-            {"dv5s1", sunnah4, 71, u"Yatsı Namazının İlk Sünnetini", u"Yatsı Namazının İlk Sünneti"},
+            {"dv4s", sunnah2AtTheEnd, 43, u"Akşam Namazının Sünnetini", u"Akşam Namazının Sünneti"},
+            {"dv5s1", sunnah4, 70, u"Yatsı Namazının İlk Sünnetini", u"Yatsı Namazının İlk Sünneti"},
             {"dv5f", fard4, 65, u"Yatsı Namazının Farzını", u"Yatsı Namazının Farzı"},
             {"dv5s2", sunnah2, 38, u"Yatsı Namazının Son Sünnetini", u"Yatsı Namazının Son Sünneti"},
             {"dv5v",
-             u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B 15 26 [3] 7 8 4 9 10 B 15 16 17 18 19 20 28 29 30 31 32"_qs, 60,
-             u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri"},
+             u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 8 4 9 10 B "_qs + lastSitting + u" "_qs + endOfTime,
+             61, u"Yatsı Namazının Vitrini", u"Yatsı Namazının Vitri"},
         };
         for (const auto &row : rows)
             for (bool woman : {false, true})
@@ -156,6 +186,44 @@ private slots:
         const bool fard = written.contains(u"(33)");
         QCOMPARE(plan.StepTotal, woman && fard ? manTotal - 1 : manTotal);
         QCOMPARE(int(plan.StepPillars[1]), fard && !woman ? 33 : 1);
+    }
+
+    void teachingOfEveryPlan_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("woman");
+        for (const QString &part : AllParts)
+            for (bool woman : {false, true})
+                QTest::addRow("%s %s", qPrintable(part), woman ? "woman" : "man") << part << woman;
+    }
+
+    // What a teacher checks in every plan: the Rabbenâ prayers are read only at the last sitting
+    // and a first sitting ends by rising; the salâm is followed at once by Allahümme entesselâm,
+    // and at the end of a time the istighfar and the praises come after it, never before.
+    void teachingOfEveryPlan()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, woman);
+        PrayerPlan plan;
+        plan.ErkanSirasiniTanimla(part, woman, false);
+        const QList<Step> steps = PlanSteps(plan);
+        const QList<int> pillars = PlanPillars(part, woman);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QByteArray where = QByteArray::number(i + 1);
+            if (steps[i].pillar == 18)
+                QVERIFY2(steps[i].sitting == SittingKind::Last, where.constData());
+            const bool endsFirstSitting = steps[i].sitting == SittingKind::First
+                                          && (i + 1 == steps.size() || steps[i + 1].sitting != SittingKind::First);
+            if (endsFirstSitting)
+                QVERIFY2(steps[i].pillar == 26, where.constData());
+        }
+        QCOMPARE(pillars.count(27), 1);
+        const qsizetype praise = pillars.indexOf(27);
+        QCOMPARE(pillars.value(praise - 1), 20);
+        const bool endsTheTime = TimeTable(part.left(3)).constLast() == part;
+        const QList<int> after = pillars.mid(praise + 1);
+        const QList<int> endOfTime{28, 29, 30, 31, 32};
+        QCOMPARE(after, endsTheTime ? endOfTime : QList<int>());
     }
 
     void unknownKeyGivesEmptyPlanAndKeepsName_data()

@@ -192,20 +192,29 @@ private slots:
                                                       << u"Yatsı Namazının Vitri - Tahrime Tekbiri"_qs;
         QTest::newRow("closing praise has no rak'ah") << u"dv1s"_qs << 27 << 1 << u"Sabah Namazının Sünneti"_qs;
         QTest::newRow("middle ka'de") << u"dv4f"_qs << 15 << 1 << u"Akşam Namazının Farzı (2.rekat) - Ka'de"_qs;
-        QTest::newRow("middle ka'de of a four-rak'ah sunnah")
-            << u"dv3s"_qs << 18 << 1 << u"İkindi Namazının Sünneti (2.rekat) - Ka'de"_qs;
-        // A part ending with the closing praise: all four steps of the last ka'de are the last.
+        // A first sitting is a plain ka'de, also where Salli and Bârik are read in it.
+        QTest::newRow("first sitting of a four-rak'ah sunnah, Tehiyyât")
+            << u"dv3s"_qs << 15 << 1 << u"İkindi Namazının Sünneti (2.rekat) - Ka'de"_qs;
+        QTest::newRow("first sitting of a four-rak'ah sunnah, Bârik")
+            << u"dv5s1"_qs << 17 << 1 << u"Yatsı Namazının İlk Sünneti (2.rekat) - Ka'de"_qs;
+        QTest::newRow("first sitting of the witr") << u"dv5v"_qs << 15 << 1 << u"Yatsı Namazının Vitri (2.rekat) - Ka'de"_qs;
+        // Every step of the last sitting is the Ka'de-i Ahire, its Tehiyyât too, whether the part
+        // ends with the closing praise or goes on to the praises that end a time.
+        QTest::newRow("last sitting of a four-rak'ah sunnah, Tehiyyât")
+            << u"dv3s"_qs << 15 << 2 << u"İkindi Namazının Sünneti (4.rekat) - Ka'de-i Ahire"_qs;
         QTest::newRow("closing praise part, Tehiyyât")
             << u"dv1s"_qs << 15 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
         QTest::newRow("closing praise part, Rabbenâ")
             << u"dv1s"_qs << 18 << 1 << u"Sabah Namazının Sünneti (2.rekat) - Ka'de-i Ahire"_qs;
-        // A part ending with the after-prayer block: the Tehiyyât lies ten steps before the end.
-        QTest::newRow("after-prayer part, Tehiyyât")
-            << u"dv1f"_qs << 15 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de"_qs;
-        QTest::newRow("after-prayer part, Salli")
+        QTest::newRow("end of a time, Tehiyyât")
+            << u"dv1f"_qs << 15 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("end of a time, Salli")
             << u"dv1f"_qs << 16 << 1 << u"Sabah Namazının Farzı (2.rekat) - Ka'de-i Ahire"_qs;
-        QTest::newRow("after-prayer part, Rabbenâ")
+        QTest::newRow("end of a time, Rabbenâ")
             << u"dv3f"_qs << 18 << 1 << u"İkindi Namazının Farzı (4.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("end of a time, Tehiyyât of the witr")
+            << u"dv5v"_qs << 15 << 2 << u"Yatsı Namazının Vitri (3.rekat) - Ka'de-i Ahire"_qs;
+        QTest::newRow("end of a time, closing praise") << u"dv1f"_qs << 27 << 1 << u"Sabah Namazının Farzı"_qs;
         QTest::newRow("witr qunut") << u"dv5v"_qs << 9 << 1 << u"Yatsı Namazının Vitri (3.rekat)"_qs;
         // The salâm near the end is no sitting: it never gets the ending.
         QTest::newRow("salâm") << u"dv1s"_qs << 19 << 1 << u"Sabah Namazının Sünneti (2.rekat)"_qs;
@@ -223,6 +232,46 @@ private slots:
         QVERIFY(step > 0);
         walk.GoTo(step);
         QCOMPARE(walk.Session.View().Caption, caption);
+    }
+
+    void sittingInstructions_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("woman");
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<QString>("line");
+        // Line 25 names only Salli and Bârik; line 13 names them with the Rabbenâ prayers.
+        QTest::newRow("first sitting, Salli") << u"dv3s"_qs << false << 16 << 1 << u"L25"_qs;
+        QTest::newRow("first sitting, Bârik") << u"dv3s"_qs << false << 17 << 1 << u"L25"_qs;
+        QTest::newRow("first sitting, Salli, woman") << u"dv5s1"_qs << true << 16 << 1 << u"L25"_qs;
+        QTest::newRow("first sitting, Tehiyyât") << u"dv5s1"_qs << false << 15 << 1 << u"L12"_qs;
+        QTest::newRow("first sitting, Tehiyyât, woman") << u"dv3s"_qs << true << 15 << 1 << u"L40"_qs;
+        QTest::newRow("last sitting, Salli") << u"dv3s"_qs << false << 16 << 2 << u"L13"_qs;
+        QTest::newRow("last sitting, Bârik, woman") << u"dv5s1"_qs << true << 17 << 2 << u"L13"_qs;
+        QTest::newRow("last sitting, Rabbenâ") << u"dv3s"_qs << false << 18 << 1 << u"L13"_qs;
+        QTest::newRow("two-rak'ah sunnah, Salli") << u"dv1s"_qs << false << 16 << 1 << u"L13"_qs;
+    }
+
+    // At a first sitting the Salli and Bârik steps name only what is read there; at the last
+    // sitting they name the Rabbenâ prayers that follow them.
+    void sittingInstructions()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, woman);
+        QFETCH(int, pillar);
+        QFETCH(int, occurrence);
+        QFETCH(QString, line);
+        TestWalk walk;
+        walk.Start(part, woman);
+        const int step = walk.FindStep(pillar, occurrence);
+        QVERIFY(step > 0);
+        walk.GoTo(step);
+        QCOMPARE(walk.Session.View().Instruction, line);
+        // Stepping back onto the step shows the same line.
+        walk.Session.Next();
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.View().Instruction, line);
     }
 
     void endsOfThePlan()
@@ -472,7 +521,7 @@ private slots:
         };
         const Part parts[] = {{u"dv2s1"_qs, 66, u"Öğle Namazının İlk Sünneti"_qs},
                               {u"dv2f"_qs, 65, u"Öğle Namazının Farzı"_qs},
-                              {u"dv2s2"_qs, 42, u"Öğle Namazının Son Sünneti"_qs}};
+                              {u"dv2s2"_qs, 43, u"Öğle Namazının Son Sünneti"_qs}};
         for (const Part &part : parts) {
             for (int step = 1; step <= part.steps; ++step) {
                 if (part.key != u"dv2s1" || step > 1)
@@ -487,10 +536,11 @@ private slots:
         QVERIFY(walk.Timer.RunOut());
         QVERIFY(!walk.Session.AutoRun());
         QVERIFY(!walk.Timer.Active);
-        QCOMPARE(walk.Session.CurrentStep(), 42);
+        QCOMPARE(walk.Session.CurrentStep(), 43);
         // The whole of Öğle, from the first tick a millisecond after the start to the end of the
-        // supplication: 37 min 32.5 s.
-        QCOMPARE(walk.Timer.Now, 1 + 2252500);
+        // supplication: the first sunnah 856.5 s, the fard 790.5 s and the last sunnah 623.5 s
+        // (its Allahümme entesselâm 18 s before the istighfar), 37 min 50.5 s.
+        QCOMPARE(walk.Timer.Now, 1 + 2270500);
     }
 
     void firstIntervalsOfTheRun_data()
