@@ -13,10 +13,12 @@
 # the table below through XTEST (xdotool). After each row it reads the lines "SPEECH OUTPUT" of
 # the debug file until the row's Turkish words were spoken, bounded by a generous wait that only
 # ends a row that was not heard, and prints each row as HEARD or NOT HEARD with what Orca said,
-# word for word. The exit status is the number of rows not heard (0: everything was spoken).
+# word for word. The exit status is the number of rows not heard (0: everything was spoken);
+# 64 when something is missing, 70 when Orca or the program did not start.
 #
-# Orca and speech-dispatcher are installed (apt-get, as root) when missing. The whole run takes
-# one to three minutes; ORCA_CHECK_KEEP=DIR keeps Orca's debug file in DIR.
+# Orca and speech-dispatcher are installed (apt-get, as root) when missing. A run where the
+# guide is mostly silent takes about three minutes (the bounds of the rows not heard); one where
+# every row is heard is shorter. ORCA_CHECK_KEEP=DIR keeps Orca's debug file in DIR.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 given="${1:-$root/build/stage}"
@@ -138,8 +140,9 @@ SABAH_FARZ = (
 
 # The rows run in this order in one program: each starts where the one before left the guide.
 ROWS = (
-    # The splash is named "VELOR" too: the main window is known by its focused control.
-    Row("At start the main window takes the focus and is named", (), (("VELOR", "Hakkında"),)),
+    # The splash is named "VELOR" too: the main window is known by its focused control. Orca
+    # answers slowly while the program starts.
+    Row("At start the main window takes the focus and is named", (), (("VELOR", "Hakkında"),), within=OPEN_WITHIN),
     Row("S (the focus on the about button): the Sabah page", ("s",), (("Sabah Namazı",),)),
     Row("Tab to the page's text", ("Tab",), (("Sabah namazının kılınışı",),), up_to=12),
     Row("Down, Down in the text: its third line", ("Down", "Down"), (("Niyet edilir",),)),
