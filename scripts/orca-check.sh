@@ -27,9 +27,9 @@ if [[ -d "$given" && -x "$given/stage/velor" ]]; then
 elif [[ -d "$given" ]]; then
   program="$(cd "$given" && pwd)/velor"
 else
-  program="$(cd "$(dirname "$given")" && pwd)/$(basename "$given")"
+  program="$(realpath -m "$given")"
 fi
-[[ -x "$program" ]] || { echo "no program at $program: build the targets velor and velor_stage first" >&2; exit 64; }
+[[ -x "$program" ]] || { echo "no program at $program: build the target velor first" >&2; exit 64; }
 
 missing=()
 for pkg in orca speech-dispatcher; do
@@ -443,7 +443,11 @@ PY
 
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/run"
-status=0
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$work/check.py" "$program" "$work" \
-  2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' >&2) || status=$?
-exit "$status"
+# The session's bus daemons talk on the check's own output; their greetings are left out.
+{
+  status=0
+  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$work/check.py" "$program" "$work" \
+    2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' >&2) || status=$?
+  echo "$status" >"$work/status"
+} | { grep -v --line-buffered '^SpiRegistry daemon' || true; }
+exit "$(cat "$work/status")"
