@@ -1,0 +1,102 @@
+#include "Places.h"
+
+#include "platform/Content.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+QTimeZone TurkeyTimeZone() { return QTimeZone(QByteArrayLiteral("Europe/Istanbul")); }
+
+QString FoldTurkish(const QString &text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'I':
+        case u'İ':
+        case u'ı':
+        case u'î':
+        case u'Î':
+            folded += u'i';
+            break;
+        case u'Ş':
+        case u'ş':
+            folded += u's';
+            break;
+        case u'Ç':
+        case u'ç':
+            folded += u'c';
+            break;
+        case u'Ğ':
+        case u'ğ':
+            folded += u'g';
+            break;
+        case u'Ö':
+        case u'ö':
+            folded += u'o';
+            break;
+        case u'Ü':
+        case u'ü':
+        case u'û':
+        case u'Û':
+            folded += u'u';
+            break;
+        case u'Â':
+        case u'â':
+            folded += u'a';
+            break;
+        default:
+            folded += c.toLower();
+        }
+    }
+    return folded;
+}
+
+ProvinceList ProvinceList::Shipped() { return FromText(ContentText(QStringLiteral("provinces"))); }
+
+ProvinceList ProvinceList::FromText(const QString &text)
+{
+    ProvinceList list;
+    const QTimeZone turkey = TurkeyTimeZone();
+    for (const QString &line : text.split(u'\n')) {
+        if (line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 4)
+            continue;
+        bool latitudeRead = false;
+        bool longitudeRead = false;
+        const double latitude = fields[2].toDouble(&latitudeRead);
+        const double longitude = fields[3].toDouble(&longitudeRead);
+        if (latitudeRead && longitudeRead)
+            list.Provinces.push_back({fields[1], {latitude, longitude}, turkey});
+    }
+    return list;
+}
+
+std::optional<Place> ProvinceList::Find(const QString &name) const
+{
+    const QString wanted = FoldTurkish(name.trimmed());
+    const auto found = std::ranges::find(Provinces, wanted, [](const Place &place) { return FoldTurkish(place.name); });
+    if (found == Provinces.end())
+        return std::nullopt;
+    return *found;
+}
+
+std::vector<Place> ProvinceList::Matching(const QString &typed) const
+{
+    const QString wanted = FoldTurkish(typed.trimmed());
+    std::vector<Place> starting;
+    std::vector<Place> containing;
+    for (const Place &place : Provinces) {
+        const QString folded = FoldTurkish(place.name);
+        if (folded.startsWith(wanted))
+            starting.push_back(place);
+        else if (folded.contains(wanted))
+            containing.push_back(place);
+    }
+    starting.insert(starting.end(), containing.begin(), containing.end());
+    return starting;
+}
