@@ -88,7 +88,7 @@ QString PlaceChooser::Problem() const { return lSorun->text(); }
 void PlaceChooser::eAraTextEdited(const QString &typed)
 {
     lbYerler->clear();
-    for (const Place &province : Provinces.Matching(typed))
+    for (const PrayerPlace &province : Provinces.Matching(typed))
         lbYerler->addItem(province.name);
     auto *other = new QListWidgetItem(OtherPlaceName(), lbYerler);
     other->setData(OtherPlaceRole, true);
@@ -124,7 +124,7 @@ void PlaceChooser::accept()
     if (!item)
         return;
     if (OtherPlaceSelected()) {
-        const Reading<Place> place = ReadOtherPlace(eEnlem->text(), eBoylam->text(), eSaatDilimi->text());
+        const Reading<PrayerPlace> place = ReadOtherPlace(eEnlem->text(), eBoylam->text(), eSaatDilimi->text());
         if (!place.value) {
             ShowProblem(place.problem);
             return;

@@ -21,7 +21,7 @@ class PlaceChooser : public QDialog {
 public:
     PlaceChooser(const ProvinceList &provinces, QWidget *parent = nullptr);
 
-    std::optional<Place> Chosen() const { return Result; }
+    std::optional<PrayerPlace> Chosen() const { return Result; }
     // The problem shown with the user's own place, empty while there is none.
     QString Problem() const;
 
@@ -35,7 +35,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const ProvinceList &Provinces;
-    std::optional<Place> Result;
+    std::optional<PrayerPlace> Result;
     QLineEdit *eAra = nullptr;
     QListWidget *lbYerler = nullptr;
     QLineEdit *eEnlem = nullptr;

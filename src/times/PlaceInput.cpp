@@ -58,25 +58,25 @@ Reading<QTimeZone> ReadTimeZone(const QString &text)
         QStringLiteral("Saat dilimi tanınmadı: \"%1\" (örnek: Europe/Berlin ya da +2)").arg(trimmed));
 }
 
-Reading<Place> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone)
+Reading<PrayerPlace> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone)
 {
     const Reading<double> north = ReadLatitude(latitude);
     if (!north.value)
-        return Reading<Place>::Wrong(north.problem);
+        return Reading<PrayerPlace>::Wrong(north.problem);
     const Reading<double> east = ReadLongitude(longitude);
     if (!east.value)
-        return Reading<Place>::Wrong(east.problem);
+        return Reading<PrayerPlace>::Wrong(east.problem);
     const Reading<QTimeZone> clock = ReadTimeZone(zone);
     if (!clock.value)
-        return Reading<Place>::Wrong(clock.problem);
-    return Reading<Place>::Ok({OtherPlaceName(), {*north.value, *east.value}, *clock.value});
+        return Reading<PrayerPlace>::Wrong(clock.problem);
+    return Reading<PrayerPlace>::Ok({OtherPlaceName(), {*north.value, *east.value}, *clock.value});
 }
 
-Reading<Place> ReadCoordinates(const QString &text)
+Reading<PrayerPlace> ReadCoordinates(const QString &text)
 {
     const QStringList parts = text.split(u',');
     if (parts.size() < 2 || parts.size() > 3)
-        return Reading<Place>::Wrong(
+        return Reading<PrayerPlace>::Wrong(
             QStringLiteral("Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"%1\"").arg(text));
     return ReadOtherPlace(parts[0], parts[1], parts.size() == 3 ? parts[2] : QString());
 }
@@ -93,11 +93,11 @@ Reading<QDate> ReadDate(const QString &text)
     return Reading<QDate>::Ok(date);
 }
 
-Reading<Place> ReadProvince(const ProvinceList &provinces, const QString &name)
+Reading<PrayerPlace> ReadProvince(const ProvinceList &provinces, const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return Reading<Place>::Wrong(QStringLiteral("İl adı boş olamaz."));
-    if (const std::optional<Place> province = provinces.Find(name))
-        return Reading<Place>::Ok(*province);
-    return Reading<Place>::Wrong(QStringLiteral("Böyle bir il bilinmiyor: \"%1\"").arg(name.trimmed()));
+        return Reading<PrayerPlace>::Wrong(QStringLiteral("İl adı boş olamaz."));
+    if (const std::optional<PrayerPlace> province = provinces.Find(name))
+        return Reading<PrayerPlace>::Ok(*province);
+    return Reading<PrayerPlace>::Wrong(QStringLiteral("Böyle bir il bilinmiyor: \"%1\"").arg(name.trimmed()));
 }

@@ -23,13 +23,13 @@ Reading<double> ReadLongitude(const QString &text);
 // Empty is Turkey's time.
 Reading<QTimeZone> ReadTimeZone(const QString &text);
 // A place the user gives: latitude, longitude and time zone, named "Başka bir yer".
-Reading<Place> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone);
+Reading<PrayerPlace> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone);
 // "LAT,LON" or "LAT,LON,TZ", with points as decimal separators.
-Reading<Place> ReadCoordinates(const QString &text);
+Reading<PrayerPlace> ReadCoordinates(const QString &text);
 // A calendar date "YYYY-MM-DD".
 Reading<QDate> ReadDate(const QString &text);
 // A province by its name.
-Reading<Place> ReadProvince(const ProvinceList &provinces, const QString &name);
+Reading<PrayerPlace> ReadProvince(const ProvinceList &provinces, const QString &name);
 
 // The name of the place the user gives.
 QString OtherPlaceName();

@@ -34,7 +34,7 @@ QString PlaceMemory::DefaultSettingsFile()
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/vakitler.conf");
 }
 
-std::optional<Place> PlaceMemory::Recall(const ProvinceList &provinces) const
+std::optional<PrayerPlace> PlaceMemory::Recall(const ProvinceList &provinces) const
 {
     const QSettings settings(SettingsFile, QSettings::IniFormat);
     const QString name = settings.value(NameKey).toString();
@@ -49,10 +49,10 @@ std::optional<Place> PlaceMemory::Recall(const ProvinceList &provinces) const
     const QTimeZone zone(settings.value(ZoneKey).toByteArray());
     if (!latitudeRead || !longitudeRead || !zone.isValid() || std::abs(latitude) > 90 || std::abs(longitude) > 180)
         return std::nullopt;
-    return Place{name, {latitude, longitude}, zone};
+    return PrayerPlace{name, {latitude, longitude}, zone};
 }
 
-bool PlaceMemory::Remember(const Place &place)
+bool PlaceMemory::Remember(const PrayerPlace &place)
 {
     QSettings settings(SettingsFile, QSettings::IniFormat);
     settings.setValue(NameKey, place.name);

@@ -15,9 +15,9 @@ public:
     // "vakitler.conf" in the program's folder of the user's configuration.
     static QString DefaultSettingsFile();
 
-    std::optional<Place> Recall(const ProvinceList &provinces) const;
+    std::optional<PrayerPlace> Recall(const ProvinceList &provinces) const;
     // Whether the place was stored.
-    bool Remember(const Place &place);
+    bool Remember(const PrayerPlace &place);
     // The user turned the offer of a place down; it is not made again.
     bool OfferDeclined() const;
     void DeclineOffer();

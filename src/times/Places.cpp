@@ -76,21 +76,21 @@ ProvinceList ProvinceList::FromText(const QString &text)
     return list;
 }
 
-std::optional<Place> ProvinceList::Find(const QString &name) const
+std::optional<PrayerPlace> ProvinceList::Find(const QString &name) const
 {
     const QString wanted = FoldTurkish(name.trimmed());
-    const auto found = std::ranges::find(Provinces, wanted, [](const Place &place) { return FoldTurkish(place.name); });
+    const auto found = std::ranges::find(Provinces, wanted, [](const PrayerPlace &place) { return FoldTurkish(place.name); });
     if (found == Provinces.end())
         return std::nullopt;
     return *found;
 }
 
-std::vector<Place> ProvinceList::Matching(const QString &typed) const
+std::vector<PrayerPlace> ProvinceList::Matching(const QString &typed) const
 {
     const QString wanted = FoldTurkish(typed.trimmed());
-    std::vector<Place> starting;
-    std::vector<Place> containing;
-    for (const Place &place : Provinces) {
+    std::vector<PrayerPlace> starting;
+    std::vector<PrayerPlace> containing;
+    for (const PrayerPlace &place : Provinces) {
         const QString folded = FoldTurkish(place.name);
         if (folded.startsWith(wanted))
             starting.push_back(place);

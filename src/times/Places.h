@@ -9,7 +9,7 @@
 #include <vector>
 
 // A place the times are computed for: one of Turkey's provinces, or one the user gave.
-struct Place {
+struct PrayerPlace {
     QString name;
     Coordinates at;
     QTimeZone zone;
@@ -32,12 +32,12 @@ public:
     // A list from text lines "plate<TAB>name<TAB>latitude<TAB>longitude"; "#" starts a comment.
     static ProvinceList FromText(const QString &text);
 
-    const std::vector<Place> &All() const { return Provinces; }
+    const std::vector<PrayerPlace> &All() const { return Provinces; }
     // The province whose name is `name`, however it is typed.
-    std::optional<Place> Find(const QString &name) const;
+    std::optional<PrayerPlace> Find(const QString &name) const;
     // The provinces whose folded name contains the folded `typed`, those that begin with it first.
-    std::vector<Place> Matching(const QString &typed) const;
+    std::vector<PrayerPlace> Matching(const QString &typed) const;
 
 private:
-    std::vector<Place> Provinces;
+    std::vector<PrayerPlace> Provinces;
 };

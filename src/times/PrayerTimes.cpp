@@ -53,9 +53,9 @@ SunPosition SunAt(double julianDay)
 // Times are hours of the date in universal time.
 class SolarDay {
 public:
-    SolarDay(QDate date, Coordinates place) : Place(place), MidnightJulianDay(static_cast<double>(date.toJulianDay()) - 0.5) {}
+    SolarDay(QDate date, Coordinates place) : PrayerPlace(place), MidnightJulianDay(static_cast<double>(date.toJulianDay()) - 0.5) {}
 
-    double Transit(double near) const { return 12.0 - Place.longitude / 15.0 - Sun(near).equationOfTime / 60.0; }
+    double Transit(double near) const { return 12.0 - PrayerPlace.longitude / 15.0 - Sun(near).equationOfTime / 60.0; }
 
     // When the sun's centre is at `altitude` degrees, before (-1) or after (+1) its transit;
     // none if it never is that day.
@@ -77,7 +77,7 @@ public:
         double hours = near;
         for (int round = 0; round < 4; ++round) {
             const double declination = Sun(hours).declination;
-            const double altitude = std::atan(1.0 / (1.0 + Tan(std::fabs(Place.latitude - declination)))) / Degree;
+            const double altitude = std::atan(1.0 / (1.0 + Tan(std::fabs(PrayerPlace.latitude - declination)))) / Degree;
             const std::optional<double> angle = HourAngle(altitude, hours);
             if (!angle)
                 return std::nullopt;
@@ -93,14 +93,14 @@ private:
     std::optional<double> HourAngle(double altitude, double hours) const
     {
         const double declination = Sun(hours).declination;
-        const double cosine = (Sin(altitude) - Sin(Place.latitude) * Sin(declination))
-                              / (Cos(Place.latitude) * Cos(declination));
+        const double cosine = (Sin(altitude) - Sin(PrayerPlace.latitude) * Sin(declination))
+                              / (Cos(PrayerPlace.latitude) * Cos(declination));
         if (cosine < -1.0 || cosine > 1.0)
             return std::nullopt;
         return std::acos(cosine) / Degree / 15.0;
     }
 
-    Coordinates Place;
+    Coordinates PrayerPlace;
     double MidnightJulianDay;
 };
 

@@ -7,7 +7,7 @@
 namespace {
 
 struct TimesRequest {
-    std::optional<Place> place;
+    std::optional<PrayerPlace> place;
     QDate date;
 };
 
@@ -31,7 +31,7 @@ Reading<TimesRequest> ReadRequest(const QStringList &arguments, QDate today)
         }
         if (request.place)
             return Reading<TimesRequest>::Wrong(QStringLiteral("Yalnız bir yer verilebilir: --city ya da --coords."));
-        const Reading<Place> place =
+        const Reading<PrayerPlace> place =
             option == u"--city" ? ReadProvince(ProvinceList::Shipped(), value) : ReadCoordinates(value);
         if (!place.value)
             return Reading<TimesRequest>::Wrong(place.problem);

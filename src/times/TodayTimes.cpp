@@ -19,7 +19,7 @@ TodayTimes::TodayTimes(ProvinceList provinces, PlaceMemory memory, Clock clock, 
     Recompute();
 }
 
-bool TodayTimes::Choose(const Place &place)
+bool TodayTimes::Choose(const PrayerPlace &place)
 {
     Chosen = place;
     const bool remembered = Memory.Remember(place);

@@ -24,13 +24,13 @@ public:
     TodayTimes(ProvinceList provinces, PlaceMemory memory, Clock clock, QObject *parent = nullptr);
 
     const ProvinceList &Provinces() const { return AllProvinces; }
-    const std::optional<Place> &ChosenPlace() const { return Chosen; }
+    const std::optional<PrayerPlace> &ChosenPlace() const { return Chosen; }
     std::optional<PrayerDay> Today() const { return Times; }
     // The day the times are for, at the place.
     QDate Day() const { return ShownDay; }
 
     // Takes `place` for today and after; returns whether it was remembered for the next runs.
-    bool Choose(const Place &place);
+    bool Choose(const PrayerPlace &place);
     // Whether the choice of a place is still to be offered: none chosen, the offer not declined.
     bool ChoiceOffered() const;
     void DeclineChoice();
@@ -50,7 +50,7 @@ private:
     ProvinceList AllProvinces;
     PlaceMemory Memory;
     Clock Now;
-    std::optional<Place> Chosen;
+    std::optional<PrayerPlace> Chosen;
     std::optional<PrayerDay> Times;
     QDate ShownDay;
     QTimer DayTimer;

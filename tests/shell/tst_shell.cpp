@@ -524,7 +524,7 @@ private slots:
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
                                                       u"dGusl"_s, u"dAbdest"_s, u"rbE"_s, u"iE"_s, u"iK"_s,
                                                       u"cbSesli"_s, u"lSesli"_s, u"cbFSure"_s, u"lFSure"_s,
-                                                      u"lSesler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
+                                                      u"lSesler"_s, u"lVakitler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
                                                       u"lv2s1"_s, u"lv2f"_s, u"lv2s2"_s, u"likindi"_s, u"lv3s"_s,
                                                       u"lv3f"_s, u"lAksam"_s, u"lv4f"_s, u"lv4s"_s, u"lYatsi"_s,
                                                       u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s};

@@ -105,7 +105,7 @@ private slots:
     void officialTimes()
     {
         QFETCH(OfficialDay, official);
-        const std::optional<Place> province = ProvinceList::Shipped().Find(official.province);
+        const std::optional<PrayerPlace> province = ProvinceList::Shipped().Find(official.province);
         QVERIFY(province);
         const PrayerDay computed = ComputePrayerDay(official.date, province->at, province->zone);
         for (int i = 0; i < VakitCount; ++i) {
@@ -155,10 +155,10 @@ private slots:
     void provinces()
     {
         const ProvinceList shipped = ProvinceList::Shipped();
-        const std::vector<Place> &all = shipped.All();
+        const std::vector<PrayerPlace> &all = shipped.All();
         QCOMPARE(all.size(), 81u);
         QSet<QString> names;
-        for (const Place &province : all) {
+        for (const PrayerPlace &province : all) {
             names.insert(FoldTurkish(province.name));
             // Turkey lies between these parallels and meridians.
             QVERIFY2(province.at.latitude > 35.8 && province.at.latitude < 42.2, qPrintable(province.name));
@@ -186,7 +186,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, first);
-        const std::vector<Place> found = ProvinceList::Shipped().Matching(typed);
+        const std::vector<PrayerPlace> found = ProvinceList::Shipped().Matching(typed);
         QVERIFY(!found.empty());
         QCOMPARE(found.front().name, first);
     }
@@ -298,7 +298,7 @@ private slots:
     {
         QFETCH(QString, province);
         QFETCH(QStringList, other);
-        const Place place = province.isEmpty() ? *ReadOtherPlace(other[0], other[1], other[2]).value
+        const PrayerPlace place = province.isEmpty() ? *ReadOtherPlace(other[0], other[1], other[2]).value
                                                : *ProvinceList::Shipped().Find(province);
         const QTemporaryDir folder;
         FakeClock clock{InTurkey(QDate(2026, 3, 20), QTime(10, 0))};
