@@ -14,7 +14,7 @@ namespace {
 // The home line runs along the foot of the home page, under the rak'ah table and the options;
 // the page lines stand beside the pages' "Vakti" labels, left of the part buttons.
 constexpr QRect HomeLinePlace{8, 485, 706, 16};
-constexpr QRect PageLinePlace{84, 47, 534, 18};
+constexpr QRect PageLinePlace{84, 46, 534, 17};
 constexpr FontLook LineFont{u"Tahoma", 12, true, false, clBlue};
 
 // The prayer each time page is about, in page order.
