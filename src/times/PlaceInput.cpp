@@ -1,6 +1,7 @@
 #include "PlaceInput.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <QStringList>
 
 namespace {

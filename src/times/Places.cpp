@@ -5,51 +5,33 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 QTimeZone TurkeyTimeZone() { return QTimeZone(QByteArrayLiteral("Europe/Istanbul")); }
+
+namespace {
+
+// Each plain letter and the letters that fold into it.
+struct Folding {
+    char16_t plain;
+    std::u16string_view marked;
+};
+constexpr Folding Foldings[] = {
+    {u'i', u"IİıîÎ"}, {u's', u"Şş"}, {u'c', u"Çç"}, {u'g', u"Ğğ"},
+    {u'o', u"Öö"},    {u'u', u"ÜüûÛ"}, {u'a', u"Ââ"},
+};
+
+} // namespace
 
 QString FoldTurkish(const QString &text)
 {
     QString folded;
     folded.reserve(text.size());
     for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'I':
-        case u'İ':
-        case u'ı':
-        case u'î':
-        case u'Î':
-            folded += u'i';
-            break;
-        case u'Ş':
-        case u'ş':
-            folded += u's';
-            break;
-        case u'Ç':
-        case u'ç':
-            folded += u'c';
-            break;
-        case u'Ğ':
-        case u'ğ':
-            folded += u'g';
-            break;
-        case u'Ö':
-        case u'ö':
-            folded += u'o';
-            break;
-        case u'Ü':
-        case u'ü':
-        case u'û':
-        case u'Û':
-            folded += u'u';
-            break;
-        case u'Â':
-        case u'â':
-            folded += u'a';
-            break;
-        default:
-            folded += c.toLower();
-        }
+        const auto folding = std::ranges::find_if(
+            Foldings, [c](const Folding &f) { return f.marked.find(c.unicode()) != std::u16string_view::npos; });
+        folded += folding != std::end(Foldings) ? QChar(folding->plain) : c.toLower();
     }
     return folded;
 }

@@ -129,21 +129,9 @@ std::optional<std::array<double, VakitCount>> SolarEvents(QDate date, Coordinate
 
 QString VakitName(Vakit vakit)
 {
-    switch (vakit) {
-    case Vakit::Imsak:
-        return QStringLiteral("İmsak");
-    case Vakit::Gunes:
-        return QStringLiteral("Güneş");
-    case Vakit::Ogle:
-        return QStringLiteral("Öğle");
-    case Vakit::Ikindi:
-        return QStringLiteral("İkindi");
-    case Vakit::Aksam:
-        return QStringLiteral("Akşam");
-    case Vakit::Yatsi:
-        return QStringLiteral("Yatsı");
-    }
-    return {};
+    static constexpr std::array<const char16_t *, VakitCount> names{u"İmsak", u"Güneş", u"Öğle",
+                                                                    u"İkindi", u"Akşam", u"Yatsı"};
+    return QString::fromUtf16(names[static_cast<std::size_t>(vakit)]);
 }
 
 PrayerDay ComputePrayerDay(QDate date, Coordinates place, const QTimeZone &zone)
