@@ -399,6 +399,9 @@ private slots:
         chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(chooser.Problem(), problem);
         QCOMPARE(chooser.result() == QDialog::Accepted, problem.isEmpty());
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty() && QByteArray(QTest::currentDataTag()) == "latitude 91")
+            QVERIFY(chooser.grab().save(shots + u"/place-chooser-problem.png"_s));
         if (problem.isEmpty()) {
             QCOMPARE(chooser.Chosen()->at.latitude, 52.52);
             QCOMPARE(chooser.Chosen()->zone.id(), "Europe/Berlin"_ba);
