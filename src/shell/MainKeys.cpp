@@ -48,6 +48,8 @@ constexpr Binding bindings[] = {
     {Qt::Key_K, Mods::Plain, MainKey::aKadin},
     {Qt::Key_M, Mods::Plain, MainKey::aSesler},
     {Qt::Key_M, Mods::Alt, MainKey::aSesler},
+    {Qt::Key_N, Mods::Plain, MainKey::aVakitler},
+    {Qt::Key_N, Mods::Alt, MainKey::aVakitler},
     {Qt::Key_E, Mods::Alt, MainKey::rbEMnemonic},
     {Qt::Key_K, Mods::Alt, MainKey::rbKMnemonic},
 };

@@ -26,6 +26,7 @@ enum class MainKey {
     aErkek,
     aKadin,
     aSesler,
+    aVakitler,
     rbEMnemonic,
     rbKMnemonic,
 };

@@ -8,6 +8,7 @@
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
 #include "Thumbnails.h"
+#include "TimesDisplay.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
 #include "platform/Content.h"
@@ -16,6 +17,7 @@
 #include "platform/Palette.h"
 #include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
+#include "times/TodayTimes.h"
 
 #include <algorithm>
 
@@ -67,13 +69,22 @@ constexpr ActionRow actionRows[] = {
     {MainKey::aErkek, u"aErkek", u"Tuslar", &MainWindow::iEClick},
     {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
     {MainKey::aSesler, u"aSesler", u"Tuslar", &MainWindow::lSeslerClick},
+    {MainKey::aVakitler, u"aVakitler", u"Tuslar", &MainWindow::lVakitlerClick},
 };
 
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 
 } // namespace
 
-MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides)
+MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : MainWindow(guides, static_cast<TodayTimes *>(nullptr), parent) {}
+
+MainWindow::MainWindow(GuideOpener &guides, TodayTimes &times, QWidget *parent) : MainWindow(guides, &times, parent) {}
+
+MainWindow::MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides),
+      Times(times ? times
+                  : new TodayTimes(ProvinceList::Shipped(), PlaceMemory(PlaceMemory::DefaultSettingsFile()),
+                                   [] { return QDateTime::currentDateTime(); }, this))
 {
     setObjectName(QStringLiteral("Tfrm"));
     setWindowTitle(QStringLiteral("VELOR"));
@@ -119,6 +130,7 @@ void MainWindow::CreateControls()
         ts[static_cast<std::size_t>(i)] = page;
     }
     QWidget *home = ts[0];
+    TimesLines = new TimesDisplay(*Times, ts, this);
 
     // The heading strip of the home page shows, but nothing in it reacts to the mouse.
     auto *panel3 = new QWidget(home);
@@ -226,7 +238,7 @@ void MainWindow::CreateControls()
         connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
         connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
     }
-    readingOrder.insert(readingOrder.end(), {rbE, iE, iK, cbSesli, lSesli, cbFSure, lFSure, lSesler});
+    readingOrder.insert(readingOrder.end(), {rbE, iE, iK, cbSesli, lSesli, cbFSure, lFSure, lSesler, TimesLines->HomeLine()});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
 
     std::vector<QWidget *> pageControls;
@@ -514,6 +526,8 @@ void MainWindow::lSeslerClick()
     Guides.ShowRecordings(this);
     OfferSoundOption();
 }
+
+void MainWindow::lVakitlerClick() { TimesLines->lVakitlerClick(); }
 
 void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
 

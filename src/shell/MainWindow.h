@@ -24,6 +24,8 @@ class OutlinedLabel;
 class Shape;
 class TextLabel;
 class DragOutline;
+class TimesDisplay;
+class TodayTimes;
 
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
 // the man/woman choice and the two options, and one page for each prayer time with a button for
@@ -32,7 +34,10 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // The prayer times follow the system clock and the place kept in the user's settings.
     explicit MainWindow(GuideOpener &guides, QWidget *parent = nullptr);
+    // The prayer times come from `times`.
+    MainWindow(GuideOpener &guides, TodayTimes &times, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     MainPage ShownPage() const;
@@ -78,6 +83,8 @@ public:
     void lFSureClick();
     // Opens the recordings window; afterwards the sound option follows what is there now.
     void lSeslerClick();
+    // Opens the choice of the place for the prayer times.
+    void lVakitlerClick();
     void lSbhMouseEnter(TextLabel *Sender);
     void lSbhMouseLeave(TextLabel *Sender);
     void dSabahMouseEnter(GradientButton *Sender);
@@ -102,6 +109,7 @@ private:
     // The layout's rows fill the controls below.
     friend struct MainWindowRows;
 
+    MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent);
     void CreateControls();
     std::vector<QWidget *> CreateRakatTable(QWidget *panel);
     void CreateActions();
@@ -113,6 +121,8 @@ private:
     bool HandleKey(QEvent *event);
 
     GuideOpener &Guides;
+    TodayTimes *Times;
+    TimesDisplay *TimesLines = nullptr;
 
     // The man's and the woman's thumbnails, drawn on a second thread while the controls are made.
     std::future<std::array<QImage, 2>> Thumbnails;
@@ -138,7 +148,7 @@ private:
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> tmrAcilis;
-    std::array<QAction *, 19> Actions{};
+    std::array<QAction *, 20> Actions{};
 
     bool DragActive = false;
     int DragGrabX = 0;

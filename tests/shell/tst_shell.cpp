@@ -11,20 +11,25 @@
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
 #include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "shell/MainWindow.h"
 #include "shell/Thumbnails.h"
+#include "times/PlaceChooser.h"
+#include "times/TodayTimes.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -80,14 +85,15 @@ struct Fixture {
     std::unique_ptr<MainWindow> frm;
     bool closed = false;
 
-    explicit Fixture(bool withSes = false)
+    // With `times`, the window's prayer times come from there.
+    explicit Fixture(bool withSes = false, TodayTimes *times = nullptr)
     {
         QDir here;
         if (withSes)
             here.mkpath(QStringLiteral("SES"));
         else
             QDir(QStringLiteral("SES")).removeRecursively();
-        frm = std::make_unique<MainWindow>(guides);
+        frm = times ? std::make_unique<MainWindow>(guides, *times) : std::make_unique<MainWindow>(guides);
         QObject::connect(frm.get(), &MainWindow::closed, [this] { closed = true; });
         frm->show();
         frm->activateWindow();
@@ -107,6 +113,25 @@ void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, 
     QDir().mkpath(QFileInfo(path).path());
     QVERIFY(picture.save(path, "JPG", 100));
 }
+
+// The prayer times of a window under test: a clock the test sets and a settings file of its own.
+struct TimesFixture {
+    QTemporaryDir folder;
+    QDateTime now{QDate(2026, 10, 25), QTime(10, 0), TurkeyTimeZone()};
+    TodayTimes times{ProvinceList::Shipped(), PlaceMemory(folder.filePath(QStringLiteral("vakitler.conf"))),
+                     [this] { return now; }};
+
+    // The home page's line for `place` on the clock's day.
+    QString HomeLine(const QString &place) const
+    {
+        const std::optional<PrayerPlace> found = ProvinceList::Shipped().Find(place);
+        const PrayerDay day = ComputePrayerDay(now.date(), found->at, found->zone);
+        QStringList six;
+        for (int i = 0; i < VakitCount; ++i)
+            six << VakitName(static_cast<Vakit>(i)) + u' ' + day.times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s);
+        return found->name + u" — "_s + six.join(u" · "_s);
+    }
+};
 
 bool Near(QColor a, QColor b) { return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40; }
 
@@ -524,7 +549,7 @@ private slots:
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
                                                       u"dGusl"_s, u"dAbdest"_s, u"rbE"_s, u"iE"_s, u"iK"_s,
                                                       u"cbSesli"_s, u"lSesli"_s, u"cbFSure"_s, u"lFSure"_s,
-                                                      u"lSesler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
+                                                      u"lSesler"_s, u"lVakitler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
                                                       u"lv2s1"_s, u"lv2f"_s, u"lv2s2"_s, u"likindi"_s, u"lv3s"_s,
                                                       u"lv3f"_s, u"lAksam"_s, u"lv4f"_s, u"lv4s"_s, u"lYatsi"_s,
                                                       u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s};
@@ -855,6 +880,105 @@ private slots:
         QVERIFY(yatsi->verticalScrollBar()->isVisible());
         QVERIFY(yatsi->horizontalScrollBar()->isVisible());
         QCOMPARE(f.Child<QStackedWidget>("pc")->count(), MainPageCount);
+    }
+
+    // Until a place is chosen no time shows; the home line offers the choice, N and a click open
+    // the chooser, and what is chosen shows on the home page and on every prayer-time page.
+    void prayerTimesFollowTheChosenPlace()
+    {
+        TimesFixture clock;
+        Fixture f(false, &clock.times);
+        auto *line = f.Child<TextLabel>("lVakitler");
+        QVERIFY(line->isVisibleTo(f.frm.get()));
+        QCOMPARE(line->text(), u"Namaz vakitleri için yerinizi seçin (N)"_s);
+        for (int page = 1; page < MainPageCount; ++page)
+            QVERIFY(f.frm->findChild<TextLabel *>(u"lBugun%1"_s.arg(page))->isHidden());
+
+        QTest::keyClick(f.frm.get(), Qt::Key_N);
+        auto *chooser = f.frm->findChild<PlaceChooser *>();
+        QVERIFY(chooser);
+        QVERIFY(chooser->isVisible());
+        QCOMPARE(chooser->windowModality(), Qt::WindowModal);
+        auto *search = chooser->findChild<QLineEdit *>(u"eAra"_s);
+        for (const QChar letter : u"sanli"_s)
+            QTest::sendKeyEvent(QTest::Click, search, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
+
+        QCOMPARE(line->text(), clock.HomeLine(u"Şanlıurfa"_s));
+        const PrayerDay urfa = ComputePrayerDay(clock.now.date(), ProvinceList::Shipped().Find(u"Şanlıurfa"_s)->at, TurkeyTimeZone());
+        const Vakit pageVakit[] = {Vakit::Imsak, Vakit::Ogle, Vakit::Ikindi, Vakit::Aksam, Vakit::Yatsi};
+        for (int page = 1; page < MainPageCount; ++page) {
+            auto *today = f.frm->findChild<TextLabel *>(u"lBugun%1"_s.arg(page));
+            QVERIFY(!today->isHidden());
+            QCOMPARE(today->text(), u"Şanlıurfa, bugün: "_s + urfa.At(pageVakit[page - 1]).toString(u"HH:mm"_s));
+        }
+
+        // A click on the line opens the chooser again; Vazgeç keeps the place.
+        QTest::mouseClick(line, Qt::LeftButton);
+        chooser = f.frm->findChild<PlaceChooser *>();
+        QVERIFY(chooser);
+        chooser->reject();
+        QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
+        QCOMPARE(line->text(), clock.HomeLine(u"Şanlıurfa"_s));
+    }
+
+    // Turning the offer down hides the line; the chooser is still at N.
+    void declinedOfferHidesTheLine()
+    {
+        TimesFixture clock;
+        Fixture f(false, &clock.times);
+        f.frm->lVakitlerClick();
+        f.frm->findChild<PlaceChooser *>()->reject();
+        QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
+        QVERIFY(!f.Child<TextLabel>("lVakitler")->isVisibleTo(f.frm.get()));
+        QTest::keyClick(f.frm.get(), Qt::Key_N);
+        QVERIFY(f.frm->findChild<PlaceChooser *>());
+    }
+
+    // The lines follow midnight, and a clock set to another day once the window is active again.
+    void prayerTimesFollowTheDay()
+    {
+        TimesFixture clock;
+        QVERIFY(clock.times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+        Fixture f(false, &clock.times);
+        auto *line = f.Child<TextLabel>("lVakitler");
+        QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
+        clock.now = QDateTime(QDate(2026, 10, 26), QTime(0, 0, 1), TurkeyTimeZone());
+        clock.times.CheckDay();
+        QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
+        QVERIFY(line->text() != TimesFixture().HomeLine(u"Ankara"_s));
+
+        clock.now = QDateTime(QDate(2026, 6, 21), QTime(8, 0), TurkeyTimeZone());
+        QEvent activated(QEvent::WindowActivate);
+        QApplication::sendEvent(f.frm.get(), &activated);
+        QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
+    }
+
+    // The new lines cover nothing else on their pages.
+    void prayerTimeLinesCoverNothing()
+    {
+        TimesFixture clock;
+        QVERIFY(clock.times.Choose(*ProvinceList::Shipped().Find(u"Kahramanmaraş"_s)));
+        Fixture f(false, &clock.times);
+        f.frm->MakePageTexts();
+        const QStringList lines{u"lVakitler"_s, u"lBugun1"_s, u"lBugun2"_s, u"lBugun3"_s, u"lBugun4"_s, u"lBugun5"_s};
+        for (const QString &name : lines) {
+            auto *line = f.frm->findChild<TextLabel *>(name);
+            QVERIFY(line->width() >= line->sizeHint().width());
+            for (const QWidget *other : line->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (other == line || other->isHidden())
+                    continue;
+                QVERIFY2(!other->geometry().intersects(line->geometry()),
+                         qPrintable(name + u" covers "_s + other->objectName()));
+            }
+        }
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QVERIFY(f.frm->grab().save(shots + u"/main-times-home.png"_s));
+            f.frm->ShowPage(MainPage::ts2);
+            QVERIFY(f.frm->grab().save(shots + u"/main-times-ogle.png"_s));
+        }
     }
 };
 

@@ -1,0 +1,109 @@
+#include "TimesDisplay.h"
+
+#include "components/Accessibility.h"
+#include "components/TextLabel.h"
+#include "platform/FontLook.h"
+#include "times/PlaceChooser.h"
+#include "times/TodayTimes.h"
+
+#include <QEvent>
+#include <QRect>
+
+namespace {
+
+// The home line runs along the foot of the home page, under the rak'ah table and the options;
+// the page lines stand beside the pages' "Vakti" labels, left of the part buttons.
+constexpr QRect HomeLinePlace{8, 485, 706, 16};
+constexpr QRect PageLinePlace{84, 46, 534, 17};
+constexpr FontLook LineFont{u"Tahoma", 12, true, false, clBlue};
+
+// The prayer each time page is about, in page order.
+constexpr std::array<Vakit, 5> PageVakit{Vakit::Imsak, Vakit::Ogle, Vakit::Ikindi, Vakit::Aksam, Vakit::Yatsi};
+
+QString Clock(QTime time) { return time.toString(QStringLiteral("HH:mm")); }
+
+TextLabel *MakeLine(QWidget *page, const QString &name, QRect place)
+{
+    auto *line = new TextLabel(page);
+    line->setObjectName(name);
+    line->setFont(MakeFont(LineFont));
+    line->setFontColor(clBlue);
+    line->setGeometry(place);
+    line->hide();
+    return line;
+}
+
+void SetLine(TextLabel *line, const QString &text, const QString &spoken)
+{
+    if (line->text() == text)
+        return;
+    line->setText(text);
+    line->setAccessibleName(spoken);
+    line->setVisible(!text.isEmpty());
+    AnnounceChange(line);
+}
+
+} // namespace
+
+TimesDisplay::TimesDisplay(TodayTimes &times, const std::array<QWidget *, 6> &pages, QWidget *window)
+    : QObject(window), Times(times), Window(window)
+{
+    lVakitler = MakeLine(pages[0], QStringLiteral("lVakitler"), HomeLinePlace);
+    lVakitler->setToolTip(QStringLiteral("Namaz vakitlerinin yeri (N)"));
+    lVakitler->setCursor(Qt::PointingHandCursor);
+    connect(lVakitler, &TextLabel::clicked, this, &TimesDisplay::lVakitlerClick);
+    for (std::size_t i = 0; i < lBugun.size(); ++i)
+        lBugun[i] = MakeLine(pages[i + 1], QStringLiteral("lBugun%1").arg(i + 1), PageLinePlace);
+    connect(&Times, &TodayTimes::changed, this, &TimesDisplay::ShowTimes);
+    // A machine woken from sleep, or a clock set meanwhile, shows when the window is active again.
+    Window->installEventFilter(this);
+    ShowTimes();
+}
+
+void TimesDisplay::ShowTimes()
+{
+    const std::optional<PrayerDay> today = Times.Today();
+    if (!today) {
+        const QString offer = Times.ChoiceOffered() ? QStringLiteral("Namaz vakitleri için yerinizi seçin (N)") : QString();
+        SetLine(lVakitler, offer, offer);
+        for (TextLabel *line : lBugun)
+            SetLine(line, QString(), QString());
+        return;
+    }
+    const QString place = Times.ChosenPlace()->name;
+    QStringList six;
+    for (int i = 0; i < VakitCount; ++i)
+        six << VakitName(static_cast<Vakit>(i)) + u' ' + Clock(today->times[static_cast<std::size_t>(i)]);
+    SetLine(lVakitler, place + QStringLiteral(" — ") + six.join(QStringLiteral(" · ")),
+            QStringLiteral("Bugünkü namaz vakitleri, %1: %2").arg(place, six.join(QStringLiteral(", "))));
+    for (std::size_t i = 0; i < lBugun.size(); ++i) {
+        const QString time = Clock(today->At(PageVakit[i]));
+        SetLine(lBugun[i], QStringLiteral("%1, bugün: %2").arg(place, time),
+                QStringLiteral("Bugün %1 için vakit %2").arg(place, time));
+    }
+}
+
+void TimesDisplay::lVakitlerClick()
+{
+    if (Chooser)
+        return;
+    Chooser = new PlaceChooser(Times.Provinces(), Window);
+    Chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Chooser, &QDialog::finished, this, &TimesDisplay::PlaceChooserFinished);
+    Chooser->open();
+}
+
+void TimesDisplay::PlaceChooserFinished(int result)
+{
+    if (result == QDialog::Accepted && Chooser->Chosen())
+        Times.Choose(*Chooser->Chosen());
+    else if (!Times.ChosenPlace())
+        Times.DeclineChoice();
+}
+
+bool TimesDisplay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Window && event->type() == QEvent::WindowActivate)
+        Times.CheckDay();
+    return QObject::eventFilter(watched, event);
+}

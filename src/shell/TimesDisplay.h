@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class PlaceChooser;
+class TextLabel;
+class TodayTimes;
+class QWidget;
+
+// The prayer times on the main window: at the foot of the home page a line of today's six
+// times with the place's name, which opens the place chooser; on each prayer-time page, beside
+// "Vakti", today's time of that prayer. Nothing is shown until a place is chosen; until then, and
+// until the user declines, the home line offers the choice.
+class TimesDisplay : public QObject {
+    Q_OBJECT
+
+public:
+    // `pages` are the home page and the five prayer-time pages, in order.
+    TimesDisplay(TodayTimes &times, const std::array<QWidget *, 6> &pages, QWidget *window);
+
+    // The home page's line, which Tab reaches.
+    TextLabel *HomeLine() const { return lVakitler; }
+    // Opens the place chooser, unless it is open.
+    void lVakitlerClick();
+
+private:
+    void ShowTimes();
+    void PlaceChooserFinished(int result);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    TodayTimes &Times;
+    QWidget *Window;
+    TextLabel *lVakitler = nullptr;
+    std::array<TextLabel *, 5> lBugun{};
+    QPointer<PlaceChooser> Chooser;
+};

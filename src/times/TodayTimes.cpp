@@ -1,0 +1,70 @@
+#include "TodayTimes.h"
+
+#include <algorithm>
+
+namespace {
+
+// However far midnight is, the clock is looked at again after this long, so that a clock set
+// to another day, or a machine woken from sleep, shows the new day soon.
+constexpr qint64 LongestWaitMs = 10 * 60 * 1000;
+
+} // namespace
+
+TodayTimes::TodayTimes(ProvinceList provinces, PlaceMemory memory, Clock clock, QObject *parent)
+    : QObject(parent), AllProvinces(std::move(provinces)), Memory(std::move(memory)), Now(std::move(clock)),
+      Chosen(Memory.Recall(AllProvinces))
+{
+    DayTimer.setSingleShot(true);
+    connect(&DayTimer, &QTimer::timeout, this, &TodayTimes::CheckDay);
+    Recompute();
+}
+
+bool TodayTimes::Choose(const PrayerPlace &place)
+{
+    Chosen = place;
+    const bool remembered = Memory.Remember(place);
+    Recompute();
+    emit changed();
+    return remembered;
+}
+
+bool TodayTimes::ChoiceOffered() const { return !Chosen && !Memory.OfferDeclined(); }
+
+void TodayTimes::DeclineChoice()
+{
+    Memory.DeclineOffer();
+    emit changed();
+}
+
+void TodayTimes::CheckDay()
+{
+    const QDate before = ShownDay;
+    Recompute();
+    if (ShownDay != before)
+        emit changed();
+}
+
+void TodayTimes::Recompute()
+{
+    if (Chosen) {
+        ShownDay = Now().toTimeZone(Chosen->zone).date();
+        Times = ComputePrayerDay(ShownDay, Chosen->at, Chosen->zone);
+    } else {
+        ShownDay = {};
+        Times.reset();
+    }
+    ScheduleCheck();
+}
+
+void TodayTimes::ScheduleCheck()
+{
+    if (!Chosen) {
+        DayTimer.stop();
+        return;
+    }
+    const QDateTime now = Now().toTimeZone(Chosen->zone);
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0), Chosen->zone);
+    // A second past midnight, so that the clock reads the new day when the timer fires.
+    const qint64 untilMidnight = now.msecsTo(midnight) + 1000;
+    DayTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, LongestWaitMs)));
+}

@@ -1,0 +1,436 @@
+// The prayer times: against the official calendar's published times, the provinces and how the
+// user finds one, the "--times" command, the day that follows midnight and the clock, the place
+// remembered between runs, and the place chooser.
+#include "times/PlaceChooser.h"
+#include "times/PlaceInput.h"
+#include "times/PlaceMemory.h"
+#include "times/Places.h"
+#include "times/PrayerTimes.h"
+#include "times/TimesCommand.h"
+#include "times/TodayTimes.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One day of one province as the official calendar published it; an invalid time where the
+// source gives none.
+struct OfficialDay {
+    QString province;
+    QDate date;
+    std::array<QTime, VakitCount> times;
+    QString source;
+};
+
+std::vector<OfficialDay> ReadOfficialDays()
+{
+    std::vector<OfficialDay> days;
+    QFile file(QStringLiteral(VELOR_OFFICIAL_TIMES));
+    if (!file.open(QIODevice::ReadOnly))
+        return days;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (line.startsWith(u'#') || fields.size() != 9)
+            continue;
+        OfficialDay day{fields[0], QDate::fromString(fields[1], Qt::ISODate), {}, fields[8]};
+        for (int i = 0; i < VakitCount; ++i)
+            day.times[static_cast<std::size_t>(i)] = QTime::fromString(fields[2 + i], u"HH:mm"_s);
+        days.push_back(day);
+    }
+    return days;
+}
+
+// Types `text` as a keyboard would, letter by letter, Turkish letters too.
+void TypeText(QWidget *target, const QString &text)
+{
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+}
+
+int MinutesBetween(QTime a, QTime b) { return static_cast<int>(qAbs(a.secsTo(b)) / 60); }
+
+// A clock the test sets.
+struct FakeClock {
+    QDateTime now;
+    TodayTimes::Clock Clock()
+    {
+        return [this] { return now; };
+    }
+};
+
+QDateTime InTurkey(QDate date, QTime time) { return QDateTime(date, time, TurkeyTimeZone()); }
+
+QString Run(const QStringList &arguments, int &status, QString &problem)
+{
+    QString printed;
+    QTextStream out(&printed);
+    QTextStream err(&problem);
+    status = RunTimesCommand(arguments, QDate(2026, 6, 21), out, err);
+    return printed;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(OfficialDay)
+Q_DECLARE_METATYPE(Coordinates)
+
+class TestTimes : public QObject {
+    Q_OBJECT
+
+    int LargestDifference = 0;
+
+private slots:
+    // Every published time is matched within one minute, by the province's coordinates in the
+    // shipped list.
+    void officialTimes_data()
+    {
+        QTest::addColumn<OfficialDay>("official");
+        const std::vector<OfficialDay> days = ReadOfficialDays();
+        QVERIFY(!days.empty());
+        for (const OfficialDay &day : days)
+            QTest::addRow("%s %s (%s)", qPrintable(day.province), qPrintable(day.date.toString(Qt::ISODate)),
+                          qPrintable(day.source))
+                << day;
+    }
+    void officialTimes()
+    {
+        QFETCH(OfficialDay, official);
+        const std::optional<PrayerPlace> province = ProvinceList::Shipped().Find(official.province);
+        QVERIFY(province);
+        const PrayerDay computed = ComputePrayerDay(official.date, province->at, province->zone);
+        for (int i = 0; i < VakitCount; ++i) {
+            const auto vakit = static_cast<Vakit>(i);
+            const QTime published = official.times[static_cast<std::size_t>(i)];
+            if (!published.isValid())
+                continue;
+            const int difference = MinutesBetween(computed.At(vakit), published);
+            LargestDifference = std::max(LargestDifference, difference);
+            QVERIFY2(difference <= 1, qPrintable(u"%1: %2 computed, %3 published"_s.arg(
+                                          VakitName(vakit), computed.At(vakit).toString(u"HH:mm"_s),
+                                          published.toString(u"HH:mm"_s))));
+        }
+    }
+
+    // Far north in summer the sun does not sink 18°, or does not set at all; far south likewise
+    // in December. The day still has six times, in their order around the night.
+    void farFromTheEquator_data()
+    {
+        QTest::addColumn<Coordinates>("at");
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("Berlin, short summer night") << Coordinates{52.52, 13.40} << "Europe/Berlin"_ba << QDate(2026, 6, 21);
+        QTest::newRow("Oslo, no true night") << Coordinates{59.91, 10.75} << "Europe/Oslo"_ba << QDate(2026, 6, 21);
+        QTest::newRow("Tromsø, midnight sun") << Coordinates{69.65, 18.96} << "Europe/Oslo"_ba << QDate(2026, 6, 21);
+        QTest::newRow("Tromsø, polar night") << Coordinates{69.65, 18.96} << "Europe/Oslo"_ba << QDate(2026, 12, 21);
+        QTest::newRow("Ushuaia, southern summer") << Coordinates{-54.80, -68.30} << "America/Argentina/Ushuaia"_ba
+                                                  << QDate(2026, 12, 21);
+    }
+    void farFromTheEquator()
+    {
+        QFETCH(Coordinates, at);
+        QFETCH(QByteArray, zone);
+        QFETCH(QDate, date);
+        const PrayerDay day = ComputePrayerDay(date, at, QTimeZone(zone));
+        // From İmsak round the clock to the next İmsak, each time follows the one before.
+        int previous = 0;
+        const int start = day.At(Vakit::Imsak).msecsSinceStartOfDay() / 60000;
+        for (const QTime time : day.times) {
+            QVERIFY(time.isValid());
+            const int sinceImsak = (time.msecsSinceStartOfDay() / 60000 - start + 24 * 60) % (24 * 60);
+            QVERIFY2(sinceImsak >= previous, qPrintable(time.toString()));
+            previous = sinceImsak;
+        }
+    }
+
+    void provinces()
+    {
+        const ProvinceList shipped = ProvinceList::Shipped();
+        const std::vector<PrayerPlace> &all = shipped.All();
+        QCOMPARE(all.size(), 81u);
+        QSet<QString> names;
+        for (const PrayerPlace &province : all) {
+            names.insert(FoldTurkish(province.name));
+            // Turkey lies between these parallels and meridians.
+            QVERIFY2(province.at.latitude > 35.8 && province.at.latitude < 42.2, qPrintable(province.name));
+            QVERIFY2(province.at.longitude > 25.6 && province.at.longitude < 44.9, qPrintable(province.name));
+            QCOMPARE(province.zone.id(), "Europe/Istanbul"_ba);
+        }
+        QCOMPARE(names.size(), 81);
+    }
+
+    // What the user types finds a province whether or not it has the Turkish letters.
+    void typedSearch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("plain letters for İ") << u"izm"_s << u"İzmir"_s;
+        QTest::newRow("plain letters for Ş and ı") << u"sanli"_s << u"Şanlıurfa"_s;
+        QTest::newRow("Turkish letters") << u"Şanlı"_s << u"Şanlıurfa"_s;
+        QTest::newRow("capitals") << u"IĞDIR"_s << u"Iğdır"_s;
+        QTest::newRow("ç and ğ plain") << u"cankiri"_s << u"Çankırı"_s;
+        QTest::newRow("ö and ü plain") << u"gumushane"_s << u"Gümüşhane"_s;
+        QTest::newRow("beginnings come first") << u"ar"_s << u"Ardahan"_s;
+        QTest::newRow("inside the name") << u"bakır"_s << u"Diyarbakır"_s;
+    }
+    void typedSearch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const std::vector<PrayerPlace> found = ProvinceList::Shipped().Matching(typed);
+        QVERIFY(!found.empty());
+        QCOMPARE(found.front().name, first);
+    }
+
+    void timesCommand()
+    {
+        int status = -1;
+        QString problem;
+        const QString printed = Run({u"--city"_s, u"ankara"_s, u"--date"_s, u"2026-10-25"_s}, status, problem);
+        QCOMPARE(status, 0);
+        QCOMPARE(problem, QString());
+        const PrayerDay ankara = ComputePrayerDay(QDate(2026, 10, 25), {39.9334, 32.8597}, TurkeyTimeZone());
+        QString lines;
+        for (int i = 0; i < VakitCount; ++i)
+            lines += VakitName(static_cast<Vakit>(i)) + u' ' + ankara.times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s) + u'\n';
+        QCOMPARE(printed, lines);
+        QVERIFY(printed.startsWith(u"İmsak 05:39\nGüneş 07:02\nÖğle 12:38\nİkindi 15:34\nAkşam "_s));
+        // Coordinates with a time zone, and the day given to the command when no date is.
+        const QString berlin = Run({u"--coords"_s, u"52.52,13.40,Europe/Berlin"_s}, status, problem);
+        QCOMPARE(status, 0);
+        const PrayerDay expected = ComputePrayerDay(QDate(2026, 6, 21), {52.52, 13.40}, QTimeZone("Europe/Berlin"));
+        QVERIFY(berlin.startsWith(u"İmsak "_s + expected.At(Vakit::Imsak).toString(u"HH:mm"_s) + u'\n'));
+        QCOMPARE(berlin.count(u'\n'), 6);
+    }
+
+    void timesCommandRefuses_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("latitude 91") << QStringList{u"--coords"_s, u"91,30"_s}
+                                     << u"Enlem -90 ile 90 derece arasında olmalı: 91"_s;
+        QTest::newRow("longitude not a number") << QStringList{u"--coords"_s, u"40,abc"_s}
+                                                << u"Boylam bir sayı olmalı: \"abc\""_s;
+        QTest::newRow("longitude 181") << QStringList{u"--coords"_s, u"40,181"_s}
+                                       << u"Boylam -180 ile 180 derece arasında olmalı: 181"_s;
+        QTest::newRow("one coordinate") << QStringList{u"--coords"_s, u"40"_s}
+                                        << u"Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"40\""_s;
+        QTest::newRow("unknown time zone") << QStringList{u"--coords"_s, u"40,30,Mars/Olympus"_s}
+                                           << u"Saat dilimi tanınmadı: \"Mars/Olympus\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("30 February") << QStringList{u"--city"_s, u"Ankara"_s, u"--date"_s, u"2026-02-30"_s}
+                                     << u"Böyle bir gün yok: 2026-02-30"_s;
+        QTest::newRow("date in another form") << QStringList{u"--city"_s, u"Ankara"_s, u"--date"_s, u"21.06.2026"_s}
+                                              << u"Tarih YYYY-AA-GG biçiminde olmalı: \"21.06.2026\""_s;
+        QTest::newRow("empty city") << QStringList{u"--city"_s, u""_s} << u"İl adı boş olamaz."_s;
+        QTest::newRow("unknown city") << QStringList{u"--city"_s, u"Atlantis"_s}
+                                      << u"Böyle bir il bilinmiyor: \"Atlantis\""_s;
+        QTest::newRow("no place") << QStringList{u"--date"_s, u"2026-06-21"_s}
+                                  << u"Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."_s;
+        QTest::newRow("two places") << QStringList{u"--city"_s, u"Ankara"_s, u"--coords"_s, u"40,30"_s}
+                                    << u"Yalnız bir yer verilebilir: --city ya da --coords."_s;
+        QTest::newRow("value missing") << QStringList{u"--city"_s} << u"--city seçeneğinin değeri eksik."_s;
+        QTest::newRow("unknown option") << QStringList{u"--town"_s, u"Ankara"_s} << u"Bilinmeyen seçenek: --town"_s;
+    }
+    void timesCommandRefuses()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, problem);
+        int status = -1;
+        QString told;
+        const QString printed = Run(arguments, status, told);
+        QCOMPARE(status, 2);
+        QCOMPARE(printed, QString());
+        QCOMPARE(told, problem + u'\n');
+    }
+
+    // The times follow the day at midnight, and when the clock is set to another day.
+    void dayFollowsTheClock()
+    {
+        const QTemporaryDir folder;
+        FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(23, 59, 30))};
+        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(folder.filePath(u"vakitler.conf"_s)), clock.Clock());
+        QVERIFY(!times.Today());
+        QVERIFY(times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+        QCOMPARE(times.Day(), QDate(2026, 10, 25));
+        const Coordinates ankara{39.9334, 32.8597};
+        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 10, 25), ankara, TurkeyTimeZone()).times);
+        // The timer waits until just past midnight.
+        QCOMPARE(times.NextCheckMs(), 31000);
+
+        QSignalSpy changed(&times, &TodayTimes::changed);
+        clock.now = InTurkey(QDate(2026, 10, 26), QTime(0, 0, 1));
+        times.CheckDay();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(times.Day(), QDate(2026, 10, 26));
+        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 10, 26), ankara, TurkeyTimeZone()).times);
+
+        // Within the day nothing changes; far from midnight the clock is still looked at often.
+        clock.now = InTurkey(QDate(2026, 10, 26), QTime(12, 0));
+        times.CheckDay();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(times.NextCheckMs(), 10 * 60 * 1000);
+
+        // The system clock set back to another day.
+        clock.now = InTurkey(QDate(2026, 2, 19), QTime(9, 0));
+        times.CheckDay();
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 2, 19), ankara, TurkeyTimeZone()).times);
+    }
+
+    void rememberedPlaceSurvivesRestart_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<QStringList>("other");
+        QTest::newRow("a province") << u"Şanlıurfa"_s << QStringList();
+        QTest::newRow("a place abroad by its zone") << QString() << QStringList{u"52,52"_s, u"13.40"_s, u"Europe/Berlin"_s};
+        QTest::newRow("a place abroad by an offset") << QString() << QStringList{u"-33.87"_s, u"151.21"_s, u"+10"_s};
+    }
+    void rememberedPlaceSurvivesRestart()
+    {
+        QFETCH(QString, province);
+        QFETCH(QStringList, other);
+        const PrayerPlace place = province.isEmpty() ? *ReadOtherPlace(other[0], other[1], other[2]).value
+                                               : *ProvinceList::Shipped().Find(province);
+        const QTemporaryDir folder;
+        FakeClock clock{InTurkey(QDate(2026, 3, 20), QTime(10, 0))};
+        const QString file = folder.filePath(u"velor/vakitler.conf"_s);
+        std::optional<PrayerDay> first;
+        {
+            TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+            QVERIFY(times.Choose(place));
+            first = times.Today();
+        }
+        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        QVERIFY(restarted.ChosenPlace());
+        QCOMPARE(restarted.ChosenPlace()->name, place.name);
+        QCOMPARE(restarted.ChosenPlace()->at.latitude, place.at.latitude);
+        QCOMPARE(restarted.ChosenPlace()->at.longitude, place.at.longitude);
+        QCOMPARE(restarted.Today()->times, first->times);
+        QVERIFY(!restarted.ChoiceOffered());
+    }
+
+    // A home whose config folder cannot be made: the times are there, only not remembered.
+    void noConfigFolder()
+    {
+        const QTemporaryDir folder;
+        QFile blocker(folder.filePath(u"config"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString file = folder.filePath(u"config/velor/vakitler.conf"_s);
+        FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(10, 0))};
+        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        QVERIFY(times.ChoiceOffered());
+        QVERIFY(!times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+        QCOMPARE(times.Today()->At(Vakit::Imsak), QTime(5, 39));
+        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        QVERIFY(!restarted.Today());
+    }
+
+    // Declining the offer of a place is remembered: it is not offered again.
+    void declinedOfferStaysDeclined()
+    {
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(u"vakitler.conf"_s);
+        FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(10, 0))};
+        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        QVERIFY(times.ChoiceOffered());
+        times.DeclineChoice();
+        QVERIFY(!times.ChoiceOffered());
+        QVERIFY(!TodayTimes(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock()).ChoiceOffered());
+    }
+
+    // Typing narrows the list; Enter takes the first match.
+    void chooserFindsWhatIsTyped_data() { typedSearch_data(); }
+    void chooserFindsWhatIsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, first);
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        chooser.show();
+        auto *search = chooser.findChild<QLineEdit *>(u"eAra"_s);
+        search->setFocus();
+        TypeText(search, typed);
+        QCOMPARE(chooser.findChild<QListWidget *>(u"lbYerler"_s)->currentItem()->text(), first);
+        QTest::keyClick(search, Qt::Key_Return);
+        QCOMPARE(chooser.result(), int(QDialog::Accepted));
+        QCOMPARE(chooser.Chosen()->name, first);
+    }
+
+    // The user's own place is taken only when it is right, and says what is wrong.
+    void chooserOtherPlace_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("latitude 91") << QStringList{u"91"_s, u"30"_s, u""_s}
+                                     << u"Enlem -90 ile 90 derece arasında olmalı: 91"_s;
+        QTest::newRow("longitude not a number") << QStringList{u"40"_s, u"abc"_s, u""_s}
+                                                << u"Boylam bir sayı olmalı: \"abc\""_s;
+        QTest::newRow("empty latitude") << QStringList{u""_s, u"30"_s, u""_s} << u"Enlem bir sayı olmalı: \"\""_s;
+        QTest::newRow("unknown time zone") << QStringList{u"40"_s, u"30"_s, u"Türkiye"_s}
+                                           << u"Saat dilimi tanınmadı: \"Türkiye\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("right, with a comma") << QStringList{u"52,52"_s, u"13,4"_s, u"Europe/Berlin"_s} << QString();
+    }
+    void chooserOtherPlace()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, problem);
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        chooser.show();
+        auto *list = chooser.findChild<QListWidget *>(u"lbYerler"_s);
+        list->setCurrentRow(list->count() - 1);
+        QCOMPARE(list->currentItem()->text(), u"Başka bir yer"_s);
+        const char *fields[] = {"eEnlem", "eBoylam", "eSaatDilimi"};
+        for (int i = 0; i < 3; ++i) {
+            auto *field = chooser.findChild<QLineEdit *>(QString::fromLatin1(fields[i]));
+            QVERIFY(field->isEnabled());
+            TypeText(field, typed[i]);
+        }
+        chooser.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(chooser.Problem(), problem);
+        QCOMPARE(chooser.result() == QDialog::Accepted, problem.isEmpty());
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty() && QByteArray(QTest::currentDataTag()) == "latitude 91")
+            QVERIFY(chooser.grab().save(shots + u"/place-chooser-problem.png"_s));
+        if (problem.isEmpty()) {
+            QCOMPARE(chooser.Chosen()->at.latitude, 52.52);
+            QCOMPARE(chooser.Chosen()->zone.id(), "Europe/Berlin"_ba);
+        }
+    }
+
+    // Tab goes from the search through the list to the buttons; every control has its name.
+    void chooserKeyboardAndNames()
+    {
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        auto *search = chooser.findChild<QLineEdit *>(u"eAra"_s);
+        search->setFocus();
+        auto *list = chooser.findChild<QListWidget *>(u"lbYerler"_s);
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(list->currentRow(), 1);
+        QTest::keyClick(search, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        for (const QWidget *control : chooser.findChildren<QWidget *>()) {
+            if (control->focusPolicy() & Qt::TabFocus && qobject_cast<const QLineEdit *>(control))
+                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
+        QVERIFY(!list->accessibleName().isEmpty());
+    }
+
+    void cleanupTestCase() { qInfo("largest difference from the published times: %d minute(s)", LargestDifference); }
+};
+
+QTEST_MAIN(TestTimes)
+#include "tst_times.moc"
