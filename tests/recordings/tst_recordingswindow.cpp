@@ -113,12 +113,16 @@ void RecordingsWindowTest::showsTextAndReadingOfChosen()
     QCOMPARE(window->CurrentName(), u"S1"_s);
     QVERIFY(!Find<QLabel>(*window, u"iMetin"_s)->pixmap().isNull());
     QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Elemtere keyfe"_s));
+    // The meaning under the reading, verse by verse.
+    QVERIFY(Find<QLabel>(*window, u"lAnlam"_s)->text().startsWith(u"(1) Rabbinin fil sahiplerine"_s));
     // An installed file can be heard but not deleted.
     QVERIFY(Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dSil"_s)->isEnabled());
 
     window->SelectRecitation(u"dknt2"_s);
     QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Allâhümme innâ neste'înüke"_s));
+    QVERIFY(Find<QLabel>(*window, u"lAnlam"_s)->text().startsWith(u"Allah'ım! Senden yardım isteriz"_s));
+    QCOMPARE(Find<QLabel>(*window, u"lAnlam"_s)->accessibleName(), u"Anlamı: Kunut duâsı (birinci)"_s);
     QVERIFY(!Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
 }
 
