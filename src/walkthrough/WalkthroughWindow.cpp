@@ -150,6 +150,8 @@ void WalkthroughWindow::CreateControls()
     // The thin strip under the step buttons does nothing when clicked: it is no button to a
     // screen reader and no stop for Tab.
     dYaziOku->setAccessibleRole(QAccessible::StaticText);
+    // The meaning is a choice that stays: a screen reader tells whether it is on.
+    dAnlam->setAccessibleRole(QAccessible::CheckBox);
     // Tab follows the reading order: the chrome, then the panel from the back button on.
     QWidget *previous = dHakkinda;
     for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dAnlam, sbAnlam, dSes,

@@ -217,7 +217,7 @@ private slots:
         }
         QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), shown == u'A');
         QCOMPARE(form->MeaningChosen(), shown == u'A');
-        QCOMPARE(form->dAnlam->accessibleChecked(), shown == u'A');
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->dAnlam)->state().checked, shown == u'A');
         if (shown == u'A') {
             QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
             QVERIFY(!form->lAyetDua->isVisibleTo(form.get()));
@@ -316,6 +316,8 @@ private slots:
         QCOMPARE(bar->maximum() > 0, scrolls);
         QCOMPARE(form->sbAnlam->focusPolicy() == Qt::StrongFocus, scrolls);
         QCOMPARE(TabCycle::Order(form.get()).contains(form->sbAnlam), scrolls);
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         if (!scrolls)
             return;
         form->sbAnlam->setFocus(Qt::TabFocusReason);
@@ -572,6 +574,9 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(form->dGeri->accessibleName(), u"Önceki adım"_qs);
         QCOMPARE(form->dGeri->accessibleDescription(), u"Geri (Page Up)"_qs);
+        QCOMPARE(form->dAnlam->accessibleName(), u"Anlamını göster"_qs);
+        QCOMPARE(form->dAnlam->accessibleDescription(), u"Anlamı (M)"_qs);
+        QCOMPARE(form->dAnlam->accessibleRole(), QAccessible::CheckBox);
         QCOMPARE(form->dBaslik->accessibleRole(), QAccessible::StaticText);
     }
 
