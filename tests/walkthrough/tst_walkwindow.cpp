@@ -646,8 +646,10 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_M);
         GoToStep(*form, FindStep(*form, 7));
         shoot(u"6-fatiha-meaning"_qs);
+        GoToStep(*form, FindStep(*form, 12));
+        shoot(u"7-standing-meaning"_qs);
         GoToStep(*form, FindStep(*form, 29));
-        shoot(u"7-ayetelkursi-meaning"_qs);
+        shoot(u"8-ayetelkursi-meaning"_qs);
         if (realPictures)
             WriteSlotPictures();
     }
