@@ -54,6 +54,7 @@ private slots:
     void init();
     void listsEveryRecitation();
     void showsTextAndReadingOfChosen();
+    void showsMeaningUnderTheReading();
     void recordsWithTheButtons();
     void importsWithProgress();
     void keyboardAndAccessibleNames();
@@ -113,17 +114,31 @@ void RecordingsWindowTest::showsTextAndReadingOfChosen()
     QCOMPARE(window->CurrentName(), u"S1"_s);
     QVERIFY(!Find<QLabel>(*window, u"iMetin"_s)->pixmap().isNull());
     QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Elemtere keyfe"_s));
-    // The meaning under the reading, verse by verse.
-    QVERIFY(Find<QLabel>(*window, u"lAnlam"_s)->text().startsWith(u"(1) Rabbinin fil sahiplerine"_s));
     // An installed file can be heard but not deleted.
     QVERIFY(Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dSil"_s)->isEnabled());
 
     window->SelectRecitation(u"dknt2"_s);
     QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Allâhümme innâ neste'înüke"_s));
-    QVERIFY(Find<QLabel>(*window, u"lAnlam"_s)->text().startsWith(u"Allah'ım! Senden yardım isteriz"_s));
-    QCOMPARE(Find<QLabel>(*window, u"lAnlam"_s)->accessibleName(), u"Anlamı: Kunut duâsı (birinci)"_s);
     QVERIFY(!Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
+}
+
+// The chosen recitation's meaning stands under its reading, a sura's verse by verse.
+void RecordingsWindowTest::showsMeaningUnderTheReading()
+{
+    const auto window = MakeWindow();
+    window->SelectRecitation(u"S1"_s);
+    const QLabel *meaning = Find<QLabel>(*window, u"lAnlam"_s);
+    QVERIFY(meaning->text().startsWith(u"(1) Rabbinin fil sahiplerine"_s));
+    QVERIFY(meaning->text().contains(u"\n(5) "_s));
+    window->SelectRecitation(u"dknt2"_s);
+    QVERIFY(meaning->text().startsWith(u"Allah'ım! Senden yardım isteriz"_s));
+    QCOMPARE(meaning->accessibleName(), u"Anlamı: Kunut duâsı (birinci)"_s);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect reading = Find<QLabel>(*window, u"lOkunus"_s)->geometry();
+    QVERIFY(meaning->geometry().top() > reading.bottom());
+    QVERIFY(meaning->geometry().bottom() < Find<QPushButton>(*window, u"dKaydet"_s)->geometry().top());
 }
 
 void RecordingsWindowTest::recordsWithTheButtons()
