@@ -41,6 +41,11 @@ constexpr FontLook LinkFont{u"MS Sans Serif", 12, false, false, clBlue};
 const LabelLayout Labels[] = {
     {&AboutWindow::ProductName, "ProductName", {95, 17}, {}, "VELOR", TitleFont},
     {&AboutWindow::Version, "Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
+    // Between the about text and the links: where the Qur'anic text and the meanings come from.
+    {&AboutWindow::lKaynak, "lKaynak", {9, 213}, {336, 40},
+     "Kur'ân metni: quran-json paketi (QuranEnc), CC BY-SA 4.0. Okunan metinlerin Türkçe anlamları "
+     "VELOR için yazılmıştır.",
+     {u"Tahoma", 11, false, false, clGray}},
     {&AboutWindow::Label1, "Label1", {9, 258}, {87, 31}, "Geniş bilgi ve sorularınız için",
      {u"Tahoma", 12, false, false, clBlack}},
     {&AboutWindow::lWeb, "lWeb", {121, 258}, {}, VELOR_MAKER_WEB, LinkFont},

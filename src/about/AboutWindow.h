@@ -24,6 +24,8 @@ public:
     TextLabel *Version = nullptr;
     QWidget *Panel2 = nullptr;
     QTextEdit *Memo1 = nullptr;
+    // The sources of the Qur'anic text and of the meanings of the recited texts.
+    TextLabel *lKaynak = nullptr;
     TextLabel *Label1 = nullptr;
     TextLabel *lWeb = nullptr;
     TextLabel *lbEmail = nullptr;

@@ -118,6 +118,15 @@ void RecordingsWindow::BuildControls()
     lOkunus->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     lOkunus->setMinimumHeight(110);
     lOkunus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lAnlam = new QLabel(this);
+    lAnlam->setObjectName(QStringLiteral("lAnlam"));
+    lAnlam->setWordWrap(true);
+    lAnlam->setFont(MakeFont({u"Tahoma", 13}));
+    lAnlam->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    lAnlam->setContentsMargins(0, 6, 0, 0);
+    // Room for the longest meaning, so that the buttons under it stay where they are.
+    lAnlam->setMinimumHeight(140);
+    lAnlam->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     static const ButtonLayout Buttons[] = {
         {&RecordingsWindow::dKaydet, "dKaydet", u"&Kaydet", u"Seçili okunuşu mikrofondan kaydeder; yeniden basınca durur"},
@@ -168,6 +177,7 @@ void RecordingsWindow::BuildControls()
     auto *chosen = new QVBoxLayout;
     chosen->addWidget(iMetin);
     chosen->addWidget(lOkunus);
+    chosen->addWidget(lAnlam);
     auto *actions = new QHBoxLayout;
     for (QPushButton *button : {dKaydet, dDinle, dSil, dDosya})
         actions->addWidget(button);
@@ -268,6 +278,8 @@ void RecordingsWindow::ShowCurrent()
     const QStringList lines = ContentLines(QStringLiteral("instructions"), InstructionLineCount);
     lOkunus->setText(lines.value(recitation->TextPicture + ReadingLineOffset));
     lOkunus->setAccessibleName(QStringLiteral("Okunuşu: ") + what);
+    lAnlam->setText(Meanings.OfSlot(recitation->TextPicture));
+    lAnlam->setAccessibleName(QStringLiteral("Anlamı: ") + what);
     UpdateButtons();
 }
 

@@ -3,6 +3,7 @@
 #include "RecitationLibrary.h"
 #include "SampleSource.h"
 #include "VerseImport.h"
+#include "walkthrough/TextMeanings.h"
 
 #include <QDialog>
 
@@ -75,6 +76,8 @@ private:
     QTableWidget *tblSesler = nullptr;
     QLabel *iMetin = nullptr;
     QLabel *lOkunus = nullptr;
+    QLabel *lAnlam = nullptr;
+    const TextMeanings Meanings = TextMeanings::Shipped();
     QPushButton *dKaydet = nullptr;
     QPushButton *dDinle = nullptr;
     QPushButton *dSil = nullptr;

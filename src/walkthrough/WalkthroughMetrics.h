@@ -20,6 +20,8 @@ inline constexpr int PanelWidth = 778;
 // clear of the posture picture.
 inline constexpr Place ReadingToggle{600, 46, 27, 16};
 inline constexpr Place ListenButton{600, 62, 27, 19};
+// The meaning toggle beside the reading toggle, in the blank strip left of the step buttons.
+inline constexpr Place MeaningToggle{630, 46, 27, 16};
 
 // The step buttons under the back button: next overlaps previous by two pixels, making one pair;
 // the run button stands apart.
@@ -33,6 +35,8 @@ inline constexpr Place ReadTextStrip{684, 78, 16, 6};
 // pixel higher, so that the intention sentence and the reading stand where the picture was.
 inline constexpr Place TextPicture{17, 44, 510, 233};
 inline constexpr Place TextPictureLabel{17, 43, 510, 234};
+// The meaning of the recited text takes the label's place, scrolled when it is longer.
+inline constexpr Place Meaning = TextPictureLabel;
 // The posture on the right, under the step buttons; the close-up under the posture.
 inline constexpr Place Posture{532, 89, 240, 323};
 inline constexpr Place CloseUp{572, 425, 174, 104};

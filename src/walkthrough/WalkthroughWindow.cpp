@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 
 namespace {
@@ -69,6 +71,8 @@ constexpr TextLabelRow<Window> LabelRows[] = {
 constexpr GradientButtonRow<Window> ButtonRows[] = {
     {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook, &Window::dSureOku,
      &Window::dSureOkuClick},
+    {u"dAnlam", u"Panel1", Metrics::MeaningToggle, u"m", u"Anlamı (M)", &ReadingToggleLook, &Window::dAnlam,
+     &Window::dAnlamClick},
     {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::dSes,
      &Window::dSesClick, u"CL_MPPLAY"},
     {u"dGeri", u"Panel1", Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook, &Window::dGeri,
@@ -82,7 +86,8 @@ constexpr GradientButtonRow<Window> ButtonRows[] = {
 };
 
 constexpr SpokenName<Window> ButtonNames[] = {
-    {&Window::dSureOku, u"Okunuşu göster"},  {&Window::dSes, u"Dinle"},
+    {&Window::dSureOku, u"Okunuşu göster"},  {&Window::dAnlam, u"Anlamını göster"},
+    {&Window::dSes, u"Dinle"},
     {&Window::dGeri, u"Önceki adım"},        {&Window::dileri, u"Sonraki adım"},
     {&Window::dYurut, u"Kendiliğinden yürüt"}, {&Window::dYaziOku, u"Yazıyı oku"},
 };
@@ -96,16 +101,18 @@ QString WindowTitle(const QString &partTitle)
 } // namespace
 
 WalkthroughWindow::WalkthroughWindow(QWidget *parent)
-    : WalkthroughWindow(new SteadyPlaybackClock, OpenSoundDevice, parent)
+    : WalkthroughWindow(new SteadyPlaybackClock, OpenSoundDevice, TextMeanings::Shipped(), parent)
 {
 }
 
-WalkthroughWindow::WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, QWidget *parent)
+WalkthroughWindow::WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, TextMeanings meanings,
+                                     QWidget *parent)
     : QDialog(parent)
     , mpSes(new RecitationPlayer(clock, std::move(openOutput), this))
     , WaitTimer(tmrBekle)
     , Recitations(*mpSes)
     , Walk(InstructionTexts(), WaitTimer, Recitations)
+    , Meanings(std::move(meanings))
 {
     setObjectName(QStringLiteral("frmG"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -131,6 +138,7 @@ void WalkthroughWindow::CreateControls()
     GuideChrome::Build(builder, Metrics::PanelWidth);
     builder.BuildAll(PictureRows);
     builder.BuildAll(LabelRows);
+    CreateMeaningPlace();
     // The step caption is written into the band at each step.
     GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)");
     builder.BuildAll(ButtonRows);
@@ -142,13 +150,38 @@ void WalkthroughWindow::CreateControls()
     // The thin strip under the step buttons does nothing when clicked: it is no button to a
     // screen reader and no stop for Tab.
     dYaziOku->setAccessibleRole(QAccessible::StaticText);
+    // The meaning is a choice that stays: a screen reader tells whether it is on.
+    dAnlam->setAccessibleRole(QAccessible::CheckBox);
     // Tab follows the reading order: the chrome, then the panel from the back button on.
     QWidget *previous = dHakkinda;
-    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dSes, dGeri, dileri,
-                                                           dYurut}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dAnlam, sbAnlam, dSes,
+                                                           dGeri, dileri, dYurut}) {
         setTabOrder(previous, next);
         previous = next;
     }
+}
+
+void WalkthroughWindow::CreateMeaningPlace()
+{
+    sbAnlam = new QScrollArea(Panel1);
+    sbAnlam->setObjectName(QStringLiteral("sbAnlam"));
+    sbAnlam->setGeometry(Metrics::Meaning.Rect());
+    sbAnlam->setFrameShape(QFrame::NoFrame);
+    sbAnlam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sbAnlam->setWidgetResizable(true);
+    sbAnlam->setFocusPolicy(Qt::NoFocus);
+    sbAnlam->setAccessibleName(QStringLiteral("Anlamı"));
+    lAnlam = new TextLabel;
+    lAnlam->setObjectName(QStringLiteral("lAnlam"));
+    lAnlam->setFont(MakeFont(TextPictureLabelLook.font));
+    lAnlam->setFontColor(TextPictureLabelLook.font.color);
+    lAnlam->setTextFormat(Qt::PlainText);
+    lAnlam->setWordWrap(true);
+    lAnlam->setAlignment(TextPictureLabelLook.alignment);
+    SetWhiteBackground(lAnlam);
+    sbAnlam->setWidget(lAnlam);
+    SetWhiteBackground(sbAnlam->viewport());
+    sbAnlam->hide();
 }
 
 void WalkthroughWindow::CreateActions()
@@ -171,6 +204,7 @@ void WalkthroughWindow::CreateActions()
          &WalkthroughWindow::dBasaDonClick},
         {&WalkthroughWindow::aSes, "aSes", "Tuslar", {QKeySequence(Qt::Key_Space)}, &WalkthroughWindow::dSesClick},
         {&WalkthroughWindow::aSureOku, "aSureOku", "Tuslar", {QKeySequence(Qt::Key_O)}, &WalkthroughWindow::dSureOkuClick},
+        {&WalkthroughWindow::aAnlam, "aAnlam", "Tuslar", {QKeySequence(Qt::Key_M)}, &WalkthroughWindow::dAnlamClick},
         {&WalkthroughWindow::aYurut, "aYurut", "Tuslar", {QKeySequence(Qt::Key_Y)}, &WalkthroughWindow::dYurutClick},
     };
     for (const ActionRow &row : actions) {
@@ -286,9 +320,53 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     iAyetdua->setVisible(view.TextPicture != 0);
     lAyetDua->setVisible(!view.TextLabel.isEmpty());
     lTatbik->setVisible(!view.Instruction.isEmpty());
+    ShowMeaning(view);
 }
 
-void WalkthroughWindow::dSureOkuClick() { Walk.ToggleReading(); }
+void WalkthroughWindow::ShowMeaning(const StepView &view)
+{
+    const int pillar = view.Step > 0 ? Walk.Plan().StepPillars[static_cast<std::size_t>(view.Step)] : 0;
+    const QString meaning = MeaningOn && pillar > 0
+                                ? Meanings.OfStep(pillar, view.TextPicture, Walk.Plan().PartName)
+                                : QString();
+    dAnlam->setAccessibleChecked(MeaningOn);
+    // A step that recites nothing shows what it always shows.
+    if (meaning.isEmpty()) {
+        sbAnlam->hide();
+        return;
+    }
+    iAyetdua->hide();
+    lAyetDua->hide();
+    const bool changed = lAnlam->text() != meaning || !sbAnlam->isVisible();
+    lAnlam->setText(meaning);
+    sbAnlam->show();
+    if (!changed)
+        return;
+    sbAnlam->verticalScrollBar()->setValue(0);
+    // Only a meaning longer than its place is a stop for Tab, where the arrow keys scroll it.
+    sbAnlam->setFocusPolicy(lAnlam->heightForWidth(sbAnlam->viewport()->width()) > sbAnlam->viewport()->height()
+                                ? Qt::StrongFocus
+                                : Qt::NoFocus);
+    AnnounceChange(lAnlam);
+}
+
+void WalkthroughWindow::dSureOkuClick()
+{
+    // The reading takes the meaning's place on a text that has one.
+    if (!Walk.View().TextReading.isEmpty())
+        MeaningOn = false;
+    Walk.ToggleReading();
+}
+
+void WalkthroughWindow::dAnlamClick()
+{
+    MeaningOn = !MeaningOn;
+    // Leaving the meaning returns to the picture, also when the reading was shown before it.
+    if (Walk.ReadingShown())
+        Walk.ToggleReading();
+    else
+        Render(Walk.View(), false);
+}
 
 void WalkthroughWindow::dBasaDonClick()
 {

@@ -3,6 +3,7 @@
 #include "platform/AudioOutput.h"
 #include "walkthrough/PrayerPictures.h"
 #include "walkthrough/RecitationOutput.h"
+#include "walkthrough/TextMeanings.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkTimer.h"
 
@@ -15,6 +16,7 @@ class GradientButton;
 class PictureBox;
 class PlaybackClock;
 class QAction;
+class QScrollArea;
 class RecitationPlayer;
 class Shape;
 class TextLabel;
@@ -29,8 +31,10 @@ class WalkthroughWindow : public QDialog {
 
 public:
     explicit WalkthroughWindow(QWidget *parent = nullptr);
-    // Recitations timed by `clock` (the window's player owns it) and heard through `openOutput`.
-    WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, QWidget *parent = nullptr);
+    // Recitations timed by `clock` (the window's player owns it) and heard through `openOutput`;
+    // the recited texts explained by `meanings`.
+    WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput,
+                      TextMeanings meanings = TextMeanings::Shipped(), QWidget *parent = nullptr);
     ~WalkthroughWindow() override;
 
     // The recitation player; start-up also opens and closes a file in it.
@@ -47,6 +51,7 @@ public:
     GradientButton *dBaslik;
     GradientButton *dBasaDon;
     GradientButton *dSureOku;
+    GradientButton *dAnlam;
     GradientButton *dSes;
     GradientButton *dGeri;
     GradientButton *dileri;
@@ -54,6 +59,9 @@ public:
     GradientButton *dYaziOku;
     PictureBox *iAyetdua;
     TextLabel *lAyetDua;
+    // The meaning of the recited text, in place of its picture or reading while chosen.
+    QScrollArea *sbAnlam;
+    TextLabel *lAnlam;
     PictureBox *iResim;
     TextLabel *lTatbik;
     PictureBox *iEk;
@@ -66,11 +74,14 @@ public:
     QAction *aGeriAS;
     QAction *aSes;
     QAction *aSureOku;
+    QAction *aAnlam;
     QAction *aYurut;
 
     PrayerPictures Pictures;
 
     WalkSession &Session() { return Walk; }
+    // Whether the meanings of the recited texts are chosen instead of their pictures.
+    bool MeaningChosen() const { return MeaningOn; }
     // The box that reports a recitation the media system could not play, while it is open.
     QMessageBox *MediaErrorBox() const { return ErrorBox; }
 
@@ -79,6 +90,7 @@ public slots:
     void dileriClick();
     void dGeriClick();
     void dSureOkuClick();
+    void dAnlamClick();
     void dBasaDonClick();
     void KapatExecute();
     void dKapatClick();
@@ -97,13 +109,19 @@ private:
     void FormCreate();
     void FormClose();
     void CreateControls();
+    void CreateMeaningPlace();
     void CreateActions();
     void Render(const StepView &view, bool newStep);
+    void ShowMeaning(const StepView &view);
     void ShowMediaError(const QString &message);
 
     EventLoopWalkTimer WaitTimer;
     PlayerRecitationOutput Recitations;
     WalkSession Walk;
+    const TextMeanings Meanings;
+    // The user's choice of the meaning over the picture; it stays from step to step, and for
+    // the window's life.
+    bool MeaningOn = false;
     // The picture slots the posture and close-up images show.
     int ShownPosture = 0;
     int ShownCloseUp = 0;

@@ -111,6 +111,24 @@ private slots:
         QVERIFY(!form.Memo1->isEnabled());
     }
 
+    // The window names the source of the Qur'anic text and who wrote the meanings, in full,
+    // between the about text and the links, as static text a screen reader reads.
+    void creditsTheTextsSources()
+    {
+        AboutWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.lKaynak->text().contains(u"quran-json"));
+        QVERIFY(form.lKaynak->text().contains(u"CC BY-SA 4.0"));
+        QVERIFY(form.lKaynak->text().contains(u"Türkçe anlamları"));
+        QCOMPARE(form.lKaynak->accessibleRole(), QAccessible::StaticText);
+        QVERIFY(form.lKaynak->heightForWidth(form.lKaynak->width()) <= form.lKaynak->height());
+        const QRect place = form.lKaynak->geometry();
+        QVERIFY(!place.intersects(form.Panel2->geometry()));
+        QVERIFY(!place.intersects(form.Label1->geometry()));
+        QVERIFY(form.Panel1->rect().contains(place));
+    }
+
     void iconComesFromTheProgramsResources()
     {
         AboutWindow form;

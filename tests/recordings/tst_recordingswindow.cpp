@@ -54,6 +54,7 @@ private slots:
     void init();
     void listsEveryRecitation();
     void showsTextAndReadingOfChosen();
+    void showsMeaningUnderTheReading();
     void recordsWithTheButtons();
     void importsWithProgress();
     void keyboardAndAccessibleNames();
@@ -120,6 +121,24 @@ void RecordingsWindowTest::showsTextAndReadingOfChosen()
     window->SelectRecitation(u"dknt2"_s);
     QVERIFY(Find<QLabel>(*window, u"lOkunus"_s)->text().startsWith(u"Allâhümme innâ neste'înüke"_s));
     QVERIFY(!Find<QPushButton>(*window, u"dDinle"_s)->isEnabled());
+}
+
+// The chosen recitation's meaning stands under its reading, a sura's verse by verse.
+void RecordingsWindowTest::showsMeaningUnderTheReading()
+{
+    const auto window = MakeWindow();
+    window->SelectRecitation(u"S1"_s);
+    const QLabel *meaning = Find<QLabel>(*window, u"lAnlam"_s);
+    QVERIFY(meaning->text().startsWith(u"(1) Rabbinin fil sahiplerine"_s));
+    QVERIFY(meaning->text().contains(u"\n(5) "_s));
+    window->SelectRecitation(u"dknt2"_s);
+    QVERIFY(meaning->text().startsWith(u"Allah'ım! Senden yardım isteriz"_s));
+    QCOMPARE(meaning->accessibleName(), u"Anlamı: Kunut duâsı (birinci)"_s);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect reading = Find<QLabel>(*window, u"lOkunus"_s)->geometry();
+    QVERIFY(meaning->geometry().top() > reading.bottom());
+    QVERIFY(meaning->geometry().bottom() < Find<QPushButton>(*window, u"dKaydet"_s)->geometry().top());
 }
 
 void RecordingsWindowTest::recordsWithTheButtons()

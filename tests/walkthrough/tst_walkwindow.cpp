@@ -9,12 +9,15 @@
 #include "platform/RecitationPlayer.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
+#include "walkthrough/WalkthroughMetrics.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -170,6 +173,160 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_O);
         QCOMPARE(form->lAyetDua->text(), QString());
         QCOMPARE(form->iAyetdua->picture().size(), picture);
+    }
+
+    // M, O and the meaning control in every order on a Fâtiha step: the text place shows the
+    // picture, the reading or the meaning, and the picture and the reading are drawn exactly as
+    // before any meaning was shown.
+    void meaningToggle_data()
+    {
+        QTest::addColumn<QString>("presses"); // M the key, O the reading key, C a click on the control
+        QTest::addColumn<QChar>("shown");     // P picture, R reading, A meaning
+        QTest::newRow("M shows the meaning") << u"M"_qs << QChar(u'A');
+        QTest::newRow("M again returns to the picture") << u"MM"_qs << QChar(u'P');
+        QTest::newRow("the control shows the meaning") << u"C"_qs << QChar(u'A');
+        QTest::newRow("the control again returns to the picture") << u"CC"_qs << QChar(u'P');
+        QTest::newRow("key, then control") << u"MC"_qs << QChar(u'P');
+        QTest::newRow("control, then key") << u"CM"_qs << QChar(u'P');
+        QTest::newRow("from the reading to the meaning") << u"OM"_qs << QChar(u'A');
+        QTest::newRow("from the reading's meaning back to the picture") << u"OMM"_qs << QChar(u'P');
+        QTest::newRow("O from the meaning shows the reading") << u"MO"_qs << QChar(u'R');
+        QTest::newRow("O twice from the meaning: the picture") << u"MOO"_qs << QChar(u'P');
+        QTest::newRow("meaning, reading, meaning") << u"MOM"_qs << QChar(u'A');
+        QTest::newRow("reading, meaning, reading") << u"OMO"_qs << QChar(u'R');
+        QTest::newRow("control between readings") << u"OCO"_qs << QChar(u'R');
+        QTest::newRow("reading after the control, then the control") << u"COC"_qs << QChar(u'A');
+    }
+
+    void meaningToggle()
+    {
+        QFETCH(QString, presses);
+        QFETCH(QChar, shown);
+        QVERIFY(OpenWalk(u"dv1f"_qs));
+        GoToStep(*form, FindStep(*form, 7));
+        const QImage picture = TextPlace();
+        QTest::keyClick(form.get(), Qt::Key_O);
+        const QImage reading = TextPlace();
+        QTest::keyClick(form.get(), Qt::Key_O);
+        QCOMPARE(TextPlace(), picture);
+        for (const QChar press : presses) {
+            if (press == u'C')
+                QTest::mouseClick(form->dAnlam, Qt::LeftButton);
+            else
+                QTest::keyClick(form.get(), press == u'M' ? Qt::Key_M : Qt::Key_O);
+        }
+        QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), shown == u'A');
+        QCOMPARE(form->MeaningChosen(), shown == u'A');
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->dAnlam)->state().checked, shown == u'A');
+        if (shown == u'A') {
+            QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
+            QVERIFY(!form->lAyetDua->isVisibleTo(form.get()));
+            QVERIFY(form->lAnlam->text().startsWith(u"(1) Merhameti bol"_qs));
+            QVERIFY(form->lAnlam->text().contains(u"\n(7) "_qs));
+            QVERIFY(TextPlace() != picture);
+            // Read out as the step caption is: its text is the label's accessible name.
+            QCOMPARE(QAccessible::queryAccessibleInterface(form->lAnlam)->text(QAccessible::Name), form->lAnlam->text());
+        } else {
+            QCOMPARE(TextPlace(), shown == u'P' ? picture : reading);
+        }
+    }
+
+    // The chosen meaning stays from step to step, by hand and in the automatic run; a step that
+    // recites nothing shows what it always shows, and the next one that recites shows its meaning.
+    void meaningStaysThroughTheWalk()
+    {
+        QVERIFY(OpenWalk(u"dv1s"_qs));
+        const QImage qibla = TextPlace();
+        QTest::keyClick(form.get(), Qt::Key_M);
+        QVERIFY(form->MeaningChosen());
+        // The qibla recites nothing: the Kaaba stays.
+        QCOMPARE(TextPlace(), qibla);
+        QVERIFY(!form->sbAnlam->isVisibleTo(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QCOMPARE(form->lAnlam->text(),
+                 u"Yalnızca Allah'ın hoşnutluğu için bugünün Sabah Namazının Sünnetini kılmaya gönülden karar "
+                 "verdim ve yüzümü kıbleye, Kâbe'ye çevirdim."_qs);
+        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QVERIFY(!form->lAyetDua->isVisibleTo(form.get()));
+        // O has no reading to show on the intention: the meaning stays.
+        QTest::keyClick(form.get(), Qt::Key_O);
+        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+
+        const int pause = FindStep(*form, 14);
+        GoToStep(*form, pause - 1);
+        const QString beforePause = form->lAnlam->text();
+        QVERIFY(!beforePause.isEmpty());
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QVERIFY(!form->sbAnlam->isVisibleTo(form.get()));
+        QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
+        QVERIFY(form->MeaningChosen());
+        QTest::keyClick(form.get(), Qt::Key_PageUp);
+        QCOMPARE(form->lAnlam->text(), beforePause);
+        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+
+        // The automatic run keeps the choice, step after step.
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QVERIFY(form->Session().AutoRun());
+        for (int tick = 0; tick < 3; ++tick) {
+            const int step = form->Session().CurrentStep();
+            form->Session().Tick();
+            QVERIFY(form->Session().CurrentStep() > step);
+            const bool recites = form->Session().View().TextPicture != 0;
+            QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), recites);
+        }
+        QVERIFY(form->MeaningChosen());
+        // Page Up stops the run; the meaning stays chosen.
+        QTest::keyClick(form.get(), Qt::Key_PageUp);
+        QVERIFY(!form->Session().AutoRun());
+        QVERIFY(form->MeaningChosen());
+        QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), form->Session().View().TextPicture != 0);
+    }
+
+    // A meaning longer than its place scrolls from its top, and only then is a stop for Tab,
+    // where the arrow keys scroll it; the shipped meanings, the Âyetel-kürsî's too, are wrapped
+    // inside the place.
+    void longMeaningScrolls_data()
+    {
+        QTest::addColumn<QByteArray>("meanings"); // empty: the shipped ones
+        QTest::addColumn<int>("pillar");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("Âyetel-kürsî") << QByteArray() << 29 << false;
+        QTest::newRow("Rabbenâ lekel hamd") << QByteArray() << 12 << false;
+        const QByteArray verse = R"({"number": 1, "text": "Uzun bir anlam satırı, yerine sığmayacak kadar çok tekrarlanan."})";
+        QByteArray verses = verse;
+        for (int more = 0; more < 30; ++more)
+            verses += ", " + verse;
+        QTest::newRow("a Fâtiha longer than its place")
+            << QByteArray(R"({"entries": [{"slot": "FATIHA", "sura": 1, "verses": [)" + verses + "]}]}") << 7 << true;
+    }
+
+    void longMeaningScrolls()
+    {
+        QFETCH(QByteArray, meanings);
+        QFETCH(int, pillar);
+        QFETCH(bool, scrolls);
+        QVERIFY(OpenWalk(u"dv1f"_qs, false, false, meanings.isEmpty() ? TextMeanings::Shipped() : TextMeanings(meanings)));
+        QTest::keyClick(form.get(), Qt::Key_M);
+        GoToStep(*form, FindStep(*form, pillar));
+        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QScrollBar *bar = form->sbAnlam->verticalScrollBar();
+        QCOMPARE(bar->maximum() > 0, scrolls);
+        QCOMPARE(form->sbAnlam->focusPolicy() == Qt::StrongFocus, scrolls);
+        QCOMPARE(TabCycle::Order(form.get()).contains(form->sbAnlam), scrolls);
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        if (!scrolls)
+            return;
+        form->sbAnlam->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->sbAnlam, Qt::Key_Down);
+        QVERIFY(bar->value() > 0);
+        // Shown again, the meaning starts from its top.
+        QTest::keyClick(form.get(), Qt::Key_M);
+        QTest::keyClick(form.get(), Qt::Key_M);
+        QCOMPARE(bar->value(), 0);
     }
 
     void listenButton_data()
@@ -417,6 +574,9 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(form->dGeri->accessibleName(), u"Önceki adım"_qs);
         QCOMPARE(form->dGeri->accessibleDescription(), u"Geri (Page Up)"_qs);
+        QCOMPARE(form->dAnlam->accessibleName(), u"Anlamını göster"_qs);
+        QCOMPARE(form->dAnlam->accessibleDescription(), u"Anlamı (M)"_qs);
+        QCOMPARE(form->dAnlam->accessibleRole(), QAccessible::CheckBox);
         QCOMPARE(form->dBaslik->accessibleRole(), QAccessible::StaticText);
     }
 
@@ -427,8 +587,9 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 7));
         QVERIFY(form->dSes->isVisible());
-        const QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat, form->dBasaDon, form->dSureOku,
-                                     form->dSes,      form->dGeri,   form->dileri, form->dYurut};
+        const QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat,  form->dBasaDon,
+                                     form->dSureOku,  form->dAnlam,  form->dSes,    form->dGeri,
+                                     form->dileri,    form->dYurut};
         QCOMPARE(TabCycle::Order(form.get()), order);
         // Enter on the focused button presses it: the step goes on.
         const int step = form->Session().CurrentStep();
@@ -481,13 +642,29 @@ private slots:
         shoot(u"4-prostration"_qs);
         GoToStep(*form, form->Session().Plan().StepTotal - 3);
         shoot(u"5-last-kade"_qs);
+        QVERIFY(OpenWalk(u"dv1f"_qs, woman));
+        QTest::keyClick(form.get(), Qt::Key_M);
+        GoToStep(*form, FindStep(*form, 7));
+        shoot(u"6-fatiha-meaning"_qs);
+        GoToStep(*form, FindStep(*form, 12));
+        shoot(u"7-standing-meaning"_qs);
+        GoToStep(*form, FindStep(*form, 29));
+        shoot(u"8-ayetelkursi-meaning"_qs);
         if (realPictures)
             WriteSlotPictures();
     }
 
 private:
+    // The text place as drawn: the picture of the recited text, its reading or its meaning.
+    QImage TextPlace()
+    {
+        form->repaint();
+        return form->Panel1->grab(WalkthroughMetrics::TextPictureLabel.Rect()).toImage();
+    }
+
     // Opens the window modally, without blocking, for a walk of `part`.
-    bool OpenWalk(const QString &part, bool woman = false, bool soundOn = false)
+    bool OpenWalk(const QString &part, bool woman = false, bool soundOn = false,
+                  TextMeanings meanings = TextMeanings::Shipped())
     {
         SharedGlobals &globals = Globals();
         globals.SelectedPart = part;
@@ -496,7 +673,8 @@ private:
         globals.VarySuras = false;
         clock = new ManualClock;
         form = std::make_unique<WalkthroughWindow>(
-            clock, [clock = clock](int, int) { return std::make_unique<ClockAudioOutput>(*clock); });
+            clock, [clock = clock](int, int) { return std::make_unique<ClockAudioOutput>(*clock); },
+            std::move(meanings));
         form->open();
         return QTest::qWaitForWindowActive(form.get());
     }
