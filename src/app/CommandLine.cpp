@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "platform/BundledFonts.h"
+#include "platform/DataFolder.h"
 #include "platform/QtTurkish.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/RecordingsWindow.h"
@@ -15,12 +16,14 @@
 
 namespace {
 
-// What a command is given: the parsed command line, where to write, and the help.
+struct Option;
+
+// What a command is given: the parsed command line, where to write, and every option.
 struct CommandRun {
     const QCommandLineParser &Line;
     QTextStream &Out;
     QTextStream &Err;
-    const QString &Help;
+    const std::vector<Option> &Options;
 };
 
 // One option of the command line. An option with a Run is a command; one without only qualifies
@@ -35,56 +38,6 @@ struct Option {
     bool NeedsDisplay = false; // it opens a window
     int (*Run)(const CommandRun &run) = nullptr;
 };
-
-int ShowHelp(const CommandRun &run)
-{
-    run.Out << run.Help;
-    return 0;
-}
-
-int ShowVersion(const CommandRun &run)
-{
-    run.Out << QStringLiteral("VELOR " VELOR_VERSION "\n");
-    return 0;
-}
-
-int ImportRecitations(const CommandRun &run)
-{
-    return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
-                            RecitationLibrary::Standard(), run.Out, run.Err);
-}
-
-int OpenRecordingsWindow(const CommandRun &)
-{
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
-    RegisterBundledFonts();
-    RecordingsWindow window(RecitationLibrary::Standard());
-    window.show();
-    return QApplication::exec();
-}
-
-// Every option, in the order of the help. A new option is a row here and, for a command, its
-// Run function above.
-std::vector<Option> Options()
-{
-    return {
-        {{QStringLiteral("import-recitations")}, QStringLiteral("KLASÖR"),
-         QStringLiteral("KLASÖR'deki ayet ayet (SSSAAA.mp3) ya da sûre sûre (SSS.mp3) MP3 dosyalarından "
-                        "okunuşları yapar."),
-         QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
-         QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
-        {{QStringLiteral("force")}, {}, QStringLiteral("kendi kayıtlarınızın yerine yazar."),
-         QStringLiteral("replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
-         {}, false, nullptr},
-        {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
-         QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
-         OpenRecordingsWindow},
-        {{QStringLiteral("help"), QStringLiteral("h")}, {}, QStringLiteral("Bu yardımı gösterir."),
-         QStringLiteral("Shows this help."), QStringLiteral("velor --help"), {}, false, ShowHelp},
-        {{QStringLiteral("version"), QStringLiteral("v")}, {}, QStringLiteral("Sürümü gösterir."),
-         QStringLiteral("Shows the version."), QStringLiteral("velor --version"), {}, false, ShowVersion},
-    };
-}
 
 QString Dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
@@ -131,7 +84,7 @@ QString UsageLine(const std::vector<Option> &options)
     return QStringLiteral("Kullanım: velor [") + commands.join(QStringLiteral(" | ")) + u']';
 }
 
-QString HelpText(const std::vector<Option> &options)
+QString HelpText(const std::vector<Option> &options, const DataFolder &data, const RecitationLibrary &library)
 {
     QString text;
     QTextStream help(&text);
@@ -152,12 +105,67 @@ QString HelpText(const std::vector<Option> &options)
              << QStringLiteral("      ") << english << '\n'
              << QStringLiteral("      Örnek: ") << option.Example << '\n';
     }
-    help << QStringLiteral("\nÇıkış durumu / Exit status:\n")
+    help << QStringLiteral("\nDosyalar / Files:\n")
+         << QStringLiteral("  ") << data.Root() << '\n'
+         << QStringLiteral("      resimler (res) ve kurulu okunuşlar (SES) / pictures and installed recitations\n")
+         << QStringLiteral("  ") << library.OwnFolder() << '\n'
+         << QStringLiteral("      kendi okunuşlarınız / your own recitations\n")
+         << QStringLiteral("\nÇıkış durumu / Exit status:\n")
          << QStringLiteral("  0  tamam / done\n")
          << QStringLiteral("  1  iş yapılamadı / the work could not be done\n")
          << QStringLiteral("  2  komut satırı yanlış ya da klasör bulunamadı / wrong command line, or no such folder\n");
     help.flush();
     return text;
+}
+
+int ShowHelp(const CommandRun &run)
+{
+    run.Out << HelpText(run.Options, DataFolder::OfThisProgram(), RecitationLibrary::Standard());
+    return 0;
+}
+
+int ShowVersion(const CommandRun &run)
+{
+    run.Out << QStringLiteral("VELOR " VELOR_VERSION "\n");
+    return 0;
+}
+
+int ImportRecitations(const CommandRun &run)
+{
+    return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
+                            RecitationLibrary::Standard(), run.Out, run.Err);
+}
+
+int OpenRecordingsWindow(const CommandRun &)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
+    RegisterBundledFonts();
+    RecordingsWindow window(RecitationLibrary::Standard());
+    window.show();
+    return QApplication::exec();
+}
+
+// Every option, in the order of the help. A new option is a row here and, for a command, its
+// Run function above.
+std::vector<Option> Options()
+{
+    return {
+        {{QStringLiteral("import-recitations")}, QStringLiteral("KLASÖR"),
+         QStringLiteral("KLASÖR'deki ayet ayet (SSSAAA.mp3) ya da sûre sûre (SSS.mp3) MP3 dosyalarından "
+                        "okunuşları yapar."),
+         QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
+         QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
+        {{QStringLiteral("force")}, {}, QStringLiteral("kendi kayıtlarınızın yerine yazar."),
+         QStringLiteral("replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
+         {}, false, nullptr},
+        {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
+         QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
+         OpenRecordingsWindow},
+        {{QStringLiteral("help"), QStringLiteral("h")}, {}, QStringLiteral("Bu yardımı gösterir."),
+         QStringLiteral("Shows this help."), QStringLiteral("velor --help"), {}, false, ShowHelp},
+        {{QStringLiteral("version"), QStringLiteral("v")}, {}, QStringLiteral("Sürümü gösterir."),
+         QStringLiteral("Shows the version."), QStringLiteral("velor --version"), {}, false, ShowVersion},
+    };
 }
 
 // The command line read against the options: the command it asks for, or what is wrong with it.
@@ -253,6 +261,5 @@ std::optional<int> RunCommandLine(int &argc, char **argv)
         err << QStringLiteral("velor: ") << reading.Mistake() << '\n' << UsageLine(options) << '\n';
         return 2;
     }
-    const QString help = HelpText(options);
-    return reading.Command()->Run({reading.Parsed(), out, err, help});
+    return reading.Command()->Run({reading.Parsed(), out, err, options});
 }
