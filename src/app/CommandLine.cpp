@@ -31,7 +31,7 @@ struct CommandRun {
 struct Option {
     QStringList Names; // the long name first
     QString ValueName; // what its value is, for the help; empty when it takes none
-    QString Turkish;   // what it does, for the help; an option that qualifies starts lower-case
+    QString Turkish;   // what it does, for the help
     QString English;
     QString Example;
     QStringList Qualifiers;
@@ -93,17 +93,16 @@ QString HelpText(const std::vector<Option> &options, const DataFolder &data, con
          << QStringLiteral("Without an option VELOR opens its guide to the five daily prayers and to ablution.\n\n")
          << QStringLiteral("Seçenekler / Options:\n");
     for (const Option &option : options) {
-        QString turkish = option.Turkish;
-        QString english = option.English;
+        // Only the option itself starts a line with a dash, for those who read the options from
+        // the help (the shell's completion).
+        help << QStringLiteral("  ") << Spelled(option, true) << '\n'
+             << QStringLiteral("      ") << option.Turkish << '\n'
+             << QStringLiteral("      ") << option.English << '\n';
         if (!option.Run) {
             const QString commands = CommandsOf(options, option).join(QStringLiteral(", "));
-            turkish = commands + QStringLiteral(" ile: ") + turkish;
-            english = QStringLiteral("With ") + commands + QStringLiteral(": ") + english;
+            help << QStringLiteral("      Yalnızca ") << commands << QStringLiteral(" ile / only with ") << commands << '\n';
         }
-        help << QStringLiteral("  ") << Spelled(option, true) << '\n'
-             << QStringLiteral("      ") << turkish << '\n'
-             << QStringLiteral("      ") << english << '\n'
-             << QStringLiteral("      Örnek: ") << option.Example << '\n';
+        help << QStringLiteral("      Örnek: ") << option.Example << '\n';
     }
     help << QStringLiteral("\nDosyalar / Files:\n")
          << QStringLiteral("  ") << data.Root() << '\n'
@@ -155,8 +154,8 @@ std::vector<Option> Options()
                         "okunuşları yapar."),
          QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
          QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
-        {{QStringLiteral("force")}, {}, QStringLiteral("kendi kayıtlarınızın yerine yazar."),
-         QStringLiteral("replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
+        {{QStringLiteral("force")}, {}, QStringLiteral("Kendi kayıtlarınızın yerine yazar."),
+         QStringLiteral("Replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
          {}, false, nullptr},
         {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
          QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
