@@ -212,8 +212,8 @@ private:
                 return QStringLiteral("%1 yalnızca %2 ile verilir.")
                     .arg(Dashed(name), CommandsOf(options, option).join(QStringLiteral(", ")));
             // The parser takes the argument after an option as its value, even another option:
-            // "--import-recitations --force" left the folder out.
-            if (!option.ValueName.isEmpty() && IsOptionName(options, Line.value(name)))
+            // "--import-recitations --force" left the folder out, as "--import-recitations=" did.
+            if (!option.ValueName.isEmpty() && (Line.value(name).isEmpty() || IsOptionName(options, Line.value(name))))
                 return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(Dashed(name));
         }
         return {};

@@ -115,6 +115,8 @@ private slots:
                                        << u"velor: '--import-recitations' sonrası değer eksik."_s << 2;
         QTest::newRow("an option for the value") << QStringList{u"--import-recitations"_s, u"--force"_s} << Stream::Err
                                                  << u"velor: '--import-recitations' sonrası değer eksik."_s << 2;
+        QTest::newRow("empty value") << QStringList{u"--import-recitations="_s} << Stream::Err
+                                     << u"velor: '--import-recitations' sonrası değer eksik."_s << 2;
         QTest::newRow("value for a plain option") << QStringList{u"--recitations=x"_s} << Stream::Err
                                                   << u"velor: '--recitations' sonrası beklenmeyen değer."_s << 2;
         QTest::newRow("qualifier alone") << QStringList{u"--force"_s} << Stream::Err
