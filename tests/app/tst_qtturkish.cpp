@@ -58,6 +58,19 @@ private slots:
         QVERIFY(shown);
         QCOMPARE(shown->text(), text);
     }
+
+    // A question with the three buttons, to look at: VELOR_SHOT_DIR names the folder.
+    void screenshot()
+    {
+        const QString folder = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("VELOR_SHOT_DIR names the folder for the screenshot");
+        QMessageBox box(QMessageBox::Question, u"VELOR"_s, u"Kaydınız silinsin mi?"_s,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(box.grab().save(folder + u"/qt-turkish-message-box.png"_s));
+    }
 };
 
 QTEST_MAIN(TestQtTurkish)
