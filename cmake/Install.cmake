@@ -1,10 +1,11 @@
 # Installation under a prefix, and the Debian package made from it by `cpack -G DEB`.
 #
-#   bin/velor                       launcher: enters the data folder, then starts the program
+#   bin/velor                       launcher: starts the program, in the folder the user is in
 #   libexec/velor/velor             the program
 #   libexec/velor/libvelor_audio.so the sound module it loads when sound is first needed
-#   share/velor/res, share/velor/SES    the data folder (the program's current directory)
+#   share/velor/res, share/velor/SES    the data folder, which the program finds from its own place
 #   share/applications, share/metainfo, share/icons/hicolor    desktop integration
+#   share/bash-completion/completions/velor    completion of the command's options
 include(GNUInstallDirs)
 
 # The desktop metadata name the maker as the about window does: the AppStream id is the
@@ -41,16 +42,14 @@ install(TARGETS velor RUNTIME DESTINATION "${velor_program_dir}")
 # The sound module, beside the program that loads it.
 install(TARGETS velor_audio LIBRARY DESTINATION "${velor_program_dir}")
 
-# The launcher finds the program and the data folder relative to itself, so the same script
-# works under any prefix, in the package and in a tree unpacked anywhere.
-file(RELATIVE_PATH VELOR_LAUNCHER_TO_DATA "${CMAKE_INSTALL_FULL_BINDIR}"
-     "${CMAKE_INSTALL_FULL_DATADIR}/velor")
+# The launcher finds the program relative to itself, so the same script works under any prefix,
+# in the package and in a tree unpacked anywhere.
 file(RELATIVE_PATH VELOR_LAUNCHER_TO_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_FULL_LIBEXECDIR}/velor/velor")
 configure_file("${velor_packaging_dir}/velor.in" "${velor_generated_dir}/velor" @ONLY)
 install(PROGRAMS "${velor_generated_dir}/velor" DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
-# The data folder exists even without pictures: the launcher enters it.
+# The data folder exists even without pictures: installed recitations go into its SES.
 install(DIRECTORY DESTINATION "${velor_data_dir}")
 if(VELOR_RES_FILES)
   install(FILES ${VELOR_RES_FILES} DESTINATION "${velor_data_dir}/res")
@@ -61,6 +60,8 @@ if(VELOR_SES_DIR)
 endif()
 
 install(FILES "${velor_packaging_dir}/velor.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${velor_packaging_dir}/velor.bash-completion" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
+        RENAME velor)
 configure_file("${velor_packaging_dir}/velor.metainfo.xml.in"
                "${velor_generated_dir}/${VELOR_APP_ID}.metainfo.xml" @ONLY)
 install(FILES "${velor_generated_dir}/${VELOR_APP_ID}.metainfo.xml"
@@ -104,8 +105,10 @@ if(VELOR_GZIP)
           RENAME velor.1.gz)
 endif()
 
-# The Debian package. dpkg-shlibdeps derives every dependency from the program and its sound
-# module (libsndfile decodes, Qt's audio output plays). The fonts are compiled into the program.
+# The Debian package. dpkg-shlibdeps derives every library dependency from the program and its
+# sound module (libsndfile decodes, Qt's audio output plays). The fonts are compiled into the
+# program; Qt's own texts (message box buttons, the file dialog) come in Turkish from Qt's
+# translations.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "velor")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -125,6 +128,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libsndfile reads MP3 from 1.1 on; the symbols the program uses are older than that.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsndfile1 (>= 1.1.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsndfile1 (>= 1.1.0), qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 include(CPack)

@@ -1,14 +1,15 @@
 #include "AfterFirstPaint.h"
+#include "CommandLine.h"
 #include "GuideLauncher.h"
 #include "StartupTrace.h"
 #include "SplashWindow.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/FontconfigWarmup.h"
+#include "platform/QtTurkish.h"
 #include "platform/Resources.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
-#include "recordings/RecordingsCommandLine.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ int main(int argc, char *argv[])
     SessionBus::KeepFromStarting();
     ScreenFit::StartArguments startArguments(argc, argv);
 
-    if (const std::optional<int> status = RunRecordingsCommandLine(argc, argv))
+    if (const std::optional<int> status = RunCommandLine(argc, argv))
         return *status;
     // Fontconfig reads its configuration while the application object connects to the display.
     FontconfigWarmup fontconfig;
@@ -37,6 +38,7 @@ int main(int argc, char *argv[])
     splash.ShowAndPaint();
     WindowRegistry::SetSplash(&splash);
     StartupTrace::Mark("splash-painted");
+    InstallQtTurkishTranslations(app);
 
     QApplication::setApplicationName(QStringLiteral("velor"));
     QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));

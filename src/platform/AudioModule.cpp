@@ -14,9 +14,12 @@ QString FileName() { return QStringLiteral(VELOR_AUDIO_MODULE_FILE); }
 QStringList SearchFolders()
 {
     QStringList folders;
+    const QString chosen = qEnvironmentVariable("VELOR_AUDIO_MODULE_DIR");
+    if (!chosen.isEmpty())
+        folders << chosen;
     if (QCoreApplication::instance())
         folders << QCoreApplication::applicationDirPath();
-    folders << QStringLiteral(VELOR_AUDIO_MODULE_BUILD_DIR) << QStringLiteral(VELOR_AUDIO_MODULE_INSTALL_DIR);
+    folders << QStringLiteral(VELOR_AUDIO_MODULE_INSTALL_DIR);
     folders.removeDuplicates();
     return folders;
 }

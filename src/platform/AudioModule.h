@@ -10,8 +10,10 @@ namespace AudioModule {
 // The file name of the module.
 QString FileName();
 
-// Where the module is looked for, in order: the program's own folder (an installed or staged
-// program has it beside itself), the build tree's runnable folder, the installed program's folder.
+// Where the module is looked for, in order: the folder VELOR_AUDIO_MODULE_DIR names, when set
+// (for development and tests), the program's own folder (an installed or staged program has it
+// beside itself), the installed program's folder. Never a build tree: an installed program must
+// not load a module left behind where it was built.
 QStringList SearchFolders();
 
 // Loads the module from the first of `folders` that holds a loadable one. Nothing when there is

@@ -2,16 +2,44 @@
 
 #include "VerseImport.h"
 
-int RunImportCommand(const QStringList &arguments, const RecitationLibrary &library, QTextStream &out)
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// Whether the folder holds a file named as a reciter's verse (SSSVVV.mp3) or sura (SSS.mp3).
+bool HoldsVerseFiles(const QDir &folder)
 {
-    QStringList folders = arguments;
-    const bool force = folders.removeAll(QStringLiteral("--force")) > 0;
-    if (folders.size() != 1 || folders.first().startsWith(QLatin1Char('-'))) {
-        out << QStringLiteral("Kullanım: velor --import-recitations KLASÖR [--force]\n");
+    const QRegularExpression verseFile(QStringLiteral("^\\d{3}(\\d{3})?\\.mp3$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QStringList names = folder.entryList(QDir::Files);
+    return std::any_of(names.begin(), names.end(), [&verseFile](const QString &name) { return verseFile.match(name).hasMatch(); });
+}
+
+} // namespace
+
+int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, QTextStream &out,
+                     QTextStream &err)
+{
+    // The folder is named back as the user typed it; a relative one lies in the current folder.
+    const QFileInfo source(folder);
+    if (!source.exists()) {
+        err << QStringLiteral("Klasör bulunamadı: ") << folder << '\n';
         return 2;
     }
+    if (!source.isDir()) {
+        err << QStringLiteral("Bu bir klasör değil: ") << folder << '\n';
+        return 2;
+    }
+    if (!HoldsVerseFiles(QDir(source.absoluteFilePath()))) {
+        err << QStringLiteral("Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3): ") << folder << '\n';
+        return 1;
+    }
 
-    VerseImport import(folders.first(), library);
+    VerseImport import(source.absoluteFilePath(), library);
     import.SetForce(force);
     import.SetProgress([&out](int done, int total, const QString &name) {
         out << QStringLiteral("\rİçe aktarılıyor: %1/%2 dosya, %3.mp3   ").arg(done).arg(total).arg(name);

@@ -2,11 +2,13 @@
 
 #include "RecitationLibrary.h"
 
-#include <QStringList>
+#include <QString>
 #include <QTextStream>
 
-// `--import-recitations DIR [--force]`: imports the Qur'anic recitations from DIR into the
-// library's own folder, with a progress line and a summary on out. The arguments are those after
-// the option's name. Returns the process's exit status: 0 when the import gave recitations and
-// nothing failed, 1 when it did not, 2 for a wrong command line.
-int RunImportCommand(const QStringList &arguments, const RecitationLibrary &library, QTextStream &out);
+// `--import-recitations DIR [--force]`: imports the Qur'anic recitations from the folder into
+// the library's own folder, with a progress line and a summary on out. A relative folder lies in
+// the current folder. A folder that is missing or is a file is told once on err, with the status
+// 2 of a wrong command line; a folder without any verse or sura file is told once, status 1.
+// Otherwise 0 when the import gave recitations and nothing failed, 1 when it did not.
+int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, QTextStream &out,
+                     QTextStream &err);

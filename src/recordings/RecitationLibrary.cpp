@@ -1,6 +1,7 @@
 #include "RecitationLibrary.h"
 
 #include "Recitations.h"
+#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,7 +26,7 @@ RecitationLibrary::RecitationLibrary(QString ownFolder, QString installedFolder)
 RecitationLibrary RecitationLibrary::Standard()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return {data + QStringLiteral("/SES"), QStringLiteral("SES")};
+    return {data + QStringLiteral("/SES"), DataFolder::OfThisProgram().Recitations()};
 }
 
 QString RecitationLibrary::OwnPath(const QString &name) const { return FileIn(Own, name); }

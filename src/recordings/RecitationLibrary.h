@@ -3,7 +3,7 @@
 #include <QString>
 
 // Where the recitations are: the user's own recordings (in the user's data folder) and the SES
-// folder installed beside the program. For each name the own recording wins over the installed
+// folder installed with the program. For each name the own recording wins over the installed
 // one. Only the own folder is ever written.
 class RecitationLibrary {
 public:
@@ -11,8 +11,8 @@ public:
 
     RecitationLibrary(QString ownFolder, QString installedFolder);
 
-    // The user's folder, <application data>/SES, and the SES folder of the current directory,
-    // which is the program's own folder.
+    // The user's folder, <application data>/SES, and the SES folder of the program's data
+    // folder (DataFolder).
     static RecitationLibrary Standard();
 
     const QString &OwnFolder() const { return Own; }

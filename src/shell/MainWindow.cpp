@@ -12,6 +12,7 @@
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
 #include "platform/Content.h"
+#include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/Palette.h"
@@ -418,10 +419,10 @@ void MainWindow::OfferSoundOption()
 void MainWindow::DecodeThumbnails()
 {
     using namespace MainWindowMetrics;
-    Thumbnails = std::async(std::launch::async, [ratio = devicePixelRatioF()] {
+    Thumbnails = std::async(std::launch::async, [ratio = devicePixelRatioF(), data = DataFolder::OfThisProgram()] {
         return std::array{
-            DrawThumbnail(QStringLiteral("res/tekbir.jpg"), ManThumbnailPlace.size(), ManThumbnailLeft, ratio),
-            DrawThumbnail(QStringLiteral("res/k1.jpg"), WomanThumbnailPlace.size(), WomanThumbnailLeft, ratio)};
+            DrawThumbnail(data.Picture(QStringLiteral("tekbir")), ManThumbnailPlace.size(), ManThumbnailLeft, ratio),
+            DrawThumbnail(data.Picture(QStringLiteral("k1")), WomanThumbnailPlace.size(), WomanThumbnailLeft, ratio)};
     });
 }
 

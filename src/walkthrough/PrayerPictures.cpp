@@ -1,5 +1,6 @@
 #include "PrayerPictures.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Resources.h"
 
@@ -92,10 +93,11 @@ void PrayerPictures::Load()
         PrayerBitmaps[slot].Resource = QLatin1String(PrayerPictureNames[slot]);
     }
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const DataFolder data = DataFolder::OfThisProgram();
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (IsTextPictureSlot(slot))
             continue;
-        const QString path = QStringLiteral("res/") + QLatin1String(PrayerPictureNames[slot]) + QStringLiteral(".jpg");
+        const QString path = data.Picture(QLatin1String(PrayerPictureNames[slot]));
         const QSize box = IsCloseUpSlot(slot) ? CloseUpBox : PostureBox;
         if (!PrayerJpegs[slot].LoadFromFile(path, box, ratio))
             Desktop::Beep();

@@ -9,7 +9,7 @@
 #include <array>
 
 // The walkthrough's pictures, addressed by slot 1..58: postures and close-ups are JPEG files in
-// the folder "res" beside the program, the pictures of the recited texts are bitmap resources.
+// the folder "res" of the program's data folder (DataFolder), the pictures of the recited texts are bitmap resources.
 inline constexpr int PrayerPictureCount = 58;
 
 // Slot names; index 0 is unused.

@@ -31,7 +31,7 @@ inline constexpr int PillarClosingPraise = 27;
 class PrayerPillars {
 public:
     // Refills entries 1..33 from the man's values, finds the recitations present (the user's own
-    // recordings first, then "SES" below the current directory) and, for a woman, substitutes
+    // recordings first, then "SES" of the data folder) and, for a woman, substitutes
     // her postures and instruction lines. Every fill starts afresh, so fills never compound.
     void ErkaniTanimla(bool womanMode);
 

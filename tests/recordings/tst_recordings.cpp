@@ -537,30 +537,28 @@ void RecordingsTest::importCommand()
     const QString source = root.filePath(u"reciter"_s);
     MakeVerseSet(source, false, Rate, 1, {u"113002.mp3"_s});
     const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
-    const auto run = [&](const QStringList &arguments, QString &text) {
+    const auto run = [&](const QString &folder, bool force, QString &text) {
         QTextStream out(&text);
-        return RunImportCommand(arguments, library, out);
+        return RunImportCommand(folder, force, library, out, out);
     };
 
-    QString usage;
-    QCOMPARE(run({}, usage), 2);
-    QVERIFY(usage.contains(u"--import-recitations"_s));
     QString nowhere;
-    QCOMPARE(run({root.filePath(u"nowhere"_s)}, nowhere), 1);
+    QCOMPARE(run(root.filePath(u"nowhere"_s), false, nowhere), 2);
+    QCOMPARE(nowhere, u"Klasör bulunamadı: "_s + root.filePath(u"nowhere"_s) + u'\n');
 
     QString first;
-    QCOMPARE(run({source}, first), 0);
+    QCOMPARE(run(source, false, first), 0);
     QVERIFY2(first.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(first));
     QVERIFY2(first.contains(u"Atlandı:\n  S9.mp3: 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
     QVERIFY2(first.contains(u"52/52 dosya"_s), qPrintable(first));
     QCOMPARE(FilesIn(library.OwnFolder()).size(), 12);
 
     QString again;
-    QCOMPARE(run({source}, again), 0);
+    QCOMPARE(run(source, false, again), 0);
     QVERIFY2(again.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(again));
     QVERIFY(!again.contains(u"Yapıldı:"_s));
     QString forced;
-    QCOMPARE(run({u"--force"_s, source}, forced), 0);
+    QCOMPARE(run(source, true, forced), 0);
     QVERIFY(forced.contains(u"Yapıldı:"_s) && !forced.contains(u"Korundu"_s));
 }
 

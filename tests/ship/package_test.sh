@@ -3,6 +3,9 @@
 # control data and dependencies, what it installs where, the desktop entry and the AppStream
 # data, and the program started under Xvfb from the unpacked package through its desktop entry.
 #
+# The command line of the installed command is run as a user runs it in a terminal: from a
+# folder of the user's, without a display.
+#
 #   package_test.sh BUILD SOURCE WORK PICTURE_CHECK BELL_WATCH VERSION MAIN_WINDOW WALKTHROUGH SANITIZE
 #
 # MAIN_WINDOW 1: the program must show its main window and must not beep while its data folder
@@ -168,8 +171,8 @@ while IFS= read -r line; do
   ((${#line} <= 80)) || fail "description line longer than 80 characters: '$line'"
 done < <(field Description)
 
-# Runtime needs only libraries: no media framework or its plugins, no development package, no
-# font package (the fonts are inside the program), no build or test tool.
+# Runtime needs only libraries and Qt's translations: no media framework or its plugins, no
+# development package, no font package (the fonts are inside the program), no build or test tool.
 depends="$(field Depends)"
 echo "Depends: $depends"
 mapfile -t dep_names < <(tr ',|' '\n' <<<"$depends" | sed -E 's/^ +//; s/[ (].*//' | grep -v '^$')
@@ -177,7 +180,7 @@ for name in "${dep_names[@]}"; do
   case "$name" in
     *-dev) fail "development package in Depends: $name" ;;
     gstreamer*|*gst*) fail "media framework in Depends: $name" ;;
-    lib*) ;;
+    lib*|qt6-translations-l10n) ;;
     *) fail "unexpected package in Depends: $name" ;;
   esac
 done
@@ -188,7 +191,7 @@ depends_on() {
   for name in "${dep_names[@]}"; do [[ "$name" == "$1" ]] && return 0; done
   return 1
 }
-required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1)
+required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 qt6-translations-l10n)
 for name in "${required[@]}"; do
   depends_on "$name" || fail "Depends lacks $name"
 done
@@ -265,6 +268,71 @@ if [[ -n "$ses_dir" ]]; then
   done
 elif [[ -e "$root/usr/share/velor/SES" ]]; then
   fail "a SES folder is installed although the build has none"
+fi
+
+# --- The command line, in a folder of the user's and without a display ----------------------
+# Runs the installed command in the folder $1 with the rest as its arguments; leaves its exit
+# status, standard output and standard error in cli_status, cli_out and cli_err.
+run_command() {
+  local folder="$1"
+  shift
+  (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u VELOR_DATA_DIR -u VELOR_AUDIO_MODULE_DIR \
+     HOME="$cli/home" XDG_DATA_HOME="$cli/data" "$root/usr/bin/velor" "$@" >"$cli/out" 2>"$cli/err")
+  cli_status=$?
+  cli_out=$(cat "$cli/out")
+  cli_err=$(cat "$cli/err")
+}
+
+# The installed program must not reach back into the tree it was built in.
+if [[ -x "$program" ]] && grep -qaF "$build" "$program"; then
+  fail "the installed program names its build folder $build"
+fi
+
+cli="$work/cli"
+mkdir -p "$cli/user/kari" "$cli/home"
+run_command "$cli/user" --version
+[[ $cli_status == 0 && "$cli_out" == "VELOR $version" ]] ||
+  fail "velor --version gave status $cli_status and '$cli_out' ($cli_err)"
+run_command "$cli/user" --help
+help_text="$cli_out"
+[[ $cli_status == 0 && "$(head -1 <<<"$cli_out")" == "Kullanım: velor ["* ]] ||
+  fail "velor --help gave status $cli_status and '$(head -1 <<<"$cli_out")' ($cli_err)"
+# The help names the installed data folder, found from the program's own place.
+grep -qxF "  $root/usr/share/velor" <<<"$help_text" || fail "velor --help does not name the data folder $root/usr/share/velor"
+run_command "$cli/user" --import-recitations ./set
+[[ $cli_status == 2 && "$cli_err" == "Klasör bulunamadı: ./set" ]] ||
+  fail "a missing folder gave status $cli_status and '$cli_err'"
+# A reciter's file of sura 112, imported from a path relative to the user's folder, through the
+# sound module beside the installed program.
+if sox -q -n -r 44100 -c 1 "$cli/user/kari/112.mp3" synth 0.2 sine 440 2>"$cli/sox.log"; then
+  run_command "$cli/user" --import-recitations kari
+  [[ $cli_status == 0 && -s "$cli/data/velor/SES/S8.mp3" ]] ||
+    fail "importing ./kari gave status $cli_status and no S8.mp3: $cli_out $cli_err"
+else
+  fail "sox could not make an MP3 ($cli/sox.log)"
+fi
+
+# Every option of the help has its place in both manual pages.
+mapfile -t options < <(sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p' <<<"$help_text")
+((${#options[@]} > 0)) || fail "velor --help lists no option"
+for page in man/man1/velor.1.gz man/tr/man1/velor.1.gz; do
+  for option in "${options[@]}"; do
+    grep -qF -- "${option//-/\\-}" <(zcat "$root/usr/share/$page" 2>/dev/null) || fail "the manual page $page lacks $option"
+  done
+done
+
+# The shell completes the options from the installed completion, which reads them from the help.
+completion="$root/usr/share/bash-completion/completions/velor"
+if [[ ! -f "$completion" ]]; then
+  fail "no bash completion $completion"
+elif [[ -f /usr/share/bash-completion/bash_completion ]]; then
+  completed=$(cd "$cli/user" && env -u DISPLAY PATH="$root/usr/bin:$PATH" bash -c '
+    source /usr/share/bash-completion/bash_completion
+    source "$1"
+    COMP_WORDS=(velor --im); COMP_CWORD=1; COMP_LINE="velor --im"; COMP_POINT=${#COMP_LINE}
+    _velor velor --im velor
+    printf "%s\n" "${COMPREPLY[@]}"' completion "$completion")
+  [[ "$completed" == --import-recitations ]] || fail "bash completes 'velor --im' to '$completed'"
 fi
 
 # --- Desktop entry, AppStream data and icons ------------------------------------------------

@@ -1,0 +1,264 @@
+#include "CommandLine.h"
+
+#include "platform/BundledFonts.h"
+#include "platform/DataFolder.h"
+#include "platform/QtTurkish.h"
+#include "recordings/ImportCommand.h"
+#include "recordings/RecordingsWindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Option;
+
+// What a command is given: the parsed command line, where to write, and every option.
+struct CommandRun {
+    const QCommandLineParser &Line;
+    QTextStream &Out;
+    QTextStream &Err;
+    const std::vector<Option> &Options;
+};
+
+// One option of the command line. An option with a Run is a command; one without only qualifies
+// the commands that name it among their Qualifiers.
+struct Option {
+    QStringList Names; // the long name first
+    QString ValueName; // what its value is, for the help; empty when it takes none
+    QString Turkish;   // what it does, for the help
+    QString English;
+    QString Example;
+    QStringList Qualifiers;
+    bool NeedsDisplay = false; // it opens a window
+    int (*Run)(const CommandRun &run) = nullptr;
+};
+
+QString Dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
+
+// "--import-recitations KLASÖR", "-h, --help".
+QString Spelled(const Option &option, bool allNames)
+{
+    QStringList names;
+    for (const QString &name : option.Names)
+        names.prepend(Dashed(name));
+    QString text = allNames ? names.join(QStringLiteral(", ")) : names.last();
+    if (!option.ValueName.isEmpty())
+        text += u' ' + option.ValueName;
+    return text;
+}
+
+const Option *Named(const std::vector<Option> &options, const QString &name)
+{
+    const auto found = std::find_if(options.begin(), options.end(),
+                                    [&name](const Option &option) { return option.Names.contains(name); });
+    return found == options.end() ? nullptr : &*found;
+}
+
+// The commands that a qualifier may come with, spelled: "--import-recitations".
+QStringList CommandsOf(const std::vector<Option> &options, const Option &qualifier)
+{
+    QStringList commands;
+    for (const Option &option : options)
+        if (option.Qualifiers.contains(qualifier.Names.first()))
+            commands << Dashed(option.Names.first());
+    return commands;
+}
+
+QString UsageLine(const std::vector<Option> &options)
+{
+    QStringList commands;
+    for (const Option &option : options) {
+        if (!option.Run)
+            continue;
+        QString command = Spelled(option, false);
+        for (const QString &qualifier : option.Qualifiers)
+            command += QStringLiteral(" [") + Spelled(*Named(options, qualifier), false) + u']';
+        commands << command;
+    }
+    return QStringLiteral("Kullanım: velor [") + commands.join(QStringLiteral(" | ")) + u']';
+}
+
+QString HelpText(const std::vector<Option> &options, const DataFolder &data, const RecitationLibrary &library)
+{
+    QString text;
+    QTextStream help(&text);
+    help << UsageLine(options) << '\n'
+         << QStringLiteral("Seçeneksiz başlatılınca VELOR, beş vakit namazın ve abdestin rehberini açar.\n")
+         << QStringLiteral("Without an option VELOR opens its guide to the five daily prayers and to ablution.\n\n")
+         << QStringLiteral("Seçenekler / Options:\n");
+    for (const Option &option : options) {
+        // Only the option itself starts a line with a dash, for those who read the options from
+        // the help (the shell's completion).
+        help << QStringLiteral("  ") << Spelled(option, true) << '\n'
+             << QStringLiteral("      ") << option.Turkish << '\n'
+             << QStringLiteral("      ") << option.English << '\n';
+        if (!option.Run) {
+            const QString commands = CommandsOf(options, option).join(QStringLiteral(", "));
+            help << QStringLiteral("      Yalnızca ") << commands << QStringLiteral(" ile / only with ") << commands << '\n';
+        }
+        help << QStringLiteral("      Örnek: ") << option.Example << '\n';
+    }
+    help << QStringLiteral("\nDosyalar / Files:\n")
+         << QStringLiteral("  ") << data.Root() << '\n'
+         << QStringLiteral("      resimler (res) ve kurulu okunuşlar (SES) / pictures and installed recitations\n")
+         << QStringLiteral("  ") << library.OwnFolder() << '\n'
+         << QStringLiteral("      kendi okunuşlarınız / your own recitations\n")
+         << QStringLiteral("\nÇıkış durumu / Exit status:\n")
+         << QStringLiteral("  0  tamam / done\n")
+         << QStringLiteral("  1  iş yapılamadı / the work could not be done\n")
+         << QStringLiteral("  2  komut satırı yanlış ya da klasör bulunamadı / wrong command line, or no such folder\n");
+    help.flush();
+    return text;
+}
+
+int ShowHelp(const CommandRun &run)
+{
+    run.Out << HelpText(run.Options, DataFolder::OfThisProgram(), RecitationLibrary::Standard());
+    return 0;
+}
+
+int ShowVersion(const CommandRun &run)
+{
+    run.Out << QStringLiteral("VELOR " VELOR_VERSION "\n");
+    return 0;
+}
+
+int ImportRecitations(const CommandRun &run)
+{
+    return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
+                            RecitationLibrary::Standard(), run.Out, run.Err);
+}
+
+int OpenRecordingsWindow(const CommandRun &)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
+    RegisterBundledFonts();
+    RecordingsWindow window(RecitationLibrary::Standard());
+    window.show();
+    return QApplication::exec();
+}
+
+// Every option, in the order of the help. A new option is a row here and, for a command, its
+// Run function above.
+std::vector<Option> Options()
+{
+    return {
+        {{QStringLiteral("import-recitations")}, QStringLiteral("KLASÖR"),
+         QStringLiteral("KLASÖR'deki ayet ayet (SSSAAA.mp3) ya da sûre sûre (SSS.mp3) MP3 dosyalarından "
+                        "okunuşları yapar."),
+         QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
+         QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
+        {{QStringLiteral("force")}, {}, QStringLiteral("Kendi kayıtlarınızın yerine yazar."),
+         QStringLiteral("Replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
+         {}, false, nullptr},
+        {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
+         QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
+         OpenRecordingsWindow},
+        {{QStringLiteral("help"), QStringLiteral("h")}, {}, QStringLiteral("Bu yardımı gösterir."),
+         QStringLiteral("Shows this help."), QStringLiteral("velor --help"), {}, false, ShowHelp},
+        {{QStringLiteral("version"), QStringLiteral("v")}, {}, QStringLiteral("Sürümü gösterir."),
+         QStringLiteral("Shows the version."), QStringLiteral("velor --version"), {}, false, ShowVersion},
+    };
+}
+
+// The command line read against the options: the command it asks for, or what is wrong with it.
+// Neither: it asks for the guide.
+class Reading {
+public:
+    Reading(const QStringList &arguments, const std::vector<Option> &options)
+    {
+        // "-platform" is one unknown option, not eight unknown letters.
+        Line.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const Option &option : options)
+            Line.addOption(QCommandLineOption(option.Names, option.Turkish, option.ValueName));
+        if (!Line.parse(arguments)) {
+            Error = Line.errorText();
+            return;
+        }
+        Error = Check(options);
+        if (!Error.isEmpty())
+            Chosen = nullptr;
+    }
+
+    const QCommandLineParser &Parsed() const { return Line; }
+    const Option *Command() const { return Chosen; }
+    const QString &Mistake() const { return Error; }
+
+private:
+    QString Check(const std::vector<Option> &options)
+    {
+        const QStringList extra = Line.positionalArguments();
+        if (!extra.isEmpty())
+            return QStringLiteral("Beklenmeyen değer: %1").arg(extra.first());
+        for (const Option &option : options) {
+            if (!option.Run || !Line.isSet(option.Names.first()))
+                continue;
+            if (Chosen)
+                return QStringLiteral("%1 ile %2 birlikte verilemez.")
+                    .arg(Dashed(Chosen->Names.first()), Dashed(option.Names.first()));
+            Chosen = &option;
+        }
+        for (const Option &option : options) {
+            const QString name = option.Names.first();
+            if (!Line.isSet(name))
+                continue;
+            if (!option.Run && !(Chosen && Chosen->Qualifiers.contains(name)))
+                return QStringLiteral("%1 yalnızca %2 ile verilir.")
+                    .arg(Dashed(name), CommandsOf(options, option).join(QStringLiteral(", ")));
+            // The parser takes the argument after an option as its value, even another option:
+            // "--import-recitations --force" left the folder out, as "--import-recitations=" did.
+            if (!option.ValueName.isEmpty() && (Line.value(name).isEmpty() || IsOptionName(options, Line.value(name))))
+                return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(Dashed(name));
+        }
+        return {};
+    }
+
+    static bool IsOptionName(const std::vector<Option> &options, const QString &argument)
+    {
+        if (!argument.startsWith(u'-'))
+            return false;
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1).section(u'=', 0, 0);
+        return Named(options, name) != nullptr;
+    }
+
+    QCommandLineParser Line;
+    const Option *Chosen = nullptr;
+    QString Error;
+};
+
+} // namespace
+
+std::optional<int> RunCommandLine(int &argc, char **argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    const std::vector<Option> options = Options();
+    // The first reading only chooses the application object: a window needs the display,
+    // everything else runs without one.
+    const Reading first(arguments, options);
+    if (!first.Command() && first.Mistake().isEmpty())
+        return std::nullopt;
+    const bool display = first.Command() && first.Command()->NeedsDisplay;
+    const std::unique_ptr<QCoreApplication> app =
+        display ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    // The user's folder lies under the application's name, the same for the commands and the guide.
+    QCoreApplication::setApplicationName(QStringLiteral("velor"));
+    InstallQtTurkishTranslations(*app);
+
+    // Read again, so that the parser's own messages come in Turkish.
+    const Reading reading(arguments, options);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (!reading.Mistake().isEmpty()) {
+        err << QStringLiteral("velor: ") << reading.Mistake() << '\n' << UsageLine(options) << '\n';
+        return 2;
+    }
+    return reading.Command()->Run({reading.Parsed(), out, err, options});
+}
