@@ -5,6 +5,7 @@
 #include "platform/QtTurkish.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/RecordingsWindow.h"
+#include "times/TimesCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -112,7 +113,7 @@ QString HelpText(const std::vector<Option> &options, const DataFolder &data, con
          << QStringLiteral("\nÇıkış durumu / Exit status:\n")
          << QStringLiteral("  0  tamam / done\n")
          << QStringLiteral("  1  iş yapılamadı / the work could not be done\n")
-         << QStringLiteral("  2  komut satırı yanlış ya da klasör bulunamadı / wrong command line, or no such folder\n");
+         << QStringLiteral("  2  komut satırı, yer ya da tarih yanlış, ya da klasör bulunamadı / wrong command line, place or date, or no such folder\n");
     help.flush();
     return text;
 }
@@ -133,6 +134,18 @@ int ImportRecitations(const CommandRun &run)
 {
     return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
                             RecitationLibrary::Standard(), run.Out, run.Err);
+}
+
+std::optional<QString> ValueOf(const QCommandLineParser &line, const QString &name)
+{
+    return line.isSet(name) ? std::optional<QString>(line.value(name)) : std::nullopt;
+}
+
+int PrintPrayerTimes(const CommandRun &run)
+{
+    const TimesQuestion question{ValueOf(run.Line, QStringLiteral("city")), ValueOf(run.Line, QStringLiteral("coords")),
+                                 ValueOf(run.Line, QStringLiteral("date"))};
+    return RunTimesCommand(question, QDate::currentDate(), run.Out, run.Err);
 }
 
 int OpenRecordingsWindow(const CommandRun &)
@@ -160,6 +173,20 @@ std::vector<Option> Options()
         {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
          QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
          OpenRecordingsWindow},
+        {{QStringLiteral("times")}, {},
+         QStringLiteral("Bir yerin bir günkü namaz vakitlerini (İmsak, Güneş, Öğle, İkindi, Akşam, Yatsı) yazar."),
+         QStringLiteral("Prints the prayer times of a place for a day."),
+         QStringLiteral("velor --times --city Ankara --date 2026-06-21"),
+         {QStringLiteral("city"), QStringLiteral("coords"), QStringLiteral("date")}, false, PrintPrayerTimes},
+        {{QStringLiteral("city")}, QStringLiteral("İL"), QStringLiteral("Türkiye'nin 81 ilinden biri."),
+         QStringLiteral("One of Turkey's 81 provinces."), QStringLiteral("velor --times --city İzmir"), {}, false, nullptr},
+        {{QStringLiteral("coords")}, QStringLiteral("ENLEM,BOYLAM[,SAAT_DİLİMİ]"),
+         QStringLiteral("Bir yerin enlemi ve boylamı (derece), isteğe bağlı saat dilimiyle."),
+         QStringLiteral("A place by latitude and longitude in degrees, with an optional time zone."),
+         QStringLiteral("velor --times --coords 52.52,13.40,Europe/Berlin"), {}, false, nullptr},
+        {{QStringLiteral("date")}, QStringLiteral("YYYY-AA-GG"), QStringLiteral("Vakitlerin günü; verilmezse bugün."),
+         QStringLiteral("The day of the times; today when not given."),
+         QStringLiteral("velor --times --city Ankara --date 2026-03-20"), {}, false, nullptr},
         {{QStringLiteral("help"), QStringLiteral("h")}, {}, QStringLiteral("Bu yardımı gösterir."),
          QStringLiteral("Shows this help."), QStringLiteral("velor --help"), {}, false, ShowHelp},
         {{QStringLiteral("version"), QStringLiteral("v")}, {}, QStringLiteral("Sürümü gösterir."),

@@ -11,42 +11,32 @@ struct TimesRequest {
     QDate date;
 };
 
-Reading<TimesRequest> ReadRequest(const QStringList &arguments, QDate today)
+Reading<TimesRequest> ReadRequest(const TimesQuestion &question, QDate today)
 {
     TimesRequest request{std::nullopt, today};
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &option = arguments[i];
-        const bool known = option == u"--city" || option == u"--coords" || option == u"--date";
-        if (!known)
-            return Reading<TimesRequest>::Wrong(QStringLiteral("Bilinmeyen seçenek: %1").arg(option));
-        if (i + 1 == arguments.size())
-            return Reading<TimesRequest>::Wrong(QStringLiteral("%1 seçeneğinin değeri eksik.").arg(option));
-        const QString &value = arguments[++i];
-        if (option == u"--date") {
-            const Reading<QDate> date = ReadDate(value);
-            if (!date.value)
-                return Reading<TimesRequest>::Wrong(date.problem);
-            request.date = *date.value;
-            continue;
-        }
-        if (request.place)
-            return Reading<TimesRequest>::Wrong(QStringLiteral("Yalnız bir yer verilebilir: --city ya da --coords."));
-        const Reading<PrayerPlace> place =
-            option == u"--city" ? ReadProvince(ProvinceList::Shipped(), value) : ReadCoordinates(value);
-        if (!place.value)
-            return Reading<TimesRequest>::Wrong(place.problem);
-        request.place = place.value;
+    if (question.Date) {
+        const Reading<QDate> date = ReadDate(*question.Date);
+        if (!date.value)
+            return Reading<TimesRequest>::Wrong(date.problem);
+        request.date = *date.value;
     }
-    if (!request.place)
+    if (question.City && question.Coordinates)
+        return Reading<TimesRequest>::Wrong(QStringLiteral("Yalnız bir yer verilebilir: --city ya da --coords."));
+    if (!question.City && !question.Coordinates)
         return Reading<TimesRequest>::Wrong(QStringLiteral("Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."));
+    const Reading<PrayerPlace> place = question.City ? ReadProvince(ProvinceList::Shipped(), *question.City)
+                                                     : ReadCoordinates(*question.Coordinates);
+    if (!place.value)
+        return Reading<TimesRequest>::Wrong(place.problem);
+    request.place = place.value;
     return Reading<TimesRequest>::Ok(request);
 }
 
 } // namespace
 
-int RunTimesCommand(const QStringList &arguments, QDate today, QTextStream &out, QTextStream &err)
+int RunTimesCommand(const TimesQuestion &question, QDate today, QTextStream &out, QTextStream &err)
 {
-    const Reading<TimesRequest> request = ReadRequest(arguments, today);
+    const Reading<TimesRequest> request = ReadRequest(question, today);
     if (!request.value) {
         err << request.problem << Qt::endl;
         return 2;

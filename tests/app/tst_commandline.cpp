@@ -58,7 +58,8 @@ private:
 
     static QString Usage()
     {
-        return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --recitations | --help | --version]"_s;
+        return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --recitations | --times [--city İL] "
+               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] [--date YYYY-AA-GG] | --help | --version]"_s;
     }
 
     QString WithWork(QString text) const { return text.replace(u"WORK"_s, Work()); }
@@ -130,6 +131,20 @@ private slots:
             << QStringList{u"--import-recitations"_s, u"WORK/set"_s} << Stream::Err << u"Klasör bulunamadı: WORK/set"_s << 2;
         QTest::newRow("a file for the folder") << QStringList{u"--import-recitations"_s, u"notes.txt"_s} << Stream::Err
                                                << u"Bu bir klasör değil: notes.txt"_s << 2;
+        QTest::newRow("times of a province") << QStringList{u"--times"_s, u"--city"_s, u"Ankara"_s, u"--date"_s, u"2026-10-25"_s}
+                                             << Stream::Out << u"İmsak 05:39"_s << 0;
+        QTest::newRow("times by coordinates") << QStringList{u"--times"_s, u"--coords=39.9334,32.8597"_s, u"--date=2026-10-25"_s}
+                                              << Stream::Out << u"İmsak 05:39"_s << 0;
+        QTest::newRow("times without a place") << QStringList{u"--times"_s} << Stream::Err
+                                               << u"Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."_s << 2;
+        QTest::newRow("times, city without a name") << QStringList{u"--times"_s, u"--city"_s} << Stream::Err
+                                                    << u"velor: '--city' sonrası değer eksik."_s << 2;
+        QTest::newRow("times, latitude 91") << QStringList{u"--times"_s, u"--coords"_s, u"91,30"_s} << Stream::Err
+                                            << u"Enlem -90 ile 90 derece arasında olmalı: 91"_s << 2;
+        QTest::newRow("times, 30 February") << QStringList{u"--times"_s, u"--city"_s, u"İzmir"_s, u"--date"_s, u"2026-02-30"_s}
+                                            << Stream::Err << u"Böyle bir gün yok: 2026-02-30"_s << 2;
+        QTest::newRow("city without times") << QStringList{u"--city"_s, u"Ankara"_s} << Stream::Err
+                                            << u"velor: --city yalnızca --times ile verilir."_s << 2;
         const QString noVerses = u"Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3): "_s;
         QTest::newRow("relative folder without verses")
             << QStringList{u"--import-recitations"_s, u"./empty"_s} << Stream::Err << noVerses + u"./empty"_s << 1;

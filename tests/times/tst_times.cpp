@@ -70,12 +70,12 @@ struct FakeClock {
 
 QDateTime InTurkey(QDate date, QTime time) { return QDateTime(date, time, TurkeyTimeZone()); }
 
-QString Run(const QStringList &arguments, int &status, QString &problem)
+QString Run(const TimesQuestion &question, int &status, QString &problem)
 {
     QString printed;
     QTextStream out(&printed);
     QTextStream err(&problem);
-    status = RunTimesCommand(arguments, QDate(2026, 6, 21), out, err);
+    status = RunTimesCommand(question, QDate(2026, 6, 21), out, err);
     return printed;
 }
 
@@ -83,6 +83,7 @@ QString Run(const QStringList &arguments, int &status, QString &problem)
 
 Q_DECLARE_METATYPE(OfficialDay)
 Q_DECLARE_METATYPE(Coordinates)
+Q_DECLARE_METATYPE(TimesQuestion)
 
 class TestTimes : public QObject {
     Q_OBJECT
@@ -195,7 +196,7 @@ private slots:
     {
         int status = -1;
         QString problem;
-        const QString printed = Run({u"--city"_s, u"ankara"_s, u"--date"_s, u"2026-10-25"_s}, status, problem);
+        const QString printed = Run({u"ankara"_s, {}, u"2026-10-25"_s}, status, problem);
         QCOMPARE(status, 0);
         QCOMPARE(problem, QString());
         const PrayerDay ankara = ComputePrayerDay(QDate(2026, 10, 25), {39.9334, 32.8597}, TurkeyTimeZone());
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(printed, lines);
         QVERIFY(printed.startsWith(u"İmsak 05:39\nGüneş 07:02\nÖğle 12:38\nİkindi 15:34\nAkşam "_s));
         // Coordinates with a time zone, and the day given to the command when no date is.
-        const QString berlin = Run({u"--coords"_s, u"52.52,13.40,Europe/Berlin"_s}, status, problem);
+        const QString berlin = Run({{}, u"52.52,13.40,Europe/Berlin"_s, {}}, status, problem);
         QCOMPARE(status, 0);
         const PrayerDay expected = ComputePrayerDay(QDate(2026, 6, 21), {52.52, 13.40}, QTimeZone("Europe/Berlin"));
         QVERIFY(berlin.startsWith(u"İmsak "_s + expected.At(Vakit::Imsak).toString(u"HH:mm"_s) + u'\n'));
@@ -214,39 +215,36 @@ private slots:
 
     void timesCommandRefuses_data()
     {
-        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<TimesQuestion>("question");
         QTest::addColumn<QString>("problem");
-        QTest::newRow("latitude 91") << QStringList{u"--coords"_s, u"91,30"_s}
-                                     << u"Enlem -90 ile 90 derece arasında olmalı: 91"_s;
-        QTest::newRow("longitude not a number") << QStringList{u"--coords"_s, u"40,abc"_s}
-                                                << u"Boylam bir sayı olmalı: \"abc\""_s;
-        QTest::newRow("longitude 181") << QStringList{u"--coords"_s, u"40,181"_s}
-                                       << u"Boylam -180 ile 180 derece arasında olmalı: 181"_s;
-        QTest::newRow("one coordinate") << QStringList{u"--coords"_s, u"40"_s}
-                                        << u"Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"40\""_s;
-        QTest::newRow("unknown time zone") << QStringList{u"--coords"_s, u"40,30,Mars/Olympus"_s}
-                                           << u"Saat dilimi tanınmadı: \"Mars/Olympus\" (örnek: Europe/Berlin ya da +2)"_s;
-        QTest::newRow("30 February") << QStringList{u"--city"_s, u"Ankara"_s, u"--date"_s, u"2026-02-30"_s}
-                                     << u"Böyle bir gün yok: 2026-02-30"_s;
-        QTest::newRow("date in another form") << QStringList{u"--city"_s, u"Ankara"_s, u"--date"_s, u"21.06.2026"_s}
-                                              << u"Tarih YYYY-AA-GG biçiminde olmalı: \"21.06.2026\""_s;
-        QTest::newRow("empty city") << QStringList{u"--city"_s, u""_s} << u"İl adı boş olamaz."_s;
-        QTest::newRow("unknown city") << QStringList{u"--city"_s, u"Atlantis"_s}
-                                      << u"Böyle bir il bilinmiyor: \"Atlantis\""_s;
-        QTest::newRow("no place") << QStringList{u"--date"_s, u"2026-06-21"_s}
+        const auto city = [](const QString &name, std::optional<QString> date = {}) {
+            return TimesQuestion{name, {}, std::move(date)};
+        };
+        const auto coords = [](const QString &place) { return TimesQuestion{{}, place, {}}; };
+        QTest::newRow("latitude 91") << coords(u"91,30"_s) << u"Enlem -90 ile 90 derece arasında olmalı: 91"_s;
+        QTest::newRow("longitude not a number") << coords(u"40,abc"_s) << u"Boylam bir sayı olmalı: \"abc\""_s;
+        QTest::newRow("longitude 181") << coords(u"40,181"_s) << u"Boylam -180 ile 180 derece arasında olmalı: 181"_s;
+        QTest::newRow("one coordinate")
+            << coords(u"40"_s) << u"Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"40\""_s;
+        QTest::newRow("unknown time zone")
+            << coords(u"40,30,Mars/Olympus"_s) << u"Saat dilimi tanınmadı: \"Mars/Olympus\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("30 February") << city(u"Ankara"_s, u"2026-02-30"_s) << u"Böyle bir gün yok: 2026-02-30"_s;
+        QTest::newRow("date in another form")
+            << city(u"Ankara"_s, u"21.06.2026"_s) << u"Tarih YYYY-AA-GG biçiminde olmalı: \"21.06.2026\""_s;
+        QTest::newRow("empty city") << city(u""_s) << u"İl adı boş olamaz."_s;
+        QTest::newRow("unknown city") << city(u"Atlantis"_s) << u"Böyle bir il bilinmiyor: \"Atlantis\""_s;
+        QTest::newRow("no place") << TimesQuestion{{}, {}, u"2026-06-21"_s}
                                   << u"Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."_s;
-        QTest::newRow("two places") << QStringList{u"--city"_s, u"Ankara"_s, u"--coords"_s, u"40,30"_s}
+        QTest::newRow("two places") << TimesQuestion{u"Ankara"_s, u"40,30"_s, {}}
                                     << u"Yalnız bir yer verilebilir: --city ya da --coords."_s;
-        QTest::newRow("value missing") << QStringList{u"--city"_s} << u"--city seçeneğinin değeri eksik."_s;
-        QTest::newRow("unknown option") << QStringList{u"--town"_s, u"Ankara"_s} << u"Bilinmeyen seçenek: --town"_s;
     }
     void timesCommandRefuses()
     {
-        QFETCH(QStringList, arguments);
+        QFETCH(TimesQuestion, question);
         QFETCH(QString, problem);
         int status = -1;
         QString told;
-        const QString printed = Run(arguments, status, told);
+        const QString printed = Run(question, status, told);
         QCOMPARE(status, 2);
         QCOMPARE(printed, QString());
         QCOMPARE(told, problem + u'\n');
