@@ -3,6 +3,9 @@
 #include "RecitationLibrary.h"
 #include "SampleSource.h"
 #include "VerseImport.h"
+#include "download/DownloadSettings.h"
+#include "download/Reciters.h"
+#include "jobs/BackgroundJob.h"
 
 #include <QDialog>
 
@@ -13,14 +16,17 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
+class JobPanel;
+class RecitationDownload;
 class Recorder;
+struct DownloadReport;
 class RecitationPlayer;
 class GradientButton;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
-// and the Qur'anic ones imported from a reciter's folder.
+// and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server.
+// Heavy work (encoding, importing, downloading) runs as a background job with its progress shown.
 class RecordingsWindow : public QDialog {
     Q_OBJECT
 
@@ -39,13 +45,22 @@ public:
     // replaceOwn: the user agreed that imported recitations replace own recordings.
     void ImportFrom(const QString &folder, bool replaceOwn);
     void ReplaceWith(const QString &audioFile);
+    void DownloadFrom(const QUrl &base, bool replaceOwn);
+    // Where downloads keep their verses; the user's cache folder unless set.
+    void SetDownloadSettings(const DownloadSettings &settings) { DownloadPlace = settings; }
+    bool IsBusy() const;
 
 signals:
     void ImportFinished(const ImportReport &report);
+    void DownloadFinished(const DownloadReport &report);
+    // Any background work ended and the window shows its outcome.
+    void WorkFinished();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Esc cancels the running work first; only then does it close the window.
+    void reject() override;
 
 private:
     void BuildControls();
@@ -60,16 +75,24 @@ private:
     void dSilClick();
     void dDosyaClick();
     void dKlasorClick();
+    void dInternetClick();
     void dIptalClick();
-    void ImportProgress(int done, int total, const QString &name);
+    void AskToReplaceOwn(std::function<void(bool replace)> then);
+    void RunJob(const QString &stage, const QString &unit, BackgroundJob::Work work, std::function<void(bool cancelled)> done);
+    void JobEnded(bool cancelled);
     void ImportDone(const ImportReport &report);
+    void DownloadDone(const DownloadReport &report);
+    void ShowOutcome(const QString &summary);
 
     RecitationLibrary Library;
     SourceMaker MakeSource;
     std::unique_ptr<Recorder> Recording;
     RecitationPlayer *Player = nullptr;
-    std::unique_ptr<VerseImport> Import;
-    QThread *ImportThread = nullptr;
+    BackgroundJob *Job = nullptr;
+    std::function<void(bool cancelled)> JobDone;
+    RecitationDownload *Download = nullptr;
+    DownloadSettings DownloadPlace;
+    QList<Reciter> ReciterChoices;
 
     GradientButton *dBaslik = nullptr;
     QTableWidget *tblSesler = nullptr;
@@ -81,7 +104,8 @@ private:
     QPushButton *dDosya = nullptr;
     QProgressBar *pbSeviye = nullptr;
     QPushButton *dKlasor = nullptr;
-    QProgressBar *pbAktarma = nullptr;
+    QPushButton *dInternet = nullptr;
+    JobPanel *Progress = nullptr;
     QPushButton *dIptal = nullptr;
     QPushButton *dKapat = nullptr;
     QLabel *lDurum = nullptr;
