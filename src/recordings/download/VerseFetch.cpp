@@ -164,12 +164,14 @@ void VerseFetch::Stop(const QString &reason)
     if (StopReason.isEmpty())
         StopReason = reason;
     Queue.clear();
-    // Aborting a reply finishes it at once, which takes it out of Running.
+    // Aborting a reply finishes it at once, which takes it out of Running; one that failed
+    // already finishes by itself.
     QList<QNetworkReply *> replies;
     for (const auto &[reply, transfer] : Running)
         replies << reply;
     for (QNetworkReply *reply : replies)
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();
 }
 
 void VerseFetch::Finish()
