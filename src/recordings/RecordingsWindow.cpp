@@ -191,15 +191,16 @@ void RecordingsWindow::BuildControls()
     body->addLayout(chosen);
 
     auto *import = new QHBoxLayout;
-    import->addWidget(dKlasor, 0, Qt::AlignBottom);
-    import->addWidget(dInternet, 0, Qt::AlignBottom);
-    import->addWidget(Progress, 1);
-    import->addWidget(dKapat, 0, Qt::AlignBottom);
+    import->addWidget(dKlasor);
+    import->addWidget(dInternet);
+    import->addStretch(1);
+    import->addWidget(dKapat);
 
     auto *content = new QVBoxLayout;
     content->setContentsMargins(FrameWidth + 8, 8, FrameWidth + 8, FrameWidth + 8);
     content->addLayout(body, 1);
     content->addWidget(lDurum);
+    content->addWidget(Progress);
     content->addLayout(import);
 
     auto *window = new QVBoxLayout(this);

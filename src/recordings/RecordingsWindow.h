@@ -4,6 +4,7 @@
 #include "SampleSource.h"
 #include "VerseImport.h"
 #include "download/DownloadSettings.h"
+#include "download/RecitationDownload.h"
 #include "download/Reciters.h"
 #include "jobs/BackgroundJob.h"
 
@@ -17,9 +18,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class JobPanel;
-class RecitationDownload;
 class Recorder;
-struct DownloadReport;
 class RecitationPlayer;
 class GradientButton;
 

@@ -56,8 +56,7 @@ void VerseFetch::Start()
 {
     if (!QDir().mkpath(Folder))
         StopReason = QStringLiteral("Önbellek klasörü oluşturulamadı: %1.").arg(Folder);
-    // Finished is always emitted from the loop, so that whoever started the fetch is ready for it.
-    QMetaObject::invokeMethod(this, &VerseFetch::StartMore, Qt::QueuedConnection);
+    StartMore();
 }
 
 void VerseFetch::Cancel()
@@ -78,8 +77,10 @@ void VerseFetch::StartMore()
         connect(reply, &QNetworkReply::readyRead, this, [this, reply] { Receive(reply); });
         connect(reply, &QNetworkReply::finished, this, [this, reply] { Complete(reply); });
     }
+    // Finished comes from the loop, never from within Cancel or Start, so that whoever called
+    // them is not torn down under its own feet.
     if (Running.empty())
-        Finish();
+        QMetaObject::invokeMethod(this, &VerseFetch::Finish, Qt::QueuedConnection);
 }
 
 void VerseFetch::Receive(QNetworkReply *reply)
