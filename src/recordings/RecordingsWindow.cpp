@@ -315,7 +315,6 @@ void RecordingsWindow::dKaydetClick()
                [this, name, error](bool) {
                    ShowOutcome(error->isEmpty() ? QStringLiteral("%1.mp3 kaydedildi.").arg(name) : *error);
                });
-        dKaydet->setFocus();
         return;
     }
     Player->Close();
@@ -471,6 +470,7 @@ void RecordingsWindow::RunJob(const QString &stage, const QString &unit, Backgro
                               std::function<void(bool cancelled)> done)
 {
     JobDone = std::move(done);
+    FocusAfterJob = focusWidget();
     Job->Start(stage, unit, std::move(work));
     Progress->Begin(stage);
     UpdateButtons();
@@ -480,6 +480,9 @@ void RecordingsWindow::RunJob(const QString &stage, const QString &unit, Backgro
 void RecordingsWindow::JobEnded(bool cancelled)
 {
     Progress->End(!cancelled);
+    // Back where the user started the work from: Vazgeç is disabled now.
+    if (FocusAfterJob)
+        FocusAfterJob->setFocus();
     std::exchange(JobDone, {})(cancelled);
 }
 

@@ -9,6 +9,7 @@
 #include "jobs/BackgroundJob.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -89,6 +90,7 @@ private:
     RecitationPlayer *Player = nullptr;
     BackgroundJob *Job = nullptr;
     std::function<void(bool cancelled)> JobDone;
+    QPointer<QWidget> FocusAfterJob;
     RecitationDownload *Download = nullptr;
     DownloadSettings DownloadPlace;
     QList<Reciter> ReciterChoices;

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(LocalHttpServer::Answer)
@@ -206,6 +209,7 @@ void DownloadTest::troubleLeavesRecitationsAlone_data()
     QTest::newRow("server error") << u"500"_s << u"Sunucu hata verdi (HTTP 500); 107004.mp3 alınamadı."_s;
     QTest::newRow("server silent") << u"silent"_s << u"Sunucu 1 saniye içinde yanıt vermedi; "_s;
     QTest::newRow("no server") << u"closed"_s << u"İnternete bağlanılamadı; 127.0.0.1 adresine ulaşılamıyor."_s;
+    QTest::newRow("cache not writable") << u"disk"_s << u".mp3, önbellek klasörüne ("_s;
 }
 
 void DownloadTest::troubleLeavesRecitationsAlone()
@@ -219,7 +223,7 @@ void DownloadTest::troubleLeavesRecitationsAlone()
         // A short timeout against a server that never answers.
         Server->SetAnswerForAll(LocalHttpServer::Answer::Silence);
         Settings.TimeoutMilliseconds = 200;
-    } else {
+    } else if (trouble == u"closed") {
         Server.reset();
     }
     // An own recording from before stays as it was.
@@ -230,8 +234,19 @@ void DownloadTest::troubleLeavesRecitationsAlone()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
 
+    // A file size limit makes the cache's writes fail as a full disk would, also for root.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (trouble == u"disk") {
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     const DownloadReport report = Run(base, true);
-    QVERIFY2(report.Problem.startsWith(sentence), qPrintable(report.Problem));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY2(report.Problem.contains(sentence), qPrintable(report.Problem));
     QVERIFY(!report.Complete());
     QVERIFY(report.Import.Outcomes.isEmpty());
     QCOMPARE(FilesIn(Library->OwnFolder()), QStringList{u"S1.mp3"_s});

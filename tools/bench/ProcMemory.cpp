@@ -1,4 +1,4 @@
-#include "ToneFile.h"
+#include "ProcMemory.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-// A full download and build from a server on this machine: 57 verse files of a reciter's length
-// (as published at 128 kb/s, about 10 MB in all), fetched into an empty cache and made into the
+// A full download and build from a server on this machine: 57 stereo verse files of a reciter's
+// length, fetched into an empty cache and made into the
 // 13 recitations; prints the time of each stage and of the whole.
 //
 //   velor_bench_download [seconds per verse]     (default 11)
 #include "LocalHttpServer.h"
-#include "ToneFile.h"
+#include "ToneFiles.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/RecitationDownload.h"
 
@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     qint64 bytes = 0;
     for (const QuranPiece &piece : QuranPieces())
         for (const QString &file : VerseFiles(piece)) {
-            if (!WriteLongTone(QDir(served).filePath(file), 44100, 2, seconds, 220.0 + piece.Sura))
+            if (!WriteToneMp3(QDir(served).filePath(file), 44100, 2, qint64(seconds) * 44100))
                 return 1;
             bytes += QFileInfo(QDir(served).filePath(file)).size();
         }

@@ -2,7 +2,8 @@
 // key (Down in the list, every 50 ms) to the list painted, and the peak memory of the job.
 //
 //   velor_bench_recordings [minutes] [audio file]     (default: a 30-minute stereo tone it makes)
-#include "ToneFile.h"
+#include "ProcMemory.h"
+#include "ToneFiles.h"
 #include "platform/BundledFonts.h"
 #include "recordings/RecordingsWindow.h"
 
@@ -65,7 +66,7 @@ int main(int argc, char *argv[])
     QString source = argc > 2 ? QString::fromLocal8Bit(argv[2]) : root.filePath(QStringLiteral("long.mp3"));
     if (argc <= 2) {
         std::printf("making a %d-minute stereo MP3...\n", minutes);
-        if (!WriteLongTone(source, 44100, 2, minutes * 60))
+        if (!WriteToneMp3(source, 44100, 2, qint64(minutes) * 60 * 44100))
             return 1;
     }
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
         QCoreApplication::quit();
     });
     QTimer::singleShot(500, &window, [&] {
+        // The tone was made in memory; the mark starts from here.
         ResetPeakMemory();
         before = ProcMiB("VmRSS");
         job.start();

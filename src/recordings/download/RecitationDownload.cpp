@@ -75,8 +75,13 @@ void RecitationDownload::Start()
     if (Running)
         return;
     Running = true;
+    const QStringList needed = NeededFiles();
+    // What a killed run left under temporary names goes; the folder is the download's own.
+    for (const QString &file : QDir(Folder).entryList(QDir::Files | QDir::Hidden))
+        if (!needed.contains(file))
+            QFile::remove(QDir(Folder).filePath(file));
     QStringList missing;
-    for (const QString &file : NeededFiles())
+    for (const QString &file : needed)
         if (!QFileInfo(QDir(Folder).filePath(file)).isFile())
             missing << file;
     Fetch = new VerseFetch(Base, Folder, missing, Settings, this);

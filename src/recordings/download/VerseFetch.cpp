@@ -3,6 +3,7 @@
 #include "Reciters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkProxyFactory>
@@ -102,6 +103,7 @@ bool VerseFetch::Keep(Transfer &transfer, QNetworkReply *reply)
             return false;
     }
     const QByteArray bytes = reply->readAll();
+    transfer.Received += bytes.size();
     return transfer.Target->write(bytes) == bytes.size();
 }
 
@@ -131,6 +133,13 @@ void VerseFetch::Judge(Transfer &transfer, QNetworkReply *reply)
             return;
         }
         transfer.Target.reset();
+        // A write cut short by a full disk can go unreported; the size on disk tells.
+        const QString path = QDir(Folder).filePath(file);
+        if (QFileInfo(path).size() != transfer.Received) {
+            QFile::remove(path);
+            Stop(DiskProblem(file, QStringLiteral("%1 of %2 bytes written").arg(QFileInfo(path).size()).arg(transfer.Received)));
+            return;
+        }
         Control.Report(file, ++Done, Total);
         return;
     }

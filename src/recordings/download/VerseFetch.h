@@ -46,6 +46,7 @@ private:
     struct Transfer {
         QString File;
         std::unique_ptr<QSaveFile> Target;
+        qint64 Received = 0;
     };
 
     void StartMore();
