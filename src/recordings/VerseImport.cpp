@@ -52,16 +52,17 @@ public:
     std::vector<qint16> Pass(const std::vector<qint16> &samples)
     {
         std::vector<qint16> ready = std::move(Held);
+        const std::size_t start = ready.size();
         ready.insert(ready.end(), samples.begin(), samples.end());
-        for (std::size_t index = 0; FadeIn && index < ready.size() && Position + index < FadeSamples; ++index)
-            ready[index] = static_cast<qint16>(ready[index] * double(Position + index) / double(FadeSamples));
+        for (std::size_t index = 0; FadeIn && index < samples.size() && Seen + index < FadeSamples; ++index)
+            ready[start + index] = static_cast<qint16>(ready[start + index] * double(Seen + index) / double(FadeSamples));
+        Seen += samples.size();
         Held.clear();
         if (FadeOut) {
             const std::size_t keep = std::min(ready.size(), FadeSamples);
             Held.assign(ready.end() - std::ptrdiff_t(keep), ready.end());
             ready.resize(ready.size() - keep);
         }
-        Position += ready.size();
         return ready;
     }
 
@@ -78,7 +79,7 @@ public:
 private:
     bool FadeIn;
     bool FadeOut;
-    std::size_t Position = 0;
+    std::size_t Seen = 0; // samples of the file passed in so far
     std::vector<qint16> Held;
 };
 
