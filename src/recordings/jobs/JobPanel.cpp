@@ -41,6 +41,8 @@ JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
     panel->setSpacing(2);
     panel->addWidget(lIlerleme);
     panel->addLayout(bar);
+    // Shown only while work runs: an idle bar says nothing.
+    hide();
 }
 
 void JobPanel::Begin(const QString &stage)
@@ -50,6 +52,7 @@ void JobPanel::Begin(const QString &stage)
     ShownName.clear();
     pbAktarma->setRange(0, 0);
     dIptal->setEnabled(true);
+    show();
     SetLine(stage + QStringLiteral("..."), true);
 }
 
@@ -80,6 +83,7 @@ void JobPanel::End(bool reachedEnd)
     pbAktarma->setValue(reachedEnd ? 1 : 0);
     dIptal->setEnabled(false);
     SetLine({}, false);
+    hide();
 }
 
 void JobPanel::SetLine(const QString &line, bool announce)

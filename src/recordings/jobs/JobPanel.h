@@ -11,7 +11,7 @@ class QPushButton;
 
 // The progress of the window's background work: a bar, a line with the stage, the file, "n / m"
 // and the time left where it can be told, and "Vazgeç" to cancel. A screen reader hears the
-// line whenever the work moves on to another file.
+// line whenever the work moves on to another file. The panel shows only while work runs.
 class JobPanel : public QWidget {
     Q_OBJECT
 
@@ -20,7 +20,7 @@ public:
 
     void Begin(const QString &stage);
     void Show(const JobProgress &progress);
-    // The bar stays full when the work reached its end, and empties when it did not.
+    // Hides the panel; the bar is left full when the work reached its end, empty when it did not.
     void End(bool reachedEnd);
 
     QProgressBar *Bar() const { return pbAktarma; }
