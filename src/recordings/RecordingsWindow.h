@@ -49,6 +49,8 @@ public:
     // Where downloads keep their verses; the user's cache folder unless set.
     void SetDownloadSettings(const DownloadSettings &settings) { DownloadPlace = settings; }
     bool IsBusy() const;
+    // Esc cancels the running work first; only then does it close the window.
+    void reject() override;
 
 signals:
     void ImportFinished(const ImportReport &report);
@@ -59,8 +61,6 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Esc cancels the running work first; only then does it close the window.
-    void reject() override;
 
 private:
     void BuildControls();
