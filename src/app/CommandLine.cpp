@@ -4,6 +4,7 @@
 #include "platform/DataFolder.h"
 #include "platform/QtTurkish.h"
 #include "recordings/ImportCommand.h"
+#include "recordings/download/DownloadCommand.h"
 #include "recordings/RecordingsWindow.h"
 #include "times/TimesCommand.h"
 
@@ -148,6 +149,12 @@ int PrintPrayerTimes(const CommandRun &run)
     return RunTimesCommand(question, QDate::currentDate(), run.Out, run.Err);
 }
 
+int DownloadRecitations(const CommandRun &run)
+{
+    return RunDownloadCommand(run.Line.value(QStringLiteral("download-recitations")), run.Line.isSet(QStringLiteral("force")),
+                              RecitationLibrary::Standard(), DownloadSettings::Standard(), run.Out, run.Err);
+}
+
 int OpenRecordingsWindow(const CommandRun &)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
@@ -167,6 +174,13 @@ std::vector<Option> Options()
                         "okunuşları yapar."),
          QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
          QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
+        {{QStringLiteral("download-recitations")}, QStringLiteral("ADRES"),
+         QStringLiteral("ADRES'teki (http:// ya da https://) ayet dosyalarını (SSSAAA.mp3) indirir ve okunuşları yapar; "
+                        "yalnızca bu komut internete bağlanır."),
+         QStringLiteral("Downloads a reciter's verse files (SSSVVV.mp3) from ADDRESS and makes the recitations; only this "
+                        "command uses the network."),
+         QStringLiteral("velor --download-recitations https://everyayah.com/data/Alafasy_128kbps/"), {QStringLiteral("force")},
+         false, DownloadRecitations},
         {{QStringLiteral("force")}, {}, QStringLiteral("Kendi kayıtlarınızın yerine yazar."),
          QStringLiteral("Replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
          {}, false, nullptr},

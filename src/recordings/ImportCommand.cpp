@@ -8,6 +8,28 @@
 
 #include <algorithm>
 
+void PrintImportSummary(const ImportReport &report, QTextStream &out)
+{
+    const auto list = [&](ImportOutcome::Kind kind, const char16_t *heading) {
+        bool first = true;
+        for (const ImportOutcome &outcome : report.Outcomes) {
+            if (outcome.Result != kind)
+                continue;
+            if (first)
+                out << QString::fromUtf16(heading) << '\n';
+            first = false;
+            out << "  " << outcome.Name << ".mp3";
+            if (!outcome.Reason.isEmpty())
+                out << ": " << outcome.Reason;
+            out << '\n';
+        }
+    };
+    list(ImportOutcome::Kind::Made, u"Yapıldı:");
+    list(ImportOutcome::Kind::Kept, u"Korundu (değiştirmek için --force):");
+    list(ImportOutcome::Kind::Skipped, u"Atlandı:");
+    list(ImportOutcome::Kind::Failed, u"Yapılamadı:");
+}
+
 namespace {
 
 // Whether the folder holds a file named as a reciter's verse (SSSVVV.mp3) or sura (SSS.mp3).
@@ -48,24 +70,7 @@ int RunImportCommand(const QString &folder, bool force, const RecitationLibrary 
     const ImportReport report = import.Run();
     out << '\n';
 
-    const auto list = [&](ImportOutcome::Kind kind, const char16_t *heading) {
-        bool first = true;
-        for (const ImportOutcome &outcome : report.Outcomes) {
-            if (outcome.Result != kind)
-                continue;
-            if (first)
-                out << QString::fromUtf16(heading) << '\n';
-            first = false;
-            out << "  " << outcome.Name << ".mp3";
-            if (!outcome.Reason.isEmpty())
-                out << ": " << outcome.Reason;
-            out << '\n';
-        }
-    };
-    list(ImportOutcome::Kind::Made, u"Yapıldı:");
-    list(ImportOutcome::Kind::Kept, u"Korundu (değiştirmek için --force):");
-    list(ImportOutcome::Kind::Skipped, u"Atlandı:");
-    list(ImportOutcome::Kind::Failed, u"Yapılamadı:");
+    PrintImportSummary(report, out);
     if (report.Cancelled)
         out << QStringLiteral("İçe aktarma yarıda kesildi.\n");
     out << QStringLiteral("Klasör: ") << library.OwnFolder() << '\n';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecitationLibrary.h"
+#include "VerseImport.h"
 
 #include <QString>
 #include <QTextStream>
@@ -12,3 +13,6 @@
 // Otherwise 0 when the import gave recitations and nothing failed, 1 when it did not.
 int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, QTextStream &out,
                      QTextStream &err);
+
+// The lists of what an import made, kept, skipped and could not make, each with its reason.
+void PrintImportSummary(const ImportReport &report, QTextStream &out);

@@ -2,6 +2,9 @@
 
 #include "MonoResampler.h"
 #include "Mp3Writer.h"
+#include "jobs/BackgroundJob.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,7 @@ constexpr int LeadMilliseconds = 100;
 constexpr int TailMilliseconds = 200;
 constexpr double RelativeFloorDb = -30.0;
 constexpr double AbsoluteFloor = 32768.0 * 0.00316; // -50 dBFS
+constexpr std::size_t TakeBlock = 16384;
 
 } // namespace
 
@@ -79,27 +83,54 @@ double Recorder::RecordedSeconds() const
     return rate > 0 ? double(Take.size()) / rate : 0.0;
 }
 
-bool Recorder::Stop()
+RecordedTake Recorder::Stop()
 {
     if (!Recording)
-        return false;
+        return {};
     Source->Stop();
     Recording = false;
     LastLevel = 0.0;
     emit LevelChanged(LastLevel);
-    MonoResampler resampler(Source->SampleRate(), Source->Channels(), Mp3Writer::SampleRate);
-    std::vector<qint16> mono = resampler.Convert(Take.data(), qint64(Take.size()) / std::max(1, Source->Channels()), true);
+    RecordedTake take{std::move(Take), Source->SampleRate(), Source->Channels(), Target};
     Take.clear();
+    return take;
+}
+
+bool WriteTake(const RecordedTake &take, JobControl &control, QString &error)
+{
+    error.clear();
+    const int channels = std::max(1, take.Channels);
+    MonoResampler resampler(take.Rate, channels, Mp3Writer::SampleRate);
+    const std::vector<qint16> mono = resampler.Convert(take.Samples.data(), qint64(take.Samples.size()) / channels, true);
     const auto [begin, end] = SoundRange(mono, Mp3Writer::SampleRate);
     if (begin >= end) {
-        Error = QStringLiteral("Kayıtta ses yok; mikrofonu denetleyip yeniden deneyin.");
+        error = QStringLiteral("Kayıtta ses yok; mikrofonu denetleyip yeniden deneyin.");
         return false;
     }
-    Mp3Writer writer(Target);
-    if (!writer.Open() || !writer.Write(mono.data() + begin, qint64(end - begin)) || !writer.Commit()) {
-        Error = writer.ErrorText();
+    const QString name = QFileInfo(take.Target).fileName();
+    const qint64 seconds = qint64(end - begin) / Mp3Writer::SampleRate;
+    Mp3Writer writer(take.Target);
+    if (!writer.Open()) {
+        error = writer.ErrorText();
         return false;
     }
+    for (std::size_t at = begin; at < end; at += TakeBlock) {
+        if (control.Cancelled()) {
+            error = QStringLiteral("Kayıt yazılmadı: iptal edildi.");
+            return false;
+        }
+        const std::size_t count = std::min(TakeBlock, end - at);
+        if (!writer.Write(mono.data() + at, qint64(count))) {
+            error = writer.ErrorText();
+            return false;
+        }
+        control.Report(name, std::min(seconds, qint64(at + count - begin) / Mp3Writer::SampleRate), seconds);
+    }
+    if (!writer.Commit()) {
+        error = writer.ErrorText();
+        return false;
+    }
+    control.Report(name, seconds, seconds);
     return true;
 }
 

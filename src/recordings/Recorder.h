@@ -15,8 +15,24 @@
 // sound at all gives an empty range.
 std::pair<std::size_t, std::size_t> SoundRange(const std::vector<qint16> &samples, int rate);
 
-// Records one recitation: collects the source's samples, tells the level while it listens, and
-// at the end trims the silence at both ends and writes the take as the recitation's MP3.
+class JobControl;
+
+// A finished take as the microphone delivered it, and the file it goes to.
+struct RecordedTake {
+    std::vector<qint16> Samples; // interleaved
+    int Rate = 0;
+    int Channels = 1;
+    QString Target;
+};
+
+// Trims the silence at both ends of a take and writes it as the recitation's MP3, a block at a
+// time, reporting seconds written; heavy enough for a background job. False, with error, when
+// nothing was written (no sound in the take, the file could not be written, a cancel): an older
+// file at the target stays unless the new one is complete.
+bool WriteTake(const RecordedTake &take, JobControl &control, QString &error);
+
+// Records one recitation: collects the source's samples and tells the level while it listens;
+// WriteTake makes the recitation's MP3 of the take.
 class Recorder : public QObject {
     Q_OBJECT
 
@@ -25,10 +41,8 @@ public:
     ~Recorder() override;
 
     bool Start(const QString &targetPath);
-    // Stops listening and writes the trimmed take; false, with ErrorText, when nothing was
-    // written (no sound in the take, or the file could not be written). An older file at the
-    // target stays unless the new one is complete.
-    bool Stop();
+    // Stops listening and hands the take over for WriteTake; an empty take when not recording.
+    RecordedTake Stop();
     // Stops listening and forgets the take.
     void Cancel();
 

@@ -4,7 +4,10 @@
 #include "RecitationRows.h"
 #include "Recitations.h"
 #include "Recorder.h"
-#include "PcmFile.h"
+#include "download/DownloadDialog.h"
+#include "download/RecitationDownload.h"
+#include "jobs/AudioJobs.h"
+#include "jobs/JobPanel.h"
 #include "components/GradientButton.h"
 #include "platform/Content.h"
 #include "platform/FontLook.h"
@@ -27,7 +30,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,10 +51,24 @@ struct ButtonLayout {
     const char16_t *Description; // what a screen reader says the button does
 };
 
+QString ImportSummary(const ImportReport &report)
+{
+    QStringList lines;
+    const QStringList made = report.Names(ImportOutcome::Kind::Made);
+    lines << QStringLiteral("%1 okunuş yapıldı%2").arg(made.size()).arg(made.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + made.join(QStringLiteral(", ")));
+    for (const ImportOutcome &outcome : report.Outcomes)
+        if (outcome.Result != ImportOutcome::Kind::Made)
+            lines << QStringLiteral("%1: %2").arg(outcome.Name, outcome.Reason);
+    if (report.Cancelled)
+        lines << QStringLiteral("İçe aktarma iptal edildi; yarım kalan okunuş yazılmadı.");
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent)
-    : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource))
+    : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource)),
+      DownloadPlace(DownloadSettings::Standard()), ReciterChoices(StandardReciters())
 {
     if (!MakeSource)
         MakeSource = [] { return std::make_unique<MicrophoneSource>(); };
@@ -69,14 +85,8 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSo
     resize(980, 660);
 }
 
-RecordingsWindow::~RecordingsWindow()
-{
-    if (ImportThread) {
-        Import->Cancel();
-        ImportThread->wait();
-        delete ImportThread;
-    }
-}
+// The job and the download are children: each cancels its work and waits for it as it goes.
+RecordingsWindow::~RecordingsWindow() = default;
 
 void RecordingsWindow::BuildControls()
 {
@@ -135,7 +145,8 @@ void RecordingsWindow::BuildControls()
         {&RecordingsWindow::dDosya, "dDosya", u"&Dosyadan...", u"Seçili okunuşu bir ses dosyasıyla değiştirir"},
         {&RecordingsWindow::dKlasor, "dKlasor", u"Klasörden &al...",
          u"Bir okuyucunun ayet ya da sûre dosyalarından Kur'ân okunuşlarını alır"},
-        {&RecordingsWindow::dIptal, "dIptal", u"İp&tal", u"İçe aktarmayı durdurur"},
+        {&RecordingsWindow::dInternet, "dInternet", u"İnter&netten al…",
+         u"Bir okuyucunun ayet dosyalarını internetten indirip Kur'ân okunuşlarını yapar"},
         {&RecordingsWindow::dKapat, "dKapat", u"Ka&pat", u"Pencereyi kapatır"},
     };
     for (const ButtonLayout &layout : Buttons) {
@@ -152,7 +163,14 @@ void RecordingsWindow::BuildControls()
     connect(dSil, &QPushButton::clicked, this, &RecordingsWindow::dSilClick);
     connect(dDosya, &QPushButton::clicked, this, &RecordingsWindow::dDosyaClick);
     connect(dKlasor, &QPushButton::clicked, this, &RecordingsWindow::dKlasorClick);
-    connect(dIptal, &QPushButton::clicked, this, &RecordingsWindow::dIptalClick);
+    connect(dInternet, &QPushButton::clicked, this, &RecordingsWindow::dInternetClick);
+    Job = new BackgroundJob(this);
+    Job->setObjectName(QStringLiteral("jobArkaPlan"));
+    connect(Job, &BackgroundJob::Finished, this, &RecordingsWindow::JobEnded);
+    Progress = new JobPanel(this);
+    dIptal = Progress->CancelButton();
+    connect(Job, &BackgroundJob::Progressed, Progress, &JobPanel::Show);
+    connect(Progress, &JobPanel::CancelRequested, this, &RecordingsWindow::dIptalClick);
     connect(dKapat, &QPushButton::clicked, this, &QDialog::close);
 
     pbSeviye = new QProgressBar(this);
@@ -161,13 +179,6 @@ void RecordingsWindow::BuildControls()
     pbSeviye->setRange(0, 100);
     pbSeviye->setTextVisible(false);
     pbSeviye->setFixedHeight(14);
-    pbAktarma = new QProgressBar(this);
-    pbAktarma->setObjectName(QStringLiteral("pbAktarma"));
-    pbAktarma->setAccessibleName(QStringLiteral("İçe aktarma ilerlemesi"));
-    pbAktarma->setRange(0, 1);
-    pbAktarma->setValue(0);
-    pbAktarma->setTextVisible(false);
-    pbAktarma->setFormat(QStringLiteral("%v/%m dosya"));
     lDurum = new QLabel(this);
     lDurum->setObjectName(QStringLiteral("lDurum"));
     lDurum->setAccessibleName(QStringLiteral("Durum"));
@@ -191,14 +202,15 @@ void RecordingsWindow::BuildControls()
 
     auto *import = new QHBoxLayout;
     import->addWidget(dKlasor);
-    import->addWidget(pbAktarma, 1);
-    import->addWidget(dIptal);
+    import->addWidget(dInternet);
+    import->addStretch(1);
     import->addWidget(dKapat);
 
     auto *content = new QVBoxLayout;
     content->setContentsMargins(FrameWidth + 8, 8, FrameWidth + 8, FrameWidth + 8);
     content->addLayout(body, 1);
     content->addWidget(lDurum);
+    content->addWidget(Progress);
     content->addLayout(import);
 
     auto *window = new QVBoxLayout(this);
@@ -212,7 +224,8 @@ void RecordingsWindow::BuildControls()
     setTabOrder(dDinle, dSil);
     setTabOrder(dSil, dDosya);
     setTabOrder(dDosya, dKlasor);
-    setTabOrder(dKlasor, dIptal);
+    setTabOrder(dKlasor, dInternet);
+    setTabOrder(dInternet, dIptal);
     setTabOrder(dIptal, dKapat);
     tblSesler->setFocus();
 }
@@ -286,7 +299,7 @@ void RecordingsWindow::ShowCurrent()
 void RecordingsWindow::UpdateButtons()
 {
     const bool recording = Recording && Recording->IsRecording();
-    const bool importing = ImportThread != nullptr;
+    const bool importing = IsBusy();
     const RecitationLibrary::Source where = Library.SourceOf(CurrentName());
     dKaydet->setText(recording ? QStringLiteral("&Durdur") : QStringLiteral("&Kaydet"));
     dKaydet->setAccessibleName(recording ? QStringLiteral("Kaydı durdur") : QStringLiteral("Kaydet"));
@@ -295,7 +308,7 @@ void RecordingsWindow::UpdateButtons()
     dSil->setEnabled(!recording && !importing && where == RecitationLibrary::Source::Own);
     dDosya->setEnabled(!recording && !importing);
     dKlasor->setEnabled(!recording && !importing);
-    dIptal->setEnabled(importing);
+    dInternet->setEnabled(!recording && !importing);
     tblSesler->setEnabled(!recording);
     pbSeviye->setVisible(recording);
 }
@@ -306,12 +319,14 @@ void RecordingsWindow::dKaydetClick()
 {
     const QString name = CurrentName();
     if (Recording && Recording->IsRecording()) {
-        const bool written = Recording->Stop();
-        Tell(written ? QStringLiteral("%1.mp3 kaydedildi.").arg(name) : Recording->ErrorText());
+        auto take = std::make_shared<RecordedTake>(Recording->Stop());
         Recording.reset();
-        RefreshRow(tblSesler->currentRow());
-        UpdateButtons();
-        dKaydet->setFocus();
+        auto error = std::make_shared<QString>();
+        RunJob(QStringLiteral("Kayıt yazılıyor"), QStringLiteral("sn"),
+               [take, error](JobControl &control) { WriteTake(*take, control, *error); },
+               [this, name, error](bool) {
+                   ShowOutcome(error->isEmpty() ? QStringLiteral("%1.mp3 kaydedildi.").arg(name) : *error);
+               });
         return;
     }
     Player->Close();
@@ -359,102 +374,175 @@ void RecordingsWindow::dSilClick()
 
 void RecordingsWindow::dDosyaClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ses dosyası seçin"), QString(),
-                                                      QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus);;"
-                                                                     "Bütün dosyalar (*)"));
-    if (!file.isEmpty())
-        ReplaceWith(file);
+    auto *chooser = new QFileDialog(this, QStringLiteral("Ses dosyası seçin"), QString(),
+                                    QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus);;Bütün dosyalar (*)"));
+    chooser->setFileMode(QFileDialog::ExistingFile);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QFileDialog::fileSelected, this, &RecordingsWindow::ReplaceWith);
+    chooser->open();
 }
 
 void RecordingsWindow::ReplaceWith(const QString &audioFile)
 {
+    if (IsBusy())
+        return;
     const QString name = CurrentName();
+    const QString source = QFileInfo(audioFile).fileName();
     Player->Close();
-    QString error;
-    if (EncodeAsRecitation(audioFile, Library.OwnPath(name), error))
-        Tell(QStringLiteral("%1.mp3, %2 dosyasından yapıldı.").arg(name, QFileInfo(audioFile).fileName()));
-    else
-        Tell(QStringLiteral("%1 kullanılamadı: %2").arg(QFileInfo(audioFile).fileName(), error));
-    RefreshRow(tblSesler->currentRow());
-    UpdateButtons();
+    auto error = std::make_shared<QString>();
+    RunJob(QStringLiteral("Dönüştürülüyor"), QStringLiteral("sn"),
+           [audioFile, target = Library.OwnPath(name), error](JobControl &control) {
+               EncodeFileAsRecitation(audioFile, target, control, *error);
+           },
+           [this, name, source, error](bool cancelled) {
+               if (cancelled)
+                   ShowOutcome(QStringLiteral("Vazgeçildi; %1.mp3 olduğu gibi kaldı.").arg(name));
+               else if (error->isEmpty())
+                   ShowOutcome(QStringLiteral("%1.mp3, %2 dosyasından yapıldı.").arg(name, source));
+               else
+                   ShowOutcome(QStringLiteral("%1 kullanılamadı: %2").arg(source, *error));
+           });
 }
 
 void RecordingsWindow::dKlasorClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Okuyucunun dosyalarının klasörü"));
-    if (folder.isEmpty())
-        return;
+    auto *chooser = new QFileDialog(this, QStringLiteral("Okuyucunun dosyalarının klasörü"));
+    chooser->setFileMode(QFileDialog::Directory);
+    chooser->setOption(QFileDialog::ShowDirsOnly);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &folder) {
+        AskToReplaceOwn([this, folder](bool replace) { ImportFrom(folder, replace); });
+    });
+    chooser->open();
+}
+
+void RecordingsWindow::dInternetClick()
+{
+    auto *dialog = new DownloadDialog(ReciterChoices, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        ReciterChoices = dialog->Reciters();
+        AskToReplaceOwn([this, base = dialog->Chosen().Base](bool replace) { DownloadFrom(base, replace); });
+    });
+    dialog->open();
+}
+
+// Asked before an import or a download replaces the user's own recordings, without a loop of its own.
+void RecordingsWindow::AskToReplaceOwn(std::function<void(bool replace)> then)
+{
     QStringList own;
     for (const QuranPiece &piece : QuranPieces())
         if (Library.SourceOf(QLatin1String(piece.Name)) == RecitationLibrary::Source::Own)
             own << QLatin1String(piece.Name) + QStringLiteral(".mp3");
-    bool replace = false;
-    if (!own.isEmpty())
-        replace = QMessageBox::question(this, QStringLiteral("Sesler"),
-                                        QStringLiteral("Bu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1")
-                                            .arg(own.join(QStringLiteral(", "))))
-                  == QMessageBox::Yes;
-    ImportFrom(folder, replace);
+    if (own.isEmpty()) {
+        then(false);
+        return;
+    }
+    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Sesler"),
+                                     QStringLiteral("Bu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1")
+                                         .arg(own.join(QStringLiteral(", "))),
+                                     QMessageBox::Yes | QMessageBox::No, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [then](int answer) { then(answer == QMessageBox::Yes); });
+    question->open();
 }
 
 void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)
 {
-    if (ImportThread)
+    if (IsBusy())
         return;
     Player->Close();
-    Import = std::make_unique<VerseImport>(folder, Library);
-    Import->SetForce(replaceOwn);
-    Import->SetProgress([this](int done, int total, const QString &name) {
-        QMetaObject::invokeMethod(this, [this, done, total, name] { ImportProgress(done, total, name); },
-                                  Qt::QueuedConnection);
-    });
-    ImportThread = QThread::create([this] {
-        const ImportReport report = Import->Run();
-        QMetaObject::invokeMethod(this, [this, report] { ImportDone(report); }, Qt::QueuedConnection);
-    });
-    pbAktarma->setRange(0, 0);
-    pbAktarma->setTextVisible(true);
-    Tell(QStringLiteral("İçe aktarılıyor..."));
-    UpdateButtons();
-    dIptal->setFocus();
-    ImportThread->start();
+    auto report = std::make_shared<ImportReport>();
+    RunJob(QStringLiteral("İçe aktarılıyor"), QStringLiteral("dosya"),
+           [folder, library = Library, replaceOwn, report](JobControl &control) {
+               *report = ImportAsJob(folder, library, replaceOwn, control);
+           },
+           [this, report](bool) { ImportDone(*report); });
 }
 
-void RecordingsWindow::ImportProgress(int done, int total, const QString &name)
+void RecordingsWindow::DownloadFrom(const QUrl &base, bool replaceOwn)
 {
-    pbAktarma->setRange(0, std::max(total, 1));
-    pbAktarma->setValue(done);
-    Tell(QStringLiteral("İçe aktarılıyor: %1.mp3 (%2/%3 dosya)").arg(name).arg(done).arg(total));
+    if (IsBusy())
+        return;
+    Player->Close();
+    Download = new RecitationDownload(base, DownloadPlace, Library, this);
+    Download->SetForce(replaceOwn);
+    connect(Download, &RecitationDownload::Progressed, Progress, &JobPanel::Show);
+    connect(Download, &RecitationDownload::Finished, this, &RecordingsWindow::DownloadDone);
+    Progress->Begin(QStringLiteral("İndiriliyor"));
+    Tell(QStringLiteral("%1 adresinden indiriliyor.").arg(base.toDisplayString()));
+    UpdateButtons();
+    dIptal->setFocus();
+    Download->Start();
+}
+
+bool RecordingsWindow::IsBusy() const { return Job->IsRunning() || Download; }
+
+void RecordingsWindow::RunJob(const QString &stage, const QString &unit, BackgroundJob::Work work,
+                              std::function<void(bool cancelled)> done)
+{
+    JobDone = std::move(done);
+    FocusAfterJob = focusWidget();
+    Job->Start(stage, unit, std::move(work));
+    Progress->Begin(stage);
+    UpdateButtons();
+    dIptal->setFocus();
+}
+
+void RecordingsWindow::JobEnded(bool cancelled)
+{
+    Progress->End(!cancelled);
+    // Back where the user started the work from: Vazgeç is disabled now.
+    if (FocusAfterJob)
+        FocusAfterJob->setFocus();
+    std::exchange(JobDone, {})(cancelled);
 }
 
 void RecordingsWindow::ImportDone(const ImportReport &report)
 {
-    ImportThread->wait();
-    delete ImportThread;
-    ImportThread = nullptr;
-    pbAktarma->setTextVisible(false);
-    pbAktarma->setValue(report.Cancelled ? 0 : pbAktarma->maximum());
-
-    QStringList lines;
-    const QStringList made = report.Names(ImportOutcome::Kind::Made);
-    lines << QStringLiteral("%1 okunuş yapıldı%2").arg(made.size()).arg(made.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + made.join(QStringLiteral(", ")));
-    for (const ImportOutcome &outcome : report.Outcomes)
-        if (outcome.Result != ImportOutcome::Kind::Made)
-            lines << QStringLiteral("%1: %2").arg(outcome.Name, outcome.Reason);
-    if (report.Cancelled)
-        lines << QStringLiteral("İçe aktarma iptal edildi; yarım kalan okunuş yazılmadı.");
-    Tell(lines.join(u'\n'));
-    for (int row = 0; row < tblSesler->rowCount(); ++row)
-        RefreshRow(row);
-    UpdateButtons();
+    ShowOutcome(ImportSummary(report));
     dKlasor->setFocus();
     emit ImportFinished(report);
 }
 
+void RecordingsWindow::DownloadDone(const DownloadReport &report)
+{
+    std::exchange(Download, nullptr)->deleteLater();
+    Progress->End(report.Problem.isEmpty() && !report.Cancelled);
+    if (!report.Problem.isEmpty())
+        ShowOutcome(report.Problem + QStringLiteral(" Okunuşlara dokunulmadı; indirilen ayetler önbellekte kaldı, "
+                                                    "yeniden denediğinizde kalan dosyalar indirilir."));
+    else if (report.Cancelled && report.Import.Outcomes.isEmpty())
+        ShowOutcome(QStringLiteral("İndirme iptal edildi; okunuşlara dokunulmadı. İndirilen ayetler önbellekte kaldı, "
+                                   "yeniden denediğinizde kalan dosyalar indirilir."));
+    else
+        ShowOutcome(ImportSummary(report.Import));
+    dInternet->setFocus();
+    emit DownloadFinished(report);
+}
+
+void RecordingsWindow::ShowOutcome(const QString &summary)
+{
+    Tell(summary);
+    for (int row = 0; row < tblSesler->rowCount(); ++row)
+        RefreshRow(row);
+    UpdateButtons();
+    emit WorkFinished();
+}
+
 void RecordingsWindow::dIptalClick()
 {
-    if (Import)
-        Import->Cancel();
+    Job->Cancel();
+    if (Download)
+        Download->Cancel();
+}
+
+void RecordingsWindow::reject()
+{
+    if (IsBusy())
+        dIptalClick();
+    else
+        QDialog::reject();
 }
 
 void RecordingsWindow::closeEvent(QCloseEvent *event)
@@ -462,7 +550,6 @@ void RecordingsWindow::closeEvent(QCloseEvent *event)
     if (Recording)
         Recording->Cancel();
     Player->Close();
-    if (ImportThread)
-        Import->Cancel();
+    dIptalClick();
     QDialog::closeEvent(event);
 }

@@ -3,9 +3,14 @@
 #include "RecitationLibrary.h"
 #include "SampleSource.h"
 #include "VerseImport.h"
+#include "download/DownloadSettings.h"
+#include "download/RecitationDownload.h"
+#include "download/Reciters.h"
+#include "jobs/BackgroundJob.h"
 #include "walkthrough/TextMeanings.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -14,14 +19,15 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
+class JobPanel;
 class Recorder;
 class RecitationPlayer;
 class GradientButton;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
-// and the Qur'anic ones imported from a reciter's folder.
+// and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server.
+// Heavy work (encoding, importing, downloading) runs as a background job with its progress shown.
 class RecordingsWindow : public QDialog {
     Q_OBJECT
 
@@ -40,9 +46,18 @@ public:
     // replaceOwn: the user agreed that imported recitations replace own recordings.
     void ImportFrom(const QString &folder, bool replaceOwn);
     void ReplaceWith(const QString &audioFile);
+    void DownloadFrom(const QUrl &base, bool replaceOwn);
+    // Where downloads keep their verses; the user's cache folder unless set.
+    void SetDownloadSettings(const DownloadSettings &settings) { DownloadPlace = settings; }
+    bool IsBusy() const;
+    // Esc cancels the running work first; only then does it close the window.
+    void reject() override;
 
 signals:
     void ImportFinished(const ImportReport &report);
+    void DownloadFinished(const DownloadReport &report);
+    // Any background work ended and the window shows its outcome.
+    void WorkFinished();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -61,16 +76,25 @@ private:
     void dSilClick();
     void dDosyaClick();
     void dKlasorClick();
+    void dInternetClick();
     void dIptalClick();
-    void ImportProgress(int done, int total, const QString &name);
+    void AskToReplaceOwn(std::function<void(bool replace)> then);
+    void RunJob(const QString &stage, const QString &unit, BackgroundJob::Work work, std::function<void(bool cancelled)> done);
+    void JobEnded(bool cancelled);
     void ImportDone(const ImportReport &report);
+    void DownloadDone(const DownloadReport &report);
+    void ShowOutcome(const QString &summary);
 
     RecitationLibrary Library;
     SourceMaker MakeSource;
     std::unique_ptr<Recorder> Recording;
     RecitationPlayer *Player = nullptr;
-    std::unique_ptr<VerseImport> Import;
-    QThread *ImportThread = nullptr;
+    BackgroundJob *Job = nullptr;
+    std::function<void(bool cancelled)> JobDone;
+    QPointer<QWidget> FocusAfterJob;
+    RecitationDownload *Download = nullptr;
+    DownloadSettings DownloadPlace;
+    QList<Reciter> ReciterChoices;
 
     GradientButton *dBaslik = nullptr;
     QTableWidget *tblSesler = nullptr;
@@ -84,7 +108,8 @@ private:
     QPushButton *dDosya = nullptr;
     QProgressBar *pbSeviye = nullptr;
     QPushButton *dKlasor = nullptr;
-    QProgressBar *pbAktarma = nullptr;
+    QPushButton *dInternet = nullptr;
+    JobPanel *Progress = nullptr;
     QPushButton *dIptal = nullptr;
     QPushButton *dKapat = nullptr;
     QLabel *lDurum = nullptr;

@@ -1,7 +1,8 @@
 #include "VerseImport.h"
 
 #include "Mp3Writer.h"
-#include "PcmFile.h"
+#include "jobs/AudioJobs.h"
+#include "jobs/BackgroundJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,8 +29,6 @@ constexpr std::array<QuranPiece, 13> Pieces{{
 
 QString Digits(int number) { return QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')); }
 
-QString VerseFile(int sura, int verse) { return Digits(sura) + Digits(verse) + QStringLiteral(".mp3"); }
-
 QString SuraFile(int sura) { return Digits(sura) + QStringLiteral(".mp3"); }
 
 QString Ayah(const QuranPiece &piece)
@@ -40,9 +39,63 @@ QString Ayah(const QuranPiece &piece)
     return text;
 }
 
+constexpr std::size_t FadeSamples = Mp3Writer::SampleRate * 5 / 1000;
+
+// The verses meet without a gap; a few milliseconds of fade on each side of a join keep the step
+// between two verses' samples from sounding as a click. The fader sees a file's samples block by
+// block and holds back the last few, which it fades once the file has ended.
+class JoinFader {
+public:
+    JoinFader(bool fadeIn, bool fadeOut) : FadeIn(fadeIn), FadeOut(fadeOut) {}
+
+    // The samples that can be written now.
+    std::vector<qint16> Pass(const std::vector<qint16> &samples)
+    {
+        std::vector<qint16> ready = std::move(Held);
+        const std::size_t start = ready.size();
+        ready.insert(ready.end(), samples.begin(), samples.end());
+        for (std::size_t index = 0; FadeIn && index < samples.size() && Seen + index < FadeSamples; ++index)
+            ready[start + index] = static_cast<qint16>(ready[start + index] * double(Seen + index) / double(FadeSamples));
+        Seen += samples.size();
+        Held.clear();
+        if (FadeOut) {
+            const std::size_t keep = std::min(ready.size(), FadeSamples);
+            Held.assign(ready.end() - std::ptrdiff_t(keep), ready.end());
+            ready.resize(ready.size() - keep);
+        }
+        return ready;
+    }
+
+    // The held-back end of the file, faded out.
+    std::vector<qint16> Finish()
+    {
+        std::vector<qint16> tail = std::move(Held);
+        for (std::size_t index = 0; index < tail.size(); ++index)
+            tail[tail.size() - 1 - index] = static_cast<qint16>(tail[tail.size() - 1 - index] * double(index) / double(FadeSamples));
+        Held.clear();
+        return tail;
+    }
+
+private:
+    bool FadeIn;
+    bool FadeOut;
+    std::size_t Seen = 0; // samples of the file passed in so far
+    std::vector<qint16> Held;
+};
+
 } // namespace
 
 std::span<const QuranPiece> QuranPieces() { return Pieces; }
+
+QString VerseFile(int sura, int verse) { return Digits(sura) + Digits(verse) + QStringLiteral(".mp3"); }
+
+QStringList VerseFiles(const QuranPiece &piece)
+{
+    QStringList files;
+    for (int verse = piece.FirstVerse; verse <= piece.LastVerse; ++verse)
+        files << VerseFile(piece.Sura, verse);
+    return files;
+}
 
 QStringList ImportReport::Names(ImportOutcome::Kind kind) const
 {
@@ -163,19 +216,24 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     Mp3Writer writer(Library.OwnPath(name));
     if (!writer.Open())
         return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+    const auto write = [&writer](const std::vector<qint16> &samples) {
+        return samples.empty() || writer.Write(samples.data(), qint64(samples.size()));
+    };
     for (qsizetype index = 0; index < plan.Files.size(); ++index) {
         const QString &path = plan.Files[index];
+        MonoBlocks blocks;
         QString error;
-        std::vector<qint16> samples = DecodeToMono(path, Mp3Writer::SampleRate, &CancelRequested, error);
-        if (CancelRequested)
-            return {name, ImportOutcome::Kind::Failed, QStringLiteral("iptal edildi")};
-        if (!error.isEmpty())
+        if (!blocks.Open(path, Mp3Writer::SampleRate, error))
             return {name, ImportOutcome::Kind::Failed,
                     QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(path).fileName(), error)};
-        // The verses meet without a gap; a few milliseconds of fade on each side of a join keep
-        // the step between two verses' samples from sounding as a click.
-        FadeEdges(samples, index > 0, index + 1 < plan.Files.size());
-        if (!writer.Write(samples.data(), qint64(samples.size())))
+        JoinFader fader(index > 0, index + 1 < plan.Files.size());
+        while (!blocks.AtEnd()) {
+            if (CancelRequested)
+                return {name, ImportOutcome::Kind::Failed, QStringLiteral("iptal edildi")};
+            if (!write(fader.Pass(blocks.Next())))
+                return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+        }
+        if (!write(fader.Finish()))
             return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
         ++done;
         if (Report)
@@ -184,4 +242,17 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     if (!writer.Commit())
         return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
     return {name, ImportOutcome::Kind::Made, {}};
+}
+
+ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, bool force, JobControl &control)
+{
+    VerseImport import(sourceFolder, library);
+    import.SetForce(force);
+    import.SetProgress([&control](int done, int total, const QString &name) {
+        control.Report(name + QStringLiteral(".mp3"), done, total);
+    });
+    control.OnCancel([&import] { import.Cancel(); });
+    ImportReport report = import.Run();
+    control.OnCancel({});
+    return report;
 }

@@ -23,6 +23,10 @@ struct QuranPiece {
 // Âyetel-kürsî (2:255) and the Rabbenâ âtinâ (2:201).
 std::span<const QuranPiece> QuranPieces();
 
+// A reciter's file of one verse, SSSVVV.mp3, and those of a recitation's verses.
+QString VerseFile(int sura, int verse);
+QStringList VerseFiles(const QuranPiece &piece);
+
 struct ImportOutcome {
     enum class Kind { Made, Kept, Skipped, Failed }; // Kept: an own recording the user kept
     QString Name;
@@ -39,6 +43,8 @@ struct ImportReport {
     // cancelled, and the folder gave at least one recitation.
     bool Succeeded() const;
 };
+
+class JobControl;
 
 // Makes the Qur'anic recitations from a reciter's files in one folder, one file per verse named
 // SSSVVV.mp3 (sura and verse, three digits each) or one file per sura named SSS.mp3. Each
@@ -81,3 +87,6 @@ private:
     std::atomic<bool> CancelRequested{false};
     QStringList SourceNames;
 };
+
+// An import as a background job's work: progress by files, cancelled with the job.
+ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, bool force, JobControl &control);

@@ -58,7 +58,8 @@ private:
 
     static QString Usage()
     {
-        return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --recitations | --times [--city İL] "
+        return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --download-recitations ADRES [--force] | "
+               u"--recitations | --times [--city İL] "
                u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] [--date YYYY-AA-GG] | --help | --version]"_s;
     }
 
@@ -121,7 +122,7 @@ private slots:
         QTest::newRow("value for a plain option") << QStringList{u"--recitations=x"_s} << Stream::Err
                                                   << u"velor: '--recitations' sonrası beklenmeyen değer."_s << 2;
         QTest::newRow("qualifier alone") << QStringList{u"--force"_s} << Stream::Err
-                                         << u"velor: --force yalnızca --import-recitations ile verilir."_s << 2;
+                                         << u"velor: --force yalnızca --import-recitations, --download-recitations ile verilir."_s << 2;
         QTest::newRow("two commands") << QStringList{u"--recitations"_s, u"--version"_s} << Stream::Err
                                       << u"velor: --recitations ile --version birlikte verilemez."_s << 2;
         QTest::newRow("stray argument") << QStringList{u"kari"_s} << Stream::Err << u"velor: Beklenmeyen değer: kari"_s << 2;
@@ -145,6 +146,12 @@ private slots:
                                             << Stream::Err << u"Böyle bir gün yok: 2026-02-30"_s << 2;
         QTest::newRow("city without times") << QStringList{u"--city"_s, u"Ankara"_s} << Stream::Err
                                             << u"velor: --city yalnızca --times ile verilir."_s << 2;
+        QTest::newRow("download without an address") << QStringList{u"--download-recitations"_s} << Stream::Err
+                                                     << u"velor: '--download-recitations' sonrası değer eksik."_s << 2;
+        QTest::newRow("download from a folder") << QStringList{u"--download-recitations"_s, u"./kari"_s} << Stream::Err
+                                                << u"Adres, ayet dosyalarının (001001.mp3 …) bulunduğu bir http:// ya da "
+                                                   u"https:// klasörü olmalı: ./kari"_s
+                                                << 2;
         const QString noVerses = u"Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3): "_s;
         QTest::newRow("relative folder without verses")
             << QStringList{u"--import-recitations"_s, u"./empty"_s} << Stream::Err << noVerses + u"./empty"_s << 1;

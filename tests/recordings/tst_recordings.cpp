@@ -6,6 +6,7 @@
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
 #include "recordings/VerseImport.h"
+#include "recordings/jobs/BackgroundJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -318,8 +319,11 @@ void RecordingsTest::recorderTrimsSilence()
     microphone->Feed(Tone(2 * 48000, 48000, 2, 10000));
     microphone->Feed(std::vector<qint16>(72000 * 2));
     QCOMPARE(recorder.RecordedSeconds(), 4.5);
-    QVERIFY2(recorder.Stop(), qPrintable(recorder.ErrorText()));
+    const RecordedTake take = recorder.Stop();
     QVERIFY(!recorder.IsRecording());
+    JobControl control;
+    QString error;
+    QVERIFY2(WriteTake(take, control, error), qPrintable(error));
 
     const Mp3Facts facts = ReadFacts(path);
     QCOMPARE(facts.Rate, Rate);
@@ -339,8 +343,10 @@ void RecordingsTest::recorderRefusesSilentTake()
     Recorder recorder(std::move(source));
     QVERIFY(recorder.Start(path));
     microphone->Feed(std::vector<qint16>(2 * Rate));
-    QVERIFY(!recorder.Stop());
-    QVERIFY(!recorder.ErrorText().isEmpty());
+    JobControl control;
+    QString error;
+    QVERIFY(!WriteTake(recorder.Stop(), control, error));
+    QVERIFY(!error.isEmpty());
     QCOMPARE(Contents(path), QByteArray("x"));
     QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("tekbir.mp3")});
 

@@ -159,12 +159,15 @@ void RecordingsWindowTest::recordsWithTheButtons()
     QCOMPARE(level->value(), 50);
     Microphone->Feed(std::vector<qint16>(Rate));
 
-    // Space on the focused button stops the recording, as a click does.
+    // Space on the focused button stops the recording, as a click does; the take is written
+    // by a background job.
     record->setFocus();
+    QSignalSpy written(window.get(), &RecordingsWindow::WorkFinished);
     QTest::keyClick(record, Qt::Key_Space);
     QVERIFY(!window->ActiveRecorder());
     QCOMPARE(record->text(), u"&Kaydet"_s);
     QVERIFY(!level->isVisible());
+    QVERIFY(written.wait(60000));
     QCOMPARE(Cell(*window, u"semia"_s, 2), u"Kendi kaydınız"_s);
     // One second of voice, with the kept lead and tail.
     QCOMPARE(Cell(*window, u"semia"_s, 3), u"0:01"_s);
@@ -206,12 +209,12 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     QStringList order;
     QWidget *focus = Find<QTableWidget>(*window, u"tblSesler"_s);
     focus->setFocus();
-    for (int step = 0; step < 8; ++step) {
+    for (int step = 0; step < 9; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    // dSil and dDinle are disabled with nothing recorded, and dIptal without an import.
-    QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dKapat"_s,
+    // dSil and dDinle are disabled with nothing recorded, and dIptal while nothing runs.
+    QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dInternet"_s, u"dKapat"_s,
                                  u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s}));
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool operable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QProgressBar *>(control)
@@ -236,7 +239,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
         cycle << widget->objectName();
     while (!cycle.isEmpty() && cycle.first() != u"tblSesler")
         cycle.append(cycle.takeFirst());
-    QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dKapat"_s}));
+    QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dInternet"_s, u"dKapat"_s}));
 }
 
 void RecordingsWindowTest::screenshots()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Reciters.h"
+
+#include <QDialog>
+#include <QList>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "İnternetten al": the reciters whose verse files can be fetched, each with the address of its
+// folder, which the user may change, and "Başka bir adres…" for any server with the same layout
+// (a school's own, say). Accepted only with an http or https address; opened with open().
+class DownloadDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DownloadDialog(QList<Reciter> reciters, QWidget *parent = nullptr);
+
+    // The reciter chosen, with its address as the user left it.
+    Reciter Chosen() const;
+    // Every reciter, with the addresses as the user left them.
+    const QList<Reciter> &Reciters() const { return Choices; }
+
+    void accept() override;
+
+private:
+    void ShowChosen();
+    void KeepAddress(const QString &text);
+    void dBaskaClick();
+
+    QList<Reciter> Choices;
+    QListWidget *lstOkuyucu = nullptr;
+    QLineEdit *eAdres = nullptr;
+    QPushButton *dBaska = nullptr;
+    QLabel *lUyari = nullptr;
+    QPushButton *dIndir = nullptr;
+    QPushButton *dVazgec = nullptr;
+};

@@ -1,0 +1,67 @@
+#include "Reciters.h"
+
+#include <array>
+
+namespace {
+
+struct ReciterEntry {
+    const char *Folder; // the reciter's folder on the server
+    const char16_t *Name;
+};
+
+constexpr const char *PublicServer = "https://everyayah.com/data/";
+
+constexpr std::array<ReciterEntry, 5> Table{{
+    {"Alafasy_128kbps", u"Mişârî Râşid el-Afâsî"},
+    {"Husary_128kbps", u"Mahmûd Halîl el-Husarî"},
+    {"Minshawy_Murattal_128kbps", u"Muhammed Sıddîk el-Minşâvî (mürettel)"},
+    {"Abdul_Basit_Murattal_192kbps", u"Abdülbâsıt Abdüssamed (mürettel)"},
+    {"Muhammad_Ayyoub_128kbps", u"Muhammed Eyyûb"},
+}};
+
+QString SafeName(const QString &text)
+{
+    QString name;
+    for (const QChar character : text) {
+        const bool safe = (character.isLetterOrNumber() && character.unicode() < 128) || character == u'_'
+                          || character == u'-' || character == u'.';
+        name += safe ? character : QChar(u'_');
+    }
+    // No ".", "..", nor a hidden folder.
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name;
+}
+
+} // namespace
+
+QList<Reciter> StandardReciters()
+{
+    QList<Reciter> reciters;
+    for (const ReciterEntry &entry : Table)
+        reciters << Reciter{QString::fromUtf16(entry.Name),
+                            QUrl(QLatin1String(PublicServer) + QLatin1String(entry.Folder) + QLatin1Char('/'))};
+    return reciters;
+}
+
+bool IsVerseServer(const QUrl &base)
+{
+    return base.isValid() && (base.scheme() == u"https" || base.scheme() == u"http") && !base.host().isEmpty();
+}
+
+QUrl AsFolder(const QUrl &base)
+{
+    QUrl folder = base.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (!folder.path().endsWith(u'/'))
+        folder.setPath(folder.path() + QLatin1Char('/'));
+    return folder;
+}
+
+QString CacheFolderName(const QUrl &base)
+{
+    const QStringList segments = base.path().split(u'/', Qt::SkipEmptyParts);
+    QString name = segments.isEmpty() ? QString() : SafeName(segments.last());
+    if (name.isEmpty())
+        name = SafeName(base.host());
+    return name.isEmpty() ? QStringLiteral("sunucu") : name;
+}

@@ -1,0 +1,193 @@
+#include "VerseFetch.h"
+
+#include "Reciters.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+
+Q_LOGGING_CATEGORY(lcDownload, "velor.download")
+
+namespace {
+
+// Less room than this where a file could not be written: the disk is full.
+constexpr qint64 FullDiskMargin = 4 * 1024 * 1024;
+
+// The proxy the system's settings name for each request ($http_proxy and the like), for this
+// network access only.
+class SystemProxies : public QNetworkProxyFactory {
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override { return systemProxyForQuery(query); }
+};
+
+QString UserAgent() { return QStringLiteral("VELOR/%1 (namaz rehberi)").arg(QLatin1String(VELOR_VERSION)); }
+
+} // namespace
+
+DownloadSettings DownloadSettings::Standard()
+{
+    return {QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/verses")};
+}
+
+VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings, QObject *parent)
+    : QObject(parent), Base(AsFolder(base)), Folder(std::move(folder)), Queue(std::move(files)), Settings(settings),
+      Network(new QNetworkAccessManager(this)),
+      Control(QStringLiteral("İndiriliyor"), QStringLiteral("dosya"),
+              [this](const JobProgress &progress) { emit Progressed(progress); }),
+      Total(qint64(Queue.size()))
+{
+    Network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    Network->setProxyFactory(new SystemProxies);
+}
+
+VerseFetch::~VerseFetch()
+{
+    // Half-received files are dropped with their transfers; the replies go with the manager.
+    Control.Cancel();
+    Running.clear();
+}
+
+void VerseFetch::Start()
+{
+    if (!QDir().mkpath(Folder))
+        StopReason = QStringLiteral("Önbellek klasörü oluşturulamadı: %1.").arg(Folder);
+    StartMore();
+}
+
+void VerseFetch::Cancel()
+{
+    Control.Cancel();
+    Stop({});
+}
+
+void VerseFetch::StartMore()
+{
+    while (!Stopping() && int(Running.size()) < Settings.Parallel && !Queue.isEmpty()) {
+        const QString file = Queue.takeFirst();
+        QNetworkRequest request(Base.resolved(QUrl(file)));
+        request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
+        request.setTransferTimeout(Settings.TimeoutMilliseconds);
+        QNetworkReply *reply = Network->get(request);
+        Running.emplace(reply, Transfer{file, nullptr});
+        connect(reply, &QNetworkReply::readyRead, this, [this, reply] { Receive(reply); });
+        connect(reply, &QNetworkReply::finished, this, [this, reply] { Complete(reply); });
+    }
+    // Finished comes from the loop, never from within Cancel or Start, so that whoever called
+    // them is not torn down under its own feet.
+    if (Running.empty())
+        QMetaObject::invokeMethod(this, &VerseFetch::Finish, Qt::QueuedConnection);
+}
+
+void VerseFetch::Receive(QNetworkReply *reply)
+{
+    const auto found = Running.find(reply);
+    // Only the file itself is kept: not the page of an error or of a redirect.
+    if (found == Running.end() || Stopping()
+        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+        return;
+    if (!Keep(found->second, reply))
+        Stop(DiskProblem(found->second.File, found->second.Target->errorString()));
+}
+
+bool VerseFetch::Keep(Transfer &transfer, QNetworkReply *reply)
+{
+    if (!transfer.Target) {
+        transfer.Target = std::make_unique<QSaveFile>(QDir(Folder).filePath(transfer.File));
+        if (!transfer.Target->open(QIODevice::WriteOnly))
+            return false;
+    }
+    const QByteArray bytes = reply->readAll();
+    transfer.Received += bytes.size();
+    return transfer.Target->write(bytes) == bytes.size();
+}
+
+void VerseFetch::Complete(QNetworkReply *reply)
+{
+    auto node = Running.extract(reply);
+    reply->deleteLater();
+    if (node.empty())
+        return;
+    Transfer &transfer = node.mapped();
+    if (!Stopping())
+        Judge(transfer, reply);
+    // A transfer that did not end in its file cancels the temporary one.
+    if (transfer.Target)
+        transfer.Target->cancelWriting();
+    transfer.Target.reset();
+    StartMore();
+}
+
+void VerseFetch::Judge(Transfer &transfer, QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString &file = transfer.File;
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
+        if (!Keep(transfer, reply) || !transfer.Target->commit()) {
+            Stop(DiskProblem(file, transfer.Target->errorString()));
+            return;
+        }
+        transfer.Target.reset();
+        // A write cut short by a full disk can go unreported; the size on disk tells.
+        const QString path = QDir(Folder).filePath(file);
+        if (QFileInfo(path).size() != transfer.Received) {
+            QFile::remove(path);
+            Stop(DiskProblem(file, QStringLiteral("%1 of %2 bytes written").arg(QFileInfo(path).size()).arg(transfer.Received)));
+            return;
+        }
+        Control.Report(file, ++Done, Total);
+        return;
+    }
+    qCWarning(lcDownload) << reply->url().toString() << status << reply->errorString();
+    if (status == 404 || status == 410) {
+        Absent.insert(file, QStringLiteral("%1 sunucuda yok (HTTP %2).").arg(file).arg(status));
+        Control.Report(file, ++Done, Total);
+    } else if (status >= 300) {
+        Stop(QStringLiteral("Sunucu hata verdi (HTTP %1); %2 alınamadı.").arg(status).arg(file));
+    } else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+        Stop(QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi; %2 alınamadı.")
+                 .arg((Settings.TimeoutMilliseconds + 999) / 1000)
+                 .arg(file));
+    } else if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+        Stop(QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (%1).").arg(Base.host()));
+    } else {
+        Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()));
+    }
+}
+
+QString VerseFetch::DiskProblem(const QString &file, const QString &detail) const
+{
+    qCWarning(lcDownload) << "writing" << file << "in" << Folder << "failed:" << detail;
+    const QStorageInfo storage(Folder);
+    if (storage.isValid() && storage.bytesAvailable() < FullDiskMargin)
+        return QStringLiteral("Diskte yer kalmadı; %1 kaydedilemedi.").arg(file);
+    return QStringLiteral("%1, önbellek klasörüne (%2) yazılamadı.").arg(file, Folder);
+}
+
+void VerseFetch::Stop(const QString &reason)
+{
+    if (StopReason.isEmpty())
+        StopReason = reason;
+    Queue.clear();
+    // Aborting a reply finishes it at once, which takes it out of Running; one that failed
+    // already finishes by itself.
+    QList<QNetworkReply *> replies;
+    for (const auto &[reply, transfer] : Running)
+        replies << reply;
+    for (QNetworkReply *reply : replies)
+        if (reply->error() == QNetworkReply::NoError)
+            reply->abort();
+}
+
+void VerseFetch::Finish()
+{
+    if (Ended)
+        return;
+    Ended = true;
+    emit Finished();
+}

@@ -1,0 +1,339 @@
+#include "LocalHttpServer.h"
+#include "ToneFiles.h"
+#include "recordings/RecitationLibrary.h"
+#include "recordings/VerseImport.h"
+#include "recordings/download/DownloadCommand.h"
+#include "recordings/download/RecitationDownload.h"
+#include "recordings/download/Reciters.h"
+#include "recordings/jobs/AudioJobs.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(LocalHttpServer::Answer)
+
+namespace {
+
+constexpr int Rate = 44100;
+constexpr int VerseCount = 57;
+
+// Every verse file the 13 recitations need, each a short tone.
+void MakeServedVerses(const QString &folder)
+{
+    QDir().mkpath(folder);
+    for (const QuranPiece &piece : QuranPieces())
+        for (const QString &file : VerseFiles(piece))
+            WriteToneMp3(folder + u'/' + file, Rate, 1, Rate / 4);
+}
+
+QStringList FilesIn(const QString &folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+
+// A cache folder holds whole verse files and nothing else: no temporary file, nothing that is not audio.
+QString CacheFault(const QString &folder)
+{
+    for (const QString &file : FilesIn(folder)) {
+        if (!file.endsWith(u".mp3") || file.size() != 10)
+            return u"stray file "_s + file;
+        if (!DecodesAsAudio(QDir(folder).filePath(file)))
+            return u"not audio: "_s + file;
+    }
+    return {};
+}
+
+// The verse files a server was asked for, each once, whatever redirects or retries there were.
+QSet<QString> AskedFiles(const QStringList &requests)
+{
+    QSet<QString> files;
+    for (const QString &path : requests)
+        if (path.startsWith(u"/data/"))
+            files << path.mid(6);
+    return files;
+}
+
+} // namespace
+
+class DownloadTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cacheFolderStaysInside_data();
+    void cacheFolderStaysInside();
+    void makesWhatTheServerGives_data();
+    void makesWhatTheServerGives();
+    void troubleLeavesRecitationsAlone_data();
+    void troubleLeavesRecitationsAlone();
+    void cancelThenResumeFromCache();
+    void secondRunFetchesNothing();
+    void commandLine();
+
+private:
+    DownloadReport Run(const QUrl &base, bool force = false, int cancelAfter = -1);
+
+    QString Served;
+    QString Cache;
+    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<RecitationLibrary> Library;
+    std::unique_ptr<LocalHttpServer> Server;
+    QTemporaryDir Verses;
+    DownloadSettings Settings;
+};
+
+void DownloadTest::initTestCase()
+{
+    // Only the local server is ever asked, never through a proxy of the machine.
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("all_proxy");
+    Served = Verses.filePath(u"served"_s);
+    MakeServedVerses(Served);
+}
+
+void DownloadTest::init()
+{
+    Root = std::make_unique<QTemporaryDir>();
+    Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
+    Server = std::make_unique<LocalHttpServer>(Served);
+    QVERIFY(Server->Listen());
+    Settings = DownloadSettings{Root->filePath(u"cache"_s)};
+    Cache = QDir(Settings.CacheRoot).filePath(CacheFolderName(Server->Url(u"/data/"_s)));
+}
+
+DownloadReport DownloadTest::Run(const QUrl &base, bool force, int cancelAfter)
+{
+    RecitationDownload download(base, Settings, *Library);
+    download.SetForce(force);
+    QObject::connect(&download, &RecitationDownload::Progressed, &download, [&](const JobProgress &progress) {
+        if (progress.Done == cancelAfter && progress.Stage == u"İndiriliyor")
+            download.Cancel();
+    });
+    QSignalSpy finished(&download, &RecitationDownload::Finished);
+    download.Start();
+    // The timeout only bounds a failure; the download signals its end.
+    if (!finished.wait(120000))
+        return {u"no end"_s, false, {}};
+    return finished.first().first().value<DownloadReport>();
+}
+
+void DownloadTest::cacheFolderStaysInside_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("reciter") << u"https://everyayah.com/data/Alafasy_128kbps/"_s << u"Alafasy_128kbps"_s;
+    QTest::newRow("no slash") << u"https://everyayah.com/data/Husary_128kbps"_s << u"Husary_128kbps"_s;
+    QTest::newRow("parent") << u"http://okul.local/ses/../"_s << u"okul.local"_s;
+    QTest::newRow("encoded parent") << u"http://okul.local/%2e%2e/"_s << u"okul.local"_s;
+    QTest::newRow("encoded slash") << u"http://okul.local/a%2F..%2F..%2Fb/"_s << u"b"_s;
+    QTest::newRow("hidden") << u"http://okul.local/.config/"_s << u"config"_s;
+    QTest::newRow("spaces") << u"http://okul.local/Hafız Ali/"_s << u"Haf_z_Ali"_s;
+    QTest::newRow("root only") << u"http://127.0.0.1:8080/"_s << u"127.0.0.1"_s;
+}
+
+void DownloadTest::cacheFolderStaysInside()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, folder);
+    const QString name = CacheFolderName(QUrl(address));
+    QCOMPARE(name, folder);
+    const QString root = Root->filePath(u"cache"_s);
+    QCOMPARE(QFileInfo(QDir(root).filePath(name)).absolutePath(), QFileInfo(root).absoluteFilePath());
+}
+
+void DownloadTest::makesWhatTheServerGives_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("oddFile");
+    QTest::addColumn<LocalHttpServer::Answer>("oddAnswer");
+    QTest::addColumn<QString>("skipped");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("full set") << u"/data/"_s << QString() << LocalHttpServer::Answer::File << QString() << QString();
+    QTest::newRow("redirect") << u"/moved/"_s << QString() << LocalHttpServer::Answer::File << QString() << QString();
+    QTest::newRow("one verse missing") << u"/data/"_s << u"113002.mp3"_s << LocalHttpServer::Answer::NotFound << u"S9"_s
+                                       << u"113002.mp3 sunucuda yok (HTTP 404)."_s;
+    QTest::newRow("page instead of a verse") << u"/data/"_s << u"112003.mp3"_s << LocalHttpServer::Answer::Page << u"S8"_s
+                                             << u"112003.mp3 bir ses dosyası değil; sunucu başka bir şey gönderdi."_s;
+}
+
+void DownloadTest::makesWhatTheServerGives()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, oddFile);
+    QFETCH(LocalHttpServer::Answer, oddAnswer);
+    QFETCH(QString, skipped);
+    QFETCH(QString, reason);
+    if (!oddFile.isEmpty())
+        Server->SetAnswer(oddFile, oddAnswer);
+    Cache = QDir(Settings.CacheRoot).filePath(CacheFolderName(Server->Url(base)));
+
+    const DownloadReport report = Run(Server->Url(base));
+    QVERIFY2(report.Problem.isEmpty(), qPrintable(report.Problem));
+    QVERIFY(!report.Cancelled);
+    const QStringList made = report.Import.Names(ImportOutcome::Kind::Made);
+    QCOMPARE(made.size(), skipped.isEmpty() ? 13 : 12);
+    QCOMPARE(report.Complete(), skipped.isEmpty());
+    for (const QString &name : made)
+        QVERIFY2(Library->SourceOf(name) == RecitationLibrary::Source::Own, qPrintable(name));
+    if (!skipped.isEmpty()) {
+        QCOMPARE(report.Import.Names(ImportOutcome::Kind::Skipped), QStringList{skipped});
+        for (const ImportOutcome &outcome : report.Import.Outcomes)
+            if (outcome.Name == skipped)
+                QCOMPARE(outcome.Reason, reason);
+        QVERIFY(!QFileInfo::exists(Library->OwnPath(skipped)));
+    }
+    // Every verse asked for, by a program that names itself.
+    QCOMPARE(AskedFiles(Server->Requests()).size(), VerseCount);
+    for (const QString &agent : Server->UserAgents())
+        QVERIFY2(agent.startsWith(u"VELOR/") && agent.endsWith(u" (namaz rehberi)"), qPrintable(agent));
+    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    QCOMPARE(FilesIn(Cache).size(), oddFile.isEmpty() ? VerseCount : VerseCount - 1);
+}
+
+void DownloadTest::troubleLeavesRecitationsAlone_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("server error") << u"500"_s << u"Sunucu hata verdi (HTTP 500); 107004.mp3 alınamadı."_s;
+    QTest::newRow("server silent") << u"silent"_s << u"Sunucu 1 saniye içinde yanıt vermedi; "_s;
+    QTest::newRow("no server") << u"closed"_s << u"İnternete bağlanılamadı; 127.0.0.1 adresine ulaşılamıyor."_s;
+    QTest::newRow("cache not writable") << u"disk"_s << u".mp3, önbellek klasörüne ("_s;
+}
+
+void DownloadTest::troubleLeavesRecitationsAlone()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, sentence);
+    QUrl base = Server->Url(u"/data/"_s);
+    if (trouble == u"500") {
+        Server->SetAnswer(u"107004.mp3"_s, LocalHttpServer::Answer::ServerError);
+    } else if (trouble == u"silent") {
+        // A short timeout against a server that never answers.
+        Server->SetAnswerForAll(LocalHttpServer::Answer::Silence);
+        Settings.TimeoutMilliseconds = 200;
+    } else if (trouble == u"closed") {
+        Server.reset();
+    }
+    // An own recording from before stays as it was.
+    QVERIFY(QDir().mkpath(Library->OwnFolder()));
+    WriteToneMp3(Library->OwnPath(u"S1"_s), Rate, 1, Rate);
+    const QByteArray before = [&] {
+        QFile file(Library->OwnPath(u"S1"_s));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // A file size limit makes the cache's writes fail as a full disk would, also for root.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (trouble == u"disk") {
+        rlimit small = saved;
+        small.rlim_cur = 512;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    const DownloadReport report = Run(base, true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY2(report.Problem.contains(sentence), qPrintable(report.Problem));
+    QVERIFY(!report.Complete());
+    QVERIFY(report.Import.Outcomes.isEmpty());
+    QCOMPARE(FilesIn(Library->OwnFolder()), QStringList{u"S1.mp3"_s});
+    QFile kept(Library->OwnPath(u"S1"_s));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), before);
+    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    if (trouble == u"silent") {
+        // Three requests at most at a time: the first to time out stops the rest.
+        QCOMPARE(Server->Requests().size(), 3);
+        QVERIFY(FilesIn(Cache).isEmpty());
+    }
+}
+
+void DownloadTest::cancelThenResumeFromCache()
+{
+    const DownloadReport cancelled = Run(Server->Url(u"/data/"_s), false, 10);
+    QVERIFY(cancelled.Cancelled);
+    QVERIFY(cancelled.Problem.isEmpty());
+    QVERIFY(!cancelled.Complete());
+    QVERIFY(FilesIn(Library->OwnFolder()).isEmpty());
+    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    const qsizetype cached = FilesIn(Cache).size();
+    QVERIFY2(cached >= 10 && cached < VerseCount, qPrintable(QString::number(cached)));
+
+    const QStringList cachedFiles = FilesIn(Cache);
+    const qsizetype askedBefore = Server->Requests().size();
+    const DownloadReport resumed = Run(Server->Url(u"/data/"_s));
+    QVERIFY2(resumed.Complete(), qPrintable(resumed.Problem));
+    QCOMPARE(resumed.Import.Names(ImportOutcome::Kind::Made).size(), 13);
+    // Only what the cache lacked was asked for again.
+    const QSet<QString> askedAgain = AskedFiles(Server->Requests().mid(askedBefore));
+    QCOMPARE(askedAgain.size(), VerseCount - cached);
+    for (const QString &file : cachedFiles)
+        QVERIFY2(!askedAgain.contains(file), qPrintable(file));
+}
+
+void DownloadTest::secondRunFetchesNothing()
+{
+    QVERIFY(Run(Server->Url(u"/data/"_s)).Complete());
+    const qsizetype asked = Server->Requests().size();
+
+    // The recitations are now the user's own: kept unless replacing them was agreed to.
+    const DownloadReport again = Run(Server->Url(u"/data/"_s));
+    QVERIFY(again.Complete());
+    QCOMPARE(again.Import.Names(ImportOutcome::Kind::Kept).size(), 13);
+    const DownloadReport forced = Run(Server->Url(u"/data/"_s), true);
+    QCOMPARE(forced.Import.Names(ImportOutcome::Kind::Made).size(), 13);
+    QCOMPARE(Server->Requests().size(), asked);
+}
+
+void DownloadTest::commandLine()
+{
+    const auto run = [&](const QString &address, bool force, QString &text) {
+        QTextStream out(&text);
+        QTextStream err(&text);
+        return RunDownloadCommand(address, force, *Library, Settings, out, err);
+    };
+    for (const QString &wrong : {QString(), u"ftp://127.0.0.1/data/"_s, u"data"_s}) {
+        QString told;
+        QCOMPARE(run(wrong, false, told), 2);
+        QCOMPARE(told, u"Adres, ayet dosyalarının (001001.mp3 …) bulunduğu bir http:// ya da https:// klasörü olmalı: "_s
+                           + wrong + u'\n');
+    }
+    QVERIFY(Server->Requests().isEmpty());
+
+    Server->SetAnswer(u"113002.mp3"_s, LocalHttpServer::Answer::NotFound);
+    QString partly;
+    QCOMPARE(run(Server->Url(u"/data/"_s).toString(), false, partly), 1);
+    QVERIFY2(partly.contains(u"İndiriliyor: 57/57 dosya"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Okunuşlar yapılıyor: 52/52 dosya"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Atlandı:\n  S9.mp3: 113002.mp3 sunucuda yok (HTTP 404).\n"_s), qPrintable(partly));
+
+    Server->SetAnswer(u"113002.mp3"_s, LocalHttpServer::Answer::File);
+    QString whole;
+    QCOMPARE(run(Server->Url(u"/data/"_s).toString(), true, whole), 0);
+    QVERIFY2(whole.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s) && !whole.contains(u"Atlandı"_s), qPrintable(whole));
+    QString kept;
+    QCOMPARE(run(Server->Url(u"/data/"_s).toString(), false, kept), 0);
+    QVERIFY2(kept.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(kept));
+
+    Server.reset();
+    QString offline;
+    QCOMPARE(run(u"http://127.0.0.1:9/elsewhere/"_s, false, offline), 1);
+    QVERIFY2(offline.contains(u"İnternete bağlanılamadı"_s), qPrintable(offline));
+}
+
+QTEST_GUILESS_MAIN(DownloadTest)
+#include "tst_download.moc"

@@ -1,0 +1,249 @@
+#include "AccessibilityAudit.h"
+#include "LocalHttpServer.h"
+#include "TabCycle.h"
+#include "ToneFiles.h"
+#include "recordings/RecordingsWindow.h"
+#include "recordings/VerseImport.h"
+#include "recordings/download/DownloadDialog.h"
+#include "recordings/download/RecitationDownload.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Rate = 44100;
+
+template <typename Control> Control *Find(QWidget &window, const QString &name)
+{
+    return window.findChild<Control *>(name);
+}
+
+QString Where(RecordingsWindow &window, const QString &name)
+{
+    auto *table = Find<QTableWidget>(window, u"tblSesler"_s);
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->item(row, 1)->text() == name + u".mp3"_s)
+            return table->item(row, 2)->text();
+    return {};
+}
+
+} // namespace
+
+class DownloadWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void dialogOffersRecitersAndOtherAddresses();
+    void oneClickFromTheWindow();
+    void ownRecordingsKeptUnlessAgreed_data();
+    void ownRecordingsKeptUnlessAgreed();
+    void screenshots();
+
+private:
+    std::unique_ptr<RecordingsWindow> MakeWindow();
+    DownloadDialog *OpenDialog(RecordingsWindow &window);
+
+    QTemporaryDir Verses;
+    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<RecitationLibrary> Library;
+    std::unique_ptr<LocalHttpServer> Server;
+};
+
+void DownloadWindowTest::initTestCase()
+{
+    qunsetenv("http_proxy");
+    qunsetenv("HTTP_PROXY");
+    qunsetenv("all_proxy");
+    for (const QuranPiece &piece : QuranPieces())
+        for (const QString &file : VerseFiles(piece))
+            QVERIFY(WriteToneMp3(Verses.filePath(file), Rate, 1, Rate / 4));
+}
+
+void DownloadWindowTest::init()
+{
+    Root = std::make_unique<QTemporaryDir>();
+    Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
+    Server = std::make_unique<LocalHttpServer>(Verses.path());
+    QVERIFY(Server->Listen());
+}
+
+std::unique_ptr<RecordingsWindow> DownloadWindowTest::MakeWindow()
+{
+    auto window = std::make_unique<RecordingsWindow>(*Library);
+    window->SetDownloadSettings(DownloadSettings{Root->filePath(u"cache"_s)});
+    return window;
+}
+
+DownloadDialog *DownloadWindowTest::OpenDialog(RecordingsWindow &window)
+{
+    QTest::mouseClick(Find<QPushButton>(window, u"dInternet"_s), Qt::LeftButton);
+    auto *dialog = window.findChild<DownloadDialog *>();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+void DownloadWindowTest::dialogOffersRecitersAndOtherAddresses()
+{
+    DownloadDialog dialog(StandardReciters());
+    dialog.show();
+    auto *list = Find<QListWidget>(dialog, u"lstOkuyucu"_s);
+    auto *address = Find<QLineEdit>(dialog, u"eAdres"_s);
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(list->item(0)->text(), u"Mişârî Râşid el-Afâsî"_s);
+    QCOMPARE(list->item(1)->text(), u"Mahmûd Halîl el-Husarî"_s);
+    QCOMPARE(address->text(), u"https://everyayah.com/data/Alafasy_128kbps/"_s);
+    list->setCurrentRow(3);
+    QCOMPARE(address->text(), u"https://everyayah.com/data/Abdul_Basit_Murattal_192kbps/"_s);
+
+    // A reciter's address can be changed, say to a school's copy.
+    address->clear();
+    QTest::keyClicks(address, u"http://okul.local/ses/Abdul_Basit/"_s);
+    QCOMPARE(dialog.Reciters()[3].Base, QUrl(u"http://okul.local/ses/Abdul_Basit/"_s));
+    QCOMPARE(dialog.Chosen().Name, u"Abdülbâsıt Abdüssamed (mürettel)"_s);
+
+    QTest::mouseClick(Find<QPushButton>(dialog, u"dBaska"_s), Qt::LeftButton);
+    QCOMPARE(list->count(), 6);
+    QCOMPARE(address->text(), QString());
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    for (const QString &wrong : {u""_s, u"ftp://okul.local/ses/"_s, u"file:///etc/"_s}) {
+        address->setText(wrong);
+        QTest::mouseClick(Find<QPushButton>(dialog, u"dIndir"_s), Qt::LeftButton);
+        QVERIFY2(accepted.isEmpty(), qPrintable(wrong));
+        QVERIFY(!Find<QLabel>(dialog, u"lUyari"_s)->text().isEmpty());
+    }
+    address->clear();
+    QTest::keyClicks(address, u"okul.local/ses/hafiz"_s);
+    QTest::mouseClick(Find<QPushButton>(dialog, u"dIndir"_s), Qt::LeftButton);
+    QCOMPARE(accepted.size(), 1);
+    QCOMPARE(dialog.Chosen().Base, QUrl(u"http://okul.local/ses/hafiz"_s));
+
+    QVERIFY2(AccessibilityAudit::Problems(&dialog).isEmpty(), qPrintable(AccessibilityAudit::Problems(&dialog).join(u'\n')));
+    QStringList cycle;
+    for (QWidget *widget : TabCycle::Order(&dialog))
+        cycle << widget->objectName();
+    while (!cycle.isEmpty() && cycle.first() != u"lstOkuyucu")
+        cycle.append(cycle.takeFirst());
+    QCOMPARE(cycle, (QStringList{u"lstOkuyucu"_s, u"eAdres"_s, u"dBaska"_s, u"dIndir"_s, u"dVazgec"_s}));
+}
+
+void DownloadWindowTest::oneClickFromTheWindow()
+{
+    const auto window = MakeWindow();
+    window->show();
+    DownloadDialog *dialog = OpenDialog(*window);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    Find<QLineEdit>(*dialog, u"eAdres"_s)->setText(Server->Url(u"/data/"_s).toString());
+    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QTest::mouseClick(Find<QPushButton>(*dialog, u"dIndir"_s), Qt::LeftButton);
+    // Nothing of the user's to replace: it starts at once.
+    QVERIFY(window->IsBusy());
+    QVERIFY(Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
+    QVERIFY(!Find<QPushButton>(*window, u"dInternet"_s)->isEnabled());
+    QVERIFY(!Find<QPushButton>(*window, u"dKlasor"_s)->isEnabled());
+    QVERIFY(done.wait(120000));
+
+    const auto report = done.first().first().value<DownloadReport>();
+    QVERIFY2(report.Complete(), qPrintable(report.Problem));
+    QCOMPARE(Where(*window, u"s0fatiha"_s), u"Kendi kaydınız"_s);
+    QCOMPARE(Where(*window, u"akursi"_s), u"Kendi kaydınız"_s);
+    const QString summary = Find<QLabel>(*window, u"lDurum"_s)->text();
+    QVERIFY2(summary.startsWith(u"13 okunuş yapıldı: s0fatiha, S1"_s), qPrintable(summary));
+    auto *bar = Find<QProgressBar>(*window, u"pbAktarma"_s);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(!Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
+    QVERIFY(Find<QPushButton>(*window, u"dInternet"_s)->isEnabled());
+}
+
+void DownloadWindowTest::ownRecordingsKeptUnlessAgreed_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QString>("fatiha");
+    QTest::newRow("kept") << QMessageBox::No << u"own"_s;
+    QTest::newRow("replaced") << QMessageBox::Yes << QString();
+}
+
+void DownloadWindowTest::ownRecordingsKeptUnlessAgreed()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QString, fatiha);
+    QDir().mkpath(Library->OwnFolder());
+    QFile own(Library->OwnPath(u"s0fatiha"_s));
+    QVERIFY(own.open(QIODevice::WriteOnly));
+    own.write("own");
+    own.close();
+
+    const auto window = MakeWindow();
+    window->show();
+    DownloadDialog *dialog = OpenDialog(*window);
+    QVERIFY(dialog);
+    Find<QLineEdit>(*dialog, u"eAdres"_s)->setText(Server->Url(u"/data/"_s).toString());
+    QTest::mouseClick(Find<QPushButton>(*dialog, u"dIndir"_s), Qt::LeftButton);
+    // The same question as the import's, asked without a loop of its own; nothing runs before the answer.
+    QMessageBox *question = nullptr;
+    for (QMessageBox *box : window->findChildren<QMessageBox *>())
+        if (box->isVisible())
+            question = box;
+    QVERIFY(question);
+    QVERIFY(question->text().contains(u"s0fatiha.mp3"_s));
+    QVERIFY(!window->IsBusy());
+    QVERIFY(Server->Requests().isEmpty());
+    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QTest::mouseClick(question->button(answer), Qt::LeftButton);
+    QVERIFY(done.wait(120000));
+
+    const auto report = done.first().first().value<DownloadReport>();
+    QVERIFY(report.Complete());
+    QFile after(Library->OwnPath(u"s0fatiha"_s));
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    if (fatiha == u"own") {
+        QCOMPARE(after.readAll(), QByteArray("own"));
+        QCOMPARE(report.Import.Names(ImportOutcome::Kind::Kept), QStringList{u"s0fatiha"_s});
+    } else {
+        QVERIFY(after.readAll() != QByteArray("own"));
+        QCOMPARE(report.Import.Names(ImportOutcome::Kind::Made).size(), 13);
+    }
+}
+
+void DownloadWindowTest::screenshots()
+{
+    const QString folder = qEnvironmentVariable("VELOR_SHOT_DIR");
+    if (folder.isEmpty())
+        QSKIP("VELOR_SHOT_DIR names the folder for the screenshots");
+    const auto window = MakeWindow();
+    window->show();
+    DownloadDialog *dialog = OpenDialog(*window);
+    QVERIFY(dialog);
+    QVERIFY(dialog->grab().save(folder + u"/download-dialog.png"_s));
+
+    // Mid-way: the server answers a few verses and then keeps silent.
+    Server->SetAnswerForAll(LocalHttpServer::Answer::Silence);
+    for (const char *file : {"001001.mp3", "001002.mp3", "001003.mp3", "001004.mp3", "001005.mp3"})
+        Server->SetAnswer(QLatin1String(file), LocalHttpServer::Answer::File);
+    Find<QLineEdit>(*dialog, u"eAdres"_s)->setText(Server->Url(u"/data/"_s).toString());
+    QSignalSpy progressed(window->findChild<QProgressBar *>(u"pbAktarma"_s), &QProgressBar::valueChanged);
+    QTest::mouseClick(Find<QPushButton>(*dialog, u"dIndir"_s), Qt::LeftButton);
+    while (progressed.size() < 5)
+        QVERIFY(progressed.wait(60000));
+    QVERIFY(window->grab().save(folder + u"/recordings-downloading.png"_s));
+    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    QVERIFY(done.wait(60000));
+    QVERIFY(window->grab().save(folder + u"/recordings-download-cancelled.png"_s));
+}
+
+QTEST_MAIN(DownloadWindowTest)
+#include "tst_downloadwindow.moc"

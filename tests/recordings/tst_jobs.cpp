@@ -1,0 +1,229 @@
+#include "FedSource.h"
+#include "ToneFiles.h"
+#include "recordings/Recorder.h"
+#include "recordings/RecordingsWindow.h"
+#include "recordings/jobs/BackgroundJob.h"
+#include "recordings/jobs/JobPanel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int Rate = 44100;
+// Long enough for hundreds of blocks of work.
+constexpr int LongSeconds = 120;
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class JobsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void remainingSeconds_data();
+    void remainingSeconds();
+    void remainingText_data();
+    void remainingText();
+    void controlPassesOnFewReports();
+    void cancelReachesTheWorkHook();
+    void heavyWorkRunsOffTheWindowThread_data();
+    void heavyWorkRunsOffTheWindowThread();
+
+private:
+    QTemporaryDir Shared;
+    QString LongFile;
+};
+
+void JobsTest::initTestCase()
+{
+    LongFile = Shared.filePath(u"uzun.mp3"_s);
+    QVERIFY(WriteToneMp3(LongFile, Rate, 2, qint64(LongSeconds) * Rate));
+}
+
+void JobsTest::remainingSeconds_data()
+{
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<int>("remaining");
+    QTest::newRow("too early to tell") << qint64(1500) << qint64(5) << qint64(10) << -1;
+    QTest::newRow("nothing done") << qint64(4000) << qint64(0) << qint64(10) << -1;
+    QTest::newRow("end unknown") << qint64(4000) << qint64(4) << qint64(0) << -1;
+    QTest::newRow("by the pace") << qint64(4000) << qint64(4) << qint64(10) << 6;
+    QTest::newRow("rounded up") << qint64(3000) << qint64(2) << qint64(3) << 2;
+    QTest::newRow("at the end") << qint64(4000) << qint64(10) << qint64(10) << 0;
+    QTest::newRow("past the end") << qint64(4000) << qint64(12) << qint64(10) << 0;
+}
+
+void JobsTest::remainingSeconds()
+{
+    QFETCH(qint64, elapsed);
+    QFETCH(qint64, done);
+    QFETCH(qint64, total);
+    QFETCH(int, remaining);
+    QCOMPARE(RemainingSeconds(elapsed, done, total), remaining);
+}
+
+void JobsTest::remainingText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unknown") << -1 << QString();
+    QTest::newRow("nearly done") << 0 << u"yaklaşık 1 sn kaldı"_s;
+    QTest::newRow("seconds") << 40 << u"yaklaşık 40 sn kaldı"_s;
+    QTest::newRow("a minute and a half") << 90 << u"yaklaşık 2 dk kaldı"_s;
+    QTest::newRow("minutes") << 600 << u"yaklaşık 10 dk kaldı"_s;
+}
+
+void JobsTest::remainingText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, text);
+    QCOMPARE(RemainingText(seconds), text);
+}
+
+void JobsTest::controlPassesOnFewReports()
+{
+    QList<JobProgress> reports;
+    JobControl control(u"Dönüştürülüyor"_s, u"sn"_s, [&](const JobProgress &progress) { reports << progress; });
+    constexpr qint64 Total = 200000;
+    for (qint64 done = 0; done <= Total; ++done)
+        control.Report(u"uzun.flac"_s, done, Total);
+    QVERIFY2(reports.size() <= 1001, qPrintable(QString::number(reports.size())));
+    QCOMPARE(reports.last().Done, Total);
+    QCOMPARE(reports.last().Stage, u"Dönüştürülüyor"_s);
+    QCOMPARE(reports.last().Unit, u"sn"_s);
+    // Another file is always told.
+    control.Report(u"ikinci.flac"_s, 0, Total);
+    QCOMPARE(reports.last().Name, u"ikinci.flac"_s);
+}
+
+void JobsTest::cancelReachesTheWorkHook()
+{
+    JobControl control;
+    int stopped = 0;
+    control.OnCancel([&] { ++stopped; });
+    control.Cancel();
+    QCOMPARE(stopped, 1);
+    QVERIFY(control.Cancelled());
+    // A hook set after the cancel runs at once: the work learns of it however late it asks.
+    int late = 0;
+    control.OnCancel([&] { ++late; });
+    QCOMPARE(late, 1);
+}
+
+void JobsTest::heavyWorkRunsOffTheWindowThread_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("replace from a file") << true << false;
+    QTest::newRow("replace from a file, cancelled") << true << true;
+    QTest::newRow("stop recording") << false << false;
+    QTest::newRow("stop recording, cancelled") << false << true;
+}
+
+void JobsTest::heavyWorkRunsOffTheWindowThread()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(bool, cancel);
+    QTemporaryDir root;
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    QDir().mkpath(library.OwnFolder());
+    QFile old(library.OwnPath(u"S1"_s));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    FedSource *microphone = nullptr;
+    RecordingsWindow window(library, [&] {
+        auto source = std::make_unique<FedSource>(Rate, 1);
+        microphone = source.get();
+        return source;
+    });
+    window.show();
+    window.SelectRecitation(u"S1"_s);
+    auto *job = window.findChild<BackgroundJob *>(u"jobArkaPlan"_s);
+    QVERIFY(job);
+
+    // Seen on the thread that does the work; a cancelled run is held at its first report
+    // until the window has been told to stop.
+    std::mutex guard;
+    QList<JobProgress> seen;
+    QSet<QThread *> threads;
+    QSemaphore reached;
+    QSemaphore proceed;
+    connect(job, &BackgroundJob::Progressed, job, [&](const JobProgress &progress) {
+        bool first = false;
+        {
+            const std::lock_guard lock(guard);
+            seen << progress;
+            threads << QThread::currentThread();
+            first = seen.size() == 1;
+        }
+        if (cancel && first) {
+            reached.release();
+            proceed.acquire();
+        }
+    }, Qt::DirectConnection);
+    QSignalSpy finished(&window, &RecordingsWindow::WorkFinished);
+
+    if (fromFile) {
+        window.ReplaceWith(LongFile);
+    } else {
+        QTest::mouseClick(window.findChild<QPushButton *>(u"dKaydet"_s), Qt::LeftButton);
+        microphone->Feed(Tone(qint64(LongSeconds) * Rate, Rate, 1, 12000));
+        QTest::mouseClick(window.findChild<QPushButton *>(u"dKaydet"_s), Qt::LeftButton);
+    }
+    QVERIFY(window.IsBusy());
+    QVERIFY(window.findChild<QPushButton *>(u"dIptal"_s)->isEnabled());
+    if (cancel) {
+        reached.acquire();
+        // Esc cancels the work rather than closing the window.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        proceed.release();
+    }
+    // The timeout only bounds a failure; the window signals the end.
+    QVERIFY(finished.wait(120000));
+
+    QVERIFY(!threads.isEmpty());
+    QVERIFY(!threads.contains(QThread::currentThread()));
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.IsBusy());
+    auto *bar = window.findChild<QProgressBar *>(u"pbAktarma"_s);
+    const QString told = window.findChild<QLabel *>(u"lDurum"_s)->text();
+    if (cancel) {
+        QCOMPARE(Contents(library.OwnPath(u"S1"_s)), QByteArray("old"));
+        QCOMPARE(QDir(library.OwnFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"S1.mp3"_s});
+        QCOMPARE(bar->value(), 0);
+        return;
+    }
+    QCOMPARE(seen.last().Done, seen.last().Total);
+    QVERIFY(seen.last().Total >= LongSeconds - 1);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY2(told.startsWith(u"S1.mp3"_s), qPrintable(told));
+    const Mp3Facts facts = ReadFacts(library.OwnPath(u"S1"_s));
+    QCOMPARE(facts.Channels, 1);
+    QVERIFY2(std::abs(facts.Frames - qint64(LongSeconds) * Rate) < Rate, qPrintable(QString::number(facts.Frames)));
+}
+
+QTEST_MAIN(JobsTest)
+#include "tst_jobs.moc"
