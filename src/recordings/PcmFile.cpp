@@ -18,12 +18,12 @@ std::vector<qint16> DecodeToMono(const QString &path, int rate, const std::atomi
     error.clear();
     AudioDecoder decoder;
     if (!decoder.Open(path)) {
-        error = decoder.Error();
+        error = decoder.Reason();
         return {};
     }
     MonoResampler resampler(decoder.SampleRate(), decoder.Channels(), rate);
     if (!resampler.IsValid()) {
-        error = QStringLiteral("desteklenmeyen ses biçimi (%1 Hz, %2 kanal)").arg(decoder.SampleRate()).arg(decoder.Channels());
+        error = QStringLiteral("Bu ses biçimi desteklenmiyor (%1 Hz, %2 kanal).").arg(decoder.SampleRate()).arg(decoder.Channels());
         return {};
     }
     std::vector<qint16> block(static_cast<std::size_t>(BlockFrames * decoder.Channels()));
@@ -66,7 +66,7 @@ bool EncodeAsRecitation(const QString &source, const QString &target, QString &e
     if (!error.isEmpty())
         return false;
     if (samples.empty()) {
-        error = QStringLiteral("dosyada ses yok");
+        error = NoSoundReason();
         return false;
     }
     Mp3Writer writer(target);

@@ -1,6 +1,7 @@
 #include "RecordingsWindow.h"
 
 #include "MicrophoneSource.h"
+#include "StatusLine.h"
 #include "RecitationRows.h"
 #include "Recitations.h"
 #include "Recorder.h"
@@ -11,6 +12,7 @@
 #include "components/Frame.h"
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
+#include "platform/SoundLog.h"
 #include "platform/Resources.h"
 #include "walkthrough/PrayerPictures.h"
 
@@ -26,6 +28,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
@@ -40,7 +45,23 @@ constexpr int InstructionLineCount = 80;
 constexpr int ReadingLineOffset = 37;
 constexpr QSize PictureArea(460, 250);
 
+// What the window says at its top: where to begin.
+constexpr char16_t Guidance[] =
+    u"Listeden bir okunuş seçin. Kaydet ile kendi sesinizi kaydedin (Durdur ile bitirin), Dosyadan... ile bir ses "
+    u"dosyası seçin ya da Klasörden al... ile bir okuyucunun âyet veya sûre dosyalarını içe aktarın.";
+// The summary of an import is read in a box of this many lines, which scrolls: the list keeps its room.
+constexpr int StatusLines = 4;
+
 enum Column { WhatColumn, FileColumn, WhereColumn, LengthColumn, ColumnCount };
+
+// The folder the file dialogs open in: the last one used, else the user's home.
+QString LastFolder()
+{
+    const QString folder = QSettings().value(QStringLiteral("recordings/folder")).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolder(const QString &folder) { QSettings().setValue(QStringLiteral("recordings/folder"), folder); }
 
 struct ButtonLayout {
     QPushButton *RecordingsWindow::*Member;
@@ -51,17 +72,25 @@ struct ButtonLayout {
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent)
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, InputChooser::Lister listInputs,
+                                   QWidget *parent)
     : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource))
 {
     if (!MakeSource)
-        MakeSource = [] { return std::make_unique<MicrophoneSource>(); };
+        MakeSource = [](const QString &device) { return std::make_unique<MicrophoneSource>(device); };
+    if (!listInputs)
+        listInputs = &MicrophoneSource::AvailableInputs;
+    cbMikrofon = new InputChooser(std::move(listInputs), this);
     setObjectName(QStringLiteral("RecordingsWindow"));
     setWindowTitle(QStringLiteral("Sesler"));
     setAccessibleName(QStringLiteral("Sesler"));
     SetWhiteBackground(this);
     Player = new RecitationPlayer(this);
     connect(Player, &RecitationPlayer::Failed, this, &RecordingsWindow::Tell);
+    connect(Player, &RecitationPlayer::Heard, this, [this](bool heard) {
+        if (!heard)
+            Tell(QStringLiteral("Ses duyulamıyor: ses aygıtı yok ya da kapandı."));
+    });
     BuildControls();
     FillTable();
     tblSesler->setCurrentCell(0, WhatColumn);
@@ -92,6 +121,10 @@ void RecordingsWindow::BuildControls()
     dBaslik->setFixedHeight(25);
     dBaslik->setAccessibleName(QStringLiteral("Sesler"));
 
+    lYol = new QLabel(QString::fromUtf16(Guidance), this);
+    lYol->setObjectName(QStringLiteral("lYol"));
+    lYol->setWordWrap(true);
+
     tblSesler = new QTableWidget(int(Recitations().size()), ColumnCount, this);
     tblSesler->setObjectName(QStringLiteral("tblSesler"));
     tblSesler->setAccessibleName(QStringLiteral("Okunuşlar"));
@@ -118,6 +151,7 @@ void RecordingsWindow::BuildControls()
     lOkunus->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     lOkunus->setMinimumHeight(110);
     lOkunus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lOkunus->setTextFormat(Qt::PlainText);
 
     static const ButtonLayout Buttons[] = {
         {&RecordingsWindow::dKaydet, "dKaydet", u"&Kaydet", u"Seçili okunuşu mikrofondan kaydeder; yeniden basınca durur"},
@@ -159,11 +193,19 @@ void RecordingsWindow::BuildControls()
     pbAktarma->setValue(0);
     pbAktarma->setTextVisible(false);
     pbAktarma->setFormat(QStringLiteral("%v/%m dosya"));
-    lDurum = new QLabel(this);
-    lDurum->setObjectName(QStringLiteral("lDurum"));
-    lDurum->setAccessibleName(QStringLiteral("Durum"));
-    lDurum->setWordWrap(true);
-    lDurum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    pbAktarma->hide();
+    lDurum = new StatusLine;
+    saDurum = new QScrollArea(this);
+    saDurum->setObjectName(QStringLiteral("saDurum"));
+    saDurum->setAccessibleName(QStringLiteral("Durum"));
+    saDurum->setWidget(lDurum);
+    saDurum->setWidgetResizable(true);
+    saDurum->setFrameShape(QFrame::NoFrame);
+    saDurum->setFocusPolicy(Qt::NoFocus);
+    saDurum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saDurum->setFixedHeight(fontMetrics().lineSpacing() * StatusLines + 4);
+    auto *microphoneLabel = new QLabel(QStringLiteral("&Mikrofon:"), this);
+    microphoneLabel->setBuddy(cbMikrofon);
 
     auto *chosen = new QVBoxLayout;
     chosen->addWidget(iMetin);
@@ -172,6 +214,10 @@ void RecordingsWindow::BuildControls()
     for (QPushButton *button : {dKaydet, dDinle, dSil, dDosya})
         actions->addWidget(button);
     chosen->addLayout(actions);
+    auto *microphone = new QHBoxLayout;
+    microphone->addWidget(microphoneLabel);
+    microphone->addWidget(cbMikrofon, 1);
+    chosen->addLayout(microphone);
     chosen->addWidget(pbSeviye);
     chosen->addStretch();
 
@@ -182,13 +228,15 @@ void RecordingsWindow::BuildControls()
     auto *import = new QHBoxLayout;
     import->addWidget(dKlasor);
     import->addWidget(pbAktarma, 1);
+    import->addStretch();
     import->addWidget(dIptal);
     import->addWidget(dKapat);
 
     auto *content = new QVBoxLayout;
     content->setContentsMargins(FrameWidth + 8, 8, FrameWidth + 8, FrameWidth + 8);
+    content->addWidget(lYol);
     content->addLayout(body, 1);
-    content->addWidget(lDurum);
+    content->addWidget(saDurum);
     content->addLayout(import);
 
     auto *window = new QVBoxLayout(this);
@@ -201,7 +249,8 @@ void RecordingsWindow::BuildControls()
     setTabOrder(dKaydet, dDinle);
     setTabOrder(dDinle, dSil);
     setTabOrder(dSil, dDosya);
-    setTabOrder(dDosya, dKlasor);
+    setTabOrder(dDosya, cbMikrofon);
+    setTabOrder(cbMikrofon, dKlasor);
     setTabOrder(dKlasor, dIptal);
     setTabOrder(dIptal, dKapat);
     tblSesler->setFocus();
@@ -231,7 +280,9 @@ void RecordingsWindow::FillTable()
 void RecordingsWindow::RefreshRow(int row)
 {
     const RecitationRow described = DescribeRecitation(Library, Recitations()[std::size_t(row)]);
-    tblSesler->setItem(row, WhereColumn, new QTableWidgetItem(described.WhereText));
+    auto *where = new QTableWidgetItem(described.WhereText);
+    where->setToolTip(described.WhereDetail);
+    tblSesler->setItem(row, WhereColumn, where);
     auto *length = new QTableWidgetItem(described.LengthText);
     // An empty cell would be read as nothing at all.
     if (described.LengthText.isEmpty())
@@ -267,7 +318,8 @@ void RecordingsWindow::ShowCurrent()
     iMetin->setAccessibleName(QStringLiteral("Metnin resmi: ") + what);
     const QStringList lines = ContentLines(QStringLiteral("instructions"), InstructionLineCount);
     lOkunus->setText(lines.value(recitation->TextPicture + ReadingLineOffset));
-    lOkunus->setAccessibleName(QStringLiteral("Okunuşu: ") + what);
+    // The reading is what a screen reader reads of the label; what it is the reading of, its description.
+    lOkunus->setAccessibleDescription(QStringLiteral("Okunuşu: ") + what);
     UpdateButtons();
 }
 
@@ -282,20 +334,69 @@ void RecordingsWindow::UpdateButtons()
     dDinle->setEnabled(!recording && !importing && where != RecitationLibrary::Source::None);
     dSil->setEnabled(!recording && !importing && where == RecitationLibrary::Source::Own);
     dDosya->setEnabled(!recording && !importing);
+    cbMikrofon->setEnabled(!recording);
     dKlasor->setEnabled(!recording && !importing);
     dIptal->setEnabled(importing);
     tblSesler->setEnabled(!recording);
     pbSeviye->setVisible(recording);
+    pbAktarma->setVisible(importing);
 }
 
-void RecordingsWindow::Tell(const QString &message) { lDurum->setText(message); }
+void RecordingsWindow::Tell(const QString &message) { lDurum->Tell(message); }
+
+QMessageBox *RecordingsWindow::OpenQuestion() const { return Question && Question->isVisible() ? Question : nullptr; }
+
+QFileDialog *RecordingsWindow::OpenFileDialog() const
+{
+    return FileDialog && FileDialog->isVisible() ? FileDialog : nullptr;
+}
+
+void RecordingsWindow::Ask(const QString &text, std::function<void(bool yes)> answered)
+{
+    // One question at a time; a closed one may still wait for its deletion.
+    if (Question && Question->isVisible())
+        return;
+    // Standard buttons: they read in the language of Qt's translations.
+    Question = new QMessageBox(QMessageBox::Question, QStringLiteral("Sesler"), text,
+                               QMessageBox::Yes | QMessageBox::No, this);
+    Question->setDefaultButton(QMessageBox::No);
+    Question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Question, &QMessageBox::finished, this,
+            [answered = std::move(answered)](int result) { answered(result == QMessageBox::Yes); });
+    Question->open();
+}
+
+void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen)
+{
+    if (FileDialog && FileDialog->isVisible())
+        return;
+    FileDialog = new QFileDialog(this, title, LastFolder());
+    FileDialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (folder) {
+        FileDialog->setFileMode(QFileDialog::Directory);
+        FileDialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        FileDialog->setFileMode(QFileDialog::ExistingFile);
+        FileDialog->setNameFilters({QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus)"),
+                                    QStringLiteral("Bütün dosyalar (*)")});
+    }
+    connect(FileDialog, &QFileDialog::fileSelected, this, [folder, chosen = std::move(chosen)](const QString &path) {
+        if (path.isEmpty())
+            return;
+        RememberFolder(folder ? path : QFileInfo(path).absolutePath());
+        chosen(path);
+    });
+    FileDialog->open();
+}
 
 void RecordingsWindow::dKaydetClick()
 {
     const QString name = CurrentName();
     if (Recording && Recording->IsRecording()) {
         const bool written = Recording->Stop();
-        Tell(written ? QStringLiteral("%1.mp3 kaydedildi.").arg(name) : Recording->ErrorText());
+        if (written && !Library.RecordOrigin(name, RecitationOrigin::Recorded()))
+            qCWarning(lcSound).noquote() << "The record of" << name << "as recorded could not be written";
+        Tell(written ? QStringLiteral("%1 kaydedildi.").arg(RecitationTitle(name)) : Recording->ErrorText());
         Recording.reset();
         RefreshRow(tblSesler->currentRow());
         UpdateButtons();
@@ -303,7 +404,7 @@ void RecordingsWindow::dKaydetClick()
         return;
     }
     Player->Close();
-    Recording = std::make_unique<Recorder>(MakeSource());
+    Recording = std::make_unique<Recorder>(MakeSource(cbMikrofon->Device()));
     connect(Recording.get(), &Recorder::LevelChanged, this,
             [this](double level) { pbSeviye->setValue(int(level * 100.0 + 0.5)); });
     if (!Recording->Start(Library.OwnPath(name))) {
@@ -334,24 +435,24 @@ void RecordingsWindow::dSilClick()
     const QString name = CurrentName();
     if (Library.SourceOf(name) != RecitationLibrary::Source::Own)
         return;
-    const auto answer = QMessageBox::question(this, QStringLiteral("Sesler"),
-                                              QStringLiteral("%1.mp3 kaydınız silinsin mi?").arg(name));
-    if (answer != QMessageBox::Yes)
-        return;
+    Ask(QStringLiteral("%1 için kendi dosyanız silinsin mi?").arg(RecitationTitle(name)), [this, name](bool yes) {
+        if (yes)
+            DeleteCurrent(name);
+    });
+}
+
+void RecordingsWindow::DeleteCurrent(const QString &name)
+{
     Player->Close();
-    Tell(QFile::remove(Library.OwnPath(name)) ? QStringLiteral("%1.mp3 kaydınız silindi.").arg(name)
-                                               : QStringLiteral("%1.mp3 silinemedi.").arg(name));
+    Tell(Library.RemoveOwn(name) ? QStringLiteral("%1 silindi.").arg(RecitationTitle(name))
+                                 : QStringLiteral("%1 silinemedi.").arg(RecitationTitle(name)));
     RefreshRow(tblSesler->currentRow());
     UpdateButtons();
 }
 
 void RecordingsWindow::dDosyaClick()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Ses dosyası seçin"), QString(),
-                                                      QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus);;"
-                                                                     "Bütün dosyalar (*)"));
-    if (!file.isEmpty())
-        ReplaceWith(file);
+    ChooseFile(QStringLiteral("Ses dosyası seçin"), false, [this](const QString &file) { ReplaceWith(file); });
 }
 
 void RecordingsWindow::ReplaceWith(const QString &audioFile)
@@ -359,8 +460,9 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
     const QString name = CurrentName();
     Player->Close();
     QString error;
-    if (EncodeAsRecitation(audioFile, Library.OwnPath(name), error))
-        Tell(QStringLiteral("%1.mp3, %2 dosyasından yapıldı.").arg(name, QFileInfo(audioFile).fileName()));
+    // A file the user chose is the user's own, as a recording is.
+    if (EncodeAsRecitation(audioFile, Library.OwnPath(name), error) && Library.RecordOrigin(name, RecitationOrigin::Recorded()))
+        Tell(QStringLiteral("%1, %2 dosyasından yapıldı.").arg(RecitationTitle(name), QFileInfo(audioFile).fileName()));
     else
         Tell(QStringLiteral("%1 kullanılamadı: %2").arg(QFileInfo(audioFile).fileName(), error));
     RefreshRow(tblSesler->currentRow());
@@ -369,20 +471,19 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
 
 void RecordingsWindow::dKlasorClick()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Okuyucunun dosyalarının klasörü"));
-    if (folder.isEmpty())
-        return;
-    QStringList own;
-    for (const QuranPiece &piece : QuranPieces())
-        if (Library.SourceOf(QLatin1String(piece.Name)) == RecitationLibrary::Source::Own)
-            own << QLatin1String(piece.Name) + QStringLiteral(".mp3");
-    bool replace = false;
-    if (!own.isEmpty())
-        replace = QMessageBox::question(this, QStringLiteral("Sesler"),
-                                        QStringLiteral("Bu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1")
-                                            .arg(own.join(QStringLiteral(", "))))
-                  == QMessageBox::Yes;
-    ImportFrom(folder, replace);
+    ChooseFile(QStringLiteral("Okuyucunun dosyalarının klasörü"), true, [this](const QString &folder) {
+        // Only the user's own recordings are asked about; what an import made is replaced.
+        QStringList own;
+        for (const QuranPiece &piece : QuranPieces())
+            if (Library.IsOwnRecording(QLatin1String(piece.Name)))
+                own << RecitationTitle(QLatin1String(piece.Name));
+        if (own.isEmpty()) {
+            ImportFrom(folder, false);
+            return;
+        }
+        Ask(QStringLiteral("Şu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1").arg(own.join(QStringLiteral(", "))),
+            [this, folder](bool yes) { ImportFrom(folder, yes); });
+    });
 }
 
 void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)
@@ -424,11 +525,13 @@ void RecordingsWindow::ImportDone(const ImportReport &report)
     pbAktarma->setValue(report.Cancelled ? 0 : pbAktarma->maximum());
 
     QStringList lines;
-    const QStringList made = report.Names(ImportOutcome::Kind::Made);
+    QStringList made;
+    for (const QString &name : report.Names(ImportOutcome::Kind::Made))
+        made << RecitationTitle(name);
     lines << QStringLiteral("%1 okunuş yapıldı%2").arg(made.size()).arg(made.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + made.join(QStringLiteral(", ")));
     for (const ImportOutcome &outcome : report.Outcomes)
         if (outcome.Result != ImportOutcome::Kind::Made)
-            lines << QStringLiteral("%1: %2").arg(outcome.Name, outcome.Reason);
+            lines << QStringLiteral("%1: %2").arg(RecitationTitle(outcome.Name), outcome.Reason);
     if (report.Cancelled)
         lines << QStringLiteral("İçe aktarma iptal edildi; yarım kalan okunuş yazılmadı.");
     Tell(lines.join(u'\n'));

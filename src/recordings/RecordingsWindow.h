@@ -4,12 +4,19 @@
 #include "SampleSource.h"
 #include "VerseImport.h"
 
+#include "InputChooser.h"
+
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QLabel;
+class QMessageBox;
+class QScrollArea;
+class StatusLine;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -25,10 +32,13 @@ class RecordingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    using SourceMaker = std::function<std::unique_ptr<SampleSource>()>;
+    // Gives the microphone for each recording: the input chosen (empty: the system's default).
+    using SourceMaker = std::function<std::unique_ptr<SampleSource>(const QString &device)>;
 
-    // makeSource gives the microphone for each recording; by default the system's input.
-    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {}, QWidget *parent = nullptr);
+    // makeSource gives the microphone for each recording and listInputs the inputs to choose
+    // from; by default the machine's, through the sound module.
+    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {},
+                              InputChooser::Lister listInputs = {}, QWidget *parent = nullptr);
     ~RecordingsWindow() override;
 
     QString CurrentName() const;
@@ -39,6 +49,10 @@ public:
     // replaceOwn: the user agreed that imported recitations replace own recordings.
     void ImportFrom(const QString &folder, bool replaceOwn);
     void ReplaceWith(const QString &audioFile);
+
+    // The question or file dialog the window has open, while it is open.
+    QMessageBox *OpenQuestion() const;
+    QFileDialog *OpenFileDialog() const;
 
 signals:
     void ImportFinished(const ImportReport &report);
@@ -54,6 +68,9 @@ private:
     void ShowCurrent();
     void UpdateButtons();
     void Tell(const QString &message);
+    void Ask(const QString &text, std::function<void(bool yes)> answered);
+    void ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen);
+    void DeleteCurrent(const QString &name);
 
     void dKaydetClick();
     void dDinleClick();
@@ -68,10 +85,13 @@ private:
     SourceMaker MakeSource;
     std::unique_ptr<Recorder> Recording;
     RecitationPlayer *Player = nullptr;
+    QPointer<QMessageBox> Question;
+    QPointer<QFileDialog> FileDialog;
     std::unique_ptr<VerseImport> Import;
     QThread *ImportThread = nullptr;
 
     GradientButton *dBaslik = nullptr;
+    QLabel *lYol = nullptr;
     QTableWidget *tblSesler = nullptr;
     QLabel *iMetin = nullptr;
     QLabel *lOkunus = nullptr;
@@ -79,10 +99,12 @@ private:
     QPushButton *dDinle = nullptr;
     QPushButton *dSil = nullptr;
     QPushButton *dDosya = nullptr;
+    InputChooser *cbMikrofon = nullptr;
     QProgressBar *pbSeviye = nullptr;
     QPushButton *dKlasor = nullptr;
     QProgressBar *pbAktarma = nullptr;
     QPushButton *dIptal = nullptr;
     QPushButton *dKapat = nullptr;
-    QLabel *lDurum = nullptr;
+    StatusLine *lDurum = nullptr;
+    QScrollArea *saDurum = nullptr;
 };

@@ -419,7 +419,9 @@ void RecordingsTest::importJoinsVerses()
         QVERIFY2(std::abs(facts.Frames - expected[name]) <= joins * Mp3Frame,
                  qPrintable(u"%1: %2 frames, %3 expected"_s.arg(name).arg(facts.Frames).arg(expected[name])));
     }
-    QCOMPARE(FilesIn(library.OwnFolder()).size(), 13);
+    // Each recitation made, and the record of where it came from beside it.
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".mp3"_s).size(), 13);
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".origin.json"_s).size(), 13);
 }
 
 void RecordingsTest::importSkipsMissingVerses()
@@ -471,7 +473,13 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
     Touch(library.OwnPath(u"S1"_s));
     Touch(library.OwnPath(u"akursi"_s));
+    QVERIFY(library.RecordOrigin(u"akursi"_s, RecitationOrigin::Recorded()));
     Touch(library.InstalledPath(u"S2"_s));
+    // What an earlier import or a download made is no own recording: it is replaced unasked.
+    Touch(library.OwnPath(u"S4"_s));
+    QVERIFY(library.RecordOrigin(u"S4"_s, RecitationOrigin::ImportedFrom(u"/old/reciter"_s)));
+    Touch(library.OwnPath(u"S5"_s));
+    QVERIFY(library.RecordOrigin(u"S5"_s, RecitationOrigin::DownloadedFrom(u"Bir Okuyucu"_s)));
 
     VerseImport import(source, library);
     import.SetForce(force);
@@ -488,6 +496,11 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
         QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
     QCOMPARE(Contents(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
     QCOMPARE(Contents(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
+    QVERIFY(Contents(library.OwnPath(u"S4"_s)) != QByteArray("x"));
+    QVERIFY(Contents(library.OwnPath(u"S5"_s)) != QByteArray("x"));
+    // Each file made says where it came from; a kept recording stays the user's own.
+    QCOMPARE(library.OriginOf(u"S4"_s), RecitationOrigin::ImportedFrom(QDir(source).absolutePath()));
+    QCOMPARE(library.IsOwnRecording(u"S1"_s), !replaced);
     // An installed file is never in the way: the own recording is made beside it.
     QCOMPARE(library.SourceOf(u"S2"_s), RecitationLibrary::Source::Own);
     QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
@@ -518,7 +531,8 @@ void RecordingsTest::importCancelLeavesNoFile()
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Made), (QStringList{u"s0fatiha"_s, u"S1"_s}));
     QCOMPARE(Contents(library.OwnPath(u"S2"_s)), QByteArray("x"));
-    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S2.mp3"_s, u"s0fatiha.mp3"_s}));
+    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S1.origin.json"_s, u"S2.mp3"_s,
+                                                        u"s0fatiha.mp3"_s, u"s0fatiha.origin.json"_s}));
 }
 
 void RecordingsTest::importFromMissingFolderFails()
@@ -550,18 +564,36 @@ void RecordingsTest::importCommand()
 
     QString first;
     QCOMPARE(run({source}, first), 0);
-    QVERIFY2(first.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(first));
-    QVERIFY2(first.contains(u"Atlandı:\n  S9.mp3: 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n  Fîl sûresi (S1)\n"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Atlandı:\n  Felak sûresi (S9): 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
     QVERIFY2(first.contains(u"52/52 dosya"_s), qPrintable(first));
-    QCOMPARE(FilesIn(library.OwnFolder()).size(), 12);
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".mp3"_s).size(), 12);
 
+    // What the first import made is replaced by the next one without a question.
     QString again;
     QCOMPARE(run({source}, again), 0);
-    QVERIFY2(again.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(again));
-    QVERIFY(!again.contains(u"Yapıldı:"_s));
+    QVERIFY2(again.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s), qPrintable(again));
+    QVERIFY(!again.contains(u"Korundu"_s));
+
+    // The user's own recordings are kept, and the summary says so and why.
+    QVERIFY(library.RecordOrigin(u"s0fatiha"_s, RecitationOrigin::Recorded()));
+    QString kept;
+    QCOMPARE(run({source}, kept), 0);
+    QVERIFY2(kept.contains(u"Korundu (kendi kayıtlarınız; yerlerine içe aktarmak için --force):\n"
+                           u"  Fâtiha (s0fatiha): kendi kaydınız olduğu için korundu\n"_s),
+             qPrintable(kept));
     QString forced;
     QCOMPARE(run({u"--force"_s, source}, forced), 0);
-    QVERIFY(forced.contains(u"Yapıldı:"_s) && !forced.contains(u"Korundu"_s));
+    QVERIFY(forced.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)"_s) && !forced.contains(u"Korundu"_s));
+
+    // A folder that gives only own recordings to keep makes nothing: that is no success.
+    const QString fatihaOnly = root.filePath(u"fatiha"_s);
+    QDir().mkpath(fatihaOnly);
+    QVERIFY(QFile::copy(source + u"/001001.mp3"_s, fatihaOnly + u"/001.mp3"_s));
+    QVERIFY(library.RecordOrigin(u"s0fatiha"_s, RecitationOrigin::Recorded()));
+    QString nothing;
+    QCOMPARE(run({fatihaOnly}, nothing), 1);
+    QVERIFY2(nothing.contains(u"Hiçbir okunuş yapılmadı."_s), qPrintable(nothing));
 }
 
 QTEST_GUILESS_MAIN(RecordingsTest)
