@@ -1,7 +1,9 @@
 #include "FedSource.h"
 #include "ToneFiles.h"
+#include "platform/AudioDecoder.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
+#include "recordings/PcmFile.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
@@ -105,6 +107,8 @@ private slots:
     void importCancelLeavesNoFile();
     void importFromMissingFolderFails();
     void importCommand();
+    void badFilesAreToldInOurWords_data();
+    void badFilesAreToldInOurWords();
 };
 
 void RecordingsTest::recitationList()
@@ -594,6 +598,64 @@ void RecordingsTest::importCommand()
     QString nothing;
     QCOMPARE(run({fatihaOnly}, nothing), 1);
     QVERIFY2(nothing.contains(u"Hiçbir okunuş yapılmadı."_s), qPrintable(nothing));
+}
+
+void RecordingsTest::badFilesAreToldInOurWords_data()
+{
+    QTest::addColumn<QString>("kind"); // a file, a folder, or nothing at the path
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString notSound = u"Dosya bir ses dosyası olarak okunamıyor."_s;
+    const QString notAFile = u"Dosya yok ya da sıradan bir dosya değil."_s;
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    QTest::newRow("noise") << u"file"_s << noise << notSound;
+    QTest::newRow("empty file") << u"file"_s << QByteArray() << notSound;
+    QTest::newRow("text") << u"file"_s << QByteArray("Bu bir ses dosyası değil.\n").repeated(40) << notSound;
+    QTest::newRow("a WAV header and nothing after") << u"file"_s << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16)
+                                                    << notSound;
+    QTest::newRow("folder named like a file") << u"folder"_s << QByteArray() << notAFile;
+    QTest::newRow("missing") << u"none"_s << QByteArray() << notAFile;
+}
+
+// A file that is no sound is told in one sentence of ours wherever it shows: the decoder's
+// reason, a file chosen for a recitation, and the import command's summary. The decoding
+// library's words never reach the user.
+void RecordingsTest::badFilesAreToldInOurWords()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    QDir().mkpath(source);
+    const QString path = source + u"/105.mp3"_s;
+    if (kind == u"folder")
+        QDir().mkpath(path);
+    if (kind == u"file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    AudioDecoder decoder;
+    QVERIFY(!decoder.Open(path));
+    QCOMPARE(decoder.Reason(), reason);
+    const QString libraryWords = decoder.Error();
+
+    QString error;
+    QVERIFY(!EncodeAsRecitation(path, root.filePath(u"own/S1.mp3"_s), error));
+    QCOMPARE(error, reason);
+
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    QString text;
+    QTextStream out(&text);
+    QCOMPARE(RunImportCommand({source}, library, out), 1);
+    if (kind == u"file")
+        QVERIFY2(text.contains(u"Fîl sûresi (S1): 105.mp3 okunamadı: "_s + reason), qPrintable(text));
+    for (const QString &words : {libraryWords, u"sndfile"_s, u"pipe"_s, u"error"_s})
+        QVERIFY2(words.isEmpty() || !text.contains(words, Qt::CaseInsensitive), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(RecordingsTest)
