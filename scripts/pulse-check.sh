@@ -10,7 +10,9 @@
 #   3. a 3 s tone played after the server is back, by the same process: it must be heard, as long
 #      and as loud as the reference;
 #   4. the automatic run of the morning sünnet with a 60 s Fâtiha, longer than its step's 51 s:
-#      the whole 60 s must be heard, and the step must last until its end.
+#      the whole 60 s must be heard, and the step must last until its end;
+#   5. two takes of one process from the default input, two sine sources of 440 and 880 Hz, with
+#      the default changed between them: each take must come from the default of its moment.
 # The exit status is the number of failed checks (0: all heard).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -147,6 +149,29 @@ echo "   Fâtiha heard: $(measure "$work/walk.raw"); its step shown for $shown s
 echo "   steps shown (ms since the start): $(awk '$2 == "step" {printf "%s@%s ", $3, $1}' "$work/walk.out")"
 check "the 60 s Fâtiha is heard whole" "v >= 59.9" "$fatiha"
 check "its step lasts until its end" "v >= 60" "$shown"
+
+echo "5. two takes, the default input changed between them"
+pactl load-module module-sine-source source_name=sine440 frequency=440 rate=44100 >/dev/null
+pactl load-module module-sine-source source_name=sine880 frequency=880 rate=44100 >/dev/null
+pactl set-default-source sine440
+mkfifo "$work/takes"
+"$tool" record <"$work/takes" >"$work/player.out" 2>"$work/record.log" &
+player=$!
+exec 4>"$work/takes"
+echo "$work/take1.raw" >&4
+await "recorded $work/take1.raw"
+pactl set-default-source sine880
+echo "$work/take2.raw" >&4
+await "recorded $work/take2.raw"
+exec 4>&-
+wait "$player" 2>/dev/null || true
+player=""
+frequency() { sox -t raw -r 44100 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^Rough +frequency/ {print $3}'; }
+first="$(frequency "$work/take1.raw")"
+second="$(frequency "$work/take2.raw")"
+echo "   take 1: ${first:-none} Hz; take 2: ${second:-none} Hz"
+check "the first take comes from the default of its start (440 Hz)" "v > 400 && v < 480" "${first:-0}"
+check "the second take follows the changed default (880 Hz)" "v > 840 && v < 920" "${second:-0}"
 
 echo "$failures failed"
 exit "$failures"

@@ -72,8 +72,8 @@ struct ButtonLayout {
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, InputChooser::Lister listInputs,
-                                   QWidget *parent)
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent,
+                                   InputChooser::Lister listInputs)
     : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource))
 {
     if (!MakeSource)

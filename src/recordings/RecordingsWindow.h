@@ -37,8 +37,8 @@ public:
 
     // makeSource gives the microphone for each recording and listInputs the inputs to choose
     // from; by default the machine's, through the sound module.
-    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {},
-                              InputChooser::Lister listInputs = {}, QWidget *parent = nullptr);
+    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {}, QWidget *parent = nullptr,
+                              InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;
 
     QString CurrentName() const;

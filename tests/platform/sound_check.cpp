@@ -5,13 +5,17 @@
 //                            starts, whether it is heard, and when it ends
 //   velor_soundcheck walk    the automatic run of the morning sünnet from its Eûzü step, with the
 //                            recitations of ./SES; prints each step shown, ends once the sura shows
+//   velor_soundcheck record  each line read names a raw file (16-bit mono, 44.1 kHz) into which
+//                            a one-second take from the system's default input goes
 #include "platform/RecitationPlayer.h"
+#include "recordings/MicrophoneSource.h"
 #include "walkthrough/RecitationOutput.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkTimer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
@@ -64,6 +68,42 @@ int Play(QCoreApplication &app, Report &report)
     return QCoreApplication::exec();
 }
 
+// Takes of a second each, every one opening the default input anew, as a take in the
+// recordings window does.
+int Record(QCoreApplication &app, Report &report)
+{
+    MicrophoneSource microphone;
+    QFile out;
+    QTimer stop;
+    stop.setSingleShot(true);
+    stop.setInterval(1000);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        microphone.Stop();
+        out.close();
+        report.Say(QStringLiteral("recorded ") + out.fileName());
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString file = lines.readLine().trimmed();
+        if (file.isEmpty() && lines.atEnd()) {
+            input.setEnabled(false);
+            app.quit();
+            return;
+        }
+        out.setFileName(file);
+        if (!out.open(QIODevice::WriteOnly)
+            || !microphone.Start([&](const qint16 *frames, qint64 count) {
+                   out.write(reinterpret_cast<const char *>(frames), count * qint64(sizeof(qint16)));
+               })) {
+            report.Say(QStringLiteral("cannot record: ") + microphone.ErrorText());
+            return;
+        }
+        stop.start();
+    });
+    return QCoreApplication::exec();
+}
+
 int Walk(Report &report)
 {
     RecitationPlayer player;
@@ -99,6 +139,8 @@ int main(int argc, char **argv)
         return Play(app, report);
     if (arguments.value(1) == QLatin1String("walk"))
         return Walk(report);
-    std::fputs("usage: velor_soundcheck play|walk\n", stderr);
+    if (arguments.value(1) == QLatin1String("record"))
+        return Record(app, report);
+    std::fputs("usage: velor_soundcheck play|walk|record\n", stderr);
     return 64;
 }

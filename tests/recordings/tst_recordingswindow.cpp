@@ -124,7 +124,7 @@ private:
                 Microphone = source.get();
                 return source;
             },
-            [this] { return Inputs; });
+            nullptr, [this] { return Inputs; });
     }
 };
 

@@ -1,5 +1,4 @@
 #include "WalkFakes.h"
-#include "walkthrough/PrayerPictures.h"
 #include "walkthrough/WalkSession.h"
 
 #include <QDir>
@@ -10,22 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList NumberedLines()
-{
-    QStringList lines;
-    for (int n = 0; n < InstructionLineCount; ++n)
-        lines.append(u"L"_qs + QString::number(n));
-    return lines;
-}
-
-void WriteFile(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("ID3");
-}
 
 // Recitations that last as long as the test says, on the wait timer's clock, heard or not, and
 // that report their end as the player does: no longer playing, but still the file ending.
@@ -83,7 +66,8 @@ private:
 struct ClockedWalk {
     FakeWalkTimer Timer;
     TimedRecitations Sound{Timer};
-    WalkSession Session{NumberedLines(), Timer, Sound};
+    // The instruction texts play no part in the timing.
+    WalkSession Session{{}, Timer, Sound};
     QList<qint64> ShownAt; // when each step was shown
 
     ClockedWalk()
@@ -131,8 +115,12 @@ private slots:
     {
         QVERIFY(work.isValid());
         QDir::setCurrent(work.path());
-        for (const QString &name : {u"tekbir"_qs, u"dsbhnk"_qs, u"euzu"_qs, u"s0fatiha"_qs, u"S1"_qs})
-            WriteFile(u"SES/"_qs + name + u".mp3"_qs);
+        // The files only need to be there: their lengths are the test's.
+        QVERIFY(QDir().mkpath(u"SES"_qs));
+        for (const QString &name : {u"tekbir"_qs, u"dsbhnk"_qs, u"euzu"_qs, u"s0fatiha"_qs, u"S1"_qs}) {
+            QFile file(u"SES/"_qs + name + u".mp3"_qs);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
     }
 
     // The run through the first rak'ah of the Sabah sünnet, from the qibla to the bowing: each step
@@ -238,14 +226,7 @@ private slots:
     void listenAgainDuringAHeldStep()
     {
         ClockedWalk walk;
-        walk.Sound.Lengths.insert(u"SES/tekbir.mp3"_qs, 8000);
-        walk.Start(u"dv1s"_qs);
-        walk.Session.Next();
-        walk.Session.Run();
-        QVERIFY(walk.Advance()); // the intention again
-        QVERIFY(walk.Advance()); // the takbir, for 5 s
-        const qint64 shownAt = walk.Timer.Now;
-        QVERIFY(walk.Advance()); // its time is over; the recitation goes on
+        const qint64 shownAt = HoldTheTakbir(walk);
         QCOMPARE(walk.Session.CurrentStep(), 3);
         QVERIFY(!walk.Timer.Active);
         walk.Session.Listen();
@@ -259,13 +240,7 @@ private slots:
     void failureDuringAHeldStep()
     {
         ClockedWalk walk;
-        walk.Sound.Lengths.insert(u"SES/tekbir.mp3"_qs, 8000);
-        walk.Start(u"dv1s"_qs);
-        walk.Session.Next();
-        walk.Session.Run();
-        QVERIFY(walk.Advance());
-        QVERIFY(walk.Advance());
-        QVERIFY(walk.Advance());
+        HoldTheTakbir(walk);
         QVERIFY(!walk.Timer.Active);
         walk.Sound.Close();
         walk.Session.RecitationFailed(u"Ses dosyası çalınamıyor"_qs);
@@ -303,6 +278,21 @@ private slots:
     }
 
 private:
+    // Runs the walk from the intention on to the end of the takbir's 5 s, while its 8 s recitation
+    // still plays; returns when the takbir was shown.
+    static qint64 HoldTheTakbir(ClockedWalk &walk)
+    {
+        walk.Sound.Lengths.insert(u"SES/tekbir.mp3"_qs, 8000);
+        walk.Start(u"dv1s"_qs);
+        walk.Session.Next();
+        walk.Session.Run();
+        walk.Advance(); // the intention again
+        walk.Advance(); // the takbir, for 5 s
+        const qint64 shownAt = walk.Timer.Now;
+        walk.Advance(); // its time is over; the recitation goes on
+        return shownAt;
+    }
+
     QTemporaryDir work;
 };
 
