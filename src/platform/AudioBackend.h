@@ -13,7 +13,7 @@ class QIODevice;
 
 // What the sound module gives the program: reading and writing sound files, the sound device
 // and the microphone. The module is a shared library of its own, loaded the first time sound is
-// needed, so that its libraries (the codecs, Qt Multimedia, the sound server's client) cost
+// needed, so that its libraries (the codecs, the sound server's client) cost
 // nothing to a run that plays nothing.
 
 // Reads one sound file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM.

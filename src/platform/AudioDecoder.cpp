@@ -2,7 +2,6 @@
 
 #include "AudioBackend.h"
 #include "AudioModule.h"
-#include "SoundLog.h"
 
 #include <QFileInfo>
 
@@ -41,7 +40,6 @@ bool AudioDecoder::Open(const QString &path)
     if (!FileOpen) {
         ErrorText = Reader->Error();
         Trouble = Problem::NotSound;
-        qCInfo(lcSound).noquote() << "Not read as sound:" << path << ":" << ErrorText;
         return false;
     }
     Rate = Reader->SampleRate();

@@ -3,6 +3,7 @@
 #include "MonoResampler.h"
 #include "Mp3Writer.h"
 #include "platform/AudioDecoder.h"
+#include "platform/SoundLog.h"
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@ std::vector<qint16> DecodeToMono(const QString &path, int rate, const std::atomi
     AudioDecoder decoder;
     if (!decoder.Open(path)) {
         error = decoder.Reason();
+        qCInfo(lcSound).noquote() << "Cannot read" << path << ":" << decoder.Error();
         return {};
     }
     MonoResampler resampler(decoder.SampleRate(), decoder.Channels(), rate);
