@@ -2,6 +2,7 @@
 
 #include "AudioOutput.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +13,7 @@ class QIODevice;
 
 // What the sound module gives the program: reading and writing sound files, the sound device
 // and the microphone. The module is a shared library of its own, loaded the first time sound is
-// needed, so that its libraries (the codecs, Qt Multimedia, the sound server's client) cost
+// needed, so that its libraries (the codecs, the sound server's client) cost
 // nothing to a run that plays nothing.
 
 // Reads one sound file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM.
@@ -45,14 +46,22 @@ public:
     virtual QString Error() const = 0;
 };
 
-// The default audio input: interleaved 16-bit frames delivered on the user-interface thread.
+// An audio input of the machine: the name the sound server knows it by, and its description.
+struct SoundInputDevice {
+    QString Id;
+    QString Description;
+
+    bool operator==(const SoundInputDevice &) const = default;
+};
+
+// An audio input: interleaved 16-bit frames delivered on the user-interface thread.
 class SoundInput {
 public:
     using Sink = std::function<void(const qint16 *frames, qint64 frameCount)>;
 
     virtual ~SoundInput() = default;
-    // Starts delivering to `sink` at 44.1 kHz mono, or at the device's own rate and channels
-    // when it cannot give those; false, with ErrorText(), when there is nothing to record.
+    // Opens the input anew and starts delivering to `sink`; false, with ErrorText() (one sentence
+    // for the user), when there is nothing to record.
     virtual bool Start(Sink sink) = 0;
     virtual void Stop() = 0;
     virtual int SampleRate() const = 0;
@@ -65,14 +74,19 @@ public:
     virtual ~AudioBackend() = default;
 
     virtual std::unique_ptr<SoundFileReader> NewReader() = 0;
-    // The default sound device for PCM of this rate and channel count; nothing when there is none.
+    // The default sound device of this moment for PCM of this rate and channel count; nothing when
+    // there is none.
     virtual std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) = 0;
-    virtual std::unique_ptr<SoundInput> NewMicrophone() = 0;
+    // The input `device` (an Id of Inputs()); empty, or gone when a take starts: the default
+    // input of that moment.
+    virtual std::unique_ptr<SoundInput> NewMicrophone(const QString &device) = 0;
+    // The machine's audio inputs now, without the outputs' monitors.
+    virtual QList<SoundInputDevice> Inputs() = 0;
     // An encoder writing into `target` (open for writing); nothing, with `error`, when it cannot start.
     virtual std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
                                                        int kilobitsPerSecond, QString &error) = 0;
 };
 
 // The name of the function the module exports, which returns its one AudioBackend.
-inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v1";
+inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v2";
 using AudioBackendEntryFunction = AudioBackend *(*)();

@@ -24,18 +24,22 @@ bool AudioDecoder::Open(const QString &path)
 {
     Close();
     ErrorText.clear();
+    Trouble = Problem::None;
     // Checked before opening: opening a named pipe waits for a writer that may never come.
     if (!QFileInfo(path).isFile()) {
         ErrorText = QStringLiteral("not a regular file");
+        Trouble = Problem::NotAFile;
         return false;
     }
     if (!CanDecode()) {
         ErrorText = QStringLiteral("no sound module");
+        Trouble = Problem::NoModule;
         return false;
     }
     FileOpen = Reader->Open(path);
     if (!FileOpen) {
         ErrorText = Reader->Error();
+        Trouble = Problem::NotSound;
         return false;
     }
     Rate = Reader->SampleRate();
@@ -49,10 +53,32 @@ qint64 AudioDecoder::Read(qint16 *interleaved, qint64 frames)
     if (!FileOpen || frames <= 0)
         return 0;
     const qint64 read = Reader->Read(interleaved, frames);
-    if (read == 0)
+    if (read == 0) {
         ErrorText = Reader->Error();
+        if (!ErrorText.isEmpty())
+            Trouble = Problem::Damaged;
+    }
     return read;
 }
+
+QString AudioDecoder::Reason() const
+{
+    switch (Trouble) {
+    case Problem::None:
+        break;
+    case Problem::NotAFile:
+        return QStringLiteral("Dosya yok ya da sıradan bir dosya değil.");
+    case Problem::NoModule:
+        return QStringLiteral("Ses modülü kurulu değil; ses dosyaları okunamıyor.");
+    case Problem::NotSound:
+        return QStringLiteral("Dosya bir ses dosyası olarak okunamıyor.");
+    case Problem::Damaged:
+        return QStringLiteral("Dosya bozuk; sesi sonuna kadar okunamıyor.");
+    }
+    return {};
+}
+
+QString NoSoundReason() { return QStringLiteral("Dosyada ses yok."); }
 
 bool AudioDecoder::Rewind() { return FileOpen && Reader->Rewind(); }
 
@@ -75,7 +101,7 @@ std::optional<PcmAudio> DecodeWholeFile(const QString &path, QString *error)
         return std::nullopt;
     };
     if (!decoder.Open(path))
-        return fail(decoder.Error());
+        return fail(decoder.Reason());
     PcmAudio audio;
     audio.SampleRate = decoder.SampleRate();
     audio.Channels = decoder.Channels();
@@ -89,6 +115,6 @@ std::optional<PcmAudio> DecodeWholeFile(const QString &path, QString *error)
             break;
     }
     if (audio.Samples.isEmpty())
-        return fail(decoder.Error().isEmpty() ? QStringLiteral("no sound in the file") : decoder.Error());
+        return fail(decoder.Reason().isEmpty() ? NoSoundReason() : decoder.Reason());
     return audio;
 }

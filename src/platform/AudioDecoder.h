@@ -30,9 +30,11 @@ public:
     bool IsOpen() const { return FileOpen; }
 
     // Opens the file, closing any file open before. False when it cannot be read as audio:
-    // Error() then says why, in the decoding library's words.
+    // Reason() then says why to the user, Error() to the log, in the decoding library's words.
     bool Open(const QString &path);
     QString Error() const { return ErrorText; }
+    // Why the last Open or Read failed, in one Turkish sentence of our own; empty when it did not.
+    QString Reason() const;
 
     int SampleRate() const { return Rate; }
     int Channels() const { return ChannelCount; }
@@ -48,7 +50,10 @@ public:
     void Close();
 
 private:
+    enum class Problem { None, NotAFile, NoModule, NotSound, Damaged };
+
     BackendSource Backend;
+    Problem Trouble = Problem::None;
     std::unique_ptr<SoundFileReader> Reader;
     bool FileOpen = false;
     QString ErrorText;
@@ -64,5 +69,9 @@ struct PcmAudio {
     QList<qint16> Samples; // interleaved
 };
 
-// Decodes the whole file; nothing when it cannot be opened or holds no sound (`error` says why).
+// Decodes the whole file; nothing when it cannot be opened or holds no sound (`error` says why,
+// in a Turkish sentence of our own; the library's words go to the log).
 std::optional<PcmAudio> DecodeWholeFile(const QString &path, QString *error = nullptr);
+
+// The sentence that tells the user a file holds no sound at all.
+QString NoSoundReason();

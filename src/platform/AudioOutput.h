@@ -19,6 +19,8 @@ public:
     virtual qint64 PlayedUs() const = 0;
     // The output stopped for good (the device went away): nothing more will be heard from it.
     virtual bool Broken() const = 0;
+    // Nothing more will be written: what the output holds is played out, however little it is.
+    virtual void Drain() {}
 };
 
 // Opens an output for PCM of this rate and channel count; nothing when there is no device.

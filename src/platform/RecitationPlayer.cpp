@@ -86,15 +86,19 @@ void RecitationPlayer::Play()
     Played = true;
     DecodedFrames = 0;
     DecodeEnded = false;
+    DrainAsked = false;
     Pending.clear();
     Output = OpenOutput(Decoder.SampleRate(), Decoder.Channels());
-    if (!Output) {
-        if (!ToldNoDevice)
+    const bool heard = Output != nullptr;
+    if (!heard) {
+        if (!LoggedUnheard)
             qCInfo(lcSound) << "No audio device: recitations are timed but not heard";
-        ToldNoDevice = true;
         Output = std::make_unique<ClockAudioOutput>(*Clock);
     }
     StateValue = State::Playing;
+    TellHeard(heard);
+    if (StateValue != State::Playing)
+        return;
     Feed();
     if (StateValue == State::Playing)
         Clock->StartTicking();
@@ -120,11 +124,21 @@ void RecitationPlayer::OnTick()
     if (StateValue != State::Playing)
         return;
     if (Output->Broken()) {
-        qCWarning(lcSound) << "The audio device stopped; the recitation goes on timed but not heard";
+        qCWarning(lcSound) << "The audio device stopped; the recitation goes on timed but not heard,"
+                              " the next one opens the device again";
         Output = std::make_unique<ClockAudioOutput>(*Clock, Output->PlayedUs());
+        TellHeard(false);
+        if (StateValue != State::Playing)
+            return;
     }
     Feed();
-    if (StateValue == State::Playing && DecodeEnded && Output->PlayedUs() >= DecodedUs())
+    if (StateValue != State::Playing || !DecodeEnded || !Pending.isEmpty())
+        return;
+    if (!DrainAsked) {
+        Output->Drain();
+        DrainAsked = true;
+    }
+    if (Output->PlayedUs() >= DecodedUs())
         Finish();
 }
 
@@ -174,6 +188,14 @@ void RecitationPlayer::Finish()
     Completing = true;
     emit Notified();
     Completing = false;
+}
+
+void RecitationPlayer::TellHeard(bool heard)
+{
+    OutputHeard = heard;
+    LoggedUnheard = !heard;
+    // The handler may close the player.
+    emit Heard(heard);
 }
 
 void RecitationPlayer::ReportUnplayable(const QString &libraryText)

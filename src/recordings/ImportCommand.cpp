@@ -1,5 +1,6 @@
 #include "ImportCommand.h"
 
+#include "Recitations.h"
 #include "VerseImport.h"
 
 #include <QDir>
@@ -18,14 +19,14 @@ void PrintImportSummary(const ImportReport &report, QTextStream &out)
             if (first)
                 out << QString::fromUtf16(heading) << '\n';
             first = false;
-            out << "  " << outcome.Name << ".mp3";
+            out << "  " << RecitationTitle(outcome.Name);
             if (!outcome.Reason.isEmpty())
                 out << ": " << outcome.Reason;
             out << '\n';
         }
     };
     list(ImportOutcome::Kind::Made, u"Yapıldı:");
-    list(ImportOutcome::Kind::Kept, u"Korundu (değiştirmek için --force):");
+    list(ImportOutcome::Kind::Kept, u"Korundu (kendi kayıtlarınız; yerlerine içe aktarmak için --force):");
     list(ImportOutcome::Kind::Skipped, u"Atlandı:");
     list(ImportOutcome::Kind::Failed, u"Yapılamadı:");
 }
@@ -73,6 +74,8 @@ int RunImportCommand(const QString &folder, bool force, const RecitationLibrary 
     PrintImportSummary(report, out);
     if (report.Cancelled)
         out << QStringLiteral("İçe aktarma yarıda kesildi.\n");
+    if (report.Names(ImportOutcome::Kind::Made).isEmpty() && !report.Cancelled)
+        out << QStringLiteral("Hiçbir okunuş yapılmadı.\n");
     out << QStringLiteral("Klasör: ") << library.OwnFolder() << '\n';
     out.flush();
     return report.Succeeded() ? 0 : 1;

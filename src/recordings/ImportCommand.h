@@ -10,7 +10,10 @@
 // the library's own folder, with a progress line and a summary on out. A relative folder lies in
 // the current folder. A folder that is missing or is a file is told once on err, with the status
 // 2 of a wrong command line; a folder without any verse or sura file is told once, status 1.
-// Otherwise 0 when the import gave recitations and nothing failed, 1 when it did not.
+// The summary names each recitation ("Fîl sûresi (S1)") under what became of it: made, kept (the
+// user's own recordings, replaced only with --force), skipped or failed, with the reason. Returns
+// 0 when the import made recitations and nothing failed, 1 when it made none (own recordings kept
+// do not count) or something failed.
 int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, QTextStream &out,
                      QTextStream &err);
 

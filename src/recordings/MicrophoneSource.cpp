@@ -3,7 +3,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/AudioModule.h"
 
-MicrophoneSource::MicrophoneSource() = default;
+MicrophoneSource::MicrophoneSource(QString device) : Device(std::move(device)) {}
 
 MicrophoneSource::~MicrophoneSource() = default;
 
@@ -11,7 +11,7 @@ bool MicrophoneSource::Start(Sink sink)
 {
     if (!Input) {
         if (AudioBackend *backend = AudioModule::Backend())
-            Input = backend->NewMicrophone();
+            Input = backend->NewMicrophone(Device);
     }
     if (!Input) {
         Error = QStringLiteral("Mikrofon bulunamadı.");
@@ -31,3 +31,9 @@ int MicrophoneSource::SampleRate() const { return Input ? Input->SampleRate() : 
 int MicrophoneSource::Channels() const { return Input ? Input->Channels() : 0; }
 
 QString MicrophoneSource::ErrorText() const { return Input ? Input->ErrorText() : Error; }
+
+QList<SoundInputDevice> MicrophoneSource::AvailableInputs()
+{
+    AudioBackend *backend = AudioModule::Backend();
+    return backend ? backend->Inputs() : QList<SoundInputDevice>();
+}

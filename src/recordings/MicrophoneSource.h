@@ -2,16 +2,19 @@
 
 #include "SampleSource.h"
 
+#include "platform/AudioBackend.h"
+
+#include <QList>
+
 #include <memory>
 
-class SoundInput;
-
-// The system's default audio input, through the sound module (loaded when recording starts),
-// asked for 16-bit samples at 44.1 kHz mono, or at the device's own rate and channels when it
-// cannot give those.
+// An audio input of the machine, through the sound module (loaded when recording starts), giving
+// 16-bit samples at 44.1 kHz mono. The input is opened anew at each start: the one chosen, or the
+// system's default of that moment.
 class MicrophoneSource : public SampleSource {
 public:
-    MicrophoneSource();
+    // `device` is an Id of AvailableInputs(); empty for the system's default.
+    explicit MicrophoneSource(QString device = {});
     ~MicrophoneSource() override;
 
     bool Start(Sink sink) override;
@@ -20,7 +23,11 @@ public:
     int Channels() const override;
     QString ErrorText() const override;
 
+    // The machine's inputs now; none without the sound module or the sound server.
+    static QList<SoundInputDevice> AvailableInputs();
+
 private:
+    QString Device;
     std::unique_ptr<SoundInput> Input;
     QString Error;
 };

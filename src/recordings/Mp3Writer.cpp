@@ -2,6 +2,7 @@
 
 #include "platform/AudioBackend.h"
 #include "platform/AudioModule.h"
+#include "platform/SoundLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +17,11 @@ Mp3Writer::Mp3Writer(const QString &path) : File(path) {}
 
 Mp3Writer::~Mp3Writer() { Discard(); }
 
-bool Mp3Writer::Fail(const QString &message)
+bool Mp3Writer::Fail(const QString &message, const QString &libraryText)
 {
     Error = message;
+    if (!libraryText.isEmpty())
+        qCWarning(lcSound).noquote() << "Writing" << File.fileName() << ":" << libraryText;
     Discard();
     return false;
 }
@@ -29,14 +32,14 @@ bool Mp3Writer::Open()
     if (!QDir().mkpath(folder))
         return Fail(QStringLiteral("Klasör oluşturulamadı: %1").arg(folder));
     if (!File.open(QIODevice::WriteOnly))
-        return Fail(File.errorString());
+        return Fail(CannotWrite(), File.errorString());
     AudioBackend *backend = AudioModule::Backend();
     if (!backend)
         return Fail(QStringLiteral("Ses modülü bulunamadı: MP3 yazılamıyor."));
     QString error;
     Encoder = backend->OpenMp3Encoder(File, SampleRate, 1, KilobitsPerSecond, error);
     if (!Encoder)
-        return Fail(error);
+        return Fail(CannotEncode(), error);
     return true;
 }
 
@@ -45,7 +48,8 @@ bool Mp3Writer::Write(const qint16 *samples, qint64 count)
     if (!Encoder)
         return false;
     if (!Encoder->Write(samples, count) || File.error() != QFileDevice::NoError)
-        return Fail(File.error() != QFileDevice::NoError ? File.errorString() : Encoder->Error());
+        return File.error() != QFileDevice::NoError ? Fail(CannotWrite(), File.errorString())
+                                                    : Fail(CannotEncode(), Encoder->Error());
     return true;
 }
 
@@ -57,11 +61,19 @@ bool Mp3Writer::Commit()
     const QString error = Encoder->Error();
     Encoder.reset();
     if (!finished)
-        return Fail(error);
+        return Fail(CannotEncode(), error);
     if (!File.commit())
-        return Fail(File.errorString());
+        return Fail(CannotWrite(), File.errorString());
     return true;
 }
+
+QString Mp3Writer::CannotWrite() const
+{
+    return QStringLiteral("%1 yazılamadı; diskte yer ya da klasörde yazma izni yok.")
+        .arg(QFileInfo(File.fileName()).fileName());
+}
+
+QString Mp3Writer::CannotEncode() { return QStringLiteral("Ses MP3 olarak kodlanamadı."); }
 
 void Mp3Writer::Discard()
 {

@@ -28,10 +28,14 @@ public:
     // Drops everything written so far; the target is left untouched.
     void Discard();
 
+    // Why it failed, in one Turkish sentence.
     QString ErrorText() const { return Error; }
 
 private:
-    bool Fail(const QString &message);
+    // Keeps our sentence for the user; the library's or the system's words go to the log.
+    bool Fail(const QString &message, const QString &libraryText = {});
+    QString CannotWrite() const;
+    static QString CannotEncode();
 
     QSaveFile File;
     std::unique_ptr<Mp3Encoder> Encoder;

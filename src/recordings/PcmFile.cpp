@@ -1,6 +1,7 @@
 #include "PcmFile.h"
 
 #include "platform/AudioDecoder.h"
+#include "platform/SoundLog.h"
 
 std::optional<double> AudioSeconds(const QString &path)
 {

@@ -2,6 +2,23 @@
 
 #include <QString>
 
+// Where an own recitation came from, kept in a small record written beside its file: recorded by
+// the user (or made from a file the user chose), imported from a reciter's folder, or downloaded
+// from a reciter. The user's own recordings are never replaced without asking; what was imported
+// or downloaded is replaced by the next import.
+struct RecitationOrigin {
+    enum class Kind { Recorded, Imported, Downloaded };
+
+    Kind How = Kind::Recorded;
+    QString From; // the folder imported from, or the reciter downloaded from; empty when recorded
+
+    static RecitationOrigin Recorded() { return {}; }
+    static RecitationOrigin ImportedFrom(const QString &folder) { return {Kind::Imported, folder}; }
+    static RecitationOrigin DownloadedFrom(const QString &reciter) { return {Kind::Downloaded, reciter}; }
+
+    bool operator==(const RecitationOrigin &) const = default;
+};
+
 // Where the recitations are: the user's own recordings (in the user's data folder) and the SES
 // folder installed with the program. For each name the own recording wins over the installed
 // one. Only the own folder is ever written.
@@ -28,6 +45,18 @@ public:
     // As PathOf, but the installed path when neither exists, so that whoever opens it learns
     // which file was missing.
     QString PathOrInstalled(const QString &name) const;
+
+    // Where the own recitation of a base name came from. One without a record (made before
+    // records were kept) counts as the user's own recording.
+    RecitationOrigin OriginOf(const QString &name) const;
+    // Writes the record of where the own recitation of a base name came from; false when it
+    // could not be written.
+    bool RecordOrigin(const QString &name, const RecitationOrigin &origin) const;
+    // Whether the own recitation of a base name is the user's own recording, which only the
+    // user may replace.
+    bool IsOwnRecording(const QString &name) const;
+    // Deletes the own recitation of a base name with its record; false when the file stays.
+    bool RemoveOwn(const QString &name) const;
 
     // Whether the guide has anything to play: an installed SES folder, or at least one own
     // recording of the guide's files.

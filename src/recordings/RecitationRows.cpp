@@ -3,6 +3,8 @@
 #include "PcmFile.h"
 #include "Recitations.h"
 
+#include <QDir>
+
 #include <cmath>
 
 QString LengthText(double seconds)
@@ -17,9 +19,19 @@ RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitat
     const QString name = QLatin1String(recitation.Name);
     row.Where = library.SourceOf(name);
     switch (row.Where) {
-    case RecitationLibrary::Source::Own:
-        row.WhereText = QStringLiteral("Kendi kaydınız");
+    case RecitationLibrary::Source::Own: {
+        const RecitationOrigin origin = library.OriginOf(name);
+        if (origin.How == RecitationOrigin::Kind::Recorded) {
+            row.WhereText = QStringLiteral("Kayıt");
+            break;
+        }
+        // The folder's own name is enough in a cell; the whole path is the cell's detail.
+        const bool folder = origin.How == RecitationOrigin::Kind::Imported;
+        row.WhereText = QStringLiteral("İçe aktarıldı: ") + (folder ? QDir(origin.From).dirName() : origin.From);
+        if (folder)
+            row.WhereDetail = QDir::toNativeSeparators(origin.From);
         break;
+    }
     case RecitationLibrary::Source::Installed:
         row.WhereText = QStringLiteral("Kurulu");
         break;

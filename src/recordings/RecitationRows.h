@@ -11,7 +11,8 @@ struct Recitation;
 // What the recordings window shows of one recitation.
 struct RecitationRow {
     RecitationLibrary::Source Where = RecitationLibrary::Source::None;
-    QString WhereText;   // "Kendi kaydınız", "Kurulu" or "Yok"
+    QString WhereText;   // "Kayıt", "İçe aktarıldı: <folder or reciter>", "Kurulu" or "Yok"
+    QString WhereDetail; // the whole folder an import came from; empty for the others
     QString LengthText;  // "0:07"; empty when there is no file or it cannot be read
 };
 

@@ -48,3 +48,9 @@ const Recitation *FindRecitation(const QString &name)
             return &entry;
     return nullptr;
 }
+
+QString RecitationTitle(const QString &name)
+{
+    const Recitation *recitation = FindRecitation(name);
+    return recitation ? QString::fromUtf16(recitation->What) + QStringLiteral(" (") + name + QLatin1Char(')') : name;
+}

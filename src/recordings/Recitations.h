@@ -18,3 +18,7 @@ std::span<const Recitation> Recitations();
 
 // The entry of a base name, or nullptr for a name that is not a recitation.
 const Recitation *FindRecitation(const QString &name);
+
+// What a base name recites, with the name: "Fîl sûresi (S1)"; the name alone when it is no
+// recitation.
+QString RecitationTitle(const QString &name);

@@ -1,6 +1,7 @@
 #include "RecordingsWindow.h"
 
 #include "MicrophoneSource.h"
+#include "StatusLine.h"
 #include "RecitationRows.h"
 #include "Recitations.h"
 #include "Recorder.h"
@@ -14,6 +15,7 @@
 #include "components/Frame.h"
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
+#include "platform/SoundLog.h"
 #include "platform/Resources.h"
 #include "walkthrough/PrayerPictures.h"
 
@@ -29,6 +31,9 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,7 +47,23 @@ constexpr int InstructionLineCount = 80;
 constexpr int ReadingLineOffset = 37;
 constexpr QSize PictureArea(460, 250);
 
+// What the window says at its top: where to begin.
+constexpr char16_t Guidance[] =
+    u"Listeden bir okunuş seçin. Kaydet ile kendi sesinizi kaydedin (Durdur ile bitirin), Dosyadan... ile bir ses "
+    u"dosyası seçin ya da Klasörden al... ile bir okuyucunun âyet veya sûre dosyalarını içe aktarın.";
+// The summary of an import is read in a box of this many lines, which scrolls: the list keeps its room.
+constexpr int StatusLines = 4;
+
 enum Column { WhatColumn, FileColumn, WhereColumn, LengthColumn, ColumnCount };
+
+// The folder the file dialogs open in: the last one used, else the user's home.
+QString LastFolder()
+{
+    const QString folder = QSettings().value(QStringLiteral("recordings/folder")).toString();
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void RememberFolder(const QString &folder) { QSettings().setValue(QStringLiteral("recordings/folder"), folder); }
 
 struct ButtonLayout {
     QPushButton *RecordingsWindow::*Member;
@@ -54,11 +75,13 @@ struct ButtonLayout {
 QString ImportSummary(const ImportReport &report)
 {
     QStringList lines;
-    const QStringList made = report.Names(ImportOutcome::Kind::Made);
+    QStringList made;
+    for (const QString &name : report.Names(ImportOutcome::Kind::Made))
+        made << RecitationTitle(name);
     lines << QStringLiteral("%1 okunuş yapıldı%2").arg(made.size()).arg(made.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + made.join(QStringLiteral(", ")));
     for (const ImportOutcome &outcome : report.Outcomes)
         if (outcome.Result != ImportOutcome::Kind::Made)
-            lines << QStringLiteral("%1: %2").arg(outcome.Name, outcome.Reason);
+            lines << QStringLiteral("%1: %2").arg(RecitationTitle(outcome.Name), outcome.Reason);
     if (report.Cancelled)
         lines << QStringLiteral("İçe aktarma iptal edildi; yarım kalan okunuş yazılmadı.");
     return lines.join(u'\n');
@@ -66,18 +89,26 @@ QString ImportSummary(const ImportReport &report)
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent)
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent,
+                                   InputChooser::Lister listInputs)
     : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource)),
       DownloadPlace(DownloadSettings::Standard()), ReciterChoices(StandardReciters())
 {
     if (!MakeSource)
-        MakeSource = [] { return std::make_unique<MicrophoneSource>(); };
+        MakeSource = [](const QString &device) { return std::make_unique<MicrophoneSource>(device); };
+    if (!listInputs)
+        listInputs = &MicrophoneSource::AvailableInputs;
+    cbMikrofon = new InputChooser(std::move(listInputs), this);
     setObjectName(QStringLiteral("RecordingsWindow"));
     setWindowTitle(QStringLiteral("Sesler"));
     setAccessibleName(QStringLiteral("Sesler"));
     SetWhiteBackground(this);
     Player = new RecitationPlayer(this);
     connect(Player, &RecitationPlayer::Failed, this, &RecordingsWindow::Tell);
+    connect(Player, &RecitationPlayer::Heard, this, [this](bool heard) {
+        if (!heard)
+            Tell(QStringLiteral("Ses duyulamıyor: ses aygıtı yok ya da kapandı."));
+    });
     BuildControls();
     FillTable();
     tblSesler->setCurrentCell(0, WhatColumn);
@@ -101,6 +132,10 @@ void RecordingsWindow::BuildControls()
     dBaslik->setFontColor(clWhite);
     dBaslik->setFixedHeight(25);
     dBaslik->setAccessibleName(QStringLiteral("Sesler"));
+
+    lYol = new QLabel(QString::fromUtf16(Guidance), this);
+    lYol->setObjectName(QStringLiteral("lYol"));
+    lYol->setWordWrap(true);
 
     tblSesler = new QTableWidget(int(Recitations().size()), ColumnCount, this);
     tblSesler->setObjectName(QStringLiteral("tblSesler"));
@@ -128,6 +163,7 @@ void RecordingsWindow::BuildControls()
     lOkunus->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     lOkunus->setMinimumHeight(110);
     lOkunus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lOkunus->setTextFormat(Qt::PlainText);
     lAnlam = new QLabel(this);
     lAnlam->setObjectName(QStringLiteral("lAnlam"));
     lAnlam->setWordWrap(true);
@@ -137,6 +173,7 @@ void RecordingsWindow::BuildControls()
     // Room for the longest meaning, so that the buttons under it stay where they are.
     lAnlam->setMinimumHeight(140);
     lAnlam->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lAnlam->setTextFormat(Qt::PlainText);
 
     static const ButtonLayout Buttons[] = {
         {&RecordingsWindow::dKaydet, "dKaydet", u"&Kaydet", u"Seçili okunuşu mikrofondan kaydeder; yeniden basınca durur"},
@@ -179,11 +216,18 @@ void RecordingsWindow::BuildControls()
     pbSeviye->setRange(0, 100);
     pbSeviye->setTextVisible(false);
     pbSeviye->setFixedHeight(14);
-    lDurum = new QLabel(this);
-    lDurum->setObjectName(QStringLiteral("lDurum"));
-    lDurum->setAccessibleName(QStringLiteral("Durum"));
-    lDurum->setWordWrap(true);
-    lDurum->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lDurum = new StatusLine;
+    saDurum = new QScrollArea(this);
+    saDurum->setObjectName(QStringLiteral("saDurum"));
+    saDurum->setAccessibleName(QStringLiteral("Durum"));
+    saDurum->setWidget(lDurum);
+    saDurum->setWidgetResizable(true);
+    saDurum->setFrameShape(QFrame::NoFrame);
+    saDurum->setFocusPolicy(Qt::NoFocus);
+    saDurum->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    saDurum->setFixedHeight(fontMetrics().lineSpacing() * StatusLines + 4);
+    auto *microphoneLabel = new QLabel(QStringLiteral("&Mikrofon:"), this);
+    microphoneLabel->setBuddy(cbMikrofon);
 
     auto *chosen = new QVBoxLayout;
     chosen->addWidget(iMetin);
@@ -193,6 +237,10 @@ void RecordingsWindow::BuildControls()
     for (QPushButton *button : {dKaydet, dDinle, dSil, dDosya})
         actions->addWidget(button);
     chosen->addLayout(actions);
+    auto *microphone = new QHBoxLayout;
+    microphone->addWidget(microphoneLabel);
+    microphone->addWidget(cbMikrofon, 1);
+    chosen->addLayout(microphone);
     chosen->addWidget(pbSeviye);
     chosen->addStretch();
 
@@ -208,8 +256,9 @@ void RecordingsWindow::BuildControls()
 
     auto *content = new QVBoxLayout;
     content->setContentsMargins(FrameWidth + 8, 8, FrameWidth + 8, FrameWidth + 8);
+    content->addWidget(lYol);
     content->addLayout(body, 1);
-    content->addWidget(lDurum);
+    content->addWidget(saDurum);
     content->addWidget(Progress);
     content->addLayout(import);
 
@@ -223,7 +272,8 @@ void RecordingsWindow::BuildControls()
     setTabOrder(dKaydet, dDinle);
     setTabOrder(dDinle, dSil);
     setTabOrder(dSil, dDosya);
-    setTabOrder(dDosya, dKlasor);
+    setTabOrder(dDosya, cbMikrofon);
+    setTabOrder(cbMikrofon, dKlasor);
     setTabOrder(dKlasor, dInternet);
     setTabOrder(dInternet, dIptal);
     setTabOrder(dIptal, dKapat);
@@ -254,7 +304,9 @@ void RecordingsWindow::FillTable()
 void RecordingsWindow::RefreshRow(int row)
 {
     const RecitationRow described = DescribeRecitation(Library, Recitations()[std::size_t(row)]);
-    tblSesler->setItem(row, WhereColumn, new QTableWidgetItem(described.WhereText));
+    auto *where = new QTableWidgetItem(described.WhereText);
+    where->setToolTip(described.WhereDetail);
+    tblSesler->setItem(row, WhereColumn, where);
     auto *length = new QTableWidgetItem(described.LengthText);
     // An empty cell would be read as nothing at all.
     if (described.LengthText.isEmpty())
@@ -290,9 +342,10 @@ void RecordingsWindow::ShowCurrent()
     iMetin->setAccessibleName(QStringLiteral("Metnin resmi: ") + what);
     const QStringList lines = ContentLines(QStringLiteral("instructions"), InstructionLineCount);
     lOkunus->setText(lines.value(recitation->TextPicture + ReadingLineOffset));
-    lOkunus->setAccessibleName(QStringLiteral("Okunuşu: ") + what);
+    // The texts are what a screen reader reads of the labels; what they belong to, their descriptions.
+    lOkunus->setAccessibleDescription(QStringLiteral("Okunuşu: ") + what);
     lAnlam->setText(Meanings.OfSlot(recitation->TextPicture));
-    lAnlam->setAccessibleName(QStringLiteral("Anlamı: ") + what);
+    lAnlam->setAccessibleDescription(QStringLiteral("Anlamı: ") + what);
     UpdateButtons();
 }
 
@@ -307,13 +360,65 @@ void RecordingsWindow::UpdateButtons()
     dDinle->setEnabled(!recording && !importing && where != RecitationLibrary::Source::None);
     dSil->setEnabled(!recording && !importing && where == RecitationLibrary::Source::Own);
     dDosya->setEnabled(!recording && !importing);
+    cbMikrofon->setEnabled(!recording);
     dKlasor->setEnabled(!recording && !importing);
     dInternet->setEnabled(!recording && !importing);
     tblSesler->setEnabled(!recording);
     pbSeviye->setVisible(recording);
 }
 
-void RecordingsWindow::Tell(const QString &message) { lDurum->setText(message); }
+void RecordingsWindow::Tell(const QString &message) { lDurum->Tell(message); }
+
+void RecordingsWindow::RecordOwnOrigin(const QString &name)
+{
+    if (!Library.RecordOrigin(name, RecitationOrigin::Recorded()))
+        qCWarning(lcSound).noquote() << "The record of" << name << "as the user's own could not be written";
+}
+
+QMessageBox *RecordingsWindow::OpenQuestion() const { return Question && Question->isVisible() ? Question : nullptr; }
+
+QFileDialog *RecordingsWindow::OpenFileDialog() const
+{
+    return FileDialog && FileDialog->isVisible() ? FileDialog : nullptr;
+}
+
+void RecordingsWindow::Ask(const QString &text, std::function<void(bool yes)> answered)
+{
+    // One question at a time; a closed one may still wait for its deletion.
+    if (Question && Question->isVisible())
+        return;
+    // Standard buttons: they read in the language of Qt's translations.
+    Question = new QMessageBox(QMessageBox::Question, QStringLiteral("Sesler"), text,
+                               QMessageBox::Yes | QMessageBox::No, this);
+    Question->setDefaultButton(QMessageBox::No);
+    Question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(Question, &QMessageBox::finished, this,
+            [answered = std::move(answered)](int result) { answered(result == QMessageBox::Yes); });
+    Question->open();
+}
+
+void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen)
+{
+    if (FileDialog && FileDialog->isVisible())
+        return;
+    FileDialog = new QFileDialog(this, title, LastFolder());
+    FileDialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (folder) {
+        FileDialog->setFileMode(QFileDialog::Directory);
+        FileDialog->setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        FileDialog->setFileMode(QFileDialog::ExistingFile);
+        FileDialog->setNameFilters({QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus)"),
+                                    QStringLiteral("Bütün dosyalar (*)")});
+    }
+    connect(FileDialog, &QFileDialog::fileSelected, this, [folder, chosen = std::move(chosen)](const QString &path) {
+        if (path.isEmpty())
+            return;
+        RememberFolder(folder ? path : QFileInfo(path).absolutePath());
+        chosen(path);
+    });
+    FileDialog->open();
+}
 
 void RecordingsWindow::dKaydetClick()
 {
@@ -324,13 +429,20 @@ void RecordingsWindow::dKaydetClick()
         auto error = std::make_shared<QString>();
         RunJob(QStringLiteral("Kayıt yazılıyor"), QStringLiteral("sn"),
                [take, error](JobControl &control) { WriteTake(*take, control, *error); },
-               [this, name, error](bool) {
-                   ShowOutcome(error->isEmpty() ? QStringLiteral("%1.mp3 kaydedildi.").arg(name) : *error);
+               [this, name, error](bool cancelled) {
+                   if (cancelled)
+                       ShowOutcome(QStringLiteral("Vazgeçildi; kayıt yazılmadı."));
+                   else if (!error->isEmpty())
+                       ShowOutcome(*error);
+                   else {
+                       RecordOwnOrigin(name);
+                       ShowOutcome(QStringLiteral("%1 kaydedildi.").arg(RecitationTitle(name)));
+                   }
                });
         return;
     }
     Player->Close();
-    Recording = std::make_unique<Recorder>(MakeSource());
+    Recording = std::make_unique<Recorder>(MakeSource(cbMikrofon->Device()));
     connect(Recording.get(), &Recorder::LevelChanged, this,
             [this](double level) { pbSeviye->setValue(int(level * 100.0 + 0.5)); });
     if (!Recording->Start(Library.OwnPath(name))) {
@@ -361,25 +473,24 @@ void RecordingsWindow::dSilClick()
     const QString name = CurrentName();
     if (Library.SourceOf(name) != RecitationLibrary::Source::Own)
         return;
-    const auto answer = QMessageBox::question(this, QStringLiteral("Sesler"),
-                                              QStringLiteral("%1.mp3 kaydınız silinsin mi?").arg(name));
-    if (answer != QMessageBox::Yes)
-        return;
+    Ask(QStringLiteral("%1 için kendi dosyanız silinsin mi?").arg(RecitationTitle(name)), [this, name](bool yes) {
+        if (yes)
+            DeleteCurrent(name);
+    });
+}
+
+void RecordingsWindow::DeleteCurrent(const QString &name)
+{
     Player->Close();
-    Tell(QFile::remove(Library.OwnPath(name)) ? QStringLiteral("%1.mp3 kaydınız silindi.").arg(name)
-                                               : QStringLiteral("%1.mp3 silinemedi.").arg(name));
+    Tell(Library.RemoveOwn(name) ? QStringLiteral("%1 silindi.").arg(RecitationTitle(name))
+                                 : QStringLiteral("%1 silinemedi.").arg(RecitationTitle(name)));
     RefreshRow(tblSesler->currentRow());
     UpdateButtons();
 }
 
 void RecordingsWindow::dDosyaClick()
 {
-    auto *chooser = new QFileDialog(this, QStringLiteral("Ses dosyası seçin"), QString(),
-                                    QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus);;Bütün dosyalar (*)"));
-    chooser->setFileMode(QFileDialog::ExistingFile);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &QFileDialog::fileSelected, this, &RecordingsWindow::ReplaceWith);
-    chooser->open();
+    ChooseFile(QStringLiteral("Ses dosyası seçin"), false, [this](const QString &file) { ReplaceWith(file); });
 }
 
 void RecordingsWindow::ReplaceWith(const QString &audioFile)
@@ -396,24 +507,22 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
            },
            [this, name, source, error](bool cancelled) {
                if (cancelled)
-                   ShowOutcome(QStringLiteral("Vazgeçildi; %1.mp3 olduğu gibi kaldı.").arg(name));
-               else if (error->isEmpty())
-                   ShowOutcome(QStringLiteral("%1.mp3, %2 dosyasından yapıldı.").arg(name, source));
-               else
+                   ShowOutcome(QStringLiteral("Vazgeçildi; %1 olduğu gibi kaldı.").arg(RecitationTitle(name)));
+               else if (!error->isEmpty())
                    ShowOutcome(QStringLiteral("%1 kullanılamadı: %2").arg(source, *error));
+               else {
+                   // A file the user chose is the user's own, as a recording is.
+                   RecordOwnOrigin(name);
+                   ShowOutcome(QStringLiteral("%1, %2 dosyasından yapıldı.").arg(RecitationTitle(name), source));
+               }
            });
 }
 
 void RecordingsWindow::dKlasorClick()
 {
-    auto *chooser = new QFileDialog(this, QStringLiteral("Okuyucunun dosyalarının klasörü"));
-    chooser->setFileMode(QFileDialog::Directory);
-    chooser->setOption(QFileDialog::ShowDirsOnly);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(chooser, &QFileDialog::fileSelected, this, [this](const QString &folder) {
+    ChooseFile(QStringLiteral("Okuyucunun dosyalarının klasörü"), true, [this](const QString &folder) {
         AskToReplaceOwn([this, folder](bool replace) { ImportFrom(folder, replace); });
     });
-    chooser->open();
 }
 
 void RecordingsWindow::dInternetClick()
@@ -427,24 +536,20 @@ void RecordingsWindow::dInternetClick()
     dialog->open();
 }
 
-// Asked before an import or a download replaces the user's own recordings, without a loop of its own.
+// Asked before an import or a download replaces the user's own recordings; what an earlier import
+// or download made is replaced without asking.
 void RecordingsWindow::AskToReplaceOwn(std::function<void(bool replace)> then)
 {
     QStringList own;
     for (const QuranPiece &piece : QuranPieces())
-        if (Library.SourceOf(QLatin1String(piece.Name)) == RecitationLibrary::Source::Own)
-            own << QLatin1String(piece.Name) + QStringLiteral(".mp3");
+        if (Library.IsOwnRecording(QLatin1String(piece.Name)))
+            own << RecitationTitle(QLatin1String(piece.Name));
     if (own.isEmpty()) {
         then(false);
         return;
     }
-    auto *question = new QMessageBox(QMessageBox::Question, QStringLiteral("Sesler"),
-                                     QStringLiteral("Bu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1")
-                                         .arg(own.join(QStringLiteral(", "))),
-                                     QMessageBox::Yes | QMessageBox::No, this);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &QMessageBox::finished, this, [then](int answer) { then(answer == QMessageBox::Yes); });
-    question->open();
+    Ask(QStringLiteral("Şu kendi kayıtlarınız içe aktarılanlarla değiştirilsin mi?\n%1").arg(own.join(QStringLiteral(", "))),
+        std::move(then));
 }
 
 void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)

@@ -9,13 +9,19 @@
 #include "jobs/BackgroundJob.h"
 #include "walkthrough/TextMeanings.h"
 
+#include "InputChooser.h"
+
 #include <QDialog>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
+class QFileDialog;
 class QLabel;
+class QMessageBox;
+class QScrollArea;
+class StatusLine;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
@@ -32,10 +38,13 @@ class RecordingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    using SourceMaker = std::function<std::unique_ptr<SampleSource>()>;
+    // Gives the microphone for each recording: the input chosen (empty: the system's default).
+    using SourceMaker = std::function<std::unique_ptr<SampleSource>(const QString &device)>;
 
-    // makeSource gives the microphone for each recording; by default the system's input.
-    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {}, QWidget *parent = nullptr);
+    // makeSource gives the microphone for each recording and listInputs the inputs to choose
+    // from; by default the machine's, through the sound module.
+    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {}, QWidget *parent = nullptr,
+                              InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;
 
     QString CurrentName() const;
@@ -52,6 +61,10 @@ public:
     bool IsBusy() const;
     // Esc cancels the running work first; only then does it close the window.
     void reject() override;
+
+    // The question or file dialog the window has open, while it is open.
+    QMessageBox *OpenQuestion() const;
+    QFileDialog *OpenFileDialog() const;
 
 signals:
     void ImportFinished(const ImportReport &report);
@@ -70,6 +83,11 @@ private:
     void ShowCurrent();
     void UpdateButtons();
     void Tell(const QString &message);
+    // Marks the named recitation as the user's own: recorded, or taken from a chosen file.
+    void RecordOwnOrigin(const QString &name);
+    void Ask(const QString &text, std::function<void(bool yes)> answered);
+    void ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen);
+    void DeleteCurrent(const QString &name);
 
     void dKaydetClick();
     void dDinleClick();
@@ -95,8 +113,11 @@ private:
     RecitationDownload *Download = nullptr;
     DownloadSettings DownloadPlace;
     QList<Reciter> ReciterChoices;
+    QPointer<QMessageBox> Question;
+    QPointer<QFileDialog> FileDialog;
 
     GradientButton *dBaslik = nullptr;
+    QLabel *lYol = nullptr;
     QTableWidget *tblSesler = nullptr;
     QLabel *iMetin = nullptr;
     QLabel *lOkunus = nullptr;
@@ -106,11 +127,13 @@ private:
     QPushButton *dDinle = nullptr;
     QPushButton *dSil = nullptr;
     QPushButton *dDosya = nullptr;
+    InputChooser *cbMikrofon = nullptr;
     QProgressBar *pbSeviye = nullptr;
     QPushButton *dKlasor = nullptr;
     QPushButton *dInternet = nullptr;
     JobPanel *Progress = nullptr;
     QPushButton *dIptal = nullptr;
     QPushButton *dKapat = nullptr;
-    QLabel *lDurum = nullptr;
+    StatusLine *lDurum = nullptr;
+    QScrollArea *saDurum = nullptr;
 };

@@ -108,8 +108,7 @@ QStringList ImportReport::Names(ImportOutcome::Kind kind) const
 
 bool ImportReport::Succeeded() const
 {
-    const bool gaveSomething = !Names(ImportOutcome::Kind::Made).isEmpty() || !Names(ImportOutcome::Kind::Kept).isEmpty();
-    return !Cancelled && gaveSomething && Names(ImportOutcome::Kind::Failed).isEmpty();
+    return !Cancelled && !Names(ImportOutcome::Kind::Made).isEmpty() && Names(ImportOutcome::Kind::Failed).isEmpty();
 }
 
 VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library)
@@ -174,7 +173,9 @@ ImportReport VerseImport::Run()
             report.Outcomes << ImportOutcome{QLatin1String(piece.Name), ImportOutcome::Kind::Skipped, missing};
             continue;
         }
-        if (Library.SourceOf(QLatin1String(piece.Name)) == RecitationLibrary::Source::Own)
+        // What an earlier import or a download made is replaced; the user's own recordings only
+        // when the user agrees.
+        if (Library.IsOwnRecording(QLatin1String(piece.Name)))
             owned << QLatin1String(piece.Name);
         plans << plan;
     }
@@ -185,7 +186,7 @@ ImportReport VerseImport::Run()
         const QString name = QLatin1String(plan.Piece->Name);
         if (!replace && owned.contains(name))
             report.Outcomes << ImportOutcome{name, ImportOutcome::Kind::Kept,
-                                             QStringLiteral("kendi kaydınız korundu")};
+                                             QStringLiteral("kendi kaydınız olduğu için korundu")};
         else
             toMake << plan;
     }
@@ -241,6 +242,9 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     }
     if (!writer.Commit())
         return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
+    if (!Library.RecordOrigin(name, RecitationOrigin::ImportedFrom(QDir(Source).absolutePath())))
+        return {name, ImportOutcome::Kind::Failed,
+                QStringLiteral("okunuş yazıldı, ama nereden geldiği kaydedilemedi")};
     return {name, ImportOutcome::Kind::Made, {}};
 }
 

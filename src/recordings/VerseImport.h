@@ -28,7 +28,7 @@ QString VerseFile(int sura, int verse);
 QStringList VerseFiles(const QuranPiece &piece);
 
 struct ImportOutcome {
-    enum class Kind { Made, Kept, Skipped, Failed }; // Kept: an own recording the user kept
+    enum class Kind { Made, Kept, Skipped, Failed }; // Kept: the user's own recording, not replaced
     QString Name;
     Kind Result = Kind::Skipped;
     QString Reason; // why a name was skipped or failed; empty when made
@@ -39,8 +39,8 @@ struct ImportReport {
     bool Cancelled = false;
 
     QStringList Names(ImportOutcome::Kind kind) const;
-    // Whether every name that could be made was made, or kept: nothing failed, nothing was
-    // cancelled, and the folder gave at least one recitation.
+    // Whether the import gave recitations: at least one was made, nothing failed and nothing was
+    // cancelled. Own recordings kept do not count as made.
     bool Succeeded() const;
 };
 

@@ -22,4 +22,9 @@ bool PlayerRecitationOutput::IsEnding(const QString &file) const
     return Player.Mode() == RecitationPlayer::PlayerMode::Playing && Player.FileName() == file;
 }
 
+bool PlayerRecitationOutput::IsHeard(const QString &file) const
+{
+    return Player.IsHeard() && Player.FileName() == file;
+}
+
 void PlayerRecitationOutput::RenewNotify() { Player.SetNotify(true); }

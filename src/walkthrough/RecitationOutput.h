@@ -16,6 +16,8 @@ public:
     virtual void Close() = 0;
     // Whether the playback whose end is being reported is that of `file`.
     virtual bool IsEnding(const QString &file) const = 0;
+    // Whether a playback of `file` is under way and reaches a sound device.
+    virtual bool IsHeard(const QString &file) const = 0;
     // Asks again to be told when the next playback ends.
     virtual void RenewNotify() = 0;
 };
@@ -28,6 +30,7 @@ public:
     bool Play(const QString &file, QString &error) override;
     void Close() override;
     bool IsEnding(const QString &file) const override;
+    bool IsHeard(const QString &file) const override;
     void RenewNotify() override;
 
 private:

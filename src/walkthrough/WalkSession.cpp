@@ -52,12 +52,14 @@ void WalkSession::Restart(const WalkOptions &options, quint32 seed)
 {
     Options = options;
     PlanValue.Seed(seed);
+    StopRun();
+    StopRecitation();
     Step = 0;
-    Running = false;
     Reading = false;
-    Timer.Stop();
     Interval = FirstInterval;
     FailedFiles.clear();
+    ToldUnheard = false;
+    ForgetUnheard();
     Shown.Step = 0;
     Shown.Instruction.clear();
     Shown.ListenShown = false;
@@ -90,6 +92,7 @@ void WalkSession::Forward(bool byRun)
         StopRun();
     if (Step >= PlanValue.StepTotal)
         return;
+    StopRecitation();
     ++Step;
     DisplayStep();
     Shown.ListenShown = CanBeHeard() && !Running;
@@ -102,11 +105,12 @@ void WalkSession::Previous()
 {
     // The first press during the run only stops it.
     if (Running) {
-        StopRun();
+        Stop();
         return;
     }
     if (Step <= 1)
         return;
+    StopRecitation();
     --Step;
     DisplayStep();
     Shown.ListenShown = CanBeHeard();
@@ -218,11 +222,55 @@ void WalkSession::PlayStep()
     }
     PlayingFile = file;
     QString error;
-    if (!Recitations.Play(file, error))
+    if (Recitations.Play(file, error))
+        PlayingStep = Step;
+    else
         ReportFailure(file, error);
 }
 
-void WalkSession::RecitationFailed(const QString &message) { ReportFailure(PlayingFile, message); }
+void WalkSession::StopRecitation()
+{
+    if (PlayingStep != 0)
+        Recitations.Close();
+    PlayingStep = 0;
+}
+
+bool WalkSession::StepRecitationHeard() const
+{
+    return PlayingStep != 0 && PlayingStep == Step && Recitations.IsHeard(PlayingFile);
+}
+
+void WalkSession::RecitationFailed(const QString &message)
+{
+    PlayingStep = 0;
+    // A held step goes on as if its recitation had ended.
+    if (Holding) {
+        Holding = false;
+        Timer.Start(PauseAfterRecitation);
+    }
+    ReportFailure(PlayingFile, message);
+}
+
+void WalkSession::RecitationHeard(bool heard)
+{
+    if (heard) {
+        ForgetUnheard();
+        return;
+    }
+    if (ToldUnheard)
+        return;
+    ToldUnheard = true;
+    Unheard = true;
+    emit SoundUnheard(true);
+}
+
+void WalkSession::ForgetUnheard()
+{
+    if (!Unheard)
+        return;
+    Unheard = false;
+    emit SoundUnheard(false);
+}
 
 void WalkSession::ReportFailure(const QString &file, const QString &message)
 {
@@ -234,6 +282,13 @@ void WalkSession::ReportFailure(const QString &file, const QString &message)
 
 void WalkSession::RecitationEnded()
 {
+    PlayingStep = 0;
+    if (Holding) {
+        // The same short pause follows every recitation that outlasted its step.
+        Holding = false;
+        Timer.Start(PauseAfterRecitation);
+        return;
+    }
     // Only the end of the sura recitation of the step on screen ends that step early.
     if (!Running || PillarAt(Step) != PillarAdditionalSura || !Recitations.IsEnding(SuraFile()))
         return;
@@ -258,16 +313,28 @@ void WalkSession::Run()
     Timer.Start(Interval);
 }
 
-void WalkSession::Stop() { StopRun(); }
+void WalkSession::Stop()
+{
+    StopRun();
+    StopRecitation();
+}
 
 void WalkSession::StopRun()
 {
     Timer.Stop();
     Running = false;
+    Holding = false;
 }
 
 void WalkSession::Tick()
 {
+    // A step's time is its least: a recitation still heard when it is over is never cut, the
+    // step waits for its end.
+    if (StepRecitationHeard()) {
+        Holding = true;
+        Timer.Stop();
+        return;
+    }
     if (Step >= PlanValue.StepTotal) {
         if (PlanValue.TimePartIndex >= PlanValue.TimePartCount) {
             StopRun();

@@ -52,7 +52,11 @@ public:
     // whose first tick shows the first step of its first part. `seed` varies the suras.
     void Restart(const WalkOptions &options, quint32 seed);
 
-    // The user's requests; Next and Previous stop the automatic run.
+    // The pause after a recitation that outlasted its step's time, before the run shows the next step.
+    static constexpr int PauseAfterRecitation = 1000;
+
+    // The user's requests; Next and Previous stop the automatic run. Leaving a step, or stopping
+    // the run, stops the step's recitation.
     void Next() { Forward(false); }
     void Previous();
     void Listen();
@@ -67,6 +71,8 @@ public:
     void RecitationEnded();
     // The player's report that the file being played turned out unplayable.
     void RecitationFailed(const QString &message);
+    // The player's report whether its playbacks reach a sound device.
+    void RecitationHeard(bool heard);
 
     const StepView &View() const { return Shown; }
     const PrayerPlan &Plan() const { return PlanValue; }
@@ -83,10 +89,16 @@ signals:
     void ViewChanged(const StepView &view);
     // A recitation could not be played; told once per file in a walk.
     void PlaybackFailed(const QString &message);
+    // Recitations are not heard (no sound device, or it went away): true at most once per walk;
+    // false when they are heard again, or the walk starts afresh.
+    void SoundUnheard(bool unheard);
 
 private:
     void Forward(bool byRun);
     void StopRun();
+    void StopRecitation();
+    bool StepRecitationHeard() const;
+    void ForgetUnheard();
     void DisplayStep();
     void PlayStep();
     void ReportFailure(const QString &file, const QString &message);
@@ -118,5 +130,9 @@ private:
     bool Reading = false;
     StepView Shown;
     QString PlayingFile;
+    int PlayingStep = 0; // the step whose recitation plays; 0 for none
+    bool Holding = false; // the step's time is over and its recitation still heard
+    bool ToldUnheard = false;
+    bool Unheard = false;
     QSet<QString> FailedFiles;
 };

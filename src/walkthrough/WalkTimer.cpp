@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+EventLoopWalkTimer::EventLoopWalkTimer(QTimer &timer) : Timer(timer) { Timer.setTimerType(Qt::PreciseTimer); }
+
 void EventLoopWalkTimer::SetTick(std::function<void()> tick)
 {
     QObject::disconnect(&Timer, &QTimer::timeout, nullptr, nullptr);

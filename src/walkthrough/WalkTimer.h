@@ -17,10 +17,11 @@ public:
     virtual void Stop() = 0;
 };
 
-// The wait timer on a Qt timer of the event loop.
+// The wait timer on a Qt timer of the event loop, kept to the millisecond: a step's time is
+// exact, not within the few percent a coarse timer allows.
 class EventLoopWalkTimer : public WalkTimer {
 public:
-    explicit EventLoopWalkTimer(QTimer &timer) : Timer(timer) {}
+    explicit EventLoopWalkTimer(QTimer &timer);
 
     void SetTick(std::function<void()> tick) override;
     void Start(int milliseconds) override;

@@ -12,6 +12,7 @@
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "platform/WindowRegistry.h"
+#include "walkthrough/SoundNotice.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
 #include <QAction>
@@ -127,6 +128,8 @@ WalkthroughWindow::WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener ope
     connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) { Render(view, true); });
     connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
+    connect(mpSes, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
+    connect(&Walk, &WalkSession::SoundUnheard, lSesUyari, &SoundNotice::Show);
     FormCreate();
 }
 
@@ -143,6 +146,7 @@ void WalkthroughWindow::CreateControls()
     GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)");
     builder.BuildAll(ButtonRows);
     builder.NameAll(ButtonNames);
+    lSesUyari = new SoundNotice(Panel1);
 
     iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {iAyetdua, iResim, iEk})

@@ -19,6 +19,7 @@ class QAction;
 class QScrollArea;
 class RecitationPlayer;
 class Shape;
+class SoundNotice;
 class TextLabel;
 
 // The walkthrough window: shows the walk of the selected prayer part (or a whole prayer time)
@@ -65,6 +66,8 @@ public:
     PictureBox *iResim;
     TextLabel *lTatbik;
     PictureBox *iEk;
+    // The line that says the recitations are not heard.
+    SoundNotice *lSesUyari;
     // The wait timer of the automatic run.
     QTimer tmrBekle;
     // Actions with their shortcuts.

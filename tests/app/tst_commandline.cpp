@@ -195,7 +195,7 @@ private slots:
         QFile::remove(OwnFolder() + u"/S8.mp3"_s);
         const Result result = Run(QStringLiteral(VELOR_PROGRAM), {u"--import-recitations"_s, WithWork(folder)}, Work());
         QVERIFY2(result.Status == 0, qPrintable(result.Out + result.Err));
-        QVERIFY2(result.Out.contains(u"Yapıldı:\n  S8.mp3\n"_s), qPrintable(result.Out));
+        QVERIFY2(result.Out.contains(u"Yapıldı:\n  İhlâs sûresi (S8)\n"_s), qPrintable(result.Out));
         QVERIFY2(QFileInfo(OwnFolder() + u"/S8.mp3"_s).isFile(), qPrintable(result.Out));
     }
 

@@ -289,10 +289,10 @@ void DownloadTest::secondRunFetchesNothing()
     QVERIFY(Run(Server->Url(u"/data/"_s)).Complete());
     const qsizetype asked = Server->Requests().size();
 
-    // The recitations are now the user's own: kept unless replacing them was agreed to.
+    // What a download made is no recording of the user's: made again from the cache, unasked.
     const DownloadReport again = Run(Server->Url(u"/data/"_s));
     QVERIFY(again.Complete());
-    QCOMPARE(again.Import.Names(ImportOutcome::Kind::Kept).size(), 13);
+    QCOMPARE(again.Import.Names(ImportOutcome::Kind::Made).size(), 13);
     const DownloadReport forced = Run(Server->Url(u"/data/"_s), true);
     QCOMPARE(forced.Import.Names(ImportOutcome::Kind::Made).size(), 13);
     QCOMPARE(Server->Requests().size(), asked);
@@ -318,16 +318,16 @@ void DownloadTest::commandLine()
     QCOMPARE(run(Server->Url(u"/data/"_s).toString(), false, partly), 1);
     QVERIFY2(partly.contains(u"İndiriliyor: 57/57 dosya"_s), qPrintable(partly));
     QVERIFY2(partly.contains(u"Okunuşlar yapılıyor: 52/52 dosya"_s), qPrintable(partly));
-    QVERIFY2(partly.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(partly));
-    QVERIFY2(partly.contains(u"Atlandı:\n  S9.mp3: 113002.mp3 sunucuda yok (HTTP 404).\n"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Atlandı:\n  Felak sûresi (S9): 113002.mp3 sunucuda yok (HTTP 404).\n"_s), qPrintable(partly));
 
     Server->SetAnswer(u"113002.mp3"_s, LocalHttpServer::Answer::File);
     QString whole;
     QCOMPARE(run(Server->Url(u"/data/"_s).toString(), true, whole), 0);
-    QVERIFY2(whole.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s) && !whole.contains(u"Atlandı"_s), qPrintable(whole));
+    QVERIFY2(whole.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s) && !whole.contains(u"Atlandı"_s), qPrintable(whole));
     QString kept;
     QCOMPARE(run(Server->Url(u"/data/"_s).toString(), false, kept), 0);
-    QVERIFY2(kept.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(kept));
+    QVERIFY2(kept.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s) && !kept.contains(u"Korundu"_s), qPrintable(kept));
 
     Server.reset();
     QString offline;

@@ -158,10 +158,11 @@ void DownloadWindowTest::oneClickFromTheWindow()
 
     const auto report = done.first().first().value<DownloadReport>();
     QVERIFY2(report.Complete(), qPrintable(report.Problem));
-    QCOMPARE(Where(*window, u"s0fatiha"_s), u"Kendi kaydınız"_s);
-    QCOMPARE(Where(*window, u"akursi"_s), u"Kendi kaydınız"_s);
+    // Made from the verses kept in the cache folder named after the reciter's folder.
+    QCOMPARE(Where(*window, u"s0fatiha"_s), u"İçe aktarıldı: data"_s);
+    QCOMPARE(Where(*window, u"akursi"_s), u"İçe aktarıldı: data"_s);
     const QString summary = Find<QLabel>(*window, u"lDurum"_s)->text();
-    QVERIFY2(summary.startsWith(u"13 okunuş yapıldı: s0fatiha, S1"_s), qPrintable(summary));
+    QVERIFY2(summary.startsWith(u"13 okunuş yapıldı: Fâtiha (s0fatiha), Fîl sûresi (S1)"_s), qPrintable(summary));
     auto *bar = Find<QProgressBar>(*window, u"pbAktarma"_s);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(!Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
@@ -198,7 +199,7 @@ void DownloadWindowTest::ownRecordingsKeptUnlessAgreed()
         if (box->isVisible())
             question = box;
     QVERIFY(question);
-    QVERIFY(question->text().contains(u"s0fatiha.mp3"_s));
+    QVERIFY2(question->text().contains(u"Fâtiha (s0fatiha)"_s), qPrintable(question->text()));
     QVERIFY(!window->IsBusy());
     QVERIFY(Server->Requests().isEmpty());
     QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);

@@ -154,7 +154,7 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     old.close();
 
     FedSource *microphone = nullptr;
-    RecordingsWindow window(library, [&] {
+    RecordingsWindow window(library, [&](const QString &) {
         auto source = std::make_unique<FedSource>(Rate, 1);
         microphone = source.get();
         return source;
@@ -219,7 +219,7 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     QCOMPARE(seen.last().Done, seen.last().Total);
     QVERIFY(seen.last().Total >= LongSeconds - 1);
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY2(told.startsWith(u"S1.mp3"_s), qPrintable(told));
+    QVERIFY2(told.startsWith(u"Fîl sûresi (S1)"_s), qPrintable(told));
     const Mp3Facts facts = ReadFacts(library.OwnPath(u"S1"_s));
     QCOMPARE(facts.Channels, 1);
     QVERIFY2(std::abs(facts.Frames - qint64(LongSeconds) * Rate) < Rate, qPrintable(QString::number(facts.Frames)));

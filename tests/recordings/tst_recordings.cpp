@@ -1,11 +1,14 @@
 #include "FedSource.h"
 #include "ToneFiles.h"
+#include "platform/AudioDecoder.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
+#include "recordings/PcmFile.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
 #include "recordings/VerseImport.h"
+#include "recordings/jobs/AudioJobs.h"
 #include "recordings/jobs/BackgroundJob.h"
 
 #include <QDir>
@@ -106,6 +109,8 @@ private slots:
     void importCancelLeavesNoFile();
     void importFromMissingFolderFails();
     void importCommand();
+    void badFilesAreToldInOurWords_data();
+    void badFilesAreToldInOurWords();
 };
 
 void RecordingsTest::recitationList()
@@ -425,7 +430,9 @@ void RecordingsTest::importJoinsVerses()
         QVERIFY2(std::abs(facts.Frames - expected[name]) <= joins * Mp3Frame,
                  qPrintable(u"%1: %2 frames, %3 expected"_s.arg(name).arg(facts.Frames).arg(expected[name])));
     }
-    QCOMPARE(FilesIn(library.OwnFolder()).size(), 13);
+    // Each recitation made, and the record of where it came from beside it.
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".mp3"_s).size(), 13);
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".origin.json"_s).size(), 13);
 }
 
 void RecordingsTest::importSkipsMissingVerses()
@@ -477,7 +484,13 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
     Touch(library.OwnPath(u"S1"_s));
     Touch(library.OwnPath(u"akursi"_s));
+    QVERIFY(library.RecordOrigin(u"akursi"_s, RecitationOrigin::Recorded()));
     Touch(library.InstalledPath(u"S2"_s));
+    // What an earlier import or a download made is no own recording: it is replaced unasked.
+    Touch(library.OwnPath(u"S4"_s));
+    QVERIFY(library.RecordOrigin(u"S4"_s, RecitationOrigin::ImportedFrom(u"/old/reciter"_s)));
+    Touch(library.OwnPath(u"S5"_s));
+    QVERIFY(library.RecordOrigin(u"S5"_s, RecitationOrigin::DownloadedFrom(u"Bir Okuyucu"_s)));
 
     VerseImport import(source, library);
     import.SetForce(force);
@@ -494,6 +507,11 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
         QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
     QCOMPARE(Contents(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
     QCOMPARE(Contents(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
+    QVERIFY(Contents(library.OwnPath(u"S4"_s)) != QByteArray("x"));
+    QVERIFY(Contents(library.OwnPath(u"S5"_s)) != QByteArray("x"));
+    // Each file made says where it came from; a kept recording stays the user's own.
+    QCOMPARE(library.OriginOf(u"S4"_s), RecitationOrigin::ImportedFrom(QDir(source).absolutePath()));
+    QCOMPARE(library.IsOwnRecording(u"S1"_s), !replaced);
     // An installed file is never in the way: the own recording is made beside it.
     QCOMPARE(library.SourceOf(u"S2"_s), RecitationLibrary::Source::Own);
     QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
@@ -524,7 +542,8 @@ void RecordingsTest::importCancelLeavesNoFile()
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Made), (QStringList{u"s0fatiha"_s, u"S1"_s}));
     QCOMPARE(Contents(library.OwnPath(u"S2"_s)), QByteArray("x"));
-    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S2.mp3"_s, u"s0fatiha.mp3"_s}));
+    QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S1.origin.json"_s, u"S2.mp3"_s,
+                                                        u"s0fatiha.mp3"_s, u"s0fatiha.origin.json"_s}));
 }
 
 void RecordingsTest::importFromMissingFolderFails()
@@ -554,18 +573,95 @@ void RecordingsTest::importCommand()
 
     QString first;
     QCOMPARE(run(source, false, first), 0);
-    QVERIFY2(first.contains(u"Yapıldı:\n  s0fatiha.mp3\n"_s), qPrintable(first));
-    QVERIFY2(first.contains(u"Atlandı:\n  S9.mp3: 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n  Fîl sûresi (S1)\n"_s), qPrintable(first));
+    QVERIFY2(first.contains(u"Atlandı:\n  Felak sûresi (S9): 113:1–5 için eksik: 113002.mp3"_s), qPrintable(first));
     QVERIFY2(first.contains(u"52/52 dosya"_s), qPrintable(first));
-    QCOMPARE(FilesIn(library.OwnFolder()).size(), 12);
+    QCOMPARE(FilesIn(library.OwnFolder()).filter(u".mp3"_s).size(), 12);
 
+    // What the first import made is replaced by the next one without a question.
     QString again;
     QCOMPARE(run(source, false, again), 0);
-    QVERIFY2(again.contains(u"Korundu (değiştirmek için --force):\n  s0fatiha.mp3"_s), qPrintable(again));
-    QVERIFY(!again.contains(u"Yapıldı:"_s));
+    QVERIFY2(again.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s), qPrintable(again));
+    QVERIFY(!again.contains(u"Korundu"_s));
+
+    // The user's own recordings are kept, and the summary says so and why.
+    QVERIFY(library.RecordOrigin(u"s0fatiha"_s, RecitationOrigin::Recorded()));
+    QString kept;
+    QCOMPARE(run(source, false, kept), 0);
+    QVERIFY2(kept.contains(u"Korundu (kendi kayıtlarınız; yerlerine içe aktarmak için --force):\n"
+                           u"  Fâtiha (s0fatiha): kendi kaydınız olduğu için korundu\n"_s),
+             qPrintable(kept));
     QString forced;
     QCOMPARE(run(source, true, forced), 0);
-    QVERIFY(forced.contains(u"Yapıldı:"_s) && !forced.contains(u"Korundu"_s));
+    QVERIFY(forced.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)"_s) && !forced.contains(u"Korundu"_s));
+
+    // A folder that gives only own recordings to keep makes nothing: that is no success.
+    const QString fatihaOnly = root.filePath(u"fatiha"_s);
+    QDir().mkpath(fatihaOnly);
+    QVERIFY(QFile::copy(source + u"/001001.mp3"_s, fatihaOnly + u"/001.mp3"_s));
+    QVERIFY(library.RecordOrigin(u"s0fatiha"_s, RecitationOrigin::Recorded()));
+    QString nothing;
+    QCOMPARE(run(fatihaOnly, false, nothing), 1);
+    QVERIFY2(nothing.contains(u"Hiçbir okunuş yapılmadı."_s), qPrintable(nothing));
+}
+
+void RecordingsTest::badFilesAreToldInOurWords_data()
+{
+    QTest::addColumn<QString>("kind"); // a file, a folder, or nothing at the path
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QString notSound = u"Dosya bir ses dosyası olarak okunamıyor."_s;
+    const QString notAFile = u"Dosya yok ya da sıradan bir dosya değil."_s;
+    QByteArray noise(4000, '\0');
+    for (qsizetype i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919) % 251);
+    QTest::newRow("noise") << u"file"_s << noise << notSound;
+    QTest::newRow("empty file") << u"file"_s << QByteArray() << notSound;
+    QTest::newRow("text") << u"file"_s << QByteArray("Bu bir ses dosyası değil.\n").repeated(40) << notSound;
+    QTest::newRow("a WAV header and nothing after") << u"file"_s << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16)
+                                                    << notSound;
+    QTest::newRow("folder named like a file") << u"folder"_s << QByteArray() << notAFile;
+    QTest::newRow("missing") << u"none"_s << QByteArray() << notAFile;
+}
+
+// A file that is no sound is told in one sentence of ours wherever it shows: the decoder's
+// reason, a file chosen for a recitation, and the import command's summary. The decoding
+// library's words never reach the user.
+void RecordingsTest::badFilesAreToldInOurWords()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QTemporaryDir root;
+    const QString source = root.filePath(u"reciter"_s);
+    QDir().mkpath(source);
+    const QString path = source + u"/105.mp3"_s;
+    if (kind == u"folder")
+        QDir().mkpath(path);
+    if (kind == u"file") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    AudioDecoder decoder;
+    QVERIFY(!decoder.Open(path));
+    QCOMPARE(decoder.Reason(), reason);
+    const QString libraryWords = decoder.Error();
+
+    MonoBlocks blocks;
+    QString error;
+    QVERIFY(!blocks.Open(path, Mp3Writer::SampleRate, error));
+    QCOMPARE(error, reason);
+
+    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    QString text;
+    QTextStream out(&text);
+    QCOMPARE(RunImportCommand(source, false, library, out, out), 1);
+    if (kind == u"file")
+        QVERIFY2(text.contains(u"Fîl sûresi (S1): 105.mp3 okunamadı: "_s + reason), qPrintable(text));
+    for (const QString &words : {libraryWords, u"sndfile"_s, u"pipe"_s, u"error"_s})
+        QVERIFY2(words.isEmpty() || !text.contains(words, Qt::CaseInsensitive), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(RecordingsTest)

@@ -4,12 +4,20 @@
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
 #include "TabCycle.h"
+#include "platform/QtTurkish.h"
 #include "recordings/RecordingsWindow.h"
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,18 +53,61 @@ void MakeSuraFiles(const QString &folder)
         WriteToneMp3(folder + u"/%1.mp3"_s.arg(sura), Rate, 1, Rate / 2);
 }
 
+// The accessibility events raised while it lives.
+class AccessibleEvents {
+public:
+    AccessibleEvents()
+    {
+        QAccessible::setActive(true);
+        QAccessible::installUpdateHandler(&AccessibleEvents::Handle);
+    }
+    ~AccessibleEvents()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        Seen.clear();
+    }
+
+    static int Count(QObject *object, QAccessible::Event type)
+    {
+        return int(std::count(Seen.begin(), Seen.end(), std::pair<QObject *, QAccessible::Event>{object, type}));
+    }
+
+private:
+    static void Handle(QAccessibleEvent *event) { Seen.append({event->object(), event->type()}); }
+
+    static inline QList<std::pair<QObject *, QAccessible::Event>> Seen;
+};
+
+// Stops the first take of the window, after a second of voice.
+void RecordOnce(RecordingsWindow &window, FedSource *&microphone)
+{
+    auto *record = window.findChild<QPushButton *>(u"dKaydet"_s);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(microphone);
+    microphone->Feed(Tone(Rate, Rate, 1, 16384));
+    // The take is written by a background job; the window takes the next only after it.
+    QSignalSpy written(&window, &RecordingsWindow::WorkFinished);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(written.wait(60000));
+}
+
 } // namespace
 
 class RecordingsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void listsEveryRecitation();
     void showsTextAndReadingOfChosen();
     void showsMeaningUnderTheReading();
     void recordsWithTheButtons();
     void importsWithProgress();
+    void importReplacesImportedAndAsksForOwn();
+    void inputChosen();
+    void boxesAndDialogsAreTurkish();
+    void messagesReachTheScreenReader();
     void keyboardAndAccessibleNames();
     void screenshots();
 
@@ -64,19 +115,36 @@ private:
     std::unique_ptr<QTemporaryDir> Root;
     std::unique_ptr<RecitationLibrary> Library;
     FedSource *Microphone = nullptr;
+    QStringList Devices; // the input asked for by each take; empty: the default
+    QList<SoundInputDevice> Inputs;
 
     std::unique_ptr<RecordingsWindow> MakeWindow()
     {
-        return std::make_unique<RecordingsWindow>(*Library, [this] {
-            auto source = std::make_unique<FedSource>(Rate, 1);
-            Microphone = source.get();
-            return source;
-        });
+        return std::make_unique<RecordingsWindow>(
+            *Library,
+            [this](const QString &device) {
+                Devices << device;
+                auto source = std::make_unique<FedSource>(Rate, 1);
+                Microphone = source.get();
+                return source;
+            },
+            nullptr, [this] { return Inputs; });
     }
 };
 
+void RecordingsWindowTest::initTestCase()
+{
+    // The choices the window remembers go to a folder of the test's own.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(u"velor-recordings-test"_s);
+    QVERIFY(InstallQtTurkishTranslations(*QCoreApplication::instance()));
+}
+
 void RecordingsWindowTest::init()
 {
+    QSettings().clear();
+    Devices.clear();
+    Inputs = {{u"alsa_input.usb-mic"_s, u"USB mikrofonu"_s}, {u"alsa_input.pci-analog"_s, u"Dahili mikrofon"_s}};
     Root = std::make_unique<QTemporaryDir>();
     Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
     QDir().mkpath(Library->OwnFolder());
@@ -93,16 +161,23 @@ void RecordingsWindowTest::listsEveryRecitation()
     broken.write("not a recording");
     broken.close();
 
+    WriteToneMp3(Library->OwnPath(u"S2"_s), Rate, 1, Rate);
+    QVERIFY(Library->RecordOrigin(u"S2"_s, RecitationOrigin::ImportedFrom(Root->filePath(u"Abdulbasit"_s))));
+    WriteToneMp3(Library->OwnPath(u"S3"_s), Rate, 1, Rate);
+    QVERIFY(Library->RecordOrigin(u"S3"_s, RecitationOrigin::DownloadedFrom(u"Mişârî Râşid"_s)));
+
     const auto window = MakeWindow();
     QCOMPARE(Find<QTableWidget>(*window, u"tblSesler"_s)->rowCount(), 27);
     QCOMPARE(Cell(*window, u"tekbir"_s, 0), u"Tekbir: Allâhü ekber"_s);
-    QCOMPARE(Cell(*window, u"tekbir"_s, 2), u"Kendi kaydınız"_s);
+    QCOMPARE(Cell(*window, u"tekbir"_s, 2), u"Kayıt"_s);
+    QCOMPARE(Cell(*window, u"S2"_s, 2), u"İçe aktarıldı: Abdulbasit"_s);
+    QCOMPARE(Cell(*window, u"S3"_s, 2), u"İçe aktarıldı: Mişârî Râşid"_s);
     QCOMPARE(Cell(*window, u"tekbir"_s, 3), u"0:03"_s);
     QCOMPARE(Cell(*window, u"akursi"_s, 2), u"Kurulu"_s);
     QCOMPARE(Cell(*window, u"akursi"_s, 3), u"1:27"_s);
     QCOMPARE(Cell(*window, u"S1"_s, 2), u"Yok"_s);
     QCOMPARE(Cell(*window, u"S1"_s, 3), QString());
-    QCOMPARE(Cell(*window, u"selam"_s, 2), u"Kendi kaydınız (okunamıyor)"_s);
+    QCOMPARE(Cell(*window, u"selam"_s, 2), u"Kayıt (okunamıyor)"_s);
     QCOMPARE(Cell(*window, u"S0B"_s, 2), QString());
 }
 
@@ -133,7 +208,7 @@ void RecordingsWindowTest::showsMeaningUnderTheReading()
     QVERIFY(meaning->text().contains(u"\n(5) "_s));
     window->SelectRecitation(u"dknt2"_s);
     QVERIFY(meaning->text().startsWith(u"Allah'ım! Senden yardım isteriz"_s));
-    QCOMPARE(meaning->accessibleName(), u"Anlamı: Kunut duâsı (birinci)"_s);
+    QCOMPARE(meaning->accessibleDescription(), u"Anlamı: Kunut duâsı (birinci)"_s);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QRect reading = Find<QLabel>(*window, u"lOkunus"_s)->geometry();
@@ -168,7 +243,8 @@ void RecordingsWindowTest::recordsWithTheButtons()
     QCOMPARE(record->text(), u"&Kaydet"_s);
     QVERIFY(!level->isVisible());
     QVERIFY(written.wait(60000));
-    QCOMPARE(Cell(*window, u"semia"_s, 2), u"Kendi kaydınız"_s);
+    QCOMPARE(Cell(*window, u"semia"_s, 2), u"Kayıt"_s);
+    QVERIFY(Library->IsOwnRecording(u"semia"_s));
     // One second of voice, with the kept lead and tail.
     QCOMPARE(Cell(*window, u"semia"_s, 3), u"0:01"_s);
     const Mp3Facts facts = ReadFacts(Library->OwnPath(u"semia"_s));
@@ -192,12 +268,178 @@ void RecordingsWindowTest::importsWithProgress()
     QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 10);
     auto *progress = Find<QProgressBar>(*window, u"pbAktarma"_s);
     QCOMPARE(progress->value(), progress->maximum());
-    QCOMPARE(Cell(*window, u"S9n"_s, 2), u"Kendi kaydınız"_s);
+    QCOMPARE(Cell(*window, u"S9n"_s, 2), u"İçe aktarıldı: reciter"_s);
     QCOMPARE(Cell(*window, u"s0fatiha"_s, 2), u"Yok"_s);
     const QString summary = Find<QLabel>(*window, u"lDurum"_s)->text();
-    QVERIFY2(summary.startsWith(u"10 okunuş yapıldı: S1, S2"_s), qPrintable(summary));
-    QVERIFY2(summary.contains(u"s0fatiha: 1:1–7 için eksik: 001001.mp3"_s), qPrintable(summary));
+    QVERIFY2(summary.startsWith(u"10 okunuş yapıldı: Fîl sûresi (S1), Kureyş sûresi (S2)"_s), qPrintable(summary));
+    QVERIFY2(summary.contains(u"Fâtiha (s0fatiha): 1:1–7 için eksik: 001001.mp3"_s), qPrintable(summary));
     QVERIFY(!Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
+    QVERIFY(!progress->isVisible());
+}
+
+// The summary of an import, however long, scrolls in its own box: the list keeps its height.
+// What an import made is replaced by the next without a question; own recordings are asked about.
+void RecordingsWindowTest::importReplacesImportedAndAsksForOwn()
+{
+    const QString source = Root->filePath(u"reciter"_s);
+    MakeSuraFiles(source);
+    const auto window = MakeWindow();
+    window->show();
+    auto *table = Find<QTableWidget>(*window, u"tblSesler"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const int tableHeight = table->height();
+    QSignalSpy finished(window.get(), &RecordingsWindow::ImportFinished);
+    window->ImportFrom(source, false);
+    QVERIFY(finished.wait(60000));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(table->height(), tableHeight);
+    QVERIFY(Find<QLabel>(*window, u"lDurum"_s)->text().count(u'\n') >= 3);
+
+    // Again from the same folder: nothing to ask, everything made anew.
+    window->SelectRecitation(u"S1"_s);
+    RecordOnce(*window, Microphone);
+    QVERIFY(Library->IsOwnRecording(u"S1"_s));
+    QVERIFY(!Library->IsOwnRecording(u"S2"_s));
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKlasor"_s), Qt::LeftButton);
+    QFileDialog *dialog = window->OpenFileDialog();
+    QVERIFY(dialog);
+    emit dialog->fileSelected(source);
+    static_cast<QDialog *>(dialog)->reject();
+    // Only the own recording is asked about.
+    QMessageBox *question = window->OpenQuestion();
+    QVERIFY(question);
+    QVERIFY2(question->text().contains(u"Fîl sûresi (S1)"_s) && !question->text().contains(u"S2"_s),
+             qPrintable(question->text()));
+    question->button(QMessageBox::No)->click();
+    QVERIFY(finished.wait(60000));
+    const auto report = finished.last().first().value<ImportReport>();
+    QCOMPARE(report.Names(ImportOutcome::Kind::Kept), QStringList{u"S1"_s});
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 9);
+    QCOMPARE(Cell(*window, u"S1"_s, 2), u"Kayıt"_s);
+}
+
+// Each take opens the input chosen at its start: the system's default until one is chosen (the
+// default of that moment, whatever it is then), the chosen one afterwards, in this run and the next.
+void RecordingsWindowTest::inputChosen()
+{
+    {
+        const auto window = MakeWindow();
+        window->SelectRecitation(u"semia"_s);
+        auto *inputs = Find<QComboBox>(*window, u"cbMikrofon"_s);
+        QCOMPARE(inputs->count(), 3);
+        QCOMPARE(inputs->currentIndex(), 0);
+        RecordOnce(*window, Microphone);
+        RecordOnce(*window, Microphone);
+        QCOMPARE(Devices, (QStringList{QString(), QString()}));
+        inputs->setCurrentIndex(2);
+        emit inputs->activated(2);
+        RecordOnce(*window, Microphone);
+        QCOMPARE(Devices.last(), u"alsa_input.pci-analog"_s);
+    }
+    {
+        // Remembered; the list is read again when it opens, and an input unplugged stays chosen.
+        Inputs.removeLast();
+        const auto window = MakeWindow();
+        auto *inputs = Find<QComboBox>(*window, u"cbMikrofon"_s);
+        QCOMPARE(inputs->currentData().toString(), u"alsa_input.pci-analog"_s);
+        QCOMPARE(inputs->currentText(), u"alsa_input.pci-analog (bağlı değil)"_s);
+        RecordOnce(*window, Microphone);
+        QCOMPARE(Devices.last(), u"alsa_input.pci-analog"_s);
+        Inputs.append({u"alsa_input.pci-analog"_s, u"Dahili mikrofon"_s});
+        inputs->showPopup();
+        QCOMPARE(inputs->currentText(), u"Dahili mikrofon"_s);
+        inputs->hidePopup();
+        inputs->setCurrentIndex(0);
+        emit inputs->activated(0);
+        RecordOnce(*window, Microphone);
+        QCOMPARE(Devices.last(), QString());
+    }
+    const auto window = MakeWindow();
+    QCOMPARE(Find<QComboBox>(*window, u"cbMikrofon"_s)->currentIndex(), 0);
+}
+
+// The window's questions and file dialogs read in Turkish, whatever the system's language, and
+// the file dialogs open in the user's home, then in the folder used last.
+void RecordingsWindowTest::boxesAndDialogsAreTurkish()
+{
+    WriteToneMp3(Library->OwnPath(u"tekbir"_s), Rate, 1, Rate);
+    const auto window = MakeWindow();
+    window->show();
+    window->SelectRecitation(u"tekbir"_s);
+    QTest::mouseClick(Find<QPushButton>(*window, u"dSil"_s), Qt::LeftButton);
+    QMessageBox *question = window->OpenQuestion();
+    QVERIFY(question);
+    QCOMPARE(question->button(QMessageBox::Yes)->text(), u"&Evet"_s);
+    QCOMPARE(question->button(QMessageBox::No)->text(), u"&Hayır"_s);
+    question->button(QMessageBox::No)->click();
+    QVERIFY(QFileInfo::exists(Library->OwnPath(u"tekbir"_s)));
+
+    QTest::mouseClick(Find<QPushButton>(*window, u"dDosya"_s), Qt::LeftButton);
+    QFileDialog *dialog = window->OpenFileDialog();
+    QVERIFY(dialog);
+    QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
+    const QMap<QString, QString> labels{{u"lookInLabel"_s, u"Arama konumu:"_s},
+                                        {u"fileNameLabel"_s, u"Dosya a&dı:"_s},
+                                        {u"fileTypeLabel"_s, u"Dosyaların türü:"_s}};
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(u"buttonBox"_s);
+    for (auto label = labels.begin(); label != labels.end(); ++label)
+        QCOMPARE(dialog->findChild<QLabel *>(label.key())->text(), label.value());
+    QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), u"&Aç"_s);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"İptal"_s);
+    const QString picked = Root->filePath(u"sounds/tone.mp3"_s);
+    QVERIFY(QDir().mkpath(Root->filePath(u"sounds"_s)));
+    WriteToneMp3(picked, Rate, 1, 2 * Rate);
+    // What choosing the file in the dialog tells the window, once the file is made.
+    QSignalSpy made(window.get(), &RecordingsWindow::WorkFinished);
+    emit dialog->fileSelected(picked);
+    static_cast<QDialog *>(dialog)->reject();
+    QVERIFY(made.wait(60000));
+    QCOMPARE(Find<QLabel>(*window, u"lDurum"_s)->text(), u"Tekbir: Allâhü ekber (tekbir), tone.mp3 dosyasından yapıldı."_s);
+    QCOMPARE(Cell(*window, u"tekbir"_s, 3), u"0:02"_s);
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKlasor"_s), Qt::LeftButton);
+    QVERIFY(window->OpenFileDialog());
+    QCOMPARE(QDir(window->OpenFileDialog()->directory()).canonicalPath(), QDir(Root->filePath(u"sounds"_s)).canonicalPath());
+    window->OpenFileDialog()->reject();
+
+    QTest::mouseClick(Find<QPushButton>(*window, u"dSil"_s), Qt::LeftButton);
+    window->OpenQuestion()->button(QMessageBox::Yes)->click();
+    QVERIFY(!QFileInfo::exists(Library->OwnPath(u"tekbir"_s)));
+    QCOMPARE(Find<QLabel>(*window, u"lDurum"_s)->text(), u"Tekbir: Allâhü ekber (tekbir) silindi."_s);
+}
+
+// Every message of the status line is what a screen reader reads of it, and each change is
+// announced; the reading of the chosen text is read as it stands.
+void RecordingsWindowTest::messagesReachTheScreenReader()
+{
+    AccessibleEvents events;
+    const auto window = MakeWindow();
+    window->show();
+    auto *status = Find<QLabel>(*window, u"lDurum"_s);
+    window->SelectRecitation(u"semia"_s);
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKaydet"_s), Qt::LeftButton);
+    const QString recording = status->text();
+    QVERIFY2(recording.startsWith(u"Kaydediliyor"_s), qPrintable(recording));
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(status);
+    QVERIFY(read);
+    QCOMPARE(read->text(QAccessible::Name), recording);
+    const int announced = events.Count(status, QAccessible::NameChanged);
+    Microphone->Feed(std::vector<qint16>(Rate));
+    QSignalSpy written(window.get(), &RecordingsWindow::WorkFinished);
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKaydet"_s), Qt::LeftButton);
+    QVERIFY(written.wait(60000));
+    QCOMPARE(read->text(QAccessible::Name), status->text());
+    QVERIFY2(status->text().startsWith(u"Kayıtta ses yok"_s), qPrintable(status->text()));
+
+    auto *reading = Find<QLabel>(*window, u"lOkunus"_s);
+    QAccessibleInterface *readingRead = QAccessible::queryAccessibleInterface(reading);
+    QCOMPARE(readingRead->text(QAccessible::Name), reading->text());
+    QVERIFY(!reading->text().isEmpty());
+
+    // Qt hands events on only while a screen reader's bridge is active (under X with AT-SPI).
+    if (!QAccessible::isActive())
+        QSKIP("no screen-reader bridge on this platform");
+    QCOMPARE(announced, 1);
+    QCOMPARE(events.Count(status, QAccessible::NameChanged), 2);
 }
 
 void RecordingsWindowTest::keyboardAndAccessibleNames()
@@ -214,13 +456,15 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // dSil and dDinle are disabled with nothing recorded, and dIptal while nothing runs.
-    QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dInternet"_s, u"dKapat"_s,
-                                 u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s}));
+    QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
+                                 u"dKapat"_s, u"tblSesler"_s, u"dKaydet"_s}));
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool operable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QProgressBar *>(control)
                               || qobject_cast<QTableWidget *>(control) || qobject_cast<QLabel *>(control);
-        if (operable && !control->objectName().isEmpty())
-            QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        // A label's text is its name; only the status line may be silent while it has nothing to say.
+        if (operable && !control->objectName().isEmpty() && control->objectName() != u"lDurum")
+            QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
+                     qPrintable(control->objectName()));
     }
     QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->text().contains(u'&'));
 
@@ -239,7 +483,8 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
         cycle << widget->objectName();
     while (!cycle.isEmpty() && cycle.first() != u"tblSesler")
         cycle.append(cycle.takeFirst());
-    QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"dKlasor"_s, u"dInternet"_s, u"dKapat"_s}));
+    QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
+                                 u"dKapat"_s}));
 }
 
 void RecordingsWindowTest::screenshots()

@@ -191,7 +191,7 @@ depends_on() {
   for name in "${dep_names[@]}"; do [[ "$name" == "$1" ]] && return 0; done
   return 1
 }
-required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libsndfile1 qt6-translations-l10n)
+required=(libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 qt6-translations-l10n)
 for name in "${required[@]}"; do
   depends_on "$name" || fail "Depends lacks $name"
 done

@@ -42,6 +42,7 @@ public:
 };
 
 // Recitations that only record what was asked of them; the files in `Unplayable` fail to open.
+// A file opened stays heard while `Heard` is set, until it is closed.
 class FakeRecitations : public RecitationOutput {
 public:
     bool Play(const QString &file, QString &error) override
@@ -61,12 +62,14 @@ public:
         Open.clear();
     }
     bool IsEnding(const QString &file) const override { return Ending && Open == file; }
+    bool IsHeard(const QString &file) const override { return Heard && Open == file; }
     void RenewNotify() override { ++Renewals; }
 
     QStringList Played;
     QSet<QString> Unplayable;
     QString Open;
     bool Ending = false;
+    bool Heard = false; // the open file plays on a sound device
     int Closes = 0;
     int Renewals = 0;
 };

@@ -32,8 +32,8 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 // can stall or break like a real one.
 class FakeDevice : public AudioOutput {
 public:
-    FakeDevice(const ManualClock &clock, int bytesPerSecond, FakeDevice *&self)
-        : Clock(clock), BytesPerSecond(bytesPerSecond), Self(self), StartUs(clock.Now)
+    FakeDevice(const ManualClock &clock, int bytesPerSecond, FakeDevice *&self, int *drains = nullptr)
+        : Clock(clock), BytesPerSecond(bytesPerSecond), Self(self), Drains(drains), StartUs(clock.Now)
     {
         Self = this;
     }
@@ -52,6 +52,11 @@ public:
         return std::min(heard, WrittenBytes * 1'000'000 / BytesPerSecond);
     }
     bool Broken() const override { return IsBroken; }
+    void Drain() override
+    {
+        if (Drains)
+            ++*Drains;
+    }
 
     void Stall() { StalledSince = Clock.Now; }
     void Resume()
@@ -67,6 +72,7 @@ private:
     const ManualClock &Clock;
     qint64 BytesPerSecond;
     FakeDevice *&Self;
+    int *Drains;
     qint64 StartUs;
     qint64 StalledSince = -1;
     qint64 StalledUs = 0;
@@ -78,9 +84,10 @@ struct PlayerRig {
         : HasDevice(hasDevice),
           Player(Clock,
                  [this](int rate, int channels) -> std::unique_ptr<AudioOutput> {
+                     ++Opens;
                      if (!HasDevice)
                          return nullptr;
-                     return std::make_unique<FakeDevice>(*Clock, rate * channels * 2, Device);
+                     return std::make_unique<FakeDevice>(*Clock, rate * channels * 2, Device, &Drains);
                  })
     {
     }
@@ -98,6 +105,8 @@ struct PlayerRig {
     ManualClock *Clock = new ManualClock;
     bool HasDevice;
     FakeDevice *Device = nullptr; // the device of the playback under way
+    int Opens = 0;                // the times the player asked for a device
+    int Drains = 0;               // the times a device was told that nothing more follows
     RecitationPlayer Player;
 };
 
@@ -280,6 +289,55 @@ private slots:
             rig.Clock->Advance(length - 100'000);
         }
         QCOMPARE(notified.size(), 1);
+    }
+
+    // A device that goes away leaves the rest of the playback to the clock and says so; nothing
+    // asks for a device again until the next playback, which finds the device that came back
+    // and is heard whole.
+    void deviceGoneAndBack()
+    {
+        PlayerRig rig;
+        QSignalSpy heard(&rig.Player, &RecitationPlayer::Heard);
+        QSignalSpy notified(&rig.Player, &RecitationPlayer::Notified);
+        QVERIFY(rig.Start(Path(u"long.mp3"_qs)));
+        QCOMPARE(rig.Opens, 1);
+        QCOMPARE(heard.takeFirst().at(0).toBool(), true);
+        QVERIFY(rig.Player.IsHeard());
+        rig.Clock->Advance(500'000);
+        rig.Device->IsBroken = true;
+        rig.HasDevice = false;
+        rig.Clock->Advance(20'000);
+        QCOMPARE(heard.takeFirst().at(0).toBool(), false);
+        QVERIFY(!rig.Player.IsHeard());
+        QCOMPARE(rig.Player.Mode(), Mode::Playing);
+        rig.Clock->Advance(LengthUs(u"long.mp3"_qs));
+        QCOMPARE(notified.size(), 1);
+
+        // Gone: the next playback is timed, unheard, and nothing tries the device meanwhile.
+        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        QCOMPARE(rig.Opens, 2);
+        QCOMPARE(heard.takeFirst().at(0).toBool(), false);
+        rig.Clock->Advance(10'000'000);
+        QCOMPARE(notified.size(), 2);
+        rig.HasDevice = true;
+        rig.Clock->Advance(10'000'000);
+        QCOMPARE(rig.Opens, 2);
+        QVERIFY(heard.isEmpty());
+
+        // Back: the next playback is heard, every frame of it, and ends when the device has played it.
+        const int drains = rig.Drains;
+        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        QCOMPARE(rig.Opens, 3);
+        QCOMPARE(heard.takeFirst().at(0).toBool(), true);
+        QVERIFY(rig.Player.IsHeard());
+        const qint64 length = LengthUs(u"short.mp3"_qs);
+        rig.Clock->Advance(length - 20'000);
+        QVERIFY(rig.Device);
+        QCOMPARE(rig.Device->WrittenBytes, DecodeWholeFile(Path(u"short.mp3"_qs))->Samples.size() * 2);
+        QCOMPARE(rig.Drains, drains + 1);
+        rig.Clock->Advance(20'000);
+        QCOMPARE(notified.size(), 3);
+        QCOMPARE(rig.Drains, drains + 1);
     }
 
     void files_data()

@@ -9,9 +9,11 @@
 #include "platform/RecitationPlayer.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
+#include "walkthrough/SoundNotice.h"
 #include "walkthrough/WalkthroughMetrics.h"
 #include "walkthrough/WalkthroughWindow.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -102,6 +104,7 @@ private slots:
     void cleanup()
     {
         form.reset();
+        noDevice = false;
         QDir(work.filePath(u"SES"_qs)).removeRecursively();
         WindowRegistry::SetAboutForm(nullptr);
     }
@@ -441,6 +444,30 @@ private slots:
         QCOMPARE(form->Session().CurrentStep(), 3);
     }
 
+    // Silence is said once in the window itself, with no box, read by a screen reader; the line
+    // goes when a recitation is heard again.
+    void silenceIsSaid()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        noDevice = true;
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, 3);
+        QVERIFY(!form->lSesUyari->isVisible());
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(form->lSesUyari->isVisible());
+        QVERIFY2(form->lSesUyari->text().startsWith(u"Ses duyulamıyor"_qs), qPrintable(form->lSesUyari->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form->lSesUyari)->text(QAccessible::Name),
+                 form->lSesUyari->text());
+        QVERIFY(!form->MediaErrorBox());
+        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
+        const QString folder = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!folder.isEmpty())
+            QVERIFY(form->grab().save(folder + u"/man-silence-said.png"_qs));
+        noDevice = false;
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(!form->lSesUyari->isVisible());
+    }
+
     void recitations()
     {
         for (const char *name : {"tekbir", "S1", "S4"})
@@ -673,7 +700,12 @@ private:
         globals.VarySuras = false;
         clock = new ManualClock;
         form = std::make_unique<WalkthroughWindow>(
-            clock, [clock = clock](int, int) { return std::make_unique<ClockAudioOutput>(*clock); },
+            clock,
+            [this](int, int) -> std::unique_ptr<AudioOutput> {
+                if (noDevice)
+                    return nullptr;
+                return std::make_unique<ClockAudioOutput>(*clock);
+            },
             std::move(meanings));
         form->open();
         return QTest::qWaitForWindowActive(form.get());
@@ -714,6 +746,8 @@ private:
     std::unique_ptr<WalkthroughWindow> form;
     // The time of the form's recitations, which pass only when a test advances it.
     ManualClock *clock = nullptr;
+    // No sound device: the recitations are timed but not heard.
+    bool noDevice = false;
 };
 
 QTEST_MAIN(TestWalkWindow)

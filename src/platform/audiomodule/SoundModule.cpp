@@ -7,9 +7,10 @@ public:
     std::unique_ptr<SoundFileReader> NewReader() override { return NewSndfileReader(); }
     std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) override
     {
-        return OpenQtSoundOutput(sampleRate, channels);
+        return OpenPulseOutput(sampleRate, channels);
     }
-    std::unique_ptr<SoundInput> NewMicrophone() override { return NewQtMicrophone(); }
+    std::unique_ptr<SoundInput> NewMicrophone(const QString &device) override { return NewPulseMicrophone(device); }
+    QList<SoundInputDevice> Inputs() override { return ListPulseInputs(); }
     std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
                                                int kilobitsPerSecond, QString &error) override
     {
@@ -19,7 +20,7 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v1()
+extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v2()
 {
     static SoundModule module;
     return &module;

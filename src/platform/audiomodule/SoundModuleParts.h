@@ -9,6 +9,7 @@ std::unique_ptr<SoundFileReader> NewSndfileReader();
 std::unique_ptr<Mp3Encoder> OpenSndfileMp3Encoder(QIODevice &target, int sampleRate, int channels,
                                                   int kilobitsPerSecond, QString &error);
 
-// Qt Multimedia (QtSoundDevices.cpp).
-std::unique_ptr<AudioOutput> OpenQtSoundOutput(int sampleRate, int channels);
-std::unique_ptr<SoundInput> NewQtMicrophone();
+// The sound server's client library, libpulse (PulseSoundDevices.cpp).
+std::unique_ptr<AudioOutput> OpenPulseOutput(int sampleRate, int channels);
+std::unique_ptr<SoundInput> NewPulseMicrophone(const QString &device);
+QList<SoundInputDevice> ListPulseInputs();

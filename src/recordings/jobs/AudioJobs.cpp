@@ -1,6 +1,7 @@
 #include "AudioJobs.h"
 
 #include "BackgroundJob.h"
+#include "platform/SoundLog.h"
 #include "recordings/Mp3Writer.h"
 
 #include <QFileInfo>
@@ -16,12 +17,14 @@ constexpr qint64 BlockFrames = 16384;
 bool MonoBlocks::Open(const QString &path, int rate, QString &error)
 {
     if (!Decoder.Open(path)) {
-        error = Decoder.Error();
+        // The user reads our sentence; the decoding library's words go to the log.
+        error = Decoder.Reason();
+        qCInfo(lcSound).noquote() << "Cannot read" << path << ":" << Decoder.Error();
         return false;
     }
     Resampler = std::make_unique<MonoResampler>(Decoder.SampleRate(), Decoder.Channels(), rate);
     if (!Resampler->IsValid()) {
-        error = QStringLiteral("desteklenmeyen ses biçimi (%1 Hz, %2 kanal)").arg(Decoder.SampleRate()).arg(Decoder.Channels());
+        error = QStringLiteral("Bu ses biçimi desteklenmiyor (%1 Hz, %2 kanal).").arg(Decoder.SampleRate()).arg(Decoder.Channels());
         return false;
     }
     Block.resize(std::size_t(BlockFrames * Decoder.Channels()));

@@ -41,7 +41,11 @@ JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
     panel->setSpacing(2);
     panel->addWidget(lIlerleme);
     panel->addLayout(bar);
-    // Shown only while work runs: an idle bar says nothing.
+    // Shown only while work runs: an idle bar says nothing. Its room stays, so that the controls
+    // around it never move when work begins or ends.
+    QSizePolicy keepRoom = sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    setSizePolicy(keepRoom);
     hide();
 }
 

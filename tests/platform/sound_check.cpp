@@ -1,0 +1,146 @@
+// Plays through the program's own player on the machine's sound server, for scripts that listen
+// to what comes out (scripts/pulse-check.sh).
+//
+//   velor_soundcheck play    each line read is a file to play now; prints when each playback
+//                            starts, whether it is heard, and when it ends
+//   velor_soundcheck walk    the automatic run of the morning sünnet from its Eûzü step, with the
+//                            recitations of ./SES; prints each step shown, ends once the sura shows
+//   velor_soundcheck record  each line read names a raw file (16-bit mono, 44.1 kHz) into which
+//                            a one-second take from the system's default input goes
+#include "platform/RecitationPlayer.h"
+#include "recordings/MicrophoneSource.h"
+#include "walkthrough/RecitationOutput.h"
+#include "walkthrough/WalkSession.h"
+#include "walkthrough/WalkTimer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Lines of the report, each with the milliseconds since the start.
+class Report {
+public:
+    Report() { Since.start(); }
+    void Say(const QString &line)
+    {
+        Out << Since.elapsed() << ' ' << line << Qt::endl;
+    }
+
+private:
+    QElapsedTimer Since;
+    QTextStream Out{stdout};
+};
+
+int Play(QCoreApplication &app, Report &report)
+{
+    RecitationPlayer player;
+    QObject::connect(&player, &RecitationPlayer::Heard, [&](bool heard) {
+        report.Say(QStringLiteral("heard %1").arg(heard ? 1 : 0));
+    });
+    QObject::connect(&player, &RecitationPlayer::Notified,
+                     [&] { report.Say(QStringLiteral("ended ") + player.FileName()); });
+    QObject::connect(&player, &RecitationPlayer::Failed, [&](const QString &message) { report.Say(message); });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString file = lines.readLine();
+        if (lines.atEnd() && file.isEmpty()) {
+            input.setEnabled(false);
+            app.quit();
+            return;
+        }
+        player.Close();
+        player.SetFileName(file.trimmed());
+        report.Say(QStringLiteral("playing ") + player.FileName());
+        if (player.Open())
+            player.Play();
+        else
+            report.Say(player.ErrorText());
+    });
+    return QCoreApplication::exec();
+}
+
+// Takes of a second each, every one opening the default input anew, as a take in the
+// recordings window does.
+int Record(QCoreApplication &app, Report &report)
+{
+    MicrophoneSource microphone;
+    QFile out;
+    QTimer stop;
+    stop.setSingleShot(true);
+    stop.setInterval(1000);
+    QObject::connect(&stop, &QTimer::timeout, [&] {
+        microphone.Stop();
+        out.close();
+        report.Say(QStringLiteral("recorded ") + out.fileName());
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QTextStream lines(stdin);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        const QString file = lines.readLine().trimmed();
+        if (file.isEmpty() && lines.atEnd()) {
+            input.setEnabled(false);
+            app.quit();
+            return;
+        }
+        out.setFileName(file);
+        if (!out.open(QIODevice::WriteOnly)
+            || !microphone.Start([&](const qint16 *frames, qint64 count) {
+                   out.write(reinterpret_cast<const char *>(frames), count * qint64(sizeof(qint16)));
+               })) {
+            report.Say(QStringLiteral("cannot record: ") + microphone.ErrorText());
+            return;
+        }
+        stop.start();
+    });
+    return QCoreApplication::exec();
+}
+
+int Walk(Report &report)
+{
+    RecitationPlayer player;
+    PlayerRecitationOutput recitations(player);
+    QTimer timer;
+    EventLoopWalkTimer waitTimer(timer);
+    WalkSession walk({}, waitTimer, recitations);
+    QObject::connect(&player, &RecitationPlayer::Notified, &walk, &WalkSession::RecitationEnded);
+    QObject::connect(&player, &RecitationPlayer::Heard, &walk, &WalkSession::RecitationHeard);
+    QObject::connect(&walk, &WalkSession::SoundUnheard,
+                     [&](bool unheard) { report.Say(QStringLiteral("unheard %1").arg(unheard ? 1 : 0)); });
+    QObject::connect(&walk, &WalkSession::StepShown, [&](const StepView &view) {
+        report.Say(QStringLiteral("step %1").arg(view.Step));
+        if (view.Step == 7)
+            QTimer::singleShot(500, QCoreApplication::instance(), &QCoreApplication::quit);
+    });
+    walk.Choose(QStringLiteral("dv1s"));
+    walk.Restart({false, true, false}, 1);
+    while (walk.CurrentStep() < 5)
+        walk.Next();
+    walk.Run();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Report report;
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == QLatin1String("play"))
+        return Play(app, report);
+    if (arguments.value(1) == QLatin1String("walk"))
+        return Walk(report);
+    if (arguments.value(1) == QLatin1String("record"))
+        return Record(app, report);
+    std::fputs("usage: velor_soundcheck play|walk|record\n", stderr);
+    return 64;
+}
