@@ -28,6 +28,7 @@ import os, subprocess, sys, time, warnings
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
+from xsession import xdo, until
 
 # The action calls read the same from the older interface the Debian 12 bindings still keep.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -43,21 +44,6 @@ PRESS = {"press", "click", "toggle", "jump", "activate"}
 
 def useful(name):
     return sum(c.isalpha() for c in name or "") >= 2
-
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
-
-
-def until(what, seconds=15.0):
-    """Polls a condition of the running program; the timeout only bounds a failure."""
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def application(pid):
@@ -258,4 +244,4 @@ sys.exit(main())
 PY
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$checker" "$stage"
+PYTHONPATH="$root/scripts" exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$checker" "$stage"

@@ -68,6 +68,7 @@ PY
 cat >"$work/check.py" <<'PY'
 import os, re, signal, subprocess, sys, time
 from dataclasses import dataclass
+from xsession import xdo, until
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 DEBUG_FILE = os.path.join(WORK, "orca.log")
@@ -235,21 +236,6 @@ class SpeechLog:
                     return True
             time.sleep(0.05)
         return False
-
-
-def xdo(*args):
-    return subprocess.run(["xdotool", *args], capture_output=True, text=True).stdout.split()
-
-
-def until(what, within):
-    """Polls a condition; the bound only ends a failure."""
-    end = time.monotonic() + within
-    while time.monotonic() < end:
-        found = what()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
 
 
 def visible_windows(pid):
@@ -446,7 +432,7 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/
 # The session's bus daemons talk on the check's own output; their greetings are left out.
 {
   status=0
-  xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$work/check.py" "$program" "$work" \
+  PYTHONPATH="$root/scripts" xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$work/check.py" "$program" "$work" \
     2> >(grep -v -e '^dbus-daemon' -e 'SpiRegistry daemon' >&2) || status=$?
   echo "$status" >"$work/status"
 } | { grep -v --line-buffered '^SpiRegistry daemon' || true; }

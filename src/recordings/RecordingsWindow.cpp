@@ -49,8 +49,9 @@ constexpr QSize PictureArea(460, 250);
 
 // What the window says at its top: where to begin.
 constexpr char16_t Guidance[] =
-    u"Listeden bir okunuş seçin. Kaydet ile kendi sesinizi kaydedin (Durdur ile bitirin), Dosyadan... ile bir ses "
-    u"dosyası seçin ya da Klasörden al... ile bir okuyucunun âyet veya sûre dosyalarını içe aktarın.";
+    u"Okunuşları bir okuyucunun sesiyle almak için İnternetten al...'a basın. Ya da listeden bir okunuş seçin: "
+    u"Kaydet ile kendi sesinizi kaydedin (Durdur ile bitirin), Dosyadan... ile bir ses dosyası seçin; Klasörden "
+    u"al... bir okuyucunun âyet veya sûre dosyalarını içe aktarır.";
 // The summary of an import is read in a box of this many lines, which scrolls: the list keeps its room.
 constexpr int StatusLines = 4;
 
