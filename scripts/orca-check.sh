@@ -346,10 +346,10 @@ def run_row(row, log, windows):
 
 def start_orca(env):
     # A desktop's own Orca of the same user must not keep the private one from starting.
-    launcher = ("import importlib.machinery, importlib.util, sys\n"
+    launcher = ("import importlib.machinery, sys, types\n"
                 "loader = importlib.machinery.SourceFileLoader('orca_launcher', '/usr/bin/orca')\n"
-                "spec = importlib.util.spec_from_loader('orca_launcher', loader)\n"
-                "orca = importlib.util.module_from_spec(spec)\n"
+                "orca = types.ModuleType(loader.name)\n"
+                "orca.__file__ = loader.path\n"
                 "loader.exec_module(orca)\n"
                 "orca.otherOrcas = lambda: []\n"
                 "sys.argv = ['orca'] + sys.argv[1:]\n"

@@ -52,7 +52,7 @@ QString CacheFault(const QString &folder)
     return {};
 }
 
-// The verse files a server was asked for, each once, whatever redirects or retries there were.
+// The verse files a server was asked for, as a set: after a redirect the same file is asked for twice.
 QSet<QString> AskedFiles(const QStringList &requests)
 {
     QSet<QString> files;

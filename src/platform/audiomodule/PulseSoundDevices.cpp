@@ -123,13 +123,10 @@ private:
 
 void WakeOnStream(pa_stream *, void *connection) { static_cast<PulseConnection *>(connection)->Signal(); }
 
-pa_sample_spec Spec(int sampleRate, int channels)
+// Signed 16-bit little-endian PCM, the only sample format the program plays and records.
+pa_sample_spec SampleFormat(int sampleRate, int channels)
 {
-    pa_sample_spec spec{};
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = static_cast<uint32_t>(sampleRate);
-    spec.channels = static_cast<uint8_t>(channels);
-    return spec;
+    return {.format = PA_SAMPLE_S16LE, .rate = static_cast<uint32_t>(sampleRate), .channels = static_cast<uint8_t>(channels)};
 }
 
 // A playback stream of its own connection, fed by pushing PCM into the server's buffer.
@@ -141,8 +138,8 @@ public:
         if (!Connection.IsReady())
             return;
         PulseConnection::Lock lock(Connection);
-        const pa_sample_spec spec = Spec(sampleRate, channels);
-        Stream = pa_stream_new(Connection.Handle(), "Okunuş", &spec, nullptr);
+        const auto format = SampleFormat(sampleRate, channels);
+        Stream = pa_stream_new(Connection.Handle(), "Okunuş", &format, nullptr);
         if (!Stream) {
             Connection.Log(QStringLiteral("making a playback stream"));
             return;
@@ -293,8 +290,8 @@ private:
             pa_stream_unref(Stream);
             Stream = nullptr;
         }
-        const pa_sample_spec spec = Spec(MicrophoneRate, 1);
-        Stream = pa_stream_new(Connection->Handle(), "Kayıt", &spec, nullptr);
+        const auto format = SampleFormat(MicrophoneRate, 1);
+        Stream = pa_stream_new(Connection->Handle(), "Kayıt", &format, nullptr);
         if (!Stream)
             return false;
         pa_stream_set_state_callback(Stream, &WakeOnStream, Connection.get());
