@@ -141,7 +141,9 @@ player=""
 
 echo "4. the automatic run with a 60 s Fâtiha (its step: 51 s)"
 record "$work/walk.raw"
-(cd "$work/walk" && "$tool" walk >"$work/walk.out" 2>"$work/walk.log") || echo "   the walk ended with status $?"
+# The walk reads its recitations from the data folder, here one of the check's own.
+(cd "$work/walk" && VELOR_DATA_DIR="$work/walk" "$tool" walk >"$work/walk.out" 2>"$work/walk.log") ||
+  echo "   the walk ended with status $?"
 stop_recording
 fatiha="$(heard_seconds "$work/walk.raw")"
 shown="$(awk '$2 == "step" && $3 == 6 {from = $1} $2 == "step" && $3 == 7 {to = $1} END {printf "%.2f", (to - from) / 1000}' "$work/walk.out")"
