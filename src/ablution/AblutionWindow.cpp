@@ -6,7 +6,6 @@
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "platform/Globals.h"
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
@@ -26,7 +25,7 @@ constexpr FontLook TextFont{u"Tahoma", Metrics::TextFontPixels, true, false, clB
 
 // The arrows are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
-                                 .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
+                                 .spacing = 0, .handCursor = true, .bevelWidth = 0};
 
 constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 
@@ -73,8 +72,10 @@ QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, const QRect &place)
 
 } // namespace
 
-AblutionWindow::AblutionWindow(QWidget *opener)
+AblutionWindow::AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget *opener)
     : QDialog(opener, Qt::Dialog | Qt::FramelessWindowHint)
+    , Guide(guide)
+    , Guides(guides)
     , Acts(AblutionTexts())
     , Opener(opener)
 {
@@ -164,7 +165,7 @@ const QImage &AblutionWindow::StepPicture(int slot) const
 void AblutionWindow::FormActivate()
 {
     move(WindowRegistry::PlaceForGuide(Opener, size()));
-    if (Globals().SelectedPart == u"dGusl") {
+    if (Guide == AblutionGuide::FullAblution) {
         dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
         setWindowTitle(QStringLiteral("Gusül — VELOR"));
         const Place text = Metrics::FullAblutionText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AblutionWalk.h"
+#include "guides/GuideOpener.h"
 
 #include <QDialog>
 #include <QImage>
@@ -22,7 +23,8 @@ class AblutionWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit AblutionWindow(QWidget *opener = nullptr);
+    // Walks `guide`; its "?" opens the about window through `guides`.
+    AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget *opener = nullptr);
 
     GradientButton *dBaslikA = nullptr;
     GradientButton *dHakkinda = nullptr;
@@ -65,6 +67,8 @@ private:
     void FormCreate();
     void Render(const AblutionView &view);
 
+    AblutionGuide Guide;
+    GuideOpener &Guides;
     AblutionWalk Acts;
     std::array<QImage, AblutionWalk::PillarCount> StepPictures;
     QWidget *Opener = nullptr;

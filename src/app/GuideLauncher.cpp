@@ -3,13 +3,11 @@
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
 #include "platform/WindowRegistry.h"
-#include "platform/RecitationPlayer.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -44,44 +42,47 @@ void GuideLauncher::MakeWindows()
         return;
     About = std::make_unique<AboutWindow>();
     WindowRegistry::SetAboutForm(About.get());
-    Walk = std::make_unique<WalkthroughWindow>();
+    Walk = std::make_unique<WalkthroughWindow>(*this);
 }
 
-void GuideLauncher::ShowWalkthrough(QWidget *)
+void GuideLauncher::OpenWalk(const WalkRequest &request, QWidget *, Closed closed)
 {
     MakeWindows();
+    Walk->Start(request);
     ExecLogged(*Walk, "walkthrough window");
+    if (closed)
+        closed();
 }
 
-void GuideLauncher::ShowAblution(QWidget *opener)
+void GuideLauncher::OpenAblution(AblutionGuide guide, QWidget *over, Closed closed)
 {
     // Its "?" shows the about window.
     MakeWindows();
     // Every opening gets a window of its own, so each starts from its first step.
-    AblutionWindow ablution(opener);
+    AblutionWindow ablution(guide, *this, over);
     ExecLogged(ablution, "ablution window");
+    if (closed)
+        closed();
 }
 
-void GuideLauncher::ShowAbout(QWidget *)
+void GuideLauncher::OpenAbout(QWidget *, Closed closed)
 {
     MakeWindows();
     WindowRegistry::ShowAbout();
+    if (closed)
+        closed();
 }
 
-void GuideLauncher::ShowRecordings(QWidget *opener)
+void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    RecordingsWindow recordings(RecitationLibrary::Standard(), {}, opener);
+    RecordingsWindow recordings(RecitationLibrary::Standard(), {}, over);
     ExecLogged(recordings, "recordings window");
+    if (closed)
+        closed();
 }
 
 void GuideLauncher::PrimeRecitation()
 {
     MakeWindows();
-    RecitationPlayer *player = Walk->mpSes;
-    const QString fileName = RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B"));
-    player->Close();
-    player->SetFileName(fileName);
-    if (QFile::exists(fileName))
-        player->Open();
-    player->Close();
+    Walk->PrimeRecitation();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/GuideOpener.h"
+#include "guides/GuideOpener.h"
 
 #include <memory>
 
@@ -21,10 +21,10 @@ public:
     void MakeWindows();
     WalkthroughWindow *Walkthrough() const { return Walk.get(); }
 
-    void ShowWalkthrough(QWidget *opener) override;
-    void ShowAblution(QWidget *opener) override;
-    void ShowAbout(QWidget *opener) override;
-    void ShowRecordings(QWidget *opener) override;
+    void OpenWalk(const WalkRequest &request, QWidget *over, Closed closed) override;
+    void OpenAblution(AblutionGuide guide, QWidget *over, Closed closed) override;
+    void OpenAbout(QWidget *over, Closed closed) override;
+    void OpenRecordings(QWidget *over, Closed closed) override;
     void PrimeRecitation() override;
 
 private:

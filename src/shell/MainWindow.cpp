@@ -2,7 +2,7 @@
 
 #include "DragOutline.h"
 #include "components/FormBuilder.h"
-#include "GuideOpener.h"
+#include "guides/GuideOpener.h"
 #include "Placement.h"
 #include "RakatGrid.h"
 #include "MainWindowLayout.h"
@@ -471,20 +471,24 @@ void MainWindow::aVExecute() { Run(NavHandler::aVExecute); }
 
 void MainWindow::dv1sClick(const QString &part)
 {
-    SharedGlobals &globals = Globals();
-    globals.SelectedPart = part;
-    qCDebug(lcShell) << "walkthrough" << globals.SelectedPart;
-    Guides.ShowWalkthrough(this);
+    std::optional<WalkRequest> request = WalkRequestFromKey(part);
+    if (!request)
+        return;
+    const SharedGlobals &globals = Globals();
+    request->Options = {globals.WomanMode, globals.SoundOn, globals.VarySuras};
+    qCDebug(lcShell) << "walkthrough" << part;
+    Guides.OpenWalk(*request, this, {});
 }
 
 void MainWindow::lv1sClick(const RakatCell &cell) { dv1sClick(cell.part); }
 
 void MainWindow::dAbdestClick(const QString &guide)
 {
-    SharedGlobals &globals = Globals();
-    globals.SelectedPart = guide;
-    qCDebug(lcShell) << "ablution" << globals.SelectedPart;
-    Guides.ShowAblution(this);
+    const std::optional<AblutionGuide> chosen = AblutionGuideFromKey(guide);
+    if (!chosen)
+        return;
+    qCDebug(lcShell) << "ablution" << guide;
+    Guides.OpenAblution(*chosen, this, {});
 }
 
 void MainWindow::aAbdestExecute() { dAbdestClick(QStringLiteral("dAbdest")); }
@@ -524,8 +528,7 @@ void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
 
 void MainWindow::lSeslerClick()
 {
-    Guides.ShowRecordings(this);
-    OfferSoundOption();
+    Guides.OpenRecordings(this, [this] { OfferSoundOption(); });
 }
 
 void MainWindow::lVakitlerClick() { TimesLines->lVakitlerClick(); }
@@ -589,7 +592,7 @@ void MainWindow::tmrAcilisTimer()
         Guides.PrimeRecitation();
 }
 
-void MainWindow::dHakkindaClick() { Guides.ShowAbout(this); }
+void MainWindow::dHakkindaClick() { Guides.OpenAbout(this, {}); }
 
 void MainWindow::dKucultClick() { Desktop::MinimizeAll(); }
 
@@ -633,7 +636,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    Globals().SelectedPart.clear();
     if (Outline)
         Outline->hide();
     emit closed();

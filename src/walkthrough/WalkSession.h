@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guides/GuideRequest.h"
 #include "walkthrough/PrayerPillars.h"
 #include "walkthrough/PrayerPlan.h"
 
@@ -11,12 +12,6 @@
 class RecitationOutput;
 class WalkTimer;
 
-// The user's choices a walk follows; they cannot change while a walk is on screen.
-struct WalkOptions {
-    bool Woman = false;
-    bool SoundOn = false;
-    bool VarySuras = false;
-};
 
 // Everything the walkthrough shows: what each of its places holds right now.
 struct StepView {

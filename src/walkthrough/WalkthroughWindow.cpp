@@ -5,19 +5,20 @@
 #include "components/GuideChrome.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "platform/Globals.h"
 #include "platform/MciRegistration.h"
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "platform/WindowRegistry.h"
+#include "recordings/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -101,15 +102,16 @@ QString WindowTitle(const QString &partTitle)
 
 } // namespace
 
-WalkthroughWindow::WalkthroughWindow(QWidget *parent)
-    : WalkthroughWindow(new SteadyPlaybackClock, OpenSoundDevice, TextMeanings::Shipped(), parent)
+WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, QWidget *parent)
+    : WalkthroughWindow(guides, new SteadyPlaybackClock, OpenSoundDevice, TextMeanings::Shipped(), parent)
 {
 }
 
-WalkthroughWindow::WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput, TextMeanings meanings,
-                                     QWidget *parent)
+WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
+                                     TextMeanings meanings, QWidget *parent)
     : QDialog(parent)
     , mpSes(new RecitationPlayer(clock, std::move(openOutput), this))
+    , Guides(guides)
     , WaitTimer(tmrBekle)
     , Recitations(*mpSes)
     , Walk(InstructionTexts(), WaitTimer, Recitations)
@@ -237,7 +239,7 @@ void WalkthroughWindow::showEvent(QShowEvent *e)
 {
     // Being opened (not a restore of the minimised program) walks the part the main window chose.
     if (!e->spontaneous())
-        Walk.Choose(Globals().SelectedPart);
+        Walk.Choose(KeyOf(Request));
     ActivationPending = true;
     QDialog::showEvent(e);
 }
@@ -268,9 +270,19 @@ void WalkthroughWindow::done(int result)
 void WalkthroughWindow::FormActivate()
 {
     move(WindowRegistry::PlaceForGuide(parentWidget(), size()));
-    const SharedGlobals &globals = Globals();
-    Walk.Restart({globals.WomanMode, globals.SoundOn, globals.VarySuras},
-                 static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    Walk.Restart(Request.Options, static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+void WalkthroughWindow::Start(const WalkRequest &request) { Request = request; }
+
+void WalkthroughWindow::PrimeRecitation()
+{
+    const QString fileName = RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B"));
+    mpSes->Close();
+    mpSes->SetFileName(fileName);
+    if (QFile::exists(fileName))
+        mpSes->Open();
+    mpSes->Close();
 }
 
 void WalkthroughWindow::FormClose() { mpSes->Close(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "guides/GuideOpener.h"
 #include "platform/AudioOutput.h"
 #include "walkthrough/PrayerPictures.h"
 #include "walkthrough/RecitationOutput.h"
@@ -31,11 +32,18 @@ class WalkthroughWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit WalkthroughWindow(QWidget *parent = nullptr);
+    // Its "?" opens the about window through `guides`.
+    explicit WalkthroughWindow(GuideOpener &guides, QWidget *parent = nullptr);
     // Recitations timed by `clock` (the window's player owns it) and heard through `openOutput`;
     // the recited texts explained by `meanings`.
-    WalkthroughWindow(PlaybackClock *clock, AudioOutputOpener openOutput,
+    WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
                       TextMeanings meanings = TextMeanings::Shipped(), QWidget *parent = nullptr);
+
+    // What the window walks when it is next shown.
+    void Start(const WalkRequest &request);
+    // Opens and at once closes the start-up recitation in the player, so that the player is
+    // ready; nothing is played.
+    void PrimeRecitation();
     ~WalkthroughWindow() override;
 
     // The recitation player; start-up also opens and closes a file in it.
@@ -118,6 +126,8 @@ private:
     void ShowMeaning(const StepView &view);
     void ShowMediaError(const QString &message);
 
+    GuideOpener &Guides;
+    WalkRequest Request;
     EventLoopWalkTimer WaitTimer;
     PlayerRecitationOutput Recitations;
     WalkSession Walk;

@@ -8,7 +8,7 @@
 #include "components/TextLabel.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
+#include "NoGuides.h"
 #include "platform/Resources.h"
 
 #include <QAction>
@@ -41,8 +41,8 @@ QStringList AblutionLines()
 // Opens a new ablution window for `part` as the main window does, and waits until it is active.
 std::unique_ptr<AblutionWindow> Open(const QString &part, QWidget *opener = nullptr)
 {
-    Globals().SelectedPart = part;
-    auto form = std::make_unique<AblutionWindow>(opener);
+    static NoGuides guides;
+    auto form = std::make_unique<AblutionWindow>(*AblutionGuideFromKey(part), guides, opener);
     form->show();
     if (!QTest::qWaitForWindowActive(form.get()))
         return nullptr;
@@ -348,8 +348,8 @@ private slots:
     {
         QFETCH(QString, part);
         QFETCH(QString, way);
-        Globals().SelectedPart = part;
-        AblutionWindow form;
+        NoGuides guides;
+        AblutionWindow form(*AblutionGuideFromKey(part), guides);
         const bool ended = ExecEndsWith(form, [&] {
             if (way == u"esc")
                 QTest::keyClick(&form, Qt::Key_Escape);
@@ -365,7 +365,8 @@ private slots:
 
     void hintsOnlyOnTheirThreeButtons()
     {
-        AblutionWindow form;
+        NoGuides guides;
+        AblutionWindow form(AblutionGuide::Ablution, guides);
         QStringList withHints;
         if (!form.toolTip().isEmpty())
             withHints.append(form.objectName());
@@ -492,8 +493,8 @@ private slots:
     // Last: it runs the application's own loop, which the closing button ends.
     void closeButtonEndsTheProgram()
     {
-        Globals().SelectedPart = QStringLiteral("dAbdest");
-        AblutionWindow form;
+        NoGuides guides;
+        AblutionWindow form(AblutionGuide::Ablution, guides);
         bool modalEnded = false;
         QTimer::singleShot(0, &form, [&] {
             QTimer::singleShot(0, &form, [&] {

@@ -11,7 +11,7 @@
 #include "platform/WindowRegistry.h"
 #include "recordings/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
-#include "shell/GuideOpener.h"
+#include "guides/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "shell/MainWindow.h"
 
@@ -28,10 +28,10 @@ namespace {
 class NoGuides : public GuideOpener {
 public:
     int primed = 0;
-    void ShowWalkthrough(QWidget *) override {}
-    void ShowAblution(QWidget *) override {}
-    void ShowAbout(QWidget *) override {}
-    void ShowRecordings(QWidget *) override {}
+    void OpenWalk(const WalkRequest &, QWidget *, Closed) override {}
+    void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
+    void OpenAbout(QWidget *, Closed) override {}
+    void OpenRecordings(QWidget *, Closed) override {}
     void PrimeRecitation() override { ++primed; }
 };
 
@@ -40,7 +40,7 @@ class ModalGuides : public NoGuides {
 public:
     bool outlineWhileOpen = true;
     MainWindow *main = nullptr;
-    void ShowAblution(QWidget *parent) override
+    void OpenAblution(AblutionGuide, QWidget *parent, Closed) override
     {
         QDialog guide(parent);
         QTimer::singleShot(0, &guide, [&] {
@@ -258,8 +258,7 @@ private slots:
         QWidget opener;
         QList<AblutionWindow *> seen;
         bool reused = false;
-        for (const QString &part : {u"dAbdest"_s, u"dGusl"_s, u"dAbdest"_s}) {
-            Globals().SelectedPart = part;
+        for (const AblutionGuide guide : {AblutionGuide::Ablution, AblutionGuide::FullAblution, AblutionGuide::Ablution}) {
             QTimer::singleShot(0, [&] {
                 auto *window = qobject_cast<AblutionWindow *>(QApplication::activeModalWidget());
                 QVERIFY(window);
@@ -268,7 +267,7 @@ private slots:
                 seen << window;
                 window->reject();
             });
-            guides.ShowAblution(&opener);
+            guides.OpenAblution(guide, &opener, {});
         }
         QCOMPARE(seen.size(), 3);
         QVERIFY(!reused);
@@ -289,14 +288,13 @@ private slots:
             parent = window->parentWidget();
             window->reject();
         });
-        guides.ShowRecordings(&opener);
+        guides.OpenRecordings(&opener, {});
         QCOMPARE(shown, u"Sesler"_s);
         QCOMPARE(parent, &opener);
     }
 
     void walkthroughIsShownModally()
     {
-        Globals().SelectedPart = u"dv1f"_s;
         GuideLauncher guides;
         QDialog *shown = nullptr;
         QTimer::singleShot(0, [&] {
@@ -304,7 +302,7 @@ private slots:
             if (shown)
                 shown->reject();
         });
-        guides.ShowWalkthrough(nullptr);
+        guides.OpenWalk({PrayerPart::SabahFard, {}}, nullptr, {});
         QVERIFY(shown);
         QCOMPARE(shown, guides.Walkthrough());
     }
@@ -331,7 +329,7 @@ private slots:
                 if (QWidget *about = QApplication::activeModalWidget())
                     qobject_cast<QDialog *>(about)->reject();
             });
-            guides.ShowAbout(nullptr);
+            guides.OpenAbout(nullptr, {});
         } else {
             guides.PrimeRecitation();
         }

@@ -1,7 +1,7 @@
 #include "components/GradientButton.h"
 #include "components/TextLabel.h"
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
+#include "NoGuides.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QLabel>
@@ -38,8 +38,9 @@ int CheckWalkthroughDrawnWhole()
     RegisterBundledFonts();
     QTemporaryDir work;
     QDir::setCurrent(work.path());
-    Globals().SelectedPart = u"dv1s"_s;
-    WalkthroughWindow form;
+    NoGuides guides;
+    WalkthroughWindow form(guides);
+    form.Start({PrayerPart::SabahSunnah, {}});
     form.open();
     if (!QTest::qWaitForWindowExposed(&form))
         return 2;

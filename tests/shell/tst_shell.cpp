@@ -6,7 +6,7 @@
 #include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
 #include "recordings/RecitationLibrary.h"
-#include "shell/GuideOpener.h"
+#include "guides/GuideOpener.h"
 #include "shell/MainKeys.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
@@ -46,19 +46,36 @@ public:
     std::function<void()> duringWalkthrough;
     std::function<void()> duringRecordings;
 
-    void ShowWalkthrough(QWidget *) override
+    WalkOptions lastOptions;
+
+    void OpenWalk(const WalkRequest &request, QWidget *, Closed closed) override
     {
-        calls << QStringLiteral("walk ") + Globals().SelectedPart;
+        calls << QStringLiteral("walk ") + KeyOf(request);
+        lastOptions = request.Options;
         if (duringWalkthrough)
             duringWalkthrough();
+        if (closed)
+            closed();
     }
-    void ShowAblution(QWidget *) override { calls << QStringLiteral("ablution ") + Globals().SelectedPart; }
-    void ShowAbout(QWidget *) override { calls << QStringLiteral("about"); }
-    void ShowRecordings(QWidget *) override
+    void OpenAblution(AblutionGuide guide, QWidget *, Closed closed) override
+    {
+        calls << QStringLiteral("ablution ") + KeyOf(guide);
+        if (closed)
+            closed();
+    }
+    void OpenAbout(QWidget *, Closed closed) override
+    {
+        calls << QStringLiteral("about");
+        if (closed)
+            closed();
+    }
+    void OpenRecordings(QWidget *, Closed closed) override
     {
         calls << QStringLiteral("recordings");
         if (duringRecordings)
             duringRecordings();
+        if (closed)
+            closed();
     }
     void PrimeRecitation() override { calls << QStringLiteral("prime"); }
 };
@@ -217,7 +234,6 @@ private slots:
         QFETCH(QString, expected);
         Fixture f;
         f.frm->ShowPage(static_cast<MainPage>(page));
-        Globals().SelectedPart.clear();
 
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.frm.get();
         Type(target, key);
@@ -851,7 +867,6 @@ private slots:
         QTest::mouseClick(f.Child<QWidget>("dKapat"), Qt::LeftButton);
         QVERIFY(f.closed);
         QVERIFY(!f.frm->isVisible());
-        QVERIFY(Globals().SelectedPart.isEmpty());
     }
 
     void pages()

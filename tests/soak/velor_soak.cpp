@@ -1,7 +1,6 @@
 #include "app/GuideLauncher.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -56,9 +55,8 @@ struct Program {
 // Opens the walkthrough for `part` and runs `drive` inside its modal loop.
 void Walk(Program &program, const QString &part, const std::function<void()> &drive)
 {
-    Globals().SelectedPart = part;
     QTimer::singleShot(0, &program.frmG, drive);
-    program.guides.ShowWalkthrough(&program.frm);
+    program.guides.OpenWalk(*WalkRequestFromKey(part), &program.frm, {});
 }
 
 // Ticks the automatic run every `paceMs` until it ends, then closes the window; counts the ticks.

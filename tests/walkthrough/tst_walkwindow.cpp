@@ -5,7 +5,7 @@
 #include "components/GradientButton.h"
 #include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
+#include "NoGuides.h"
 #include "platform/RecitationPlayer.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
@@ -426,8 +426,6 @@ private slots:
         QVERIFY(!form->Session().AutoRun());
         QVERIFY(!form->tmrBekle.isActive());
         QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
-        // The main window's choice stays as it was.
-        QCOMPARE(Globals().SelectedPart, u"dv2"_qs);
     }
 
     // The error box of the media system does not restart the walk when it closes.
@@ -693,20 +691,18 @@ private:
     bool OpenWalk(const QString &part, bool woman = false, bool soundOn = false,
                   TextMeanings meanings = TextMeanings::Shipped())
     {
-        SharedGlobals &globals = Globals();
-        globals.SelectedPart = part;
-        globals.WomanMode = woman;
-        globals.SoundOn = soundOn;
-        globals.VarySuras = false;
         clock = new ManualClock;
         form = std::make_unique<WalkthroughWindow>(
-            clock,
+            guides, clock,
             [this](int, int) -> std::unique_ptr<AudioOutput> {
                 if (noDevice)
                     return nullptr;
                 return std::make_unique<ClockAudioOutput>(*clock);
             },
             std::move(meanings));
+        WalkRequest request = *WalkRequestFromKey(part);
+        request.Options = {woman, soundOn, false};
+        form->Start(request);
         form->open();
         return QTest::qWaitForWindowActive(form.get());
     }
@@ -743,6 +739,7 @@ private:
     }
 
     QTemporaryDir work;
+    NoGuides guides;
     std::unique_ptr<WalkthroughWindow> form;
     // The time of the form's recitations, which pass only when a test advances it.
     ManualClock *clock = nullptr;

@@ -4,7 +4,6 @@
 //
 //   velor_bench_step [part]          (default dv1s; run from a folder with res/ for real pictures)
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -16,7 +15,19 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The bench shows the walkthrough alone: its "?" opens nothing.
+class ClosedGuides : public GuideOpener {
+public:
+    void OpenWalk(const WalkRequest &, QWidget *, Closed) override {}
+    void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
+    void OpenAbout(QWidget *, Closed) override {}
+    void OpenRecordings(QWidget *, Closed) override {}
+    void PrimeRecitation() override {}
+};
 
 double StepMs(WalkthroughWindow &form, Qt::Key key)
 {
@@ -42,8 +53,12 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     RegisterBundledFonts();
-    Globals().SelectedPart = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("dv1s");
-    WalkthroughWindow form;
+    const std::optional<WalkRequest> request = WalkRequestFromKey(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"dv1s"_s);
+    if (!request)
+        return 2;
+    ClosedGuides guides;
+    WalkthroughWindow form(guides);
+    form.Start(*request);
     form.open();
     QApplication::processEvents();
     // Forward, each step shown for the first time (its pictures read on first draw), then back.
