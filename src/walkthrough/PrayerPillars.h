@@ -20,6 +20,10 @@ struct PrayerPillar {
 inline constexpr int PillarCount = 33;
 inline constexpr int PillarCapacity = 100;
 inline constexpr int InstructionLineCount = 80;
+// The transliteration (the reading) of text picture `slot` is the instruction line 37 places
+// after it; only the pictures 13..42 have one.
+inline constexpr int ReadingLineOffset = 37;
+constexpr int ReadingLineOf(int textPictureSlot) { return textPictureSlot + ReadingLineOffset; }
 
 // Pillar numbers the walk treats specially.
 inline constexpr int PillarIntention = 2;

@@ -9,9 +9,6 @@
 
 namespace {
 
-// The transliteration of text picture t is instruction line t + 37; only the pictures 13..42
-// have one.
-constexpr int TransliterationOffset = 37;
 constexpr int FirstTransliterated = 13;
 constexpr int LastTransliterated = 42;
 
@@ -177,7 +174,7 @@ bool WalkSession::HasReading(int slot) { return slot >= FirstTransliterated && s
 
 QString WalkSession::ReadingOf(int slot) const
 {
-    return HasReading(slot) ? Line(slot + TransliterationOffset) : QString();
+    return HasReading(slot) ? Line(slot + ReadingLineOffset) : QString();
 }
 
 void WalkSession::ToggleReading()
