@@ -57,7 +57,7 @@ constexpr ShapeRow<AboutWindow> frame{u"Shape1", u"", {0, 0, FormSize.width(), F
                                       clSkyBlue, FrameWidth, clWhite, Qt::NoBrush};
 
 constexpr GradientLook CloseLook{{u"Times New Roman", 17, true, false, clGray}, clWhite, clSkyBlue, blGlyphTop, 1,
-                                 true, false, 0, true};
+                                 true, false, true};
 // The close button, centred under the panel.
 constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", u"", {138, 319, 96, 27}, u"   &kapat", nullptr,
                                                      &CloseLook, &AboutWindow::dtamam, &AboutWindow::dtamamClick};

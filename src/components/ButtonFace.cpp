@@ -54,13 +54,13 @@ FacePositions PlaceFace(GlyphPlace place, const FaceMeasures &m)
         break;
     case GlyphPlace::Top: {
         const int hT = (m.GH + m.TH + m.S + 2) / 2;
-        p.Text = {hW - hTW - m.D, m.GH + hH - hT + m.S};
+        p.Text = {hW - hTW, m.GH + hH - hT + m.S};
         p.Glyph = {hW, p.Text.y() - m.GH - m.S};
         break;
     }
     case GlyphPlace::Bottom: {
         const int hT = (m.GH + m.TH + m.S + 2) / 2;
-        p.Text = {hW - hTW - m.D, hH - hT};
+        p.Text = {hW - hTW, hH - hT};
         p.Glyph = {hW, p.Text.y() + m.TH + m.S};
         break;
     }

@@ -30,7 +30,6 @@ struct FaceMeasures {
     int TW = 0, TH = 0; // caption's text extent, '&' counted
     int GW = 0, GH = 0; // glyph, 0 without one
     int S = 0;          // spacing
-    int D = 0;          // drop-down shift of the top and bottom layouts
 };
 
 struct FacePositions {

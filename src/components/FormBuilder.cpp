@@ -56,9 +56,6 @@ GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
     button->setBevelWidth(look.bevelWidth);
     button->setFlat(look.flat);
     button->setWindowCaption(look.windowCaption);
-    button->setGroupIndex(look.groupIndex);
-    button->setAllowAllUp(look.allowAllUp);
-    button->setGrayedInactive(true);
     button->setVertical(true);
     if (description.glyph)
         button->setGlyph(LoadBitmapResource(QString::fromUtf16(description.glyph)));
@@ -171,9 +168,9 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
 {
     const FontLook font{u"Arial", fontPixels, true, true, clWhite};
     const GradientLook strip{font, TitleLightColor, TitleShadowColor, blGlyphRight, TitleStripSpacing,
-                             false, true, 1};
+                             false, true};
     const GradientLook chrome{font, TitleLightColor, clBlack, blGlyphRight, ChromeButtonSpacing,
-                              false, false, 0, true};
+                              false, false, true};
     GradientLook close = chrome;
     close.spacing = CloseButtonSpacing;
     const auto square = [&](int index) { return Place{stripWidth + 1 + index * (height + 1), 0, height, height}; };

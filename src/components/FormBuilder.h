@@ -44,10 +44,8 @@ struct GradientLook {
     int spacing = 1;
     bool flat = false;
     bool windowCaption = false;
-    int groupIndex = 0;
     bool handCursor = false;
     int bevelWidth = 1;
-    bool allowAllUp = false;
 };
 
 // The hint is the button's accessible name, and its tool tip where showHint is set. The glyph

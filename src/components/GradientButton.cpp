@@ -3,13 +3,11 @@
 #include "ButtonFace.h"
 #include "KeyedBitmap.h"
 
-#include <QButtonGroup>
 #include <QCursor>
-#include <QHash>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 
 #include <cmath>
@@ -25,19 +23,6 @@ GlyphPlace PlaceOf(TButtonLayout layout)
     case blGlyphBottom: return GlyphPlace::Bottom;
     }
     return GlyphPlace::Top;
-}
-
-// The exclusive group of each parent and index. A group belongs to its parent widget and goes
-// with it; a stale entry is replaced when it is next asked for.
-QButtonGroup *GroupOf(QWidget *parent, int index)
-{
-    static QHash<QPair<const QWidget *, int>, QPointer<QButtonGroup>> groups;
-    QPointer<QButtonGroup> &group = groups[qMakePair(parent, index)];
-    if (!group) {
-        group = new QButtonGroup(parent);
-        group->setExclusive(true);
-    }
-    return group;
 }
 
 } // namespace
@@ -84,21 +69,6 @@ void GradientButton::setGlyph(const QImage &value)
     update();
 }
 
-void GradientButton::setDropDownMenu(QMenu *value)
-{
-    DropDownMenu = value;
-    if (MarkDropDown)
-        update();
-}
-
-void GradientButton::setGrayedInactive(bool value)
-{
-    if (value == GrayedInactive)
-        return;
-    GrayedInactive = value;
-    update();
-}
-
 void GradientButton::setGlyphLayout(TButtonLayout value)
 {
     if (value == Layout)
@@ -123,59 +93,10 @@ void GradientButton::setFontColor(TColor value)
     update();
 }
 
-void GradientButton::setGroupIndex(int value)
-{
-    if (value == GroupIndex)
-        return;
-    LeaveGroup();
-    GroupIndex = value;
-    if (GroupIndex == 0) {
-        setChecked(false);
-        setCheckable(false);
-    }
-    JoinGroup();
-}
-
-void GradientButton::JoinGroup()
-{
-    if (GroupIndex == 0 || !parentWidget())
-        return;
-    setCheckable(true);
-    GroupOf(parentWidget(), GroupIndex)->addButton(this);
-}
-
-void GradientButton::LeaveGroup()
-{
-    if (QButtonGroup *current = group())
-        current->removeButton(this);
-}
-
-void GradientButton::nextCheckState()
-{
-    // Qt asks for the next state on every click, and an exclusive group asks the button that
-    // was down once another has gone down. Only the group's request changes anything: a click
-    // never latches a button down or raises it.
-    if (isChecked() && group() && group()->checkedButton() != this)
-        setChecked(false);
-}
-
-void GradientButton::setAllowAllUp(bool value)
-{
-    AllowAllUp = value;
-}
-
 void GradientButton::setFlat(bool value)
 {
     Flat = value;
     Hot = !Flat;
-    update();
-}
-
-void GradientButton::setMarkDropDown(bool value)
-{
-    if (value == MarkDropDown)
-        return;
-    MarkDropDown = value;
     update();
 }
 
@@ -216,8 +137,6 @@ void GradientButton::activate()
         PressByKeyboard();
 }
 
-bool GradientButton::accessibleChecked() const { return isChecked() || AccessibleControl::accessibleChecked(); }
-
 QImage GradientButton::renderFace(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
@@ -247,13 +166,12 @@ void GradientButton::PaintFace(QPainter &canvas) const
     m.GW = qRound(glyphSize.width());
     m.GH = qRound(glyphSize.height());
     m.S = Spacing;
-    m.D = (MarkDropDown && DropDownMenu) ? 4 : 0;
     const FacePositions at = PlaceFace(PlaceOf(Layout), m);
 
     // The caption is neither clipped nor wrapped; it starts at its place and each line break
     // starts a new line, '&' underlining the letter after it.
     if (!text().isEmpty()) {
-        const int right = m.W - BevelWidth - 1 - m.D;
+        const int right = m.W - BevelWidth - 1;
         const QRect box(at.Text.x(), at.Text.y(), std::max(0, right - at.Text.x()),
                         std::max(0, m.H - at.Text.y()));
         canvas.setPen(ResolveColor(FontColor));
@@ -264,7 +182,7 @@ void GradientButton::PaintFace(QPainter &canvas) const
         DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), Glyph, GlyphKeyColour);
 
     // A title strip never looks pressed, though Qt's press still leads to its click.
-    const bool sunken = isChecked() || (isDown() && !WindowCaption);
+    const bool sunken = isDown() && !WindowCaption;
     const QRect client(0, 0, m.W, m.H);
     if (Flat && Hot)
         DrawFlatRings(canvas, client, BevelWidth, sunken ? ShadowColor : LightColor,
@@ -283,19 +201,11 @@ void GradientButton::paintEvent(QPaintEvent *)
 
 bool GradientButton::event(QEvent *e)
 {
-    switch (e->type()) {
-    case QEvent::Shortcut:
+    // The accelerator ('&' in the caption) presses the button as the keyboard does.
+    if (e->type() == QEvent::Shortcut) {
         if (isEnabled() && isVisible())
             PressByKeyboard();
         return true;
-    case QEvent::ParentAboutToChange:
-        LeaveGroup();
-        break;
-    case QEvent::ParentChange:
-        JoinGroup();
-        break;
-    default:
-        break;
     }
     return QAbstractButton::event(e);
 }
@@ -314,8 +224,6 @@ void GradientButton::PressByKeyboard()
     if (!WindowCaption) {
         setDown(true);
         repaint();
-        if (DropDownMenu)
-            DropDown();
     }
     KeyboardRelease.start();
 }
@@ -333,15 +241,6 @@ void GradientButton::ReleaseByKeyboard()
     click();
 }
 
-void GradientButton::DropDown()
-{
-    // The menu opens below the button, which comes up first; it does not wait for the choice.
-    Hot = !Flat;
-    setDown(false);
-    repaint();
-    DropDownMenu->popup(mapToGlobal(QPoint(0, height())));
-}
-
 void GradientButton::mousePressEvent(QMouseEvent *e)
 {
     const QPointer<GradientButton> self(this);
@@ -349,8 +248,6 @@ void GradientButton::mousePressEvent(QMouseEvent *e)
     if (!self)
         return;
     QAbstractButton::mousePressEvent(e);
-    if (self && isDown() && !WindowCaption && DropDownMenu)
-        DropDown();
 }
 
 void GradientButton::mouseReleaseEvent(QMouseEvent *e)

@@ -5,8 +5,6 @@
 
 #include <QAbstractButton>
 #include <QImage>
-#include <QMenu>
-#include <QPointer>
 #include <QTimer>
 
 // Arrangement of glyph and caption on a gradient button.
@@ -14,14 +12,12 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 
 // The system's button: caption and optional glyph over a linear gradient from LightColor to
 // ShadowColor, framed by a bevel. Also serves as a flat button (frame only under the pointer),
-// as the title strip of a borderless window (WindowCaption: never looks pressed, still reports
-// its mouse events and clicks), as a member of a group of mutually exclusive buttons
-// (GroupIndex) and as a drop-down menu button.
+// and as the title strip of a borderless window (WindowCaption: never looks pressed, still
+// reports its mouse events and clicks).
 //
 // It runs on QAbstractButton's machinery: isDown() is the press of the left button (sunken
 // until the release; a release inside clicks, one outside does not; a button disabled while
-// held comes up), and a grouped button is checkable in an exclusive QButtonGroup, so that
-// isChecked() is its latched-down look. Only the program checks a button: a click never does.
+// held comes up).
 //
 // Caption: QAbstractButton::setText; '&' marks the accelerator letter ("&&" shows one '&'):
 // Alt and the letter presses the button, and one turn of the event loop later releases and
@@ -57,14 +53,6 @@ public:
     void setGlyph(const QImage &value);
     TColor glyphKeyColor() const { return GlyphKeyColour; }
 
-    // Menu popped up below the button when it is pressed; not owned, forgotten when destroyed.
-    QMenu *dropDownMenu() const { return DropDownMenu; }
-    void setDropDownMenu(QMenu *value);
-
-    // Stored only; the look does not depend on it. True.
-    bool grayedInactive() const { return GrayedInactive; }
-    void setGrayedInactive(bool value);
-
     // blGlyphTop.
     TButtonLayout glyphLayout() const { return Layout; }
     void setGlyphLayout(TButtonLayout value);
@@ -78,22 +66,9 @@ public:
     TColor fontColor() const { return FontColor; }
     void setFontColor(TColor value);
 
-    // Buttons of one parent with the same non-zero index form an exclusive group: they become
-    // checkable, and checking one raises the one that was down. Index 0 leaves the group and
-    // raises the button. 0.
-    int groupIndex() const { return GroupIndex; }
-    void setGroupIndex(int value);
-    // Stored only. False.
-    bool allowAllUp() const { return AllowAllUp; }
-    void setAllowAllUp(bool value);
-
     // No edge; a frame only while the pointer is over the button. False.
     bool isFlat() const { return Flat; }
     void setFlat(bool value);
-
-    // With a drop-down menu the caption of the top and bottom layouts moves 4 pixels left. True.
-    bool markDropDown() const { return MarkDropDown; }
-    void setMarkDropDown(bool value);
 
     // Pixels between glyph and caption; the caption's margin when the left or right layout has
     // no glyph. 1.
@@ -104,8 +79,7 @@ public:
     bool isVertical() const { return Vertical; }
     void setVertical(bool value);
 
-    // Title-strip mode: no pressed look and no drop-down menu; a static caption unless an
-    // accessible role is set. False.
+    // Title-strip mode: no pressed look; a static caption unless an accessible role is set. False.
     bool isWindowCaption() const { return WindowCaption; }
     void setWindowCaption(bool value);
 
@@ -118,7 +92,6 @@ public:
     QString accessibleCaption() const override;
     bool isClickHandled() const override;
     void activate() override;
-    bool accessibleChecked() const override;
 
 signals:
     // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
@@ -133,7 +106,6 @@ signals:
 
 protected:
     bool event(QEvent *e) override;
-    void nextCheckState() override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -147,9 +119,6 @@ protected:
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:
-    void JoinGroup();
-    void LeaveGroup();
-    void DropDown();
     void PressByKeyboard();
     void ReleaseByKeyboard();
     void PaintFace(QPainter &canvas) const;
@@ -158,15 +127,10 @@ private:
     TColor ShadowColor = clBtnShadow;
     QImage Glyph;
     TColor GlyphKeyColour = clNone;
-    QPointer<QMenu> DropDownMenu;
-    bool GrayedInactive = true;
     TButtonLayout Layout = blGlyphTop;
     int BevelWidth = 1;
     TColor FontColor = clWindowText;
-    int GroupIndex = 0;
-    bool AllowAllUp = false;
     bool Flat = false;
-    bool MarkDropDown = true;
     int Spacing = 1;
     bool Vertical = false;
     bool WindowCaption = false;

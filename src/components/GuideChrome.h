@@ -38,8 +38,7 @@ inline constexpr Place CaptionBand{4, 3, 670, 36};
 inline constexpr Place BackButton{679, 3, 95, 36};
 inline constexpr FontLook CaptionFont{u"Tahoma", 17, true, false, clBlack};
 inline constexpr GradientLook CaptionLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
-                                          .layout = blGlyphRight, .spacing = 10, .windowCaption = true,
-                                          .groupIndex = 1};
+                                          .layout = blGlyphRight, .spacing = 10, .windowCaption = true};
 inline constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
                                        .layout = blGlyphTop, .handCursor = true};
 

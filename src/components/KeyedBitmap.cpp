@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace {
 
 constexpr QRgb RgbMask = 0x00FFFFFF;
@@ -28,46 +26,6 @@ QImage KeyedSource(const QImage &bitmap, const QRect &source, QRgb key)
 }
 
 } // namespace
-
-TColor ToPaletteRelative(TColor color)
-{
-    return ColorToRGB(color) | PaletteRelativeFlag;
-}
-
-void MaskedStretchCopy(QImage &dst, int dstX, int dstY, int dstW, int dstH, const QImage &src,
-                       int srcX, int srcY, int srcW, int srcH, TColor keyColour)
-{
-    if (dstW <= 0 || dstH <= 0 || srcW <= 0 || srcH <= 0 || dst.isNull() || src.isNull())
-        return;
-    if (dst.depth() != 32)
-        dst.convertTo(QImage::Format_RGB32);
-    const QImage source = src.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = KeyRgb(ToPaletteRelative(keyColour));
-
-    // The work picture starts as the destination picture: read once, composed, written once.
-    QImage work = dst.copy(dstX, dstY, dstW, dstH);
-    for (int y = 0; y < dstH; ++y) {
-        const qint64 sy = srcY + qint64(y) * srcH / dstH;
-        if (sy < 0 || sy >= source.height())
-            continue;
-        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(int(sy)));
-        auto *out = reinterpret_cast<QRgb *>(work.scanLine(y));
-        for (int x = 0; x < dstW; ++x) {
-            const qint64 sx = srcX + qint64(x) * srcW / dstW;
-            if (sx < 0 || sx >= source.width())
-                continue;
-            const QRgb pixel = in[sx];
-            if ((pixel & RgbMask) != key)
-                out[x] = pixel;
-        }
-    }
-    const QRect target = QRect(dstX, dstY, dstW, dstH) & dst.rect();
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(work.constScanLine(y - dstY));
-        auto *out = reinterpret_cast<QRgb *>(dst.scanLine(y));
-        std::copy(in + (target.left() - dstX), in + (target.right() + 1 - dstX), out + target.left());
-    }
-}
 
 void DrawKeyedBitmapRect(QPainter &dest, const QImage &bitmap, TColor keyColour, int dstX, int dstY,
                          int dstW, int dstH, int srcX, int srcY, int srcW, int srcH)

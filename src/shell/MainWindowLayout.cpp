@@ -12,12 +12,12 @@ constexpr FontLook BackButtonFont{u"Tahoma", 16, true, false, clBlack};
 constexpr FontLook PageTitleFont{u"Tahoma", 16, true, false, clBlack};
 constexpr FontLook TextFont{u"Tahoma", 12, true, false, clBlue};
 
-constexpr GradientLook PrayerTimeLook{HomeButtonFont, clWhite, clActiveCaption, blGlyphTop, 1, true, false, 0, true};
-constexpr GradientLook AblutionLook{HomeButtonFont, clSkyBlue, clWhite, blGlyphTop, 1, true, false, 0, true};
-constexpr GradientLook HeadingBandLook{{u"Tahoma", 12}, clWhite, clSkyBlue, blGlyphTop, 10, false, true, 1};
-constexpr GradientLook PageTitleLook{PageTitleFont, clWhite, clSkyBlue, blGlyphRight, 10, false, true, 1};
-constexpr GradientLook BackLook{BackButtonFont, clWhite, clSkyBlue, blGlyphTop, 1, false, false, 0, true};
-constexpr GradientLook PartLook{PartButtonFont, clWhite, clSkyBlue, blGlyphRight, 8, false, false, 0, true};
+constexpr GradientLook PrayerTimeLook{HomeButtonFont, clWhite, clActiveCaption, blGlyphTop, 1, true, false, true};
+constexpr GradientLook AblutionLook{HomeButtonFont, clSkyBlue, clWhite, blGlyphTop, 1, true, false, true};
+constexpr GradientLook HeadingBandLook{{u"Tahoma", 12}, clWhite, clSkyBlue, blGlyphTop, 10, false, true};
+constexpr GradientLook PageTitleLook{PageTitleFont, clWhite, clSkyBlue, blGlyphRight, 10, false, true};
+constexpr GradientLook BackLook{BackButtonFont, clWhite, clSkyBlue, blGlyphTop, 1, false, false, true};
+constexpr GradientLook PartLook{PartButtonFont, clWhite, clSkyBlue, blGlyphRight, 8, false, false, true};
 
 constexpr OutlinedLook HeadingLook{{u"Tahoma", 27, false, false, clSkyBlue}, clBlack, 2, clBtnShadow, 2};
 constexpr OutlinedLook SchoolLook{{u"Tahoma", 19, false, false, clSkyBlue}, clBlack, 2, clBlack, 2, true};

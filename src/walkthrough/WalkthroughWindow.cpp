@@ -35,19 +35,15 @@ constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, fal
 
 // The small buttons are flat on the panel (no bevel) and spring back after each click.
 constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
-                                         .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0,
-                                         .allowAllUp = true};
+                                         .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0};
 constexpr GradientLook ListenLook{.font = NavigationFont, .light = clSkyBlue, .shadow = clWhite,
-                                  .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0,
-                                  .allowAllUp = true};
+                                  .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
 constexpr GradientLook StepLook{.font = NavigationFont, .light = clWhite, .shadow = clSkyBlue,
-                                .layout = blGlyphLeft, .spacing = 0, .handCursor = true, .bevelWidth = 0,
-                                .allowAllUp = true};
+                                .layout = blGlyphLeft, .spacing = 0, .handCursor = true, .bevelWidth = 0};
 constexpr GradientLook RunLook{.font = RunFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
-                               .spacing = 0, .handCursor = true, .bevelWidth = 0, .allowAllUp = true};
+                               .spacing = 0, .handCursor = true, .bevelWidth = 0};
 constexpr GradientLook ReadTextLook{.font = DefaultFont, .light = clSkyBlue, .shadow = clWhite,
-                                   .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0,
-                                   .allowAllUp = true};
+                                   .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
 
 constexpr TextLook TextPictureLabelLook{
     {u"Tahoma", Metrics::TextPictureLabelFontPixels, true, false, clBlue}, true, Qt::AlignCenter};

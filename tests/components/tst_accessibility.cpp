@@ -196,13 +196,6 @@ private slots:
         QVERIFY(!face->state().checked);
         Control(w)->setAccessibleChecked(true);
         QVERIFY(face->state().checked);
-
-        // A grouped gradient button keeps its own checked state.
-        auto *grouped = static_cast<GradientButton *>(window.Make(u"button"_s, true));
-        grouped->setGroupIndex(1);
-        grouped->setAccessibleRole(QAccessible::RadioButton);
-        grouped->setChecked(true);
-        QVERIFY(QAccessible::queryAccessibleInterface(grouped)->state().checked);
     }
 
     void namesAndDescriptions_data()

@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QFontInfo>
-#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,16 +26,6 @@ QImage Filled(int w, int h, QColor c)
 {
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(c);
-    return image;
-}
-
-// A 4 x 2 picture: key magenta in the top-left and bottom-right corner, other colours elsewhere.
-QImage KeyedSample()
-{
-    QImage image = Filled(4, 2, Qt::red);
-    image.setPixelColor(0, 0, Qt::magenta);
-    image.setPixelColor(3, 1, Qt::magenta);
-    image.setPixelColor(1, 0, Qt::green);
     return image;
 }
 
@@ -89,60 +78,6 @@ private slots:
     void initTestCase() { RegisterBundledFonts(); }
 
     // Key-colour drawing ---------------------------------------------------------------------
-
-    void toPaletteRelative_data()
-    {
-        QTest::addColumn<quint32>("color");
-        QTest::addColumn<quint32>("expected");
-        QTest::newRow("explicit") << quint32(clSkyBlue) << quint32(0x02F0CAA6);
-        QTest::newRow("system colour resolved") << quint32(clBtnFace) << quint32(0x02C0C0C0);
-        QTest::newRow("already relative") << quint32(0x02123456) << quint32(0x02123456);
-    }
-
-    void toPaletteRelative()
-    {
-        QFETCH(quint32, color);
-        QFETCH(quint32, expected);
-        QCOMPARE(ToPaletteRelative(color), TColor(expected));
-    }
-
-    void maskedStretchCopy()
-    {
-        QImage dst = Filled(6, 4, Qt::blue);
-        MaskedStretchCopy(dst, 1, 1, 4, 2, KeyedSample(), 0, 0, 4, 2, RGBToTColor(255, 0, 255));
-        // Key pixels keep the destination, the rest is copied, outside stays untouched.
-        QCOMPARE(At(dst, 1, 1), QColor(Qt::blue));
-        QCOMPARE(At(dst, 2, 1), QColor(Qt::green));
-        QCOMPARE(At(dst, 3, 1), QColor(Qt::red));
-        QCOMPARE(At(dst, 4, 2), QColor(Qt::blue));
-        QCOMPARE(At(dst, 1, 2), QColor(Qt::red));
-        for (int x = 0; x < 6; ++x) {
-            QCOMPARE(At(dst, x, 0), QColor(Qt::blue));
-            QCOMPARE(At(dst, x, 3), QColor(Qt::blue));
-        }
-        QCOMPARE(At(dst, 0, 1), QColor(Qt::blue));
-        QCOMPARE(At(dst, 5, 2), QColor(Qt::blue));
-    }
-
-    void maskedStretchCopyScalesAndClips()
-    {
-        QImage dst = Filled(5, 4, Qt::blue);
-        // Twice the size, one row above the image and half of it beyond the right edge.
-        MaskedStretchCopy(dst, 1, -1, 8, 4, KeyedSample(), 0, 0, 4, 2, RGBToTColor(255, 0, 255));
-        QCOMPARE(At(dst, 1, 0), QColor(Qt::blue));  // key, scaled
-        QCOMPARE(At(dst, 2, 0), QColor(Qt::blue));
-        QCOMPARE(At(dst, 3, 0), QColor(Qt::green)); // second source column
-        QCOMPARE(At(dst, 4, 0), QColor(Qt::green));
-        QCOMPARE(At(dst, 1, 1), QColor(Qt::red));   // second source row
-        QCOMPARE(At(dst, 0, 1), QColor(Qt::blue));
-        QCOMPARE(At(dst, 2, 2), QColor(Qt::red));
-        QCOMPARE(At(dst, 1, 3), QColor(Qt::blue));  // below the rectangle
-        // No extent: nothing happens.
-        QImage untouched = Filled(3, 3, Qt::blue);
-        MaskedStretchCopy(untouched, 0, 0, 0, 3, KeyedSample(), 0, 0, 4, 2, clBlack);
-        MaskedStretchCopy(untouched, 0, 0, 3, 3, KeyedSample(), 0, 0, -4, 2, clBlack);
-        QCOMPARE(untouched, Filled(3, 3, Qt::blue));
-    }
 
     void drawKeyedBitmap_data()
     {
@@ -375,10 +310,7 @@ private slots:
         b->setLightColor(clRed);
         b->setShadowColor(clRed);
         b->setBevelWidth(5); // any width draws the same two-pixel edge
-        if (sunken) {
-            b->setGroupIndex(1);
-            b->setChecked(true);
-        }
+        b->setDown(sunken);
         QCOMPARE(At(b->renderFace(), pixel.x(), pixel.y()), expected);
     }
 
@@ -420,10 +352,7 @@ private slots:
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(b, &enter);
         QVERIFY(b->isHot());
-        if (sunken) {
-            b->setGroupIndex(3);
-            b->setChecked(true);
-        }
+        b->setDown(sunken);
         const QImage face = b->renderFace();
         // Inside the rings the gradient shows: column i has line i's colour.
         if (!expected.isValid())
@@ -467,23 +396,21 @@ private slots:
         QTest::addColumn<int>("place");
         QTest::addColumn<int>("gw");
         QTest::addColumn<int>("s");
-        QTest::addColumn<int>("d");
         QTest::addColumn<QPoint>("text");
         QTest::addColumn<QPoint>("glyph");
         // W 100, H 50, caption 41 x 15, glyph 16 x 16 (or none).
         const int L = int(GlyphPlace::Left), R = int(GlyphPlace::Right);
         const int T = int(GlyphPlace::Top), B = int(GlyphPlace::Bottom);
-        QTest::newRow("left, glyph") << L << 16 << 4 << 0 << QPoint(34, 18) << QPoint(30, 17);
-        QTest::newRow("left, no glyph: flush right") << L << 0 << 4 << 0 << QPoint(55, 18)
+        QTest::newRow("left, glyph") << L << 16 << 4 << QPoint(34, 18) << QPoint(30, 17);
+        QTest::newRow("left, no glyph: flush right") << L << 0 << 4 << QPoint(55, 18)
                                                      << QPoint(51, 25);
-        QTest::newRow("left, glyph, spacing 0") << L << 16 << 0 << 0 << QPoint(30, 18)
+        QTest::newRow("left, glyph, spacing 0") << L << 16 << 0 << QPoint(30, 18)
                                                 << QPoint(30, 17);
-        QTest::newRow("right, glyph") << R << 16 << 4 << 0 << QPoint(26, 18) << QPoint(74, 17);
-        QTest::newRow("right, no glyph: spacing from left") << R << 0 << 10 << 0 << QPoint(10, 18)
+        QTest::newRow("right, glyph") << R << 16 << 4 << QPoint(26, 18) << QPoint(74, 17);
+        QTest::newRow("right, no glyph: spacing from left") << R << 0 << 10 << QPoint(10, 18)
                                                             << QPoint(80, 25);
-        QTest::newRow("top") << T << 16 << 4 << 0 << QPoint(30, 27) << QPoint(50, 7);
-        QTest::newRow("top, drop-down") << T << 16 << 4 << 4 << QPoint(26, 27) << QPoint(50, 7);
-        QTest::newRow("bottom") << B << 16 << 4 << 0 << QPoint(30, 7) << QPoint(50, 26);
+        QTest::newRow("top") << T << 16 << 4 << QPoint(30, 27) << QPoint(50, 7);
+        QTest::newRow("bottom") << B << 16 << 4 << QPoint(30, 7) << QPoint(50, 26);
     }
 
     void placeFace()
@@ -491,7 +418,6 @@ private slots:
         QFETCH(int, place);
         QFETCH(int, gw);
         QFETCH(int, s);
-        QFETCH(int, d);
         QFETCH(QPoint, text);
         QFETCH(QPoint, glyph);
         FaceMeasures m;
@@ -502,7 +428,6 @@ private slots:
         m.GW = gw;
         m.GH = gw;
         m.S = s;
-        m.D = d;
         const FacePositions at = PlaceFace(GlyphPlace(place), m);
         QCOMPARE(at.Text, text);
         QCOMPARE(at.Glyph, glyph);
@@ -684,67 +609,6 @@ private slots:
 
     // Button behaviour -------------------------------------------------------------------------
 
-    void grouping()
-    {
-        QWidget parent, other;
-        auto *a = new GradientButton(&parent);
-        auto *b = new GradientButton(&parent);
-        auto *c = new GradientButton(&parent);
-        auto *elsewhere = new GradientButton(&other);
-        auto *ungrouped = new GradientButton(&parent);
-        for (auto *x : {a, b, elsewhere})
-            x->setGroupIndex(1);
-        c->setGroupIndex(2);
-        ungrouped->setChecked(true);
-        QVERIFY(!ungrouped->isChecked()); // index 0 never latches down
-
-        a->setChecked(true);
-        c->setChecked(true);
-        elsewhere->setChecked(true);
-        b->setChecked(true);
-        QVERIFY(!a->isChecked());
-        QVERIFY(b->isChecked());
-        QVERIFY(c->isChecked());         // another index
-        QVERIFY(elsewhere->isChecked()); // another parent
-
-        b->setGroupIndex(0); // a down button leaving its group comes up
-        QVERIFY(!b->isChecked());
-        a->setChecked(true);
-        QVERIFY(elsewhere->isChecked());
-
-        // A button moved to another parent joins that parent's group of its index.
-        a->setParent(&other);
-        QVERIFY(a->isChecked());
-        QVERIFY(!elsewhere->isChecked());
-    }
-
-    void clickNeverLatchesAGroupedButton()
-    {
-        QWidget window;
-        auto *a = new GradientButton(&window);
-        auto *b = new GradientButton(&window);
-        b->move(30, 0);
-        a->setGroupIndex(1);
-        b->setGroupIndex(1);
-        a->setChecked(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QSignalSpy clicked(b, &QAbstractButton::clicked);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(clicked.count(), 1);
-        QVERIFY(!b->isChecked());
-        QVERIFY(a->isChecked());
-        a->setText(u"&Bir"_s);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        QSignalSpy keyClicked(a, &QAbstractButton::clicked);
-        QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
-        QTRY_COMPARE(keyClicked.count(), 1);
-        QVERIFY(a->isChecked());
-        QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(a->isChecked());
-    }
-
     void clickOnReleaseInside_data()
     {
         QTest::addColumn<bool>("windowCaption");
@@ -925,34 +789,6 @@ private slots:
         connect(b, &GradientButton::mouseDown, b, &QObject::deleteLater);
         QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
         QTRY_VERIFY(!watched);
-    }
-
-    void dropDownMenuPopsUpBelow()
-    {
-        QWidget window;
-        window.resize(200, 100);
-        auto *b = new GradientButton(&window);
-        b->setGeometry(10, 10, 80, 30);
-        auto *menu = new QMenu(&window);
-        menu->addAction(u"Bir"_s);
-        b->setDropDownMenu(menu);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage raised = b->renderFace();
-        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(menu->isVisible());
-        QCOMPARE(menu->pos(), b->mapToGlobal(QPoint(0, 30)));
-        QCOMPARE(b->renderFace(), raised);
-        menu->close();
-        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
-
-        // A title strip pops up no menu; a destroyed menu is forgotten.
-        QSignalSpy shown(menu, &QMenu::aboutToShow);
-        b->setWindowCaption(true);
-        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(shown.count(), 0);
-        delete menu;
-        QCOMPARE(b->dropDownMenu(), nullptr);
     }
 
     void accessibleAsButtonWithoutAmpersand_data()

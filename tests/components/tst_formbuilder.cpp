@@ -147,7 +147,6 @@ private slots:
             QVERIFY(button->font().bold() && button->font().italic());
             QVERIFY(button->isVertical());
             QCOMPARE(button->isWindowCaption(), i == 0);
-            QCOMPARE(button->groupIndex(), i == 0 ? 1 : 0);
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(face->text(QAccessible::Name), spoken[i]);
             QCOMPARE(face->role(), i == 0 ? QAccessible::StaticText : QAccessible::Button);

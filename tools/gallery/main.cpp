@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextStream>
@@ -146,7 +145,6 @@ int main(int argc, char **argv)
     pushLook(u"normal"_s, [](B *) {});
     pushLook(u"hover (no change)"_s, [](B *b) { Enter(b); });
     pushLook(u"pressed"_s, [](B *b) { Press(b); });
-    pushLook(u"down (group 1)"_s, [](B *b) { b->setGroupIndex(1); b->setChecked(true); });
     pushLook(u"disabled, pressed"_s, [](B *b) { b->setEnabled(false); Press(b); });
     pushLook(u"flat, pointer out"_s, [](B *b) { b->setFlat(true); });
     pushLook(u"flat, hover"_s, [](B *b) { b->setFlat(true); Enter(b); });
@@ -192,12 +190,6 @@ int main(int argc, char **argv)
         LayoutButton(b, blGlyphLeft, true);
         b->setText(u"     "_s);
         b->setSpacing(0);
-    });
-    auto *menu = new QMenu(&g);
-    menu->addAction(u"Bir"_s);
-    layoutLook(u"top, drop-down menu"_s, [menu](B *b) {
-        LayoutButton(b, blGlyphTop, true);
-        b->setDropDownMenu(menu);
     });
 
     g.Cell<B>(8, 240, 160, 44, u"two lines, \"&&\" shows one &"_s, [](B *b) {
