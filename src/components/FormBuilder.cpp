@@ -2,8 +2,6 @@
 
 #include "platform/Resources.h"
 
-#include <QKeySequence>
-
 namespace {
 
 // Pixels from the left edge to the caption: the title, "?" and "_", and "X".
@@ -182,10 +180,5 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
     };
     // "Kapat" alone would not say that the whole program ends.
     made.close->setAccessibleName(QStringLiteral("Programı kapat"));
-    // F1 and "?" anywhere in the window press the about button, as its accelerator would.
-    made.about->grabShortcut(QKeySequence(Qt::Key_F1), Qt::WindowShortcut);
-    made.about->grabShortcut(QKeySequence(Qt::Key_Question), Qt::WindowShortcut);
-    // Where "?" needs Shift (Shift+/ on a US layout), the key comes with the modifier.
-    made.about->grabShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Question), Qt::WindowShortcut);
     return made;
 }

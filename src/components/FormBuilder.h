@@ -147,8 +147,7 @@ struct SpokenName {
 // before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
 // italic of `fontPixels` in white. The strip is a static caption. Hints ("Hakkında", "Küçült",
 // "Kapat") are the buttons' tool tips where showHints is set; their accessible names are
-// "Hakkında", "Küçült" and "Programı kapat". F1 and "?" press the about button from anywhere in
-// the window.
+// "Hakkında", "Küçült" and "Programı kapat".
 template <typename Form>
 struct TitleBarRow {
     const char16_t *stripName;

@@ -161,37 +161,6 @@ private slots:
         QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimise"_s, u"about"_s}));
     }
 
-    // F1 and "?" (typed with or without Shift, as the keyboard layout needs) open the about
-    // window from wherever the focus is in the window.
-    void titleBarKeysOpenAbout_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers();
-        QTest::newRow("?") << int(Qt::Key_Question) << Qt::KeyboardModifiers();
-        QTest::newRow("Shift+?") << int(Qt::Key_Question) << Qt::KeyboardModifiers(Qt::ShiftModifier);
-    }
-
-    void titleBarKeysOpenAbout()
-    {
-        QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        SampleWindow window;
-        FormBuilder builder(&window);
-        builder.Build(TitleBarRow<SampleWindow>{u"dBaslik", 200, 25, 19, true, &SampleWindow::strip,
-                                                &SampleWindow::about, &SampleWindow::minimise,
-                                                &SampleWindow::close, &SampleWindow::onAbout,
-                                                &SampleWindow::onMinimise, &SampleWindow::onClose});
-        auto *field = new QWidget(&window);
-        field->setFocusPolicy(Qt::StrongFocus);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key(key), modifiers);
-        QTRY_COMPARE(window.calls, QStringList{u"about"_s});
-    }
-
     void rowsFillMembersAndConnectHandlers()
     {
         static constexpr GradientLook look{{u"Tahoma", 17, true}, clWhite, clSkyBlue};
