@@ -1,12 +1,11 @@
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "platform/DataFolder.h"
-
-#include "../recordings/ToneFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -22,10 +21,10 @@ public:
     Q_ENUM(Stream)
 
 private:
-    QTemporaryDir Root;
+    TestFolder Root;
 
-    QString Work() const { return Root.filePath(u"work"_s); }
-    QString OwnFolder() const { return Root.filePath(u"data/velor/SES"_s); }
+    QString Work() const { return Root.FilePath(u"work"_s); }
+    QString OwnFolder() const { return Root.FilePath(u"data/velor/SES"_s); }
 
     // The environment of a terminal without a display; the user's data lies in the test's folder.
     QProcessEnvironment Terminal() const
@@ -33,8 +32,8 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"VELOR_DATA_DIR"_s})
             environment.remove(name);
-        environment.insert(u"XDG_DATA_HOME"_s, Root.filePath(u"data"_s));
-        environment.insert(u"HOME"_s, Root.filePath(u"home"_s));
+        environment.insert(u"XDG_DATA_HOME"_s, Root.FilePath(u"data"_s));
+        environment.insert(u"HOME"_s, Root.FilePath(u"home"_s));
         return environment;
     }
 
@@ -89,10 +88,9 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(Root.isValid());
+        QVERIFY(Root.IsValid());
         QVERIFY(QDir().mkpath(Work() + u"/empty"_s));
-        QFile notes(Work() + u"/notes.txt"_s);
-        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QVERIFY(WriteFile(Work() + u"/notes.txt"_s));
         // A reciter's set with one sura file: it makes the recitation of sura 112.
         QVERIFY(QDir().mkpath(Work() + u"/kari"_s));
         QVERIFY(WriteToneMp3(Work() + u"/kari/112.mp3"_s, 44100, 1, 4410));
@@ -223,15 +221,13 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QString, program);
         QFETCH(QString, expected);
-        QTemporaryDir tree;
+        const TestFolder tree;
         for (const QString &folder : folders)
-            QVERIFY(QDir(tree.path()).mkpath(folder));
-        for (const QString &name : files) {
-            QFile file(tree.filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        const QString root = QDir::cleanPath(tree.filePath(expected));
-        const DataFolder data = DataFolder::Find(tree.filePath(program), u"../../share/velor"_s);
+            QVERIFY(QDir(tree.Path()).mkpath(folder));
+        for (const QString &name : files)
+            QVERIFY(tree.Write(name));
+        const QString root = QDir::cleanPath(tree.FilePath(expected));
+        const DataFolder data = DataFolder::Find(tree.FilePath(program), u"../../share/velor"_s);
         QCOMPARE(data.Root(), root);
         QCOMPARE(data.Picture(u"k1"_s), root + u"/res/k1.jpg"_s);
         QCOMPARE(data.Recitations(), root + u"/SES"_s);
@@ -250,13 +246,13 @@ private slots:
     void theProgramFindsItsDataFolderWhereverTheUserIs()
     {
         QFETCH(QString, layout);
-        QTemporaryDir place;
-        const QString user = place.filePath(u"user"_s);
+        const TestFolder place;
+        const QString user = place.FilePath(u"user"_s);
         QVERIFY(QDir().mkpath(user + u"/res"_s));
         QString program = QStringLiteral(VELOR_PROGRAM);
         QString expected = QFileInfo(program).absolutePath();
         if (layout.startsWith(u"installed"_s)) {
-            const QString prefix = place.filePath(u"prefix"_s);
+            const QString prefix = place.FilePath(u"prefix"_s);
             program = InstallUnder(prefix, layout == u"installed"_s);
             expected = prefix + u"/" VELOR_INSTALL_DATA "/velor"_s;
         }

@@ -1,5 +1,6 @@
 #include "LocalHttpServer.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/DownloadCommand.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -85,10 +85,10 @@ private:
 
     QString Served;
     QString Cache;
-    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
     std::unique_ptr<LocalHttpServer> Server;
-    QTemporaryDir Verses;
+    TestFolder Verses;
     DownloadSettings Settings;
 };
 
@@ -98,17 +98,17 @@ void DownloadTest::initTestCase()
     qunsetenv("http_proxy");
     qunsetenv("HTTP_PROXY");
     qunsetenv("all_proxy");
-    Served = Verses.filePath(u"served"_s);
+    Served = Verses.FilePath(u"served"_s);
     MakeServedVerses(Served);
 }
 
 void DownloadTest::init()
 {
-    Root = std::make_unique<QTemporaryDir>();
-    Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
+    Root = std::make_unique<TestFolder>();
+    Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
     Server = std::make_unique<LocalHttpServer>(Served);
     QVERIFY(Server->Listen());
-    Settings = DownloadSettings{Root->filePath(u"cache"_s)};
+    Settings = DownloadSettings{Root->FilePath(u"cache"_s)};
     Cache = QDir(Settings.CacheRoot).filePath(CacheFolderName(Server->Url(u"/data/"_s)));
 }
 
@@ -148,7 +148,7 @@ void DownloadTest::cacheFolderStaysInside()
     QFETCH(QString, folder);
     const QString name = CacheFolderName(QUrl(address));
     QCOMPARE(name, folder);
-    const QString root = Root->filePath(u"cache"_s);
+    const QString root = Root->FilePath(u"cache"_s);
     QCOMPARE(QFileInfo(QDir(root).filePath(name)).absolutePath(), QFileInfo(root).absoluteFilePath());
 }
 
@@ -229,10 +229,7 @@ void DownloadTest::troubleLeavesRecitationsAlone()
     // An own recording from before stays as it was.
     QVERIFY(QDir().mkpath(Library->OwnFolder()));
     WriteToneMp3(Library->OwnPath(u"S1"_s), Rate, 1, Rate);
-    const QByteArray before = [&] {
-        QFile file(Library->OwnPath(u"S1"_s));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = ReadFile(Library->OwnPath(u"S1"_s));
 
     // A file size limit makes the cache's writes fail as a full disk would, also for root.
     rlimit saved{};
@@ -250,9 +247,7 @@ void DownloadTest::troubleLeavesRecitationsAlone()
     QVERIFY(!report.Complete());
     QVERIFY(report.Import.Outcomes.isEmpty());
     QCOMPARE(FilesIn(Library->OwnFolder()), QStringList{u"S1.mp3"_s});
-    QFile kept(Library->OwnPath(u"S1"_s));
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), before);
+    QCOMPARE(ReadFile(Library->OwnPath(u"S1"_s)), before);
     QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
     if (trouble == u"silent") {
         // Three requests at most at a time: the first to time out stops the rest.

@@ -1,7 +1,8 @@
 #include "AccessibilityAudit.h"
 #include "LocalHttpServer.h"
 #include "TabCycle.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "recordings/RecordingsWindow.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/DownloadDialog.h"
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,8 +57,8 @@ private:
     std::unique_ptr<RecordingsWindow> MakeWindow();
     DownloadDialog *OpenDialog(RecordingsWindow &window);
 
-    QTemporaryDir Verses;
-    std::unique_ptr<QTemporaryDir> Root;
+    TestFolder Verses;
+    std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
     std::unique_ptr<LocalHttpServer> Server;
 };
@@ -70,21 +70,21 @@ void DownloadWindowTest::initTestCase()
     qunsetenv("all_proxy");
     for (const QuranPiece &piece : QuranPieces())
         for (const QString &file : VerseFiles(piece))
-            QVERIFY(WriteToneMp3(Verses.filePath(file), Rate, 1, Rate / 4));
+            QVERIFY(WriteToneMp3(Verses.FilePath(file), Rate, 1, Rate / 4));
 }
 
 void DownloadWindowTest::init()
 {
-    Root = std::make_unique<QTemporaryDir>();
-    Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
-    Server = std::make_unique<LocalHttpServer>(Verses.path());
+    Root = std::make_unique<TestFolder>();
+    Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
+    Server = std::make_unique<LocalHttpServer>(Verses.Path());
     QVERIFY(Server->Listen());
 }
 
 std::unique_ptr<RecordingsWindow> DownloadWindowTest::MakeWindow()
 {
     auto window = std::make_unique<RecordingsWindow>(*Library);
-    window->SetDownloadSettings(DownloadSettings{Root->filePath(u"cache"_s)});
+    window->SetDownloadSettings(DownloadSettings{Root->FilePath(u"cache"_s)});
     return window;
 }
 
@@ -181,11 +181,7 @@ void DownloadWindowTest::ownRecordingsKeptUnlessAgreed()
 {
     QFETCH(QMessageBox::StandardButton, answer);
     QFETCH(QString, fatiha);
-    QDir().mkpath(Library->OwnFolder());
-    QFile own(Library->OwnPath(u"s0fatiha"_s));
-    QVERIFY(own.open(QIODevice::WriteOnly));
-    own.write("own");
-    own.close();
+    QVERIFY(WriteFile(Library->OwnPath(u"s0fatiha"_s), "own"));
 
     const auto window = MakeWindow();
     window->show();
@@ -208,13 +204,12 @@ void DownloadWindowTest::ownRecordingsKeptUnlessAgreed()
 
     const auto report = done.first().first().value<DownloadReport>();
     QVERIFY(report.Complete());
-    QFile after(Library->OwnPath(u"s0fatiha"_s));
-    QVERIFY(after.open(QIODevice::ReadOnly));
+    const QByteArray after = ReadFile(Library->OwnPath(u"s0fatiha"_s));
     if (fatiha == u"own") {
-        QCOMPARE(after.readAll(), QByteArray("own"));
+        QCOMPARE(after, QByteArray("own"));
         QCOMPARE(report.Import.Names(ImportOutcome::Kind::Kept), QStringList{u"s0fatiha"_s});
     } else {
-        QVERIFY(after.readAll() != QByteArray("own"));
+        QVERIFY(after != QByteArray("own"));
         QCOMPARE(report.Import.Names(ImportOutcome::Kind::Made).size(), 13);
     }
 }

@@ -1,5 +1,6 @@
 #include "FedSource.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "recordings/Recorder.h"
 #include "recordings/RecordingsWindow.h"
 #include "recordings/jobs/BackgroundJob.h"
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -25,12 +25,6 @@ namespace {
 constexpr int Rate = 44100;
 // Long enough for hundreds of blocks of work.
 constexpr int LongSeconds = 120;
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -49,13 +43,13 @@ private slots:
     void heavyWorkRunsOffTheWindowThread();
 
 private:
-    QTemporaryDir Shared;
+    TestFolder Shared;
     QString LongFile;
 };
 
 void JobsTest::initTestCase()
 {
-    LongFile = Shared.filePath(u"uzun.mp3"_s);
+    LongFile = Shared.FilePath(u"uzun.mp3"_s);
     QVERIFY(WriteToneMp3(LongFile, Rate, 2, qint64(LongSeconds) * Rate));
 }
 
@@ -145,13 +139,9 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
 {
     QFETCH(bool, fromFile);
     QFETCH(bool, cancel);
-    QTemporaryDir root;
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
-    QDir().mkpath(library.OwnFolder());
-    QFile old(library.OwnPath(u"S1"_s));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    TestFolder root;
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
+    QVERIFY(WriteFile(library.OwnPath(u"S1"_s), "old"));
 
     FedSource *microphone = nullptr;
     RecordingsWindow window(library, [&](const QString &) {
@@ -211,7 +201,7 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     auto *bar = window.findChild<QProgressBar *>(u"pbAktarma"_s);
     const QString told = window.findChild<QLabel *>(u"lDurum"_s)->text();
     if (cancel) {
-        QCOMPARE(Contents(library.OwnPath(u"S1"_s)), QByteArray("old"));
+        QCOMPARE(ReadFile(library.OwnPath(u"S1"_s)), QByteArray("old"));
         QCOMPARE(QDir(library.OwnFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{u"S1.mp3"_s});
         QCOMPARE(bar->value(), 0);
         return;
@@ -220,7 +210,7 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     QVERIFY(seen.last().Total >= LongSeconds - 1);
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY2(told.startsWith(u"Fîl sûresi (S1)"_s), qPrintable(told));
-    const Mp3Facts facts = ReadFacts(library.OwnPath(u"S1"_s));
+    const SoundFacts facts = ReadFacts(library.OwnPath(u"S1"_s));
     QCOMPARE(facts.Channels, 1);
     QVERIFY2(std::abs(facts.Frames - qint64(LongSeconds) * Rate) < Rate, qPrintable(QString::number(facts.Frames)));
 }

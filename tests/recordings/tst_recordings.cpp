@@ -1,5 +1,6 @@
 #include "FedSource.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "platform/AudioDecoder.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -28,19 +28,7 @@ constexpr int Rate = 44100;
 // An MP3 frame of layer III: the most a join or an encoding may add or lose.
 constexpr qint64 Mp3Frame = 1152;
 
-void Touch(const QString &path)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+void Touch(const QString &path) { QVERIFY(WriteFile(path, "x")); }
 
 QStringList FilesIn(const QString &folder)
 {
@@ -158,8 +146,8 @@ void RecordingsTest::combinedView()
     QFETCH(QString, name);
     QFETCH(int, source);
 
-    QTemporaryDir root;
-    const RecitationLibrary library(root.filePath(QStringLiteral("own/SES")), root.filePath(QStringLiteral("SES")));
+    TestFolder root;
+    const RecitationLibrary library(root.FilePath(QStringLiteral("own/SES")), root.FilePath(QStringLiteral("SES")));
     for (const QString &file : own)
         Touch(library.OwnPath(file));
     for (const QString &file : installed)
@@ -192,8 +180,8 @@ void RecordingsTest::anyPresent()
     QFETCH(bool, installedFolder);
     QFETCH(bool, present);
 
-    QTemporaryDir root;
-    const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
+    TestFolder root;
+    const RecitationLibrary library(root.FilePath(QStringLiteral("own")), root.FilePath(QStringLiteral("SES")));
     QDir().mkpath(library.OwnFolder());
     for (const QString &file : ownFiles)
         Touch(library.OwnFolder() + QLatin1Char('/') + file);
@@ -204,8 +192,8 @@ void RecordingsTest::anyPresent()
 
 void RecordingsTest::writerMakesMonoMp3()
 {
-    QTemporaryDir root;
-    const QString path = root.filePath(QStringLiteral("new/folder/S1.mp3"));
+    TestFolder root;
+    const QString path = root.FilePath(QStringLiteral("new/folder/S1.mp3"));
     Mp3Writer writer(path);
     QVERIFY2(writer.Open(), qPrintable(writer.ErrorText()));
     const std::vector<qint16> tone = Tone(3 * Rate, Rate, 1, 9000);
@@ -213,7 +201,7 @@ void RecordingsTest::writerMakesMonoMp3()
     QVERIFY(!QFile::exists(path));
     QVERIFY2(writer.Commit(), qPrintable(writer.ErrorText()));
 
-    const Mp3Facts facts = ReadFacts(path);
+    const SoundFacts facts = ReadFacts(path);
     QCOMPARE(facts.Rate, Rate);
     QCOMPARE(facts.Channels, 1);
     QVERIFY2(std::abs(facts.Frames - 3 * Rate) <= Mp3Frame, qPrintable(QString::number(facts.Frames)));
@@ -226,12 +214,9 @@ void RecordingsTest::writerMakesMonoMp3()
 void RecordingsTest::failingWriteKeepsOldFile()
 {
     // A file size limit makes the writes fail as a full disk would, also for root.
-    QTemporaryDir root;
-    const QString path = root.filePath(QStringLiteral("S1.mp3"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old recording");
-    old.close();
+    TestFolder root;
+    const QString path = root.FilePath(QStringLiteral("S1.mp3"));
+    QVERIFY(WriteFile(path, "old recording"));
 
     rlimit saved{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -250,14 +235,14 @@ void RecordingsTest::failingWriteKeepsOldFile()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!written);
-    QCOMPARE(Contents(path), QByteArray("old recording"));
-    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("S1.mp3")});
+    QCOMPARE(ReadFile(path), QByteArray("old recording"));
+    QCOMPARE(FilesIn(root.Path()), QStringList{QStringLiteral("S1.mp3")});
 }
 
 void RecordingsTest::discardKeepsOldFile()
 {
-    QTemporaryDir root;
-    const QString path = root.filePath(QStringLiteral("S1.mp3"));
+    TestFolder root;
+    const QString path = root.FilePath(QStringLiteral("S1.mp3"));
     Touch(path);
     {
         Mp3Writer writer(path);
@@ -265,8 +250,8 @@ void RecordingsTest::discardKeepsOldFile()
         const std::vector<qint16> tone = Tone(Rate, Rate, 1, 9000);
         QVERIFY(writer.Write(tone.data(), qint64(tone.size())));
     }
-    QCOMPARE(Contents(path), QByteArray("x"));
-    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("S1.mp3")});
+    QCOMPARE(ReadFile(path), QByteArray("x"));
+    QCOMPARE(FilesIn(root.Path()), QStringList{QStringLiteral("S1.mp3")});
 }
 
 void RecordingsTest::soundRange_data()
@@ -312,8 +297,8 @@ void RecordingsTest::soundRange()
 void RecordingsTest::recorderTrimsSilence()
 {
     // A stereo microphone at 48 kHz: one second of silence, two of voice, one and a half of silence.
-    QTemporaryDir root;
-    const QString path = root.filePath(QStringLiteral("own/tekbir.mp3"));
+    TestFolder root;
+    const QString path = root.FilePath(QStringLiteral("own/tekbir.mp3"));
     Touch(path);
     auto source = std::make_unique<FedSource>(48000, 2);
     FedSource *microphone = source.get();
@@ -330,7 +315,7 @@ void RecordingsTest::recorderTrimsSilence()
     QString error;
     QVERIFY2(WriteTake(take, control, error), qPrintable(error));
 
-    const Mp3Facts facts = ReadFacts(path);
+    const SoundFacts facts = ReadFacts(path);
     QCOMPARE(facts.Rate, Rate);
     QCOMPARE(facts.Channels, 1);
     // Two seconds of voice with 100 ms kept before and 200 ms after.
@@ -340,8 +325,8 @@ void RecordingsTest::recorderTrimsSilence()
 
 void RecordingsTest::recorderRefusesSilentTake()
 {
-    QTemporaryDir root;
-    const QString path = root.filePath(QStringLiteral("tekbir.mp3"));
+    TestFolder root;
+    const QString path = root.FilePath(QStringLiteral("tekbir.mp3"));
     Touch(path);
     auto source = std::make_unique<FedSource>(Rate, 1);
     FedSource *microphone = source.get();
@@ -352,8 +337,8 @@ void RecordingsTest::recorderRefusesSilentTake()
     QString error;
     QVERIFY(!WriteTake(recorder.Stop(), control, error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(Contents(path), QByteArray("x"));
-    QCOMPARE(FilesIn(root.path()), QStringList{QStringLiteral("tekbir.mp3")});
+    QCOMPARE(ReadFile(path), QByteArray("x"));
+    QCOMPARE(FilesIn(root.Path()), QStringList{QStringLiteral("tekbir.mp3")});
 
     auto refusing = std::make_unique<FedSource>(Rate, 1);
     refusing->Refuse = true;
@@ -365,12 +350,12 @@ void RecordingsTest::recorderRefusesSilentTake()
 
 void RecordingsTest::recorderReportsLevel()
 {
-    QTemporaryDir root;
+    TestFolder root;
     auto source = std::make_unique<FedSource>(Rate, 1);
     FedSource *microphone = source.get();
     Recorder recorder(std::move(source));
     QSignalSpy levels(&recorder, &Recorder::LevelChanged);
-    QVERIFY(recorder.Start(root.filePath(QStringLiteral("x.mp3"))));
+    QVERIFY(recorder.Start(root.FilePath(QStringLiteral("x.mp3"))));
     microphone->Feed(Tone(Rate / 10, Rate, 1, 16384));
     QVERIFY(!levels.isEmpty());
     QVERIFY(qAbs(recorder.Level() - 0.5) < 0.01);
@@ -378,7 +363,7 @@ void RecordingsTest::recorderReportsLevel()
     QCOMPARE(recorder.Level(), 0.0);
     recorder.Cancel();
     QVERIFY(!recorder.IsRecording());
-    QVERIFY(FilesIn(root.path()).isEmpty());
+    QVERIFY(FilesIn(root.Path()).isEmpty());
 }
 
 void RecordingsTest::importJoinsVerses_data()
@@ -400,10 +385,10 @@ void RecordingsTest::importJoinsVerses()
     QFETCH(int, rate);
     QFETCH(int, channels);
 
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     const QMap<QString, qint64> expected = MakeVerseSet(source, perSura, rate, channels);
-    const RecitationLibrary library(root.filePath(u"own/SES"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own/SES"_s), root.FilePath(u"SES"_s));
 
     VerseImport import(source, library);
     int lastDone = -1;
@@ -422,7 +407,7 @@ void RecordingsTest::importJoinsVerses()
     for (const QuranPiece &piece : QuranPieces()) {
         const QString name = QLatin1String(piece.Name);
         QCOMPARE(library.SourceOf(name), RecitationLibrary::Source::Own);
-        const Mp3Facts facts = ReadFacts(library.OwnPath(name));
+        const SoundFacts facts = ReadFacts(library.OwnPath(name));
         QCOMPARE(facts.Rate, Rate);
         QCOMPARE(facts.Channels, 1);
         // One MP3 frame per join, and one for the encoding itself.
@@ -437,12 +422,12 @@ void RecordingsTest::importJoinsVerses()
 
 void RecordingsTest::importSkipsMissingVerses()
 {
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     // Mâûn lacks its third verse; sura 2 comes only whole, which cannot give single verses.
     MakeVerseSet(source, false, Rate, 1, {u"107003.mp3"_s, u"002255.mp3"_s, u"002201.mp3"_s});
     WriteToneMp3(source + u"/002.mp3"_s, Rate, 1, Rate);
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
 
     const ImportReport report = VerseImport(source, library).Run();
 
@@ -478,10 +463,10 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     QFETCH(int, answer);
     QFETCH(bool, replaced);
 
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     MakeVerseSet(source, false, Rate, 1);
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     Touch(library.OwnPath(u"S1"_s));
     Touch(library.OwnPath(u"akursi"_s));
     QVERIFY(library.RecordOrigin(u"akursi"_s, RecitationOrigin::Recorded()));
@@ -505,16 +490,16 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     QVERIFY(report.Succeeded());
     if (answer >= 0)
         QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
-    QCOMPARE(Contents(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
-    QCOMPARE(Contents(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
-    QVERIFY(Contents(library.OwnPath(u"S4"_s)) != QByteArray("x"));
-    QVERIFY(Contents(library.OwnPath(u"S5"_s)) != QByteArray("x"));
+    QCOMPARE(ReadFile(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
+    QCOMPARE(ReadFile(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
+    QVERIFY(ReadFile(library.OwnPath(u"S4"_s)) != QByteArray("x"));
+    QVERIFY(ReadFile(library.OwnPath(u"S5"_s)) != QByteArray("x"));
     // Each file made says where it came from; a kept recording stays the user's own.
     QCOMPARE(library.OriginOf(u"S4"_s), RecitationOrigin::ImportedFrom(QDir(source).absolutePath()));
     QCOMPARE(library.IsOwnRecording(u"S1"_s), !replaced);
     // An installed file is never in the way: the own recording is made beside it.
     QCOMPARE(library.SourceOf(u"S2"_s), RecitationLibrary::Source::Own);
-    QCOMPARE(Contents(library.InstalledPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(ReadFile(library.InstalledPath(u"S2"_s)), QByteArray("x"));
     QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), replaced ? 13 : 11);
     if (!replaced)
         QCOMPARE(report.Names(ImportOutcome::Kind::Kept), (QStringList{u"S1"_s, u"akursi"_s}));
@@ -522,10 +507,10 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
 
 void RecordingsTest::importCancelLeavesNoFile()
 {
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     MakeVerseSet(source, false, Rate, 1);
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     Touch(library.OwnPath(u"S2"_s));
 
     VerseImport import(source, library);
@@ -541,16 +526,16 @@ void RecordingsTest::importCancelLeavesNoFile()
     QVERIFY(report.Cancelled);
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Made), (QStringList{u"s0fatiha"_s, u"S1"_s}));
-    QCOMPARE(Contents(library.OwnPath(u"S2"_s)), QByteArray("x"));
+    QCOMPARE(ReadFile(library.OwnPath(u"S2"_s)), QByteArray("x"));
     QCOMPARE(FilesIn(library.OwnFolder()), (QStringList{u"S1.mp3"_s, u"S1.origin.json"_s, u"S2.mp3"_s,
                                                         u"s0fatiha.mp3"_s, u"s0fatiha.origin.json"_s}));
 }
 
 void RecordingsTest::importFromMissingFolderFails()
 {
-    QTemporaryDir root;
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
-    const ImportReport report = VerseImport(root.filePath(u"nowhere"_s), library).Run();
+    TestFolder root;
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
+    const ImportReport report = VerseImport(root.FilePath(u"nowhere"_s), library).Run();
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
     QVERIFY(!QFileInfo::exists(library.OwnFolder()));
@@ -558,18 +543,18 @@ void RecordingsTest::importFromMissingFolderFails()
 
 void RecordingsTest::importCommand()
 {
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     MakeVerseSet(source, false, Rate, 1, {u"113002.mp3"_s});
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     const auto run = [&](const QString &folder, bool force, QString &text) {
         QTextStream out(&text);
         return RunImportCommand(folder, force, library, out, out);
     };
 
     QString nowhere;
-    QCOMPARE(run(root.filePath(u"nowhere"_s), false, nowhere), 2);
-    QCOMPARE(nowhere, u"Klasör bulunamadı: "_s + root.filePath(u"nowhere"_s) + u'\n');
+    QCOMPARE(run(root.FilePath(u"nowhere"_s), false, nowhere), 2);
+    QCOMPARE(nowhere, u"Klasör bulunamadı: "_s + root.FilePath(u"nowhere"_s) + u'\n');
 
     QString first;
     QCOMPARE(run(source, false, first), 0);
@@ -596,7 +581,7 @@ void RecordingsTest::importCommand()
     QVERIFY(forced.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)"_s) && !forced.contains(u"Korundu"_s));
 
     // A folder that gives only own recordings to keep makes nothing: that is no success.
-    const QString fatihaOnly = root.filePath(u"fatiha"_s);
+    const QString fatihaOnly = root.FilePath(u"fatiha"_s);
     QDir().mkpath(fatihaOnly);
     QVERIFY(QFile::copy(source + u"/001001.mp3"_s, fatihaOnly + u"/001.mp3"_s));
     QVERIFY(library.RecordOrigin(u"s0fatiha"_s, RecitationOrigin::Recorded()));
@@ -632,17 +617,14 @@ void RecordingsTest::badFilesAreToldInOurWords()
     QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
-    QTemporaryDir root;
-    const QString source = root.filePath(u"reciter"_s);
+    TestFolder root;
+    const QString source = root.FilePath(u"reciter"_s);
     QDir().mkpath(source);
     const QString path = source + u"/105.mp3"_s;
     if (kind == u"folder")
         QDir().mkpath(path);
-    if (kind == u"file") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    if (kind == u"file")
+        QVERIFY(WriteFile(path, bytes));
 
     AudioDecoder decoder;
     QVERIFY(!decoder.Open(path));
@@ -654,7 +636,7 @@ void RecordingsTest::badFilesAreToldInOurWords()
     QVERIFY(!blocks.Open(path, Mp3Writer::SampleRate, error));
     QCOMPARE(error, reason);
 
-    const RecitationLibrary library(root.filePath(u"own"_s), root.filePath(u"SES"_s));
+    const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     QString text;
     QTextStream out(&text);
     QCOMPARE(RunImportCommand(source, false, library, out, out), 1);

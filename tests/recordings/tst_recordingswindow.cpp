@@ -1,5 +1,6 @@
 #include "FedSource.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
+#include "TestFolder.h"
 #include "recordings/Recitations.h"
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -112,7 +112,7 @@ private slots:
     void screenshots();
 
 private:
-    std::unique_ptr<QTemporaryDir> Root;
+    std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
     FedSource *Microphone = nullptr;
     QStringList Devices; // the input asked for by each take; empty: the default
@@ -145,8 +145,8 @@ void RecordingsWindowTest::init()
     QSettings().clear();
     Devices.clear();
     Inputs = {{u"alsa_input.usb-mic"_s, u"USB mikrofonu"_s}, {u"alsa_input.pci-analog"_s, u"Dahili mikrofon"_s}};
-    Root = std::make_unique<QTemporaryDir>();
-    Library = std::make_unique<RecitationLibrary>(Root->filePath(u"own"_s), Root->filePath(u"SES"_s));
+    Root = std::make_unique<TestFolder>();
+    Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
     QDir().mkpath(Library->OwnFolder());
     QDir().mkpath(Library->InstalledFolder());
 }
@@ -156,13 +156,10 @@ void RecordingsWindowTest::listsEveryRecitation()
     WriteToneMp3(Library->OwnPath(u"tekbir"_s), Rate, 1, 3 * Rate);
     WriteToneMp3(Library->InstalledPath(u"tekbir"_s), Rate, 1, Rate);
     WriteToneMp3(Library->InstalledPath(u"akursi"_s), Rate, 1, 87 * Rate);
-    QFile broken(Library->OwnPath(u"selam"_s));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("not a recording");
-    broken.close();
+    QVERIFY(WriteFile(Library->OwnPath(u"selam"_s), "not a recording"));
 
     WriteToneMp3(Library->OwnPath(u"S2"_s), Rate, 1, Rate);
-    QVERIFY(Library->RecordOrigin(u"S2"_s, RecitationOrigin::ImportedFrom(Root->filePath(u"Abdulbasit"_s))));
+    QVERIFY(Library->RecordOrigin(u"S2"_s, RecitationOrigin::ImportedFrom(Root->FilePath(u"Abdulbasit"_s))));
     WriteToneMp3(Library->OwnPath(u"S3"_s), Rate, 1, Rate);
     QVERIFY(Library->RecordOrigin(u"S3"_s, RecitationOrigin::DownloadedFrom(u"Mişârî Râşid"_s)));
 
@@ -247,14 +244,14 @@ void RecordingsWindowTest::recordsWithTheButtons()
     QVERIFY(Library->IsOwnRecording(u"semia"_s));
     // One second of voice, with the kept lead and tail.
     QCOMPARE(Cell(*window, u"semia"_s, 3), u"0:01"_s);
-    const Mp3Facts facts = ReadFacts(Library->OwnPath(u"semia"_s));
+    const SoundFacts facts = ReadFacts(Library->OwnPath(u"semia"_s));
     QVERIFY(std::abs(facts.Frames - qint64(1.3 * Rate)) < Rate / 20);
     QVERIFY(Find<QPushButton>(*window, u"dSil"_s)->isEnabled());
 }
 
 void RecordingsWindowTest::importsWithProgress()
 {
-    const QString source = Root->filePath(u"reciter"_s);
+    const QString source = Root->FilePath(u"reciter"_s);
     MakeSuraFiles(source);
     const auto window = MakeWindow();
     QSignalSpy finished(window.get(), &RecordingsWindow::ImportFinished);
@@ -281,7 +278,7 @@ void RecordingsWindowTest::importsWithProgress()
 // What an import made is replaced by the next without a question; own recordings are asked about.
 void RecordingsWindowTest::importReplacesImportedAndAsksForOwn()
 {
-    const QString source = Root->filePath(u"reciter"_s);
+    const QString source = Root->FilePath(u"reciter"_s);
     MakeSuraFiles(source);
     const auto window = MakeWindow();
     window->show();
@@ -386,8 +383,8 @@ void RecordingsWindowTest::boxesAndDialogsAreTurkish()
         QCOMPARE(dialog->findChild<QLabel *>(label.key())->text(), label.value());
     QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), u"&Aç"_s);
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), u"İptal"_s);
-    const QString picked = Root->filePath(u"sounds/tone.mp3"_s);
-    QVERIFY(QDir().mkpath(Root->filePath(u"sounds"_s)));
+    const QString picked = Root->FilePath(u"sounds/tone.mp3"_s);
+    QVERIFY(QDir().mkpath(Root->FilePath(u"sounds"_s)));
     WriteToneMp3(picked, Rate, 1, 2 * Rate);
     // What choosing the file in the dialog tells the window, once the file is made.
     QSignalSpy made(window.get(), &RecordingsWindow::WorkFinished);
@@ -398,7 +395,7 @@ void RecordingsWindowTest::boxesAndDialogsAreTurkish()
     QCOMPARE(Cell(*window, u"tekbir"_s, 3), u"0:02"_s);
     QTest::mouseClick(Find<QPushButton>(*window, u"dKlasor"_s), Qt::LeftButton);
     QVERIFY(window->OpenFileDialog());
-    QCOMPARE(QDir(window->OpenFileDialog()->directory()).canonicalPath(), QDir(Root->filePath(u"sounds"_s)).canonicalPath());
+    QCOMPARE(QDir(window->OpenFileDialog()->directory()).canonicalPath(), QDir(Root->FilePath(u"sounds"_s)).canonicalPath());
     window->OpenFileDialog()->reject();
 
     QTest::mouseClick(Find<QPushButton>(*window, u"dSil"_s), Qt::LeftButton);

@@ -4,7 +4,7 @@
 //
 //   velor_bench_download [seconds per verse]     (default 11)
 #include "LocalHttpServer.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/RecitationDownload.h"
 

@@ -3,7 +3,7 @@
 //
 //   velor_bench_recordings [minutes] [audio file]     (default: a 30-minute stereo tone it makes)
 #include "ProcMemory.h"
-#include "ToneFiles.h"
+#include "SoundFiles.h"
 #include "platform/BundledFonts.h"
 #include "recordings/RecordingsWindow.h"
 
