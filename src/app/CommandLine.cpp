@@ -5,7 +5,7 @@
 #include "platform/QtTurkish.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/download/DownloadCommand.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 #include "times/TimesCommand.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ablution/AblutionWindow.h"
 #include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QDialog>

@@ -9,7 +9,7 @@
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 #include "guides/GuideOpener.h"
 #include "components/PictureBox.h"

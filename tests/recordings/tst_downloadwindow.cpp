@@ -3,9 +3,9 @@
 #include "TabCycle.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 #include "recordings/VerseImport.h"
-#include "recordings/download/DownloadDialog.h"
+#include "recordingswindow/DownloadDialog.h"
 #include "recordings/download/RecitationDownload.h"
 
 #include <QDir>

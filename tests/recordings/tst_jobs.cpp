@@ -2,9 +2,9 @@
 #include "SoundFiles.h"
 #include "TestFolder.h"
 #include "recordings/Recorder.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 #include "recordings/jobs/BackgroundJob.h"
-#include "recordings/jobs/JobPanel.h"
+#include "recordingswindow/JobPanel.h"
 
 #include <QDir>
 #include <QFile>

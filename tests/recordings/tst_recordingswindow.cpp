@@ -6,7 +6,7 @@
 #include "AccessibilityAudit.h"
 #include "TabCycle.h"
 #include "platform/QtTurkish.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 
 #include <QAccessible>
 #include <QComboBox>

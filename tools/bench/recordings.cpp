@@ -5,7 +5,7 @@
 #include "ProcMemory.h"
 #include "SoundFiles.h"
 #include "platform/BundledFonts.h"
-#include "recordings/RecordingsWindow.h"
+#include "recordingswindow/RecordingsWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reciters.h"
+#include "recordings/download/Reciters.h"
 
 #include <QDialog>
 #include <QList>
@@ -29,7 +29,7 @@ public:
 private:
     void ShowChosen();
     void KeepAddress(const QString &text);
-    void dBaskaClick();
+    void AddOtherAddress();
 
     QList<Reciter> Choices;
     QListWidget *lstOkuyucu = nullptr;

@@ -1,23 +1,23 @@
 #include "RecordingsWindow.h"
 
-#include "MicrophoneSource.h"
+#include "DownloadDialog.h"
+#include "JobPanel.h"
 #include "StatusLine.h"
-#include "RecitationRows.h"
-#include "Recitations.h"
-#include "Recorder.h"
-#include "download/DownloadDialog.h"
-#include "download/RecitationDownload.h"
-#include "jobs/AudioJobs.h"
-#include "jobs/JobPanel.h"
-#include "components/GradientButton.h"
-#include "platform/Content.h"
-#include "platform/FontLook.h"
 #include "components/Frame.h"
+#include "components/GradientButton.h"
+#include "platform/FontLook.h"
 #include "platform/Palette.h"
 #include "platform/RecitationPlayer.h"
-#include "platform/SoundLog.h"
 #include "platform/Resources.h"
+#include "platform/SoundLog.h"
+#include "recordings/MicrophoneSource.h"
+#include "recordings/RecitationRows.h"
+#include "recordings/Recitations.h"
+#include "recordings/Recorder.h"
+#include "recordings/download/RecitationDownload.h"
+#include "recordings/jobs/AudioJobs.h"
 #include "walkthrough/PrayerPictures.h"
+#include "walkthrough/PrayerPillars.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -39,12 +39,7 @@
 
 namespace {
 
-constexpr TColor TitleLight = 7351340;
-constexpr TColor TitleDark = 2893072;
 constexpr int FrameWidth = 4;
-constexpr int InstructionLineCount = 80;
-// The reading of a text picture is the instruction line 37 places after its slot.
-constexpr int ReadingLineOffset = 37;
 constexpr QSize PictureArea(460, 250);
 
 // What the window says at its top: where to begin.
@@ -125,8 +120,8 @@ void RecordingsWindow::BuildControls()
     dBaslik = new GradientButton(this);
     dBaslik->setObjectName(QStringLiteral("dBaslik"));
     dBaslik->setWindowCaption(true);
-    dBaslik->setLightColor(TitleLight);
-    dBaslik->setShadowColor(TitleDark);
+    dBaslik->setLightColor(TitleLightColor);
+    dBaslik->setShadowColor(TitleShadowColor);
     dBaslik->setVertical(true);
     dBaslik->setText(QStringLiteral("VELOR - Sesler"));
     dBaslik->setFont(MakeFont({u"Arial", 19, true, true, clWhite}));
@@ -196,19 +191,19 @@ void RecordingsWindow::BuildControls()
         button->setAutoDefault(false);
         this->*layout.Member = button;
     }
-    connect(dKaydet, &QPushButton::clicked, this, &RecordingsWindow::dKaydetClick);
-    connect(dDinle, &QPushButton::clicked, this, &RecordingsWindow::dDinleClick);
-    connect(dSil, &QPushButton::clicked, this, &RecordingsWindow::dSilClick);
-    connect(dDosya, &QPushButton::clicked, this, &RecordingsWindow::dDosyaClick);
-    connect(dKlasor, &QPushButton::clicked, this, &RecordingsWindow::dKlasorClick);
-    connect(dInternet, &QPushButton::clicked, this, &RecordingsWindow::dInternetClick);
+    connect(dKaydet, &QPushButton::clicked, this, &RecordingsWindow::ToggleRecording);
+    connect(dDinle, &QPushButton::clicked, this, &RecordingsWindow::PlayCurrent);
+    connect(dSil, &QPushButton::clicked, this, &RecordingsWindow::AskToDeleteOwn);
+    connect(dDosya, &QPushButton::clicked, this, &RecordingsWindow::ChooseReplacementFile);
+    connect(dKlasor, &QPushButton::clicked, this, &RecordingsWindow::ChooseImportFolder);
+    connect(dInternet, &QPushButton::clicked, this, &RecordingsWindow::OpenDownloadDialog);
     Job = new BackgroundJob(this);
     Job->setObjectName(QStringLiteral("jobArkaPlan"));
     connect(Job, &BackgroundJob::Finished, this, &RecordingsWindow::JobEnded);
     Progress = new JobPanel(this);
     dIptal = Progress->CancelButton();
     connect(Job, &BackgroundJob::Progressed, Progress, &JobPanel::Show);
-    connect(Progress, &JobPanel::CancelRequested, this, &RecordingsWindow::dIptalClick);
+    connect(Progress, &JobPanel::CancelRequested, this, &RecordingsWindow::CancelWork);
     connect(dKapat, &QPushButton::clicked, this, &QDialog::close);
 
     pbSeviye = new QProgressBar(this);
@@ -341,8 +336,7 @@ void RecordingsWindow::ShowCurrent()
     iMetin->setPixmap(pixmap);
     const QString what = QString::fromUtf16(recitation->What);
     iMetin->setAccessibleName(QStringLiteral("Metnin resmi: ") + what);
-    const QStringList lines = ContentLines(QStringLiteral("instructions"), InstructionLineCount);
-    lOkunus->setText(lines.value(recitation->TextPicture + ReadingLineOffset));
+    lOkunus->setText(InstructionTexts().value(ReadingLineOf(recitation->TextPicture)));
     // The texts are what a screen reader reads of the labels; what they belong to, their descriptions.
     lOkunus->setAccessibleDescription(QStringLiteral("Okunuşu: ") + what);
     lAnlam->setText(Meanings.OfSlot(recitation->TextPicture));
@@ -421,7 +415,7 @@ void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::functi
     FileDialog->open();
 }
 
-void RecordingsWindow::dKaydetClick()
+void RecordingsWindow::ToggleRecording()
 {
     const QString name = CurrentName();
     if (Recording && Recording->IsRecording()) {
@@ -456,7 +450,7 @@ void RecordingsWindow::dKaydetClick()
     dKaydet->setFocus();
 }
 
-void RecordingsWindow::dDinleClick()
+void RecordingsWindow::PlayCurrent()
 {
     const QString path = Library.PathOf(CurrentName());
     if (path.isEmpty())
@@ -469,18 +463,18 @@ void RecordingsWindow::dDinleClick()
         Tell(Player->ErrorText());
 }
 
-void RecordingsWindow::dSilClick()
+void RecordingsWindow::AskToDeleteOwn()
 {
     const QString name = CurrentName();
     if (Library.SourceOf(name) != RecitationLibrary::Source::Own)
         return;
     Ask(QStringLiteral("%1 için kendi dosyanız silinsin mi?").arg(RecitationTitle(name)), [this, name](bool yes) {
         if (yes)
-            DeleteCurrent(name);
+            DeleteOwn(name);
     });
 }
 
-void RecordingsWindow::DeleteCurrent(const QString &name)
+void RecordingsWindow::DeleteOwn(const QString &name)
 {
     Player->Close();
     Tell(Library.RemoveOwn(name) ? QStringLiteral("%1 silindi.").arg(RecitationTitle(name))
@@ -489,7 +483,7 @@ void RecordingsWindow::DeleteCurrent(const QString &name)
     UpdateButtons();
 }
 
-void RecordingsWindow::dDosyaClick()
+void RecordingsWindow::ChooseReplacementFile()
 {
     ChooseFile(QStringLiteral("Ses dosyası seçin"), false, [this](const QString &file) { ReplaceWith(file); });
 }
@@ -519,14 +513,14 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
            });
 }
 
-void RecordingsWindow::dKlasorClick()
+void RecordingsWindow::ChooseImportFolder()
 {
     ChooseFile(QStringLiteral("Okuyucunun dosyalarının klasörü"), true, [this](const QString &folder) {
         AskToReplaceOwn([this, folder](bool replace) { ImportFrom(folder, replace); });
     });
 }
 
-void RecordingsWindow::dInternetClick()
+void RecordingsWindow::OpenDownloadDialog()
 {
     auto *dialog = new DownloadDialog(ReciterChoices, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -636,7 +630,7 @@ void RecordingsWindow::ShowOutcome(const QString &summary)
     emit WorkFinished();
 }
 
-void RecordingsWindow::dIptalClick()
+void RecordingsWindow::CancelWork()
 {
     Job->Cancel();
     if (Download)
@@ -646,7 +640,7 @@ void RecordingsWindow::dIptalClick()
 void RecordingsWindow::reject()
 {
     if (IsBusy())
-        dIptalClick();
+        CancelWork();
     else
         QDialog::reject();
 }
@@ -656,6 +650,6 @@ void RecordingsWindow::closeEvent(QCloseEvent *event)
     if (Recording)
         Recording->Cancel();
     Player->Close();
-    dIptalClick();
+    CancelWork();
     QDialog::closeEvent(event);
 }

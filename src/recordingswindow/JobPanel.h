@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BackgroundJob.h"
+#include "recordings/jobs/BackgroundJob.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -48,7 +48,7 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
     dBaska->setAccessibleName(QStringLiteral("Başka bir adres"));
     dBaska->setAccessibleDescription(QStringLiteral("Aynı düzende ayet dosyaları sunan başka bir sunucunun adresini yazmak için"));
     dBaska->setAutoDefault(false);
-    connect(dBaska, &QPushButton::clicked, this, &DownloadDialog::dBaskaClick);
+    connect(dBaska, &QPushButton::clicked, this, &DownloadDialog::AddOtherAddress);
 
     lUyari = new QLabel(this);
     lUyari->setObjectName(QStringLiteral("lUyari"));
@@ -113,7 +113,7 @@ void DownloadDialog::KeepAddress(const QString &text)
         Choices[row].Base = TypedAddress(text);
 }
 
-void DownloadDialog::dBaskaClick()
+void DownloadDialog::AddOtherAddress()
 {
     Choices << Reciter{QStringLiteral("Başka adres"), QUrl()};
     lstOkuyucu->addItem(Choices.last().Name);

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "RecitationLibrary.h"
-#include "SampleSource.h"
-#include "VerseImport.h"
-#include "download/DownloadSettings.h"
-#include "download/RecitationDownload.h"
-#include "download/Reciters.h"
-#include "jobs/BackgroundJob.h"
-#include "walkthrough/TextMeanings.h"
-
 #include "InputChooser.h"
+#include "recordings/RecitationLibrary.h"
+#include "recordings/SampleSource.h"
+#include "recordings/VerseImport.h"
+#include "recordings/download/DownloadSettings.h"
+#include "recordings/download/RecitationDownload.h"
+#include "recordings/download/Reciters.h"
+#include "recordings/jobs/BackgroundJob.h"
+#include "walkthrough/TextMeanings.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -87,15 +86,17 @@ private:
     void RecordOwnOrigin(const QString &name);
     void Ask(const QString &text, std::function<void(bool yes)> answered);
     void ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen);
-    void DeleteCurrent(const QString &name);
+    void DeleteOwn(const QString &name);
 
-    void dKaydetClick();
-    void dDinleClick();
-    void dSilClick();
-    void dDosyaClick();
-    void dKlasorClick();
-    void dInternetClick();
-    void dIptalClick();
+    // The buttons: Kaydet (Durdur while recording), Dinle, Sil, Dosyadan..., Klasörden al...,
+    // İnternetten al... and Vazgeç.
+    void ToggleRecording();
+    void PlayCurrent();
+    void AskToDeleteOwn();
+    void ChooseReplacementFile();
+    void ChooseImportFolder();
+    void OpenDownloadDialog();
+    void CancelWork();
     void AskToReplaceOwn(std::function<void(bool replace)> then);
     void RunJob(const QString &stage, const QString &unit, BackgroundJob::Work work, std::function<void(bool cancelled)> done);
     void JobEnded(bool cancelled);
