@@ -1,0 +1,171 @@
+#include "components/GradientButton.h"
+#include "components/KeyTable.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A key as a keyboard delivers it: the key code, the modifiers and the text it types.
+struct Key {
+    int code;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+};
+
+// A window with a button, an editor and a table of keys that note which row ran.
+struct Fixture {
+    QWidget window;
+    GradientButton *button = new GradientButton(&window);
+    QLineEdit *editor = new QLineEdit(&window);
+    QStringList ran;
+    KeyTable *keys = nullptr;
+
+    Fixture()
+    {
+        const auto note = [this](const QString &name) { return [this, name] { ran << name; }; };
+        keys = new KeyTable(&window, {
+            {u"next"_s, {QKeySequence(Qt::Key_PageDown)}, note(u"next"_s)},
+            {u"back"_s, {QKeySequence(Qt::ALT | Qt::Key_PageUp)}, note(u"back"_s)},
+            {u"listen"_s, {QKeySequence(Qt::Key_Space)}, note(u"listen"_s), true},
+            {u"noon"_s, {QKeySequence(Qt::Key_Odiaeresis), QKeySequence(Qt::SHIFT | Qt::Key_Odiaeresis)}, note(u"noon"_s)},
+            {u"afternoon"_s, {QKeySequence(Qt::Key_I), QKeySequence(0x130)}, note(u"afternoon"_s)},
+            {u"sura"_s, {QKeySequence(Qt::Key_S)}, note(u"sura"_s)},
+            {u"woman"_s, {QKeySequence(Qt::ALT | Qt::Key_K)}, note(u"woman"_s)},
+            {u"about"_s, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}, note(u"about"_s)},
+        });
+        button->setText(u"Düğme"_s);
+        editor->move(0, 40);
+        window.resize(200, 100);
+    }
+
+    // Sends the key as the application does: ShortcutOverride, then KeyPress, to the focus.
+    void Send(const Key &key)
+    {
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QKeyEvent override(QEvent::ShortcutOverride, key.code, key.modifiers, key.text);
+        QApplication::sendEvent(focus, &override);
+        QKeyEvent press(QEvent::KeyPress, key.code, key.modifiers, key.text);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.code, key.modifiers, key.text);
+        QApplication::sendEvent(focus, &release);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class KeyTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows_data()
+    {
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QString>("row");
+        const auto none = Qt::NoModifier;
+        QTest::newRow("Page Down") << Key{Qt::Key_PageDown, none, {}} << u"next"_s;
+        QTest::newRow("Page Down on the keypad") << Key{Qt::Key_PageDown, Qt::KeypadModifier, {}} << u"next"_s;
+        QTest::newRow("Shift+Page Down is not listed") << Key{Qt::Key_PageDown, Qt::ShiftModifier, {}} << QString();
+        QTest::newRow("Alt+Page Up") << Key{Qt::Key_PageUp, Qt::AltModifier, {}} << u"back"_s;
+        QTest::newRow("Page Up alone is not listed") << Key{Qt::Key_PageUp, none, {}} << QString();
+        QTest::newRow("Space") << Key{Qt::Key_Space, none, u" "_s} << u"listen"_s;
+        QTest::newRow("ö") << Key{Qt::Key_Odiaeresis, none, u"ö"_s} << u"noon"_s;
+        QTest::newRow("ö named only in the text") << Key{0, none, u"ö"_s} << u"noon"_s;
+        QTest::newRow("Shift+Ö") << Key{Qt::Key_Odiaeresis, Qt::ShiftModifier, u"Ö"_s} << u"noon"_s;
+        QTest::newRow("Ö with Caps Lock") << Key{Qt::Key_Odiaeresis, none, u"Ö"_s} << u"noon"_s;
+        QTest::newRow("ı") << Key{Qt::Key_I, none, u"ı"_s} << u"afternoon"_s;
+        QTest::newRow("ı as a key of its own") << Key{0x131, none, u"ı"_s} << u"afternoon"_s;
+        QTest::newRow("i") << Key{Qt::Key_I, none, u"i"_s} << u"afternoon"_s;
+        QTest::newRow("s") << Key{Qt::Key_S, none, u"s"_s} << u"sura"_s;
+        QTest::newRow("S with Caps Lock") << Key{Qt::Key_S, none, u"S"_s} << u"sura"_s;
+        QTest::newRow("Shift+S is not listed") << Key{Qt::Key_S, Qt::ShiftModifier, u"S"_s} << QString();
+        QTest::newRow("Ctrl+S is not listed") << Key{Qt::Key_S, Qt::ControlModifier, u"\x13"_s} << QString();
+        QTest::newRow("Alt+K") << Key{Qt::Key_K, Qt::AltModifier, u"k"_s} << u"woman"_s;
+        QTest::newRow("k alone is not listed") << Key{Qt::Key_K, none, u"k"_s} << QString();
+        QTest::newRow("F1") << Key{Qt::Key_F1, none, {}} << u"about"_s;
+        QTest::newRow("? typed with Shift") << Key{Qt::Key_Question, Qt::ShiftModifier, u"?"_s} << u"about"_s;
+        QTest::newRow("? typed without") << Key{Qt::Key_Question, none, u"?"_s} << u"about"_s;
+    }
+
+    // Which row a key runs, as the keyboards deliver the Turkish letters.
+    void rows()
+    {
+        QFETCH(Key, key);
+        QFETCH(QString, row);
+        Fixture f;
+        const QKeyEvent event(QEvent::KeyPress, key.code, key.modifiers, key.text);
+        const KeyRow *found = f.keys->RowFor(event);
+        QCOMPARE(found ? found->name : QString(), row);
+    }
+
+    // The key runs its row once, as a key press that reaches the window, and a shortcut on the
+    // same key does not run as well.
+    void keyPressesRunTheRowOnce()
+    {
+        Fixture f;
+        int shortcutRuns = 0;
+        auto *shortcut = new QAction(&f.window);
+        shortcut->setShortcut(QKeySequence(Qt::Key_PageDown));
+        f.window.addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [&] { ++shortcutRuns; });
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.window.setFocus();
+        QTest::keyClick(&f.window, Qt::Key_PageDown);
+        QCOMPARE(f.ran, QStringList{u"next"_s});
+        QCOMPARE(shortcutRuns, 0);
+    }
+
+    // Space presses a button that has the keyboard's focus, and listens when none has it; an
+    // editor with the focus keeps the letters it types.
+    void focusedControlsKeepTheirKeys()
+    {
+        Fixture f;
+        int clicks = 0;
+        QObject::connect(f.button, &QAbstractButton::clicked, [&] { ++clicks; });
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+
+        f.window.setFocus();
+        f.Send({Qt::Key_Space, Qt::NoModifier, u" "_s});
+        QCOMPARE(f.ran, QStringList{u"listen"_s});
+
+        f.button->setFocus(Qt::TabFocusReason);
+        QVERIFY(f.button->hasFocus());
+        QTest::keyClick(f.button, Qt::Key_Space);
+        QTRY_COMPARE(clicks, 1);
+        QCOMPARE(f.ran, QStringList{u"listen"_s});
+        // Other keys still reach the window from the focused button.
+        QTest::keyClick(f.button, Qt::Key_PageDown);
+        QCOMPARE(f.ran, (QStringList{u"listen"_s, u"next"_s}));
+
+        f.editor->setFocus();
+        QTest::keyClicks(f.editor, u"s"_s);
+        QCOMPARE(f.editor->text(), u"s"_s);
+        QCOMPARE(f.ran.size(), 2);
+    }
+
+    void disabledRowsLetTheKeyThrough()
+    {
+        Fixture f;
+        f.keys->SetEnabled(u"next"_s, false);
+        QVERIFY(!f.keys->IsEnabled(u"next"_s));
+        QVERIFY(f.keys->IsEnabled(u"back"_s));
+        const QKeyEvent event(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QVERIFY(!f.keys->RowFor(event));
+        QVERIFY(!f.keys->Run(u"next"_s));
+        QVERIFY(!f.keys->Run(u"no such row"_s));
+        QVERIFY(f.keys->Run(u"back"_s));
+        QCOMPARE(f.ran, QStringList{u"back"_s});
+        f.keys->SetEnabled(u"next"_s, true);
+        QVERIFY(f.keys->RowFor(event));
+    }
+};
+
+QTEST_MAIN(KeyTableTest)
+#include "tst_keytable.moc"
