@@ -93,10 +93,16 @@ void AblutionWindow::BuildControls()
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
     FormBuilder builder(this);
-    GuideChrome::Build(builder, Metrics::PanelWidth);
+    const GuideChrome::TitleBar bar = GuideChrome::Build(
+        builder, Metrics::PanelWidth,
+        {&AblutionWindow::dHakkindaClick, &AblutionWindow::dKucultClick, &AblutionWindow::dKapatClick});
+    std::tie(Shape11, Panel1, dBaslikA, dHakkinda, dKucult, dKapat) =
+        std::tie(bar.frame, bar.panel, bar.strip, bar.about, bar.minimise, bar.close);
     builder.Build(DrawingRow);
     builder.Build(StepTextRow);
-    GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)");
+    const GuideChrome::TopRow top =
+        GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &AblutionWindow::dBasaDonClick);
+    std::tie(dBaslik, dBasaDon) = std::tie(top.caption, top.back);
     builder.BuildAll(ButtonRows);
     builder.NameAll(ButtonNames);
     iResim->setAccessibleRole(QAccessible::Graphic);

@@ -21,7 +21,7 @@
 //
 //   constexpr GradientButtonRow<AboutWindow> Buttons[] = {
 //       {u"dtamam", u"", {138, 319, 96, 27}, u"&Tamam", nullptr, &OkLook,
-//        &AboutWindow::dtamam, &AboutWindow::dtamamClick},
+//        &AboutWindow::dtamam, &AboutWindow::Close},
 //   };
 //   FormBuilder builder(this);
 //   builder.BuildAll(Buttons);
@@ -172,6 +172,16 @@ public:
     void AddParent(const QString &name, QWidget *widget);
     QWidget *Parent(const char16_t *name) const;
 
+    // Gives a button built before its spoken name, as a SpokenName row does.
+    static void Rename(GradientButton *button, const char16_t *name);
+
+    struct TitleBarButtons {
+        GradientButton *strip;
+        GradientButton *about;
+        GradientButton *minimise;
+        GradientButton *close;
+    };
+
 protected:
     struct ButtonSpec {
         const char16_t *name;
@@ -193,13 +203,6 @@ protected:
     PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
                             PictureBox::Placement placement, const char16_t *resource, bool clickable);
     QWidget *MakePanel(const char16_t *name, const char16_t *parent, const Place &place);
-    static void Rename(GradientButton *button, const char16_t *name);
-    struct TitleBarButtons {
-        GradientButton *strip;
-        GradientButton *about;
-        GradientButton *minimise;
-        GradientButton *close;
-    };
     TitleBarButtons MakeTitleBar(const char16_t *stripName, int stripWidth, int height, int fontPixels,
                                  bool showHints);
 
@@ -258,7 +261,7 @@ public:
         return panel;
     }
 
-    void Build(const TitleBarRow<Form> &row)
+    TitleBarButtons Build(const TitleBarRow<Form> &row)
     {
         const TitleBarButtons made =
             MakeTitleBar(row.stripName, row.stripWidth, row.height, row.fontPixels, row.showHints);
@@ -269,6 +272,7 @@ public:
         Connect(made.about, &QAbstractButton::clicked, row.onAbout);
         Connect(made.minimise, &QAbstractButton::clicked, row.onMinimise);
         Connect(made.close, &QAbstractButton::clicked, row.onClose);
+        return made;
     }
 
     template <typename Rows>

@@ -33,7 +33,7 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 //   back->setLightColor(clWhite);
 //   back->setShadowColor(clSkyBlue);
 //   back->setVertical(true);
-//   connect(back, &QAbstractButton::clicked, window, &Window::dBasaDonClick);
+//   connect(back, &QAbstractButton::clicked, window, &Window::GoBack);
 class GradientButton : public AccessibleWidget<QAbstractButton> {
     Q_OBJECT
 

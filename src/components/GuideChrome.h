@@ -7,16 +7,14 @@
 // buttons, the sky-blue frame of the content area under it, the white panel "Panel1" inside the
 // frame that holds the working controls, and the panel's top row, a caption band and the back
 // button. Places are left, top, width, height: the title strip's, the frame's and the panel's
-// within the window, the top row's within the panel. Each window gives the panel its width.
-//
-// The window keeps the chrome in its members Shape11, Panel1, dBaslikA, dHakkinda, dKucult,
-// dKapat, dBaslik and dBasaDon, and handles the buttons in dHakkindaClick, dKucultClick,
-// dKapatClick and dBasaDonClick:
+// within the window, the top row's within the panel. Each window gives the panel its width and
+// the handlers of the buttons, and keeps what it works with of the controls made:
 //
 //   FormBuilder builder(this);
-//   GuideChrome::Build(builder, Metrics::PanelWidth);
+//   const GuideChrome::TitleBar bar =
+//       GuideChrome::Build(builder, Metrics::PanelWidth, {&Form::ShowAbout, &Form::Minimise, &Form::EndProgram});
 //   builder.BuildAll(PictureRows); // rows whose parent is u"Panel1"
-//   GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)");
+//   const GuideChrome::TopRow top = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &Form::GoBack);
 namespace GuideChrome {
 
 // The strip runs to the three 27-pixel square buttons at the right edge.
@@ -42,30 +40,56 @@ inline constexpr GradientLook CaptionLook{.font = CaptionFont, .light = clWhite,
 inline constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
                                        .layout = blGlyphTop, .handCursor = true};
 
+// What the title bar's "?", "_" and "X" run.
+template <typename Form>
+struct TitleActions {
+    void (Form::*showAbout)();
+    void (Form::*minimise)();
+    void (Form::*endProgram)();
+};
+
+// The controls of the title bar and the content frame.
+struct TitleBar {
+    Shape *frame;
+    QWidget *panel;
+    GradientButton *strip;
+    GradientButton *about;
+    GradientButton *minimise;
+    GradientButton *close;
+};
+
+// The controls of the panel's top row.
+struct TopRow {
+    GradientButton *caption;
+    GradientButton *back;
+};
+
 // The frame, then the panel over it, then the title strip and its buttons.
 template <typename Form>
-void Build(FormBuilder<Form> &builder, int panelWidth)
+TitleBar Build(FormBuilder<Form> &builder, int panelWidth, const TitleActions<Form> &actions)
 {
-    builder.Build(ShapeRow<Form>{u"Shape11", u"", ContentFrame, Shape::Rectangle, clSkyBlue, ContentFrameWidth,
-                                 clWhite, Qt::NoBrush, &Form::Shape11});
-    builder.Build(PanelRow<Form>{u"Panel1", u"", {PanelLeft, PanelTop, panelWidth, PanelHeight}, &Form::Panel1});
-    builder.Build(TitleBarRow<Form>{u"dBaslikA", TitleStripWidth, TitleHeight, TitleFontPixels, false,
-                                    &Form::dBaslikA, &Form::dHakkinda, &Form::dKucult, &Form::dKapat,
-                                    &Form::dHakkindaClick, &Form::dKucultClick, &Form::dKapatClick});
+    Shape *frame = builder.Build(ShapeRow<Form>{u"Shape11", u"", ContentFrame, Shape::Rectangle, clSkyBlue,
+                                                ContentFrameWidth, clWhite, Qt::NoBrush});
+    QWidget *panel = builder.Build(PanelRow<Form>{u"Panel1", u"", {PanelLeft, PanelTop, panelWidth, PanelHeight}});
+    const FormWidgets::TitleBarButtons buttons = builder.Build(
+        TitleBarRow<Form>{u"dBaslikA", TitleStripWidth, TitleHeight, TitleFontPixels, false, nullptr, nullptr,
+                          nullptr, nullptr, actions.showAbout, actions.minimise, actions.endProgram});
+    return {frame, panel, buttons.strip, buttons.about, buttons.minimise, buttons.close};
 }
 
 // The caption band with its caption, and the back button "«" with its hint (a tool tip, and the
-// description of the button a screen reader calls "Geri dön"). Built after the panel's pictures
-// and texts, so that it lies over them.
+// description of the button a screen reader calls "Geri dön"), which runs goBack. Built after the
+// panel's pictures and texts, so that it lies over them.
 template <typename Form>
-void BuildTopRow(FormBuilder<Form> &builder, const char16_t *caption, const char16_t *backHint)
+TopRow BuildTopRow(FormBuilder<Form> &builder, const char16_t *caption, const char16_t *backHint,
+                   void (Form::*goBack)())
 {
-    builder.Build(GradientButtonRow<Form>{u"dBaslik", u"Panel1", CaptionBand, caption, nullptr, &CaptionLook,
-                                          &Form::dBaslik});
-    builder.Build(GradientButtonRow<Form>{u"dBasaDon", u"Panel1", BackButton, u"«", backHint, &BackLook,
-                                          &Form::dBasaDon, &Form::dBasaDonClick});
-    const SpokenName<Form> names[] = {{&Form::dBasaDon, u"Geri dön"}};
-    builder.NameAll(names);
+    GradientButton *band =
+        builder.Build(GradientButtonRow<Form>{u"dBaslik", u"Panel1", CaptionBand, caption, nullptr, &CaptionLook});
+    GradientButton *back = builder.Build(
+        GradientButtonRow<Form>{u"dBasaDon", u"Panel1", BackButton, u"«", backHint, &BackLook, nullptr, goBack});
+    FormWidgets::Rename(back, u"Geri dön");
+    return {band, back};
 }
 
 } // namespace GuideChrome

@@ -13,7 +13,7 @@
 //
 //   auto *label = new TextLabel(page);
 //   label->setFontColor(clBlue);
-//   connect(label, &TextLabel::clicked, form, &Form::lSbhClick);
+//   connect(label, &TextLabel::clicked, form, &Form::ShowSabahPage);
 class TextLabel : public ClickableWidget<QLabel, TextLabel> {
     Q_OBJECT
 

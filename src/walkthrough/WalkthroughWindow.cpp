@@ -136,12 +136,18 @@ WalkthroughWindow::~WalkthroughWindow() = default;
 void WalkthroughWindow::CreateControls()
 {
     FormBuilder builder(this);
-    GuideChrome::Build(builder, Metrics::PanelWidth);
+    const GuideChrome::TitleBar bar = GuideChrome::Build(
+        builder, Metrics::PanelWidth,
+        {&WalkthroughWindow::dHakkindaClick, &WalkthroughWindow::dKucultClick, &WalkthroughWindow::dKapatClick});
+    std::tie(Shape11, Panel1, dBaslikA, dHakkinda, dKucult, dKapat) =
+        std::tie(bar.frame, bar.panel, bar.strip, bar.about, bar.minimise, bar.close);
     builder.BuildAll(PictureRows);
     builder.BuildAll(LabelRows);
     CreateMeaningPlace();
     // The step caption is written into the band at each step.
-    GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)");
+    const GuideChrome::TopRow top =
+        GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)", &WalkthroughWindow::dBasaDonClick);
+    std::tie(dBaslik, dBasaDon) = std::tie(top.caption, top.back);
     builder.BuildAll(ButtonRows);
     builder.NameAll(ButtonNames);
     lSesUyari = new SoundNotice(Panel1);
