@@ -1,5 +1,6 @@
 #include "components/ClickDetector.h"
 #include "components/FormBuilder.h"
+#include "components/GuideChrome.h"
 #include "platform/BundledFonts.h"
 
 #include <QMouseEvent>
@@ -159,6 +160,37 @@ private slots:
         for (GradientButton *button : {window.close, window.strip, window.minimise, window.about})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimise"_s, u"about"_s}));
+    }
+
+    // The guide windows' chrome gives back what it made, in place, and runs the handlers the
+    // window handed it.
+    void guideChromeHandsBackItsControls()
+    {
+        SampleWindow window;
+        window.resize(800, 580);
+        FormBuilder builder(&window);
+        const GuideChrome::TitleBar bar = GuideChrome::Build(
+            builder, 776, {&SampleWindow::onAbout, &SampleWindow::onMinimise, &SampleWindow::onClose});
+        const GuideChrome::TopRow top = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &SampleWindow::onBack);
+        const QList<std::pair<QWidget *, QString>> made{
+            {bar.frame, u"Shape11"_s}, {bar.panel, u"Panel1"_s},    {bar.strip, u"dBaslikA"_s},
+            {bar.about, u"dHakkinda"_s}, {bar.minimise, u"dKucult"_s}, {bar.close, u"dKapat"_s},
+            {top.caption, u"dBaslik"_s}, {top.back, u"dBasaDon"_s}};
+        for (const auto &[control, name] : made) {
+            QVERIFY2(control, qPrintable(name));
+            QCOMPARE(control->objectName(), name);
+        }
+        QCOMPARE(bar.panel->geometry(), QRect(GuideChrome::PanelLeft, GuideChrome::PanelTop, 776, GuideChrome::PanelHeight));
+        QCOMPARE(top.caption->parentWidget(), bar.panel);
+        QCOMPARE(top.back->parentWidget(), bar.panel);
+        QCOMPARE(top.caption->text(), u"ABDEST"_s);
+        QCOMPARE(top.back->accessibleName(), u"Geri dön"_s);
+        QCOMPARE(top.back->accessibleDescription(), u"Geri (Alt+G)"_s);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (GradientButton *button : {top.caption, top.back, bar.close, bar.strip, bar.minimise, bar.about})
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window.calls, (QStringList{u"back"_s, u"close"_s, u"minimise"_s, u"about"_s}));
     }
 
     void rowsFillMembersAndConnectHandlers()
