@@ -1,5 +1,7 @@
 #pragma once
 
+#include "walkthrough/PrayerPillars.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -38,7 +40,7 @@ public:
     QString OfSlot(int slot) const;
     // The meaning of what a step of the walk recites: the intention's for the intention step,
     // with the part's name as the intention says it, otherwise that of the step's text picture.
-    QString OfStep(int pillar, int textPicture, const QString &partName) const;
+    QString OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const;
 
 private:
     QString Shown(const QString &slot) const;
