@@ -11,6 +11,7 @@
 #include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
+#include "walkthrough/StepAnnouncer.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
 #include <QDateTime>
@@ -84,10 +85,14 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, 
     connect(Player, &RecitationPlayer::Finished, &Walk, &WalkSession::RecitationEnded);
     connect(Player, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
     connect(Player, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
-    connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) { Render(view, true); });
+    connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) {
+        Render(view, true);
+        SayStep(view);
+    });
     connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
+    connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
     PictureStore.Load();
 }
 
@@ -133,6 +138,7 @@ void WalkthroughWindow::CreateControls()
 
     FormBuilder builder(this);
     GuideChrome::Build(builder, Metrics::PanelWidth);
+    Announcer = new StepAnnouncer(Panel1, Metrics::Instruction.Rect());
     builder.BuildAll(pictureRows);
     builder.BuildAll(labelRows);
     CreateMeaningPlace();
@@ -150,7 +156,13 @@ void WalkthroughWindow::CreateControls()
     ReadTextStrip->setAccessibleRole(QAccessible::StaticText);
     // The meaning is a choice that stays: a screen reader tells whether it is on.
     MeaningButton->setAccessibleRole(QAccessible::CheckBox);
-    // Tab follows the reading order: the chrome, then the panel from the back button on.
+    // A screen reader reads the keys of the step buttons by their Turkish names; their tool tips
+    // keep the program's own hints.
+    PreviousButton->setAccessibleDescription(QStringLiteral("Geri (Sayfa Yukarı)"));
+    NextButton->setAccessibleDescription(QStringLiteral("İleri (Sayfa Aşağı)"));
+    // Tab follows the reading order: what was said of the step, the chrome, then the panel from
+    // the back button on.
+    setTabOrder(Announcer, dHakkinda);
     QWidget *previous = dHakkinda;
     for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, ReadingButton, MeaningButton,
                                                            MeaningPlace, ListenButton, PreviousButton, NextButton,
@@ -207,9 +219,7 @@ void WalkthroughWindow::Start(const WalkRequest &request)
 {
     Request = request;
     PlaceOverOpener();
-    // The window itself holds the focus until Tab moves it to a control, so that Space listens
-    // rather than pressing a button whose focus ring does not show.
-    setFocus(Qt::OtherFocusReason);
+    Announcer->Forget();
     Walk.Start(Request, SeedFromClock());
 }
 
@@ -308,9 +318,11 @@ void WalkthroughWindow::ShowMeaning(const StepView &view)
 void WalkthroughWindow::ToggleReading()
 {
     // The reading takes the meaning's place on a text that has one.
-    if (!Walk.View().TextReading.isEmpty())
-        MeaningOn = false;
+    if (Walk.View().TextReading.isEmpty())
+        return;
+    MeaningOn = false;
     Walk.ToggleReading();
+    SayTextPlace(Walk.View());
 }
 
 void WalkthroughWindow::ToggleMeaning()
@@ -321,6 +333,38 @@ void WalkthroughWindow::ToggleMeaning()
         Walk.ToggleReading();
     else
         Render(Walk.View(), false);
+    SayTextPlace(Walk.View());
+}
+
+void WalkthroughWindow::SayStep(const StepView &view)
+{
+    QStringList said{view.Caption};
+    // The intention sentence stands in the text picture's place.
+    for (const QString &text : {view.TextLabel, view.Instruction})
+        if (!text.isEmpty())
+            said << text;
+    if (MeaningPlace->isVisibleTo(this))
+        said << MeaningLabel->text();
+    Announcer->Say(said.join(QStringLiteral(". ")));
+}
+
+void WalkthroughWindow::SayTextPlace(const StepView &view)
+{
+    if (MeaningPlace->isVisibleTo(this))
+        Announcer->Say(MeaningLabel->text());
+    else if (!view.TextLabel.isEmpty())
+        Announcer->Say(view.TextLabel);
+    else if (!view.TextReading.isEmpty())
+        Announcer->Say(QStringLiteral("Arapça metin gösteriliyor"));
+    else
+        // A step that recites nothing keeps its place; the choice holds for the steps that do.
+        Announcer->Say(MeaningOn ? QStringLiteral("Anlamı açık") : QStringLiteral("Anlamı kapalı"));
+}
+
+void WalkthroughWindow::SayUnheard(bool unheard)
+{
+    if (unheard)
+        Announcer->Say(SoundNoticeLine->text());
 }
 
 void WalkthroughWindow::Listen() { Walk.Listen(); }
@@ -341,6 +385,7 @@ void WalkthroughWindow::RestartAfterAbout()
     WalkRequest again = Request;
     if (const std::optional<PrayerPart> part = Walk.CurrentPart())
         again.What = *part;
+    Announcer->Forget();
     Walk.Start(again, SeedFromClock());
     activateWindow();
 }

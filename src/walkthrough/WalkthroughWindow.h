@@ -21,6 +21,7 @@ class QScrollArea;
 class RecitationPlayer;
 class Shape;
 class SoundNotice;
+class StepAnnouncer;
 class TextLabel;
 
 // The walkthrough window: shows the walk of a prayer part (or a whole prayer time) step by step,
@@ -84,6 +85,9 @@ private:
 
     void Render(const StepView &view, bool newStep);
     void ShowMeaning(const StepView &view);
+    void SayStep(const StepView &view);
+    void SayTextPlace(const StepView &view);
+    void SayUnheard(bool unheard);
     void ShowMediaError(const QString &message);
 
     // Window chrome; the members bear the controls' names, by which the chrome builds them.
@@ -113,6 +117,8 @@ private:
     PictureBox *CloseUpPicture = nullptr;
     // The line that says the recitations are not heard.
     SoundNotice *SoundNoticeLine = nullptr;
+    // What a screen reader says after each key.
+    StepAnnouncer *Announcer = nullptr;
 
     GuideOpener &Guides;
     RecitationPlayer *Player;

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -608,7 +609,10 @@ private slots:
         const QStringList problems = AccessibilityAudit::Problems(form.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QCOMPARE(Control("dGeri")->accessibleName(), u"Önceki adım"_qs);
-        QCOMPARE(Control("dGeri")->accessibleDescription(), u"Geri (Page Up)"_qs);
+        // The step keys are read by their Turkish names; the tool tips keep the program's hints.
+        QCOMPARE(Control("dGeri")->accessibleDescription(), u"Geri (Sayfa Yukarı)"_qs);
+        QCOMPARE(Control("dileri")->accessibleDescription(), u"İleri (Sayfa Aşağı)"_qs);
+        QCOMPARE(Control("dGeri")->toolTip(), u"Geri (Page Up)"_qs);
         QCOMPARE(Control("dAnlam")->accessibleName(), u"Anlamını göster"_qs);
         QCOMPARE(Control("dAnlam")->accessibleDescription(), u"Anlamı (M)"_qs);
         QCOMPARE(Control("dAnlam")->accessibleRole(), QAccessible::CheckBox);
@@ -622,7 +626,7 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 7));
         QVERIFY(Control("dSes")->isVisible());
-        const QList<QWidget *> order{Control("dHakkinda"), Control("dKucult"), Control("dKapat"),  Control("dBasaDon"),
+        const QList<QWidget *> order{Control<QWidget>("lbAdimlar"), Control("dHakkinda"), Control("dKucult"), Control("dKapat"),  Control("dBasaDon"),
                                      Control("dSureOku"),  Control("dAnlam"),  Control("dSes"),    Control("dGeri"),
                                      Control("dileri"),    Control("dYurut")};
         QCOMPARE(TabCycle::Order(form.get()), order);
@@ -634,10 +638,71 @@ private slots:
         QTest::keyClick(Control("dileri"), Qt::Key_Return);
         // The key presses the button as a click would, the press shown a moment first.
         QTRY_COMPARE(form->Session().CurrentStep(), step + 1);
+        // The button keeps the focus; the new step is said all the same, as a new item.
+        QCOMPARE(QApplication::focusWidget(), Control("dileri"));
+        QVERIFY(Said().startsWith(form->Session().View().Caption));
         // So does Space, which listens only while no button shows its focus ring.
         QTest::keyClick(Control("dileri"), Qt::Key_Space);
         QTRY_COMPARE(form->Session().CurrentStep(), step + 2);
         QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
+    }
+
+    // Every change a key makes is said: a new item of the list of what was said, which takes the
+    // focus, so that a screen reader speaks it. Walked through the Sabah farz with sound on and
+    // no sound device.
+    void everyChangeIsSaid()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        noDevice = true;
+        QVERIFY(OpenWalk(u"dv1f"_qs, false, true));
+        auto *said = Control<QListWidget>("lbAdimlar");
+        QCOMPARE(QApplication::focusWidget(), said);
+        const struct {
+            Qt::Key key;
+            QStringList words; // what the item says, in order; "=" + a control's name: its text
+        } presses[] = {
+            {Qt::Key_unknown, {u"Sabah Namazının Farzı - İkâmet"_qs, u"İkâmet, kıbleye karşı okunur"_qs}},
+            {Qt::Key_PageDown, {u"Sabah Namazının Farzı - İstikbâl-i Kıble"_qs, u"Önce kıbleye karşı dönülür"_qs}},
+            {Qt::Key_PageDown,
+             {u"Sabah Namazının Farzı - Niyet"_qs, u"Niyet ettim Allah rızası için bugünün Sabah Namazının Farzını"_qs}},
+            {Qt::Key_PageDown, {u"Sabah Namazının Farzı - Tahrime Tekbiri"_qs}},
+            {Qt::Key_O, {u"Allâhü ekber"_qs}},
+            {Qt::Key_O, {u"Arapça metin gösteriliyor"_qs}},
+            {Qt::Key_M, {u"=lAnlam"_qs}},
+            {Qt::Key_Space, {u"Ses duyulamıyor"_qs}},
+            {Qt::Key_M, {u"Arapça metin gösteriliyor"_qs}},
+            {Qt::Key_PageUp, {u"Sabah Namazının Farzı - Niyet"_qs}},
+            {Qt::Key_M, {u"=lAnlam"_qs}},
+            {Qt::Key_PageUp, {u"Sabah Namazının Farzı - İstikbâl-i Kıble"_qs}},
+            // The qibla recites nothing: its place stays, and the choice is said.
+            {Qt::Key_M, {u"Anlamı kapalı"_qs}},
+            {Qt::Key_M, {u"Anlamı açık"_qs}},
+        };
+        int items = 0;
+        for (const auto &press : presses) {
+            if (press.key != Qt::Key_unknown)
+                QTest::keyClick(form.get(), press.key);
+            const QString text = Said();
+            const QByteArray where = text.toUtf8();
+            QCOMPARE(said->count(), ++items);
+            QCOMPARE(said->currentRow(), items - 1);
+            QCOMPARE(QApplication::focusWidget(), said);
+            qsizetype from = 0;
+            for (const QString &word : press.words) {
+                const QString wanted = word.startsWith(u'=') ? Control<QLabel>(qPrintable(word.mid(1)))->text() : word;
+                QVERIFY(!wanted.isEmpty());
+                from = text.indexOf(wanted, from);
+                QVERIFY2(from >= 0, where.constData());
+            }
+        }
+        // The run moving on is said too; a walk started afresh forgets what was said.
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        form->Session().Tick();
+        QCOMPARE(said->count(), items + 1);
+        QVERIFY(Said().startsWith(form->Session().View().Caption));
+        form->Start({PrayerPart::SabahSunnah, {}});
+        QCOMPARE(said->count(), 1);
+        QVERIFY(Said().startsWith(u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs));
     }
 
     // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
@@ -699,6 +764,13 @@ private:
     Widget *Control(const char *name) const
     {
         return form->findChild<Widget *>(QLatin1String(name));
+    }
+
+    // What was said last, for a screen reader.
+    QString Said() const
+    {
+        const QListWidgetItem *item = Control<QListWidget>("lbAdimlar")->currentItem();
+        return item ? item->text() : QString();
     }
 
     // The box that reports a recitation the media system could not play, while it is open.
