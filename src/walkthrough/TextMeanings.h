@@ -1,10 +1,13 @@
 #pragma once
 
-#include "walkthrough/PrayerPillars.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <cstdint>
+
+enum class Pillar : std::uint8_t;
+enum class PictureSlot : std::uint8_t;
 
 // One verse of a Qur'anic passage and its meaning.
 struct MeaningVerse {
