@@ -78,8 +78,6 @@ QString AudioDecoder::Reason() const
     return {};
 }
 
-QString NoSoundReason() { return QStringLiteral("Dosyada ses yok."); }
-
 bool AudioDecoder::Rewind() { return FileOpen && Reader->Rewind(); }
 
 void AudioDecoder::Close()
@@ -90,31 +88,4 @@ void AudioDecoder::Close()
     Rate = 0;
     ChannelCount = 0;
     DeclaredFrames = -1;
-}
-
-std::optional<PcmAudio> DecodeWholeFile(const QString &path, QString *error)
-{
-    AudioDecoder decoder;
-    const auto fail = [&](const QString &why) -> std::optional<PcmAudio> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    if (!decoder.Open(path))
-        return fail(decoder.Reason());
-    PcmAudio audio;
-    audio.SampleRate = decoder.SampleRate();
-    audio.Channels = decoder.Channels();
-    constexpr qint64 chunkFrames = 8192;
-    for (;;) {
-        const qsizetype used = audio.Samples.size();
-        audio.Samples.resize(used + chunkFrames * audio.Channels);
-        const qint64 read = decoder.Read(audio.Samples.data() + used, chunkFrames);
-        audio.Samples.resize(used + read * audio.Channels);
-        if (read == 0)
-            break;
-    }
-    if (audio.Samples.isEmpty())
-        return fail(decoder.Reason().isEmpty() ? NoSoundReason() : decoder.Reason());
-    return audio;
 }

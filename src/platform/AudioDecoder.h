@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class AudioBackend;
 class SoundFileReader;
@@ -61,17 +59,3 @@ private:
     int ChannelCount = 0;
     qint64 DeclaredFrames = -1;
 };
-
-// A whole file decoded into memory.
-struct PcmAudio {
-    int SampleRate = 0;
-    int Channels = 0;
-    QList<qint16> Samples; // interleaved
-};
-
-// Decodes the whole file; nothing when it cannot be opened or holds no sound (`error` says why,
-// in a Turkish sentence of our own; the library's words go to the log).
-std::optional<PcmAudio> DecodeWholeFile(const QString &path, QString *error = nullptr);
-
-// The sentence that tells the user a file holds no sound at all.
-QString NoSoundReason();

@@ -16,6 +16,12 @@ constexpr qint64 LeadUs = 500'000;
 // Chunks decoded at most per tick, so that catching up after a stall never holds the thread long.
 constexpr int ChunksPerTick = 16;
 
+bool IsReadableFile(const QString &path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && file.isReadable();
+}
+
 } // namespace
 
 RecitationPlayer::RecitationPlayer(QObject *parent)
@@ -38,52 +44,47 @@ RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openO
 
 RecitationPlayer::~RecitationPlayer() = default;
 
-void RecitationPlayer::Close()
+RecitationPlayer::Playback RecitationPlayer::Play(const QString &path)
 {
-    ++Opening;
-    Completing = false;
-    if (StateValue == State::Closed)
+    Stop();
+    Current = ++LastPlayback;
+    FileName = path;
+    if (!IsReadableFile(path))
+        ReportLater(tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(path)));
+    // Without the sound module nothing is heard, and nothing is reported: the walk goes on at its
+    // own pace, as it does without recordings (the log told of the module once).
+    else if (Decoder.CanDecode() && !Decoder.Open(path))
+        ReportUnplayable(Decoder.Error());
+    else if (Decoder.IsOpen())
+        StartPlayback();
+    return LastPlayback;
+}
+
+void RecitationPlayer::Stop()
+{
+    Current = 0;
+    Halt();
+}
+
+void RecitationPlayer::Prepare(const QString &path)
+{
+    if (StateValue == State::Playing || !IsReadableFile(path) || !Decoder.CanDecode())
         return;
+    Decoder.Open(path);
+    Decoder.Close();
+}
+
+void RecitationPlayer::Halt()
+{
     Clock->StopTicking();
     Output.reset();
     Decoder.Close();
     Pending.clear();
-    StateValue = State::Closed;
+    StateValue = State::Idle;
 }
 
-bool RecitationPlayer::Open()
+void RecitationPlayer::StartPlayback()
 {
-    Close();
-    ErrorTextValue.clear();
-    const QFileInfo file(FileNameValue);
-    if (!file.isFile() || !file.isReadable()) {
-        ErrorTextValue = tr("Dosya bulunamadı: %1").arg(QDir::toNativeSeparators(FileNameValue));
-        return false;
-    }
-    if (!Decoder.CanDecode()) {
-        // Without the sound module nothing is heard, and nothing is reported: the walk goes on
-        // at its own pace, as it does without recordings (the log told of the module once).
-        StateValue = State::Ready;
-        return true;
-    }
-    if (!Decoder.Open(FileNameValue)) {
-        ReportUnplayable(Decoder.Error());
-        return true;
-    }
-    StateValue = State::Ready;
-    Played = false;
-    return true;
-}
-
-void RecitationPlayer::Play()
-{
-    if (StateValue != State::Ready || !Decoder.IsOpen())
-        return;
-    if (Played && !Decoder.Rewind()) {
-        ReportUnplayable(Decoder.Error());
-        return;
-    }
-    Played = true;
     DecodedFrames = 0;
     DecodeEnded = false;
     DrainAsked = false;
@@ -96,27 +97,14 @@ void RecitationPlayer::Play()
         Output = std::make_unique<ClockAudioOutput>(*Clock);
     }
     StateValue = State::Playing;
+    const Playback playback = Current;
     TellHeard(heard);
-    if (StateValue != State::Playing)
+    // The handler may have stopped the playback, or started another.
+    if (Current != playback || StateValue != State::Playing)
         return;
     Feed();
     if (StateValue == State::Playing)
         Clock->StartTicking();
-}
-
-RecitationPlayer::PlayerMode RecitationPlayer::Mode() const
-{
-    if (Completing)
-        return PlayerMode::Playing;
-    switch (StateValue) {
-    case State::Closed:
-        return PlayerMode::NotReady;
-    case State::Ready:
-        return PlayerMode::Stopped;
-    case State::Playing:
-        return PlayerMode::Playing;
-    }
-    return PlayerMode::NotReady;
 }
 
 void RecitationPlayer::OnTick()
@@ -127,8 +115,9 @@ void RecitationPlayer::OnTick()
         qCWarning(lcSound) << "The audio device stopped; the recitation goes on timed but not heard,"
                               " the next one opens the device again";
         Output = std::make_unique<ClockAudioOutput>(*Clock, Output->PlayedUs());
+        const Playback playback = Current;
         TellHeard(false);
-        if (StateValue != State::Playing)
+        if (Current != playback || StateValue != State::Playing)
             return;
     }
     Feed();
@@ -171,7 +160,7 @@ bool RecitationPlayer::DecodeChunk()
     }
     // A damaged stream plays up to the damage.
     if (!Decoder.Error().isEmpty())
-        qCWarning(lcSound).noquote() << FileNameValue << "ends early:" << Decoder.Error();
+        qCWarning(lcSound).noquote() << FileName << "ends early:" << Decoder.Error();
     return false;
 }
 
@@ -179,37 +168,46 @@ qint64 RecitationPlayer::DecodedUs() const { return DecodedFrames * 1'000'000 / 
 
 void RecitationPlayer::Finish()
 {
-    Clock->StopTicking();
-    Output.reset();
-    StateValue = State::Ready;
-    if (!NotifyValue)
-        return;
-    // The handler may close, reopen and play again: nothing of this playback is touched afterwards.
-    Completing = true;
-    emit Notified();
-    Completing = false;
+    Halt();
+    const Playback playback = Current;
+    // Delivered from the event loop: the handler may play the next file, and nothing of this
+    // playback is touched afterwards.
+    QMetaObject::invokeMethod(
+        this,
+        [this, playback] {
+            if (playback != Current)
+                return;
+            Current = 0;
+            emit Finished(playback);
+        },
+        Qt::QueuedConnection);
 }
 
 void RecitationPlayer::TellHeard(bool heard)
 {
     OutputHeard = heard;
     LoggedUnheard = !heard;
-    // The handler may close the player.
     emit Heard(heard);
 }
 
 void RecitationPlayer::ReportUnplayable(const QString &libraryText)
 {
-    qCWarning(lcSound).noquote() << "Cannot play" << FileNameValue << ":" << libraryText;
-    Close();
-    const quint64 opening = Opening;
-    const QString message = tr("Ses dosyası çalınamıyor: %1").arg(FileNameValue);
-    // Delivered from the event loop: the caller of Open or Play is not interrupted by a message box.
+    qCWarning(lcSound).noquote() << "Cannot play" << FileName << ":" << libraryText;
+    Halt();
+    ReportLater(tr("Ses dosyası çalınamıyor: %1").arg(FileName));
+}
+
+void RecitationPlayer::ReportLater(const QString &failure)
+{
+    const Playback playback = Current;
+    // Delivered from the event loop: the caller of Play is not interrupted by a message box.
     QMetaObject::invokeMethod(
         this,
-        [this, opening, message] {
-            if (opening == Opening)
-                emit Failed(message);
+        [this, playback, failure] {
+            if (playback != Current)
+                return;
+            Current = 0;
+            emit Failed(playback, failure);
         },
         Qt::QueuedConnection);
 }

@@ -11,17 +11,19 @@
 
 class PlaybackClock;
 
-// The player of the recitations: one file name, at most one open file, and a notification when
-// a playback has run to its end. The file is decoded a little ahead of what has been heard, on the
-// clock's ticks, and the end is reached when the output has played every decoded frame; without a
-// sound device the playback runs on the clock alone and lasts just as long. Each playback opens
-// the output anew, so that a device that went away, or a sound server that was restarted, is
-// found again by the next one. Without the sound module a file opens but plays nothing, silently.
+// The player of the recitations: one playback at a time, each named by the id Play returns, whose
+// end or failure is reported later from the event loop. The file is decoded a little ahead of
+// what has been heard, on the clock's ticks, and the end is reached when the output has played
+// every decoded frame; without a sound device the playback runs on the clock alone and lasts just
+// as long. Each playback opens the output anew, so that a device that went away, or a sound
+// server that was restarted, is found again by the next one. Without the sound module a file
+// plays nothing, silently, and no end is reported.
 class RecitationPlayer : public QObject {
     Q_OBJECT
 
 public:
-    enum class PlayerMode { NotReady, Stopped, Playing, Open };
+    // Names one playback; never 0.
+    using Playback = quint64;
 
     // Plays on the default sound device, timed by the machine's steady clock.
     explicit RecitationPlayer(QObject *parent = nullptr);
@@ -32,49 +34,42 @@ public:
                      QObject *parent = nullptr);
     ~RecitationPlayer() override;
 
-    // Closes the open file and stops any playback; nothing happens when no file is open.
-    void Close();
+    // Stops what plays and starts playing `path` from its beginning; returns at once. Finished or
+    // Failed follows with the id returned, unless the playback is stopped first.
+    Playback Play(const QString &path);
+    // Stops what plays; nothing more is reported of it.
+    void Stop();
+    // Readies the player for a first playback of `path` without playing anything: the sound
+    // module is loaded and the file's head read. Reports nothing.
+    void Prepare(const QString &path);
 
-    void SetFileName(const QString &fileName) { FileNameValue = fileName; }
-    QString FileName() const { return FileNameValue; }
-
-    // Opens the named file. When there is no such file returns false, leaves nothing open and
-    // ErrorText() holds the message; a file that is there but cannot be played raises Failed.
-    bool Open();
-    QString ErrorText() const { return ErrorTextValue; }
-
-    // Starts playback of the open file, from its beginning, and returns at once.
-    void Play();
-
-    // While the completion notification of a playback is delivered the player still reports
-    // the playing mode: the notification tells that this playback has run to its end.
-    PlayerMode Mode() const;
+    // Whether a playback is under way.
+    bool IsPlaying() const { return StateValue == State::Playing; }
     // Whether a playback is under way and reaches a sound device.
-    bool IsHeard() const { return StateValue == State::Playing && OutputHeard; }
-
-    // Whether playbacks that run to their end raise Notified. On from the start.
-    void SetNotify(bool on) { NotifyValue = on; }
-    bool Notify() const { return NotifyValue; }
+    bool IsHeard() const { return IsPlaying() && OutputHeard; }
 
 signals:
-    // A playback of the file still open ran to its end; delivered on the user-interface thread.
-    void Notified();
-    // The file opened cannot be played; the message names it. Delivered once per opening, from the
-    // event loop after Open or Play has returned, unless the player was closed or opened again first.
-    void Failed(const QString &message);
+    // The playback ran to its end.
+    void Finished(quint64 playback);
+    // The playback's file cannot be played; the message names it, in Turkish (the library's
+    // words go to the log).
+    void Failed(quint64 playback, const QString &message);
     // Whether the playback reaches a sound device: told as each playback starts, and again (false)
     // when its device goes away.
     void Heard(bool heard);
 
 private:
-    enum class State { Closed, Ready, Playing };
+    enum class State { Idle, Playing };
 
+    void StartPlayback();
+    void Halt();
     void OnTick();
     void Feed();
     bool DecodeChunk();
     qint64 DecodedUs() const;
     void Finish();
     void ReportUnplayable(const QString &libraryText);
+    void ReportLater(const QString &failure);
     void TellHeard(bool heard);
 
     PlaybackClock *Clock;
@@ -85,13 +80,10 @@ private:
     qint64 DecodedFrames = 0;
     bool DecodeEnded = false;
     bool DrainAsked = false;
-    State StateValue = State::Closed;
-    bool Played = false;
-    quint64 Opening = 0; // counts openings and closings, so that a late failure finds its file gone
-    bool Completing = false;
+    State StateValue = State::Idle;
+    Playback LastPlayback = 0;
+    Playback Current = 0; // the playback not stopped, whose outcome is still to be reported; 0 for none
     bool OutputHeard = false;
     bool LoggedUnheard = false;
-    QString FileNameValue;
-    QString ErrorTextValue;
-    bool NotifyValue = true;
+    QString FileName;
 };

@@ -100,7 +100,7 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSo
     setAccessibleName(QStringLiteral("Sesler"));
     SetWhiteBackground(this);
     Player = new RecitationPlayer(this);
-    connect(Player, &RecitationPlayer::Failed, this, &RecordingsWindow::Tell);
+    connect(Player, &RecitationPlayer::Failed, this, [this](RecitationPlayer::Playback, const QString &message) { Tell(message); });
     connect(Player, &RecitationPlayer::Heard, this, [this](bool heard) {
         if (!heard)
             Tell(QStringLiteral("Ses duyulamıyor: ses aygıtı yok ya da kapandı."));
@@ -436,7 +436,7 @@ void RecordingsWindow::ToggleRecording()
                });
         return;
     }
-    Player->Close();
+    Player->Stop();
     Recording = std::make_unique<Recorder>(MakeSource(cbMikrofon->Device()));
     connect(Recording.get(), &Recorder::LevelChanged, this,
             [this](double level) { pbSeviye->setValue(int(level * 100.0 + 0.5)); });
@@ -455,12 +455,7 @@ void RecordingsWindow::PlayCurrent()
     const QString path = Library.PathOf(CurrentName());
     if (path.isEmpty())
         return;
-    Player->Close();
-    Player->SetFileName(path);
-    if (Player->Open())
-        Player->Play();
-    else
-        Tell(Player->ErrorText());
+    Player->Play(path);
 }
 
 void RecordingsWindow::AskToDeleteOwn()
@@ -476,7 +471,7 @@ void RecordingsWindow::AskToDeleteOwn()
 
 void RecordingsWindow::DeleteOwn(const QString &name)
 {
-    Player->Close();
+    Player->Stop();
     Tell(Library.RemoveOwn(name) ? QStringLiteral("%1 silindi.").arg(RecitationTitle(name))
                                  : QStringLiteral("%1 silinemedi.").arg(RecitationTitle(name)));
     RefreshRow(tblSesler->currentRow());
@@ -494,7 +489,7 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
         return;
     const QString name = CurrentName();
     const QString source = QFileInfo(audioFile).fileName();
-    Player->Close();
+    Player->Stop();
     auto error = std::make_shared<QString>();
     RunJob(QStringLiteral("Dönüştürülüyor"), QStringLiteral("sn"),
            [audioFile, target = Library.OwnPath(name), error](JobControl &control) {
@@ -551,7 +546,7 @@ void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)
 {
     if (IsBusy())
         return;
-    Player->Close();
+    Player->Stop();
     auto report = std::make_shared<ImportReport>();
     RunJob(QStringLiteral("İçe aktarılıyor"), QStringLiteral("dosya"),
            [folder, library = Library, replaceOwn, report](JobControl &control) {
@@ -564,7 +559,7 @@ void RecordingsWindow::DownloadFrom(const QUrl &base, bool replaceOwn)
 {
     if (IsBusy())
         return;
-    Player->Close();
+    Player->Stop();
     Download = new RecitationDownload(base, DownloadPlace, Library, this);
     Download->SetForce(replaceOwn);
     connect(Download, &RecitationDownload::Progressed, Progress, &JobPanel::Show);
@@ -649,7 +644,7 @@ void RecordingsWindow::closeEvent(QCloseEvent *event)
 {
     if (Recording)
         Recording->Cancel();
-    Player->Close();
+    Player->Stop();
     CancelWork();
     QDialog::closeEvent(event);
 }

@@ -18,32 +18,42 @@ const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames = {
 };
 
 namespace {
-constexpr int IkametSlot = 52;
 
-bool IsCloseUpSlot(int slot) { return slot == 2 || slot == 4 || (slot >= 55 && slot <= 58); }
+bool IsCloseUpSlot(int slot)
+{
+    using enum PictureSlot;
+    return slot == SlotNumber(TekbirHands) || slot == SlotNumber(KiraatHands)
+           || (slot >= SlotNumber(WomanKiraatHands) && slot <= SlotNumber(SecdeFeet));
+}
+
 } // namespace
 
-bool IsTextPictureSlot(int slot) { return (slot >= 12 && slot <= 42) || slot == IkametSlot; }
-
-QString PictureName(int slot)
+bool IsTextPictureSlot(int slot)
 {
+    using enum PictureSlot;
+    return (slot >= SlotNumber(Kabe) && slot <= SlotNumber(Istighfar)) || slot == SlotNumber(Ikamet);
+}
+
+QString PictureName(PictureSlot slot)
+{
+    using enum PictureSlot;
     switch (slot) {
-    case 1: case 43: return QStringLiteral("Tekbir");
-    case 2: return QStringLiteral("Tekbirde ellerin kaldırılışı");
-    case 3: case 44: return QStringLiteral("Kıyam");
-    case 4: case 55: return QStringLiteral("Kıyamda ellerin bağlanışı");
-    case 5: case 45: return QStringLiteral("Rükû");
-    case 6: return QStringLiteral("Kavme");
-    case 7: case 46: return QStringLiteral("Secde");
-    case 58: return QStringLiteral("Secdede ayakların duruşu");
-    case 8: case 47: return QStringLiteral("Oturuş");
-    case 56: case 57: return QStringLiteral("Oturuşta ayakların duruşu");
-    case 9: case 48: return QStringLiteral("Selâm, sağa");
-    case 10: case 49: return QStringLiteral("Selâm, sola");
-    case 11: case 51: return QStringLiteral("Duâ");
-    case 50: return QStringLiteral("Ayakta duruş");
-    case 53: return QStringLiteral("Tesbîh");
-    case 54: return QStringLiteral("Kıbleye dönük duruş");
+    case Tekbir: case WomanTekbir: return QStringLiteral("Tekbir");
+    case TekbirHands: return QStringLiteral("Tekbirde ellerin kaldırılışı");
+    case Kiraat: case WomanKiraat: return QStringLiteral("Kıyam");
+    case KiraatHands: case WomanKiraatHands: return QStringLiteral("Kıyamda ellerin bağlanışı");
+    case Ruku: case WomanRuku: return QStringLiteral("Rükû");
+    case Kavme: return QStringLiteral("Kavme");
+    case Secde: case WomanSecde: return QStringLiteral("Secde");
+    case SecdeFeet: return QStringLiteral("Secdede ayakların duruşu");
+    case Celse: case WomanCelse: return QStringLiteral("Oturuş");
+    case CelseFeet: case WomanCelseFeet: return QStringLiteral("Oturuşta ayakların duruşu");
+    case SelamRight: case WomanSelamRight: return QStringLiteral("Selâm, sağa");
+    case SelamLeft: case WomanSelamLeft: return QStringLiteral("Selâm, sola");
+    case Dua: case WomanDua: return QStringLiteral("Duâ");
+    case WomanStanding: return QStringLiteral("Ayakta duruş");
+    case TesbihPosture: return QStringLiteral("Tesbîh");
+    case Kible: return QStringLiteral("Kıbleye dönük duruş");
     default: return {};
     }
 }

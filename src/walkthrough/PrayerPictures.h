@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PictureFile.h"
+#include "walkthrough/PictureSlot.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -10,7 +11,6 @@
 
 // The walkthrough's pictures, addressed by slot 1..58: postures and close-ups are JPEG files in
 // the folder "res" of the program's data folder (DataFolder), the pictures of the recited texts are bitmap resources.
-inline constexpr int PrayerPictureCount = 58;
 
 // Slot names; index 0 is unused.
 extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames;
@@ -19,8 +19,8 @@ extern const std::array<const char *, PrayerPictureCount + 1> PrayerPictureNames
 bool IsTextPictureSlot(int slot);
 
 // What a posture or close-up picture shows, in words, for those who cannot see it ("Rükû",
-// "Kıyamda ellerin bağlanışı"); empty for the text pictures and slot 0.
-QString PictureName(int slot);
+// "Kıyamda ellerin bağlanışı"); empty for the text pictures and no picture.
+QString PictureName(PictureSlot slot);
 
 // A picture of a recited text, with its twice-as-large variant for screens of device pixel ratio 2.
 // Loading only names its bitmap resource; each variant is decoded when it is first drawn, so

@@ -10,14 +10,14 @@ namespace {
 struct ManPillar {
     const char16_t *Name;
     double Duration;
-    int Posture;
-    int TextPicture;
+    int Posture;     // a PictureSlot's number, as the prayer books write it
+    int TextPicture; // likewise
     int InstructionLine;
     const char *SoundBase;
     bool Sitting;
 };
 
-// The man's values of entries 1..33.
+// The man's values of the kinds 1..33, in their order.
 constexpr std::array<ManPillar, PillarCount> ManPillars = {{
     {u"İstikbâl-i Kıble", 3.0, 54, 12, 0, "", false},
     {u"Niyet", 5.0, 1, 0, 1, "", false},
@@ -59,8 +59,25 @@ struct Substitution {
     int To;
 };
 
-constexpr std::array<Substitution, 11> WomanPostures = {{
-    {1, 43}, {3, 44}, {5, 45}, {6, 50}, {7, 46}, {8, 47}, {9, 48}, {10, 49}, {11, 51}, {53, 47}, {54, 50},
+using enum PictureSlot;
+
+struct PostureSubstitution {
+    PictureSlot From;
+    PictureSlot To;
+};
+
+constexpr std::array<PostureSubstitution, 11> WomanPostures = {{
+    {Tekbir, WomanTekbir},
+    {Kiraat, WomanKiraat},
+    {Ruku, WomanRuku},
+    {Kavme, WomanStanding},
+    {Secde, WomanSecde},
+    {Celse, WomanCelse},
+    {SelamRight, WomanSelamRight},
+    {SelamLeft, WomanSelamLeft},
+    {Dua, WomanDua},
+    {TesbihPosture, WomanCelse},
+    {Kible, WomanStanding},
 }};
 
 // A woman binds her hands on the chest, also at the takbir before the qunut (line 41).
@@ -68,15 +85,15 @@ constexpr std::array<Substitution, 11> WomanLines = {{
     {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {16, 41}, {18, 44}, {19, 42}, {20, 43},
 }};
 
-// At a first sitting only Salli and Bârik follow the Tehiyyât: the steps of those two (entries 16
-// and 17) name just them there, where the last sitting's line also names the Rabbenâ prayers.
-constexpr std::array<int, 2> FirstSittingPrayers = {16, 17};
+// At a first sitting only Salli and Bârik follow the Tehiyyât: the steps of those two name just
+// them there, where the last sitting's line also names the Rabbenâ prayers.
+constexpr std::array<Pillar, 2> FirstSittingPrayers = {Pillar::Salli, Pillar::Barik};
 constexpr int FirstSittingPrayersLine = 25;
 
-template <std::size_t N>
-int Substitute(const std::array<Substitution, N> &table, int value)
+template <typename Row, std::size_t N, typename Value>
+Value Substitute(const std::array<Row, N> &table, Value value)
 {
-    for (const Substitution &s : table)
+    for (const Row &s : table)
         if (s.From == value)
             return s.To;
     return value;
@@ -84,27 +101,28 @@ int Substitute(const std::array<Substitution, N> &table, int value)
 
 } // namespace
 
-void PrayerPillars::ErkaniTanimla(bool womanMode)
+void PrayerPillars::DefinePillars(bool woman)
 {
     const RecitationLibrary recitations = RecitationLibrary::Standard();
     for (int number = 1; number <= PillarCount; ++number) {
-        const ManPillar &man = ManPillars[static_cast<std::size_t>(number - 1)];
-        PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
+        const auto index = static_cast<std::size_t>(number - 1);
+        const ManPillar &man = ManPillars[index];
+        PrayerPillar &entry = Entries[index];
         entry.Name = QString::fromUtf16(man.Name);
         entry.Duration = man.Duration;
-        entry.Posture = man.Posture;
-        entry.TextPicture = man.TextPicture;
+        entry.Posture = static_cast<PictureSlot>(man.Posture);
+        entry.TextPicture = static_cast<PictureSlot>(man.TextPicture);
         entry.InstructionLine = man.InstructionLine;
-        entry.FirstSittingLine = std::ranges::find(FirstSittingPrayers, number) != FirstSittingPrayers.end()
+        entry.FirstSittingLine = std::ranges::find(FirstSittingPrayers, static_cast<Pillar>(number))
+                                         != FirstSittingPrayers.end()
                                      ? FirstSittingPrayersLine
                                      : man.InstructionLine;
         entry.Sitting = man.Sitting;
         entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
     }
-    if (!womanMode)
+    if (!woman)
         return;
-    for (int number = 1; number <= PillarCount; ++number) {
-        PrayerPillar &entry = Entries.at(static_cast<std::size_t>(number));
+    for (PrayerPillar &entry : Entries) {
         entry.Posture = Substitute(WomanPostures, entry.Posture);
         entry.InstructionLine = Substitute(WomanLines, entry.InstructionLine);
         entry.FirstSittingLine = Substitute(WomanLines, entry.FirstSittingLine);

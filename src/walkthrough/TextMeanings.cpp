@@ -57,9 +57,9 @@ QString TextMeanings::OfSlot(int slot) const
     return Shown(QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)]));
 }
 
-QString TextMeanings::OfStep(int pillar, int textPicture, const QString &partName) const
+QString TextMeanings::OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const
 {
-    if (pillar != PillarIntention)
-        return OfSlot(textPicture);
+    if (pillar != Pillar::Intention)
+        return OfSlot(SlotNumber(textPicture));
     return Shown(QString::fromUtf16(IntentionEntry)).replace(QStringLiteral("{part}"), partName);
 }

@@ -4,6 +4,11 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+
+enum class Pillar : std::uint8_t;
+enum class PictureSlot : std::uint8_t;
+
 // One verse of a Qur'anic passage and its meaning.
 struct MeaningVerse {
     int Number = 0;
@@ -38,7 +43,7 @@ public:
     QString OfSlot(int slot) const;
     // The meaning of what a step of the walk recites: the intention's for the intention step,
     // with the part's name as the intention says it, otherwise that of the step's text picture.
-    QString OfStep(int pillar, int textPicture, const QString &partName) const;
+    QString OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const;
 
 private:
     QString Shown(const QString &slot) const;

@@ -1,39 +1,43 @@
 #include "WalkSession.h"
 
 #include "recordings/RecitationLibrary.h"
-#include "walkthrough/RecitationOutput.h"
 #include "walkthrough/WalkTimer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
 
-constexpr int FirstTransliterated = 13;
-constexpr int LastTransliterated = 42;
-
 // The interval of the first tick after a start afresh.
 constexpr int FirstInterval = 1;
 
-// The close-up picture shown beside a posture; 0 for none.
-int CloseUpSlot(int posture)
+// The close-up picture shown beside a posture; none for the others.
+PictureSlot CloseUpOf(PictureSlot posture)
 {
+    using enum PictureSlot;
     switch (posture) {
-    case 1:
-        return 2;
-    case 3:
-        return 4;
-    case 7:
-        return 58;
-    case 8:
-        return 56;
-    case 44:
-        return 55;
-    case 47:
-        return 57;
+    case Tekbir:
+        return TekbirHands;
+    case Kiraat:
+        return KiraatHands;
+    case Secde:
+        return SecdeFeet;
+    case Celse:
+        return CelseFeet;
+    case WomanKiraat:
+        return WomanKiraatHands;
+    case WomanCelse:
+        return WomanCelseFeet;
     default:
-        return 0;
+        return None;
     }
+}
+
+// The text pictures that have a transliteration: the Fâtiha to the istighfar.
+bool HasReading(PictureSlot slot)
+{
+    return slot >= PictureSlot::Fatiha && slot <= PictureSlot::Istighfar;
 }
 
 } // namespace
@@ -45,41 +49,43 @@ WalkSession::WalkSession(QStringList instructionLines, WalkTimer &timer, Recitat
     Timer.SetTick([this] { Tick(); });
 }
 
-void WalkSession::Restart(const WalkOptions &options, quint32 seed)
+void WalkSession::Start(const WalkRequest &request, quint32 seed)
 {
-    Options = options;
-    PlanValue.Seed(seed);
+    Options = request.Options;
+    Random.seed(seed);
     StopRun();
     StopRecitation();
-    Step = 0;
+    StepNo = 0;
     Reading = false;
     Interval = FirstInterval;
     FailedFiles.clear();
     ToldUnheard = false;
     ForgetUnheard();
-    Shown.Step = 0;
-    Shown.Instruction.clear();
-    Shown.ListenShown = false;
-    Shown.Posture = 0;
-    Shown.TextPicture = 0;
-    Shown.TextReading.clear();
-    Shown.PartTitle.clear();
-    PillarsValue.ErkaniTanimla(Options.Woman);
-    if (PlanValue.VaktinNamazlariniTanimla(Part)) {
+    Shown = {};
+    Pillars.DefinePillars(Options.Woman);
+    if (const auto *time = std::get_if<PrayerTime>(&request.What)) {
         // A whole time: the run's first tick shows the first step of its first part.
+        Part.reset();
+        PlanSteps.clear();
+        TimeParts = PartsOf(*time);
+        NextTimePart = 0;
         Running = true;
-        Step = 1;
         Timer.Start(Interval);
         emit ViewChanged(Shown);
         return;
     }
-    PlanValue.ErkanSirasiniTanimla(Part, Options.Woman, Options.VarySuras);
-    Shown.CloseUp = 0;
+    TimeParts = {};
+    WalkPart(std::get<PrayerPart>(request.What));
     emit ViewChanged(Shown);
     Forward(true);
 }
 
-int WalkSession::PillarAt(int step) const { return PlanValue.StepPillars[static_cast<std::size_t>(step)]; }
+void WalkSession::WalkPart(PrayerPart part)
+{
+    Part = part;
+    StepNo = 0;
+    PlanSteps = BuildPlan(part, Options.Woman, Options.VarySuras, Random);
+}
 
 bool WalkSession::CanBeHeard() const { return Options.SoundOn && !Entry().Sound.isEmpty(); }
 
@@ -87,10 +93,10 @@ void WalkSession::Forward(bool byRun)
 {
     if (Running && !byRun)
         StopRun();
-    if (Step >= PlanValue.StepTotal)
+    if (StepNo >= static_cast<int>(PlanSteps.size()))
         return;
     StopRecitation();
-    ++Step;
+    ++StepNo;
     DisplayStep();
     Shown.ListenShown = CanBeHeard() && !Running;
     emit StepShown(Shown);
@@ -105,10 +111,10 @@ void WalkSession::Previous()
         Stop();
         return;
     }
-    if (Step <= 1)
+    if (StepNo <= 1)
         return;
     StopRecitation();
-    --Step;
+    --StepNo;
     DisplayStep();
     Shown.ListenShown = CanBeHeard();
     emit StepShown(Shown);
@@ -116,51 +122,48 @@ void WalkSession::Previous()
 
 void WalkSession::DisplayStep()
 {
-    const int pillar = PillarAt(Step);
+    const Step &step = Current();
     const PrayerPillar &entry = Entry();
     Reading = false;
-    Shown.Step = Step;
-    Shown.PartTitle = PlanValue.PartTitle;
+    Shown.Step = StepNo;
+    Shown.PartTitle = PartTitle(*Part);
     Shown.Caption = StepCaption();
     Shown.Instruction = Line(InstructionLineOfStep());
     Shown.Posture = entry.Posture;
     Shown.TextPicture = TextPictureOfStep();
     Shown.TextReading = ReadingOf(Shown.TextPicture);
     // From the closing praise on, the close-up of the prayer's last sitting stays.
-    if (pillar < PillarClosingPraise)
-        Shown.CloseUp = CloseUpSlot(entry.Posture);
-    if (pillar == PillarIntention)
-        Shown.TextLabel = QStringLiteral("Niyet ettim Allah rızası için bugünün ") + PlanValue.PartName
+    if (step.What < Pillar::ClosingPraise)
+        Shown.CloseUp = CloseUpOf(entry.Posture);
+    if (step.What == Pillar::Intention)
+        Shown.TextLabel = QStringLiteral("Niyet ettim Allah rızası için bugünün ") + PartName(*Part)
                           + QStringLiteral(" kılmaya, döndüm Kıbleye");
     else
         Shown.TextLabel.clear();
 }
 
-int WalkSession::TextPictureOfStep() const
+PictureSlot WalkSession::TextPictureOfStep() const
 {
-    const int slot = PillarAt(Step) == PillarAdditionalSura ? PlanValue.PickSura(Step) : Entry().TextPicture;
-    return slot < 1 ? 0 : slot;
+    return Current().What == Pillar::AdditionalSura ? Current().Sura : Entry().TextPicture;
 }
 
 int WalkSession::InstructionLineOfStep() const
 {
     const PrayerPillar &entry = Entry();
-    return PlanValue.StepSittings[static_cast<std::size_t>(Step)] == SittingKind::First ? entry.FirstSittingLine
-                                                                                         : entry.InstructionLine;
+    return Current().Sitting == SittingKind::First ? entry.FirstSittingLine : entry.InstructionLine;
 }
 
 QString WalkSession::StepCaption() const
 {
-    const int pillar = PillarAt(Step);
+    const Step &step = Current();
     const PrayerPillar &entry = Entry();
-    QString caption = PlanValue.PartTitle;
-    if (pillar > PillarOpeningTakbir && pillar < PillarClosingPraise)
-        caption += QStringLiteral(" (") + QString::number(PlanValue.StepRakahs[static_cast<std::size_t>(Step)])
-                   + QStringLiteral(".rekat)");
+    QString caption = PartTitle(*Part);
+    if (step.What > Pillar::OpeningTakbir && step.What < Pillar::ClosingPraise)
+        caption += QStringLiteral(" (") + QString::number(step.Rakah) + QStringLiteral(".rekat)");
     if (!entry.Name.isEmpty())
         caption += QStringLiteral(" - ") + entry.Name;
     // Every sitting step of the prayer's last sitting, its Tehiyyât too, is the Ka'de-i Ahire.
-    if (entry.Sitting && PlanValue.StepSittings[static_cast<std::size_t>(Step)] == SittingKind::Last)
+    if (entry.Sitting && step.Sitting == SittingKind::Last)
         caption += QStringLiteral("-i Ahire");
     return caption;
 }
@@ -170,21 +173,21 @@ QString WalkSession::Line(int n) const
     return n >= 0 && n < InstructionLines.size() ? InstructionLines[n] : QString();
 }
 
-bool WalkSession::HasReading(int slot) { return slot >= FirstTransliterated && slot <= LastTransliterated; }
-
-QString WalkSession::ReadingOf(int slot) const
+QString WalkSession::ReadingOf(PictureSlot slot) const
 {
-    return HasReading(slot) ? Line(slot + ReadingLineOffset) : QString();
+    return HasReading(slot) ? Line(ReadingLineOf(SlotNumber(slot))) : QString();
 }
 
 void WalkSession::ToggleReading()
 {
-    const int slot = TextPictureOfStep();
+    if (StepNo == 0)
+        return;
+    const PictureSlot slot = TextPictureOfStep();
     if (!HasReading(slot))
         return;
     Reading = !Reading;
     if (Reading) {
-        Shown.TextPicture = 0;
+        Shown.TextPicture = PictureSlot::None;
         Shown.TextLabel = ReadingOf(slot);
     } else {
         Shown.TextLabel.clear();
@@ -195,13 +198,8 @@ void WalkSession::ToggleReading()
 
 void WalkSession::Listen()
 {
-    if (Shown.ListenShown || Running)
+    if (StepNo > 0 && (Shown.ListenShown || Running))
         PlayStep();
-}
-
-QString WalkSession::SuraFile() const
-{
-    return RecitationLibrary::Standard().PathOrInstalled(SuraSounds(PlanValue.PickSura(Step)));
 }
 
 void WalkSession::PlayStep()
@@ -211,34 +209,37 @@ void WalkSession::PlayStep()
         return;
     // The catalogue's entry only tells that the first sura's file is there; the sura of the
     // step's rak'ah is played.
-    const QString file = PillarAt(Step) == PillarAdditionalSura ? SuraFile() : entry.Sound;
-    if (FailedFiles.contains(file)) {
-        // Already reported in this walk: not tried again, but the previous step falls silent.
-        Recitations.Close();
+    const QString file = Current().What == Pillar::AdditionalSura
+                             ? RecitationLibrary::Standard().PathOrInstalled(SuraSound(Current().Sura))
+                             : entry.Sound;
+    StopRecitation();
+    // Already reported in this walk: not tried again, but the previous step falls silent.
+    if (FailedFiles.contains(file))
         return;
-    }
     PlayingFile = file;
-    QString error;
-    if (Recitations.Play(file, error))
-        PlayingStep = Step;
-    else
-        ReportFailure(file, error);
+    PlayingStep = StepNo;
+    Audible = false;
+    Playing = Recitations.Play(file);
 }
 
 void WalkSession::StopRecitation()
 {
-    if (PlayingStep != 0)
-        Recitations.Close();
+    if (Playing != 0)
+        Recitations.Stop();
+    Playing = 0;
     PlayingStep = 0;
 }
 
 bool WalkSession::StepRecitationHeard() const
 {
-    return PlayingStep != 0 && PlayingStep == Step && Recitations.IsHeard(PlayingFile);
+    return Playing != 0 && PlayingStep == StepNo && Audible;
 }
 
-void WalkSession::RecitationFailed(const QString &message)
+void WalkSession::RecitationFailed(RecitationOutput::Playback playback, const QString &message)
 {
+    if (playback != Playing)
+        return;
+    Playing = 0;
     PlayingStep = 0;
     // A held step goes on as if its recitation had ended.
     if (Holding) {
@@ -250,6 +251,7 @@ void WalkSession::RecitationFailed(const QString &message)
 
 void WalkSession::RecitationHeard(bool heard)
 {
+    Audible = heard;
     if (heard) {
         ForgetUnheard();
         return;
@@ -277,8 +279,12 @@ void WalkSession::ReportFailure(const QString &file, const QString &message)
     emit PlaybackFailed(message);
 }
 
-void WalkSession::RecitationEnded()
+void WalkSession::RecitationEnded(RecitationOutput::Playback playback)
 {
+    if (playback != Playing)
+        return;
+    const bool stepsRecitation = PlayingStep == StepNo;
+    Playing = 0;
     PlayingStep = 0;
     if (Holding) {
         // The same short pause follows every recitation that outlasted its step.
@@ -287,24 +293,21 @@ void WalkSession::RecitationEnded()
         return;
     }
     // Only the end of the sura recitation of the step on screen ends that step early.
-    if (!Running || PillarAt(Step) != PillarAdditionalSura || !Recitations.IsEnding(SuraFile()))
+    if (!Running || !stepsRecitation || Current().What != Pillar::AdditionalSura)
         return;
     Timer.Stop();
     Tick();
-    Recitations.RenewNotify();
 }
 
 void WalkSession::Run()
 {
-    if (Running || !TimeTable(Part).isEmpty())
+    if (Running || !Part)
         return;
-    PlanValue.FillTimeParts(Part.left(3));
-    for (int i = 1; i <= PlanValue.TimePartCount; ++i)
-        if (PlanValue.TimeParts[static_cast<std::size_t>(i)] == Part)
-            PlanValue.TimePartIndex = i;
+    TimeParts = PartsOf(TimeOf(*Part));
+    NextTimePart = static_cast<std::size_t>(std::ranges::find(TimeParts, *Part) - TimeParts.begin()) + 1;
     // The run's first tick shows the step on screen again, with its recitation.
-    if (Step > 0)
-        --Step;
+    if (StepNo > 0)
+        --StepNo;
     Running = true;
     Timer.Stop();
     Timer.Start(Interval);
@@ -332,17 +335,15 @@ void WalkSession::Tick()
         Timer.Stop();
         return;
     }
-    if (Step >= PlanValue.StepTotal) {
-        if (PlanValue.TimePartIndex >= PlanValue.TimePartCount) {
+    if (StepNo >= static_cast<int>(PlanSteps.size())) {
+        if (NextTimePart >= TimeParts.size()) {
             StopRun();
             return;
         }
-        ++PlanValue.TimePartIndex;
-        Part = PlanValue.TimeParts[static_cast<std::size_t>(PlanValue.TimePartIndex)];
-        Step = 0;
-        PlanValue.ErkanSirasiniTanimla(Part, Options.Woman, Options.VarySuras);
+        WalkPart(TimeParts[NextTimePart++]);
     }
-    Interval = static_cast<int>(std::lround(PillarsValue[PillarAt(Step + 1)].Duration * 1000));
+    const Step &next = PlanSteps[static_cast<std::size_t>(StepNo)];
+    Interval = static_cast<int>(std::lround(Pillars[next.What].Duration * 1000));
     Timer.Start(Interval);
     Forward(true);
 }

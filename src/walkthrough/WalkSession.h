@@ -3,15 +3,19 @@
 #include "guides/GuideRequest.h"
 #include "walkthrough/PrayerPillars.h"
 #include "walkthrough/PrayerPlan.h"
+#include "walkthrough/RecitationOutput.h"
 
 #include <QObject>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-class RecitationOutput;
-class WalkTimer;
+#include <optional>
+#include <span>
+#include <vector>
 
+class WalkTimer;
 
 // Everything the walkthrough shows: what each of its places holds right now.
 struct StepView {
@@ -20,10 +24,10 @@ struct StepView {
     QString Caption;       // the step caption strip
     QString Instruction;   // the instruction text
     QString TextLabel;     // the intention sentence or the transliteration, over the text picture
-    int TextPicture = 0;   // picture slot of the recited text, 0 = none
+    PictureSlot TextPicture = PictureSlot::None; // the picture of the recited text
     QString TextReading;   // the recited text in Latin letters, for the picture and its reading
-    int Posture = 0;       // picture slot of the posture, 0 = none
-    int CloseUp = 0;       // picture slot of the close-up, 0 = none
+    PictureSlot Posture = PictureSlot::None;
+    PictureSlot CloseUp = PictureSlot::None;
     bool ListenShown = false;
 
     bool operator==(const StepView &) const = default;
@@ -41,11 +45,9 @@ public:
     WalkSession(QStringList instructionLines, WalkTimer &timer, RecitationOutput &recitations,
                 QObject *parent = nullptr);
 
-    // The part key ("dv1f") or time key ("dv1") that the next Restart walks.
-    void Choose(const QString &key) { Part = key; }
     // Starts the walk afresh: a part shows its first step; a whole time starts the automatic run,
     // whose first tick shows the first step of its first part. `seed` varies the suras.
-    void Restart(const WalkOptions &options, quint32 seed);
+    void Start(const WalkRequest &request, quint32 seed);
 
     // The pause after a recitation that outlasted its step's time, before the run shows the next step.
     static constexpr int PauseAfterRecitation = 1000;
@@ -62,18 +64,20 @@ public:
     // A tick of the wait timer: the run's next step, into the next part of the time at the end
     // of a part, or the end of the run.
     void Tick();
-    // The player's report that a playback ran to its end.
-    void RecitationEnded();
-    // The player's report that the file being played turned out unplayable.
-    void RecitationFailed(const QString &message);
-    // The player's report whether its playbacks reach a sound device.
+    // The player's reports: a playback ran to its end; a playback turned out unplayable; whether
+    // its playbacks reach a sound device.
+    void RecitationEnded(RecitationOutput::Playback playback);
+    void RecitationFailed(RecitationOutput::Playback playback, const QString &message);
     void RecitationHeard(bool heard);
 
     const StepView &View() const { return Shown; }
-    const PrayerPlan &Plan() const { return PlanValue; }
+    // The steps of the part being walked; empty while a whole time's run has not reached its first part.
+    const std::vector<Step> &Plan() const { return PlanSteps; }
     // The part being walked: the chosen one, or the part of the time the run has reached.
-    const QString &CurrentPart() const { return Part; }
-    int CurrentStep() const { return Step; }
+    std::optional<PrayerPart> CurrentPart() const { return Part; }
+    // The part's name as the intention says it ("Sabah Namazının Sünnetini").
+    QString CurrentPartName() const { return Part ? PartName(*Part) : QString(); }
+    int CurrentStep() const { return StepNo; }
     bool AutoRun() const { return Running; }
     bool ReadingShown() const { return Reading; }
 
@@ -89,6 +93,7 @@ signals:
     void SoundUnheard(bool unheard);
 
 private:
+    void WalkPart(PrayerPart part);
     void Forward(bool byRun);
     void StopRun();
     void StopRecitation();
@@ -97,35 +102,39 @@ private:
     void DisplayStep();
     void PlayStep();
     void ReportFailure(const QString &file, const QString &message);
-    int PillarAt(int step) const;
-    const PrayerPillar &Entry() const { return PillarsValue[PillarAt(Step)]; }
-    int TextPictureOfStep() const;
+    const Step &Current() const { return PlanSteps[static_cast<std::size_t>(StepNo - 1)]; }
+    const PrayerPillar &Entry() const { return Pillars[Current().What]; }
+    PictureSlot TextPictureOfStep() const;
     // The instruction of the step shown: a kind's own line, or its line for a first sitting.
     int InstructionLineOfStep() const;
     QString StepCaption() const;
-    QString SuraFile() const;
     QString Line(int n) const;
-    // The text pictures that have a transliteration, and that transliteration (empty for the
-    // others: the qibla and the iqâmah).
-    static bool HasReading(int slot);
-    QString ReadingOf(int slot) const;
+    // The transliteration of a text picture; empty for those without one (the qibla and the iqâmah).
+    QString ReadingOf(PictureSlot slot) const;
     bool CanBeHeard() const;
 
     QStringList InstructionLines;
     WalkTimer &Timer;
     RecitationOutput &Recitations;
 
-    PrayerPillars PillarsValue;
-    PrayerPlan PlanValue;
+    PrayerPillars Pillars;
+    QRandomGenerator Random;
     WalkOptions Options;
-    QString Part;
-    int Step = 0;
+    std::optional<PrayerPart> Part;
+    std::vector<Step> PlanSteps;
+    // The parts of the time the automatic run walks, and the position of the part it goes on
+    // with when the part being walked is finished.
+    std::span<const PrayerPart> TimeParts;
+    std::size_t NextTimePart = 0;
+    int StepNo = 0;
     int Interval = 1;
     bool Running = false;
     bool Reading = false;
     StepView Shown;
     QString PlayingFile;
-    int PlayingStep = 0; // the step whose recitation plays; 0 for none
+    RecitationOutput::Playback Playing = 0; // the playback of the step's recitation; 0 for none
+    int PlayingStep = 0;
+    bool Audible = false; // the playback under way reaches a sound device
     bool Holding = false; // the step's time is over and its recitation still heard
     bool ToldUnheard = false;
     bool Unheard = false;

@@ -2,27 +2,23 @@
 
 #include "components/Accessibility.h"
 #include "components/FormBuilder.h"
-#include "components/GuideChrome.h"
+#include "components/KeyTable.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
-#include "platform/MciRegistration.h"
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
-#include "platform/Resources.h"
 #include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
+#include "walkthrough/StepAnnouncer.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDateTime>
-#include <QFile>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShowEvent>
 
 namespace {
 
@@ -50,51 +46,14 @@ constexpr TextLook TextPictureLabelLook{
 constexpr TextLook InstructionLook{
     {u"Tahoma", Metrics::InstructionFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 
-using Window = WalkthroughWindow;
-
-// The images lie beneath the labels that write over them.
-constexpr PictureRow<Window> PictureRows[] = {
-    {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::iAyetdua},
-    {u"iResim", u"Panel1", Metrics::Posture, PictureBox::Centered, nullptr, &Window::iResim},
-    {u"iEk", u"Panel1", Metrics::CloseUp, PictureBox::Centered, nullptr, &Window::iEk},
-};
-
-constexpr TextLabelRow<Window> LabelRows[] = {
-    {u"lAyetDua", u"Panel1", Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::lAyetDua},
-    {u"lTatbik", u"Panel1", Metrics::Instruction, u"", &InstructionLook, &Window::lTatbik},
-};
-
-// Of the hints, only those of the working buttons show as tool tips. The blank captions give
-// the glyph buttons their width of text.
-constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook, &Window::dSureOku,
-     &Window::dSureOkuClick},
-    {u"dAnlam", u"Panel1", Metrics::MeaningToggle, u"m", u"Anlamı (M)", &ReadingToggleLook, &Window::dAnlam,
-     &Window::dAnlamClick},
-    {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::dSes,
-     &Window::dSesClick, u"CL_MPPLAY"},
-    {u"dGeri", u"Panel1", Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook, &Window::dGeri,
-     &Window::dGeriClick, u"G_GERI"},
-    {u"dileri", u"Panel1", Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::dileri,
-     &Window::dileriClick, u"G_ILERI"},
-    {u"dYurut", u"Panel1", Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::dYurut,
-     &Window::dYurutClick, u"G_YURUT"},
-    {u"dYaziOku", u"Panel1", Metrics::ReadTextStrip, u"    ", u"Yazıyı oku", &ReadTextLook, &Window::dYaziOku,
-     nullptr, nullptr, false},
-};
-
-constexpr SpokenName<Window> ButtonNames[] = {
-    {&Window::dSureOku, u"Okunuşu göster"},  {&Window::dAnlam, u"Anlamını göster"},
-    {&Window::dSes, u"Dinle"},
-    {&Window::dGeri, u"Önceki adım"},        {&Window::dileri, u"Sonraki adım"},
-    {&Window::dYurut, u"Kendiliğinden yürüt"}, {&Window::dYaziOku, u"Yazıyı oku"},
-};
-
 QString WindowTitle(const QString &partTitle)
 {
     const QString program = QStringLiteral("VELOR");
     return partTitle.isEmpty() ? program : partTitle + QStringLiteral(" — ") + program;
 }
+
+
+quint32 SeedFromClock() { return static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()); }
 
 } // namespace
 
@@ -106,10 +65,11 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, QWidget *parent)
 WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
                                      TextMeanings meanings, QWidget *parent)
     : QDialog(parent)
-    , mpSes(new RecitationPlayer(clock, std::move(openOutput), this))
     , Guides(guides)
-    , WaitTimer(tmrBekle)
-    , Recitations(*mpSes)
+    , Player(new RecitationPlayer(clock, std::move(openOutput), this))
+    , RunTimer(this)
+    , WaitTimer(RunTimer)
+    , Recitations(*Player)
     , Walk(InstructionTexts(), WaitTimer, Recitations)
     , Meanings(std::move(meanings))
 {
@@ -119,51 +79,100 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, 
     setFont(MakeFont(DefaultFont));
     SetWhiteBackground(this);
     CreateControls();
-    CreateActions();
-    tmrBekle.setObjectName(QStringLiteral("tmrBekle"));
-    connect(mpSes, &RecitationPlayer::Notified, this, &WalkthroughWindow::mpSesNotify);
-    connect(mpSes, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
-    connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) { Render(view, true); });
+    CreateKeys();
+    Player->setObjectName(QStringLiteral("mpSes"));
+    RunTimer.setObjectName(QStringLiteral("tmrBekle"));
+    connect(Player, &RecitationPlayer::Finished, &Walk, &WalkSession::RecitationEnded);
+    connect(Player, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
+    connect(Player, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
+    connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) {
+        Render(view, true);
+        SayStep(view);
+    });
     connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
-    connect(mpSes, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
-    connect(&Walk, &WalkSession::SoundUnheard, lSesUyari, &SoundNotice::Show);
-    FormCreate();
+    connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
+    connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
+    PictureStore.Load();
 }
 
 WalkthroughWindow::~WalkthroughWindow() = default;
 
 void WalkthroughWindow::CreateControls()
 {
+    using Window = WalkthroughWindow;
+    // The images lie beneath the labels that write over them.
+    constexpr PictureRow<Window> pictureRows[] = {
+        {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::TextPictureBox},
+        {u"iResim", u"Panel1", Metrics::Posture, PictureBox::Centered, nullptr, &Window::PosturePicture},
+        {u"iEk", u"Panel1", Metrics::CloseUp, PictureBox::Centered, nullptr, &Window::CloseUpPicture},
+    };
+    constexpr TextLabelRow<Window> labelRows[] = {
+        {u"lAyetDua", u"Panel1", Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::TextPictureLabel},
+        {u"lTatbik", u"Panel1", Metrics::Instruction, u"", &InstructionLook, &Window::InstructionLabel},
+    };
+    // Of the hints, only those of the working buttons show as tool tips. The blank captions give
+    // the glyph buttons their width of text.
+    constexpr GradientButtonRow<Window> buttonRows[] = {
+        {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook,
+         &Window::ReadingButton, &Window::ToggleReading},
+        {u"dAnlam", u"Panel1", Metrics::MeaningToggle, u"m", u"Anlamı (M)", &ReadingToggleLook, &Window::MeaningButton,
+         &Window::ToggleMeaning},
+        {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::ListenButton,
+         &Window::Listen, u"CL_MPPLAY"},
+        {u"dGeri", u"Panel1", Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook,
+         &Window::PreviousButton, &Window::ShowPreviousStep, u"G_GERI"},
+        {u"dileri", u"Panel1", Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::NextButton,
+         &Window::ShowNextStep, u"G_ILERI"},
+        {u"dYurut", u"Panel1", Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::RunButton,
+         &Window::RunAutomatically, u"G_YURUT"},
+        {u"dYaziOku", u"Panel1", Metrics::ReadTextStrip, u"    ", u"Yazıyı oku", &ReadTextLook, &Window::ReadTextStrip,
+         nullptr, nullptr, false},
+    };
+    constexpr SpokenName<Window> buttonNames[] = {
+        {&Window::ReadingButton, u"Okunuşu göster"}, {&Window::MeaningButton, u"Anlamını göster"},
+        {&Window::ListenButton, u"Dinle"},           {&Window::PreviousButton, u"Önceki adım"},
+        {&Window::NextButton, u"Sonraki adım"},      {&Window::RunButton, u"Kendiliğinden yürüt"},
+        {&Window::ReadTextStrip, u"Yazıyı oku"},
+    };
+
     FormBuilder builder(this);
     const GuideChrome::TitleBar bar = GuideChrome::Build(
         builder, Metrics::PanelWidth,
-        {&WalkthroughWindow::dHakkindaClick, &WalkthroughWindow::dKucultClick, &WalkthroughWindow::dKapatClick});
+        {&WalkthroughWindow::OpenAbout, &WalkthroughWindow::Minimise, &WalkthroughWindow::EndProgram});
     std::tie(Shape11, Panel1, dBaslikA, dHakkinda, dKucult, dKapat) =
         std::tie(bar.frame, bar.panel, bar.strip, bar.about, bar.minimise, bar.close);
-    builder.BuildAll(PictureRows);
-    builder.BuildAll(LabelRows);
+    Announcer = new StepAnnouncer(Panel1, Metrics::Instruction.Rect());
+    builder.BuildAll(pictureRows);
+    builder.BuildAll(labelRows);
     CreateMeaningPlace();
     // The step caption is written into the band at each step.
     const GuideChrome::TopRow top =
-        GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)", &WalkthroughWindow::dBasaDonClick);
+        GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
     std::tie(dBaslik, dBasaDon) = std::tie(top.caption, top.back);
-    builder.BuildAll(ButtonRows);
-    builder.NameAll(ButtonNames);
-    lSesUyari = new SoundNotice(Panel1);
+    builder.BuildAll(buttonRows);
+    builder.NameAll(buttonNames);
+    SoundNoticeLine = new SoundNotice(Panel1);
 
-    iAyetdua->setAccessibleName(QStringLiteral("Okunan metin"));
-    for (PictureBox *picture : {iAyetdua, iResim, iEk})
+    TextPictureBox->setAccessibleName(QStringLiteral("Okunan metin"));
+    for (PictureBox *picture : {TextPictureBox, PosturePicture, CloseUpPicture})
         picture->setAccessibleRole(QAccessible::Graphic);
     // The thin strip under the step buttons does nothing when clicked: it is no button to a
     // screen reader and no stop for Tab.
-    dYaziOku->setAccessibleRole(QAccessible::StaticText);
+    ReadTextStrip->setAccessibleRole(QAccessible::StaticText);
     // The meaning is a choice that stays: a screen reader tells whether it is on.
-    dAnlam->setAccessibleRole(QAccessible::CheckBox);
-    // Tab follows the reading order: the chrome, then the panel from the back button on.
+    MeaningButton->setAccessibleRole(QAccessible::CheckBox);
+    // A screen reader reads the keys of the step buttons by their Turkish names; their tool tips
+    // keep the program's own hints.
+    PreviousButton->setAccessibleDescription(QStringLiteral("Geri (Sayfa Yukarı)"));
+    NextButton->setAccessibleDescription(QStringLiteral("İleri (Sayfa Aşağı)"));
+    // Tab follows the reading order: what was said of the step, the chrome, then the panel from
+    // the back button on.
+    setTabOrder(Announcer, dHakkinda);
     QWidget *previous = dHakkinda;
-    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, dSureOku, dAnlam, sbAnlam, dSes,
-                                                           dGeri, dileri, dYurut}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, ReadingButton, MeaningButton,
+                                                           MeaningPlace, ListenButton, PreviousButton, NextButton,
+                                                           RunButton}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -171,127 +180,72 @@ void WalkthroughWindow::CreateControls()
 
 void WalkthroughWindow::CreateMeaningPlace()
 {
-    sbAnlam = new QScrollArea(Panel1);
-    sbAnlam->setObjectName(QStringLiteral("sbAnlam"));
-    sbAnlam->setGeometry(Metrics::Meaning.Rect());
-    sbAnlam->setFrameShape(QFrame::NoFrame);
-    sbAnlam->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sbAnlam->setWidgetResizable(true);
-    sbAnlam->setFocusPolicy(Qt::NoFocus);
-    sbAnlam->setAccessibleName(QStringLiteral("Anlamı"));
-    lAnlam = new TextLabel;
-    lAnlam->setObjectName(QStringLiteral("lAnlam"));
-    lAnlam->setFont(MakeFont(TextPictureLabelLook.font));
-    lAnlam->setFontColor(TextPictureLabelLook.font.color);
-    lAnlam->setTextFormat(Qt::PlainText);
-    lAnlam->setWordWrap(true);
-    lAnlam->setAlignment(TextPictureLabelLook.alignment);
-    SetWhiteBackground(lAnlam);
-    sbAnlam->setWidget(lAnlam);
-    SetWhiteBackground(sbAnlam->viewport());
-    sbAnlam->hide();
+    MeaningPlace = new QScrollArea(Panel1);
+    MeaningPlace->setObjectName(QStringLiteral("sbAnlam"));
+    MeaningPlace->setGeometry(Metrics::Meaning.Rect());
+    MeaningPlace->setFrameShape(QFrame::NoFrame);
+    MeaningPlace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MeaningPlace->setWidgetResizable(true);
+    MeaningPlace->setFocusPolicy(Qt::NoFocus);
+    MeaningPlace->setAccessibleName(QStringLiteral("Anlamı"));
+    MeaningLabel = new TextLabel;
+    MeaningLabel->setObjectName(QStringLiteral("lAnlam"));
+    MeaningLabel->setFont(MakeFont(TextPictureLabelLook.font));
+    MeaningLabel->setFontColor(TextPictureLabelLook.font.color);
+    MeaningLabel->setTextFormat(Qt::PlainText);
+    MeaningLabel->setWordWrap(true);
+    MeaningLabel->setAlignment(TextPictureLabelLook.alignment);
+    SetWhiteBackground(MeaningLabel);
+    MeaningPlace->setWidget(MeaningLabel);
+    SetWhiteBackground(MeaningPlace->viewport());
+    MeaningPlace->hide();
 }
 
-void WalkthroughWindow::CreateActions()
+void WalkthroughWindow::CreateKeys()
 {
-    struct ActionRow {
-        QAction *WalkthroughWindow::*Member;
-        const char *Name;
-        const char *Category;
-        QList<QKeySequence> Shortcuts;
-        void (WalkthroughWindow::*Handler)();
-    };
-    const ActionRow actions[] = {
-        {&WalkthroughWindow::Kapat, "Kapat", "Window", {QKeySequence(Qt::Key_Escape)}, &WalkthroughWindow::KapatExecute},
-        {&WalkthroughWindow::aileri, "aileri", "Tuslar", {QKeySequence(Qt::Key_PageDown)}, &WalkthroughWindow::dileriClick},
-        {&WalkthroughWindow::aGeri, "aGeri", "Tuslar", {QKeySequence(Qt::Key_PageUp)}, &WalkthroughWindow::dGeriClick},
-        {&WalkthroughWindow::aGeriAS,
-         "aGeriAS",
-         "Tuslar",
+    const auto run = [this](void (WalkthroughWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    std::vector<KeyRow> rows = {
+        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, run(&WalkthroughWindow::BackToMainWindow)},
+        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, run(&WalkthroughWindow::ShowNextStep)},
+        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, run(&WalkthroughWindow::ShowPreviousStep)},
+        {QStringLiteral("aGeriAS"),
          {QKeySequence(Qt::ALT | Qt::Key_G), QKeySequence(Qt::Key_Backspace)},
-         &WalkthroughWindow::dBasaDonClick},
-        {&WalkthroughWindow::aSes, "aSes", "Tuslar", {QKeySequence(Qt::Key_Space)}, &WalkthroughWindow::dSesClick},
-        {&WalkthroughWindow::aSureOku, "aSureOku", "Tuslar", {QKeySequence(Qt::Key_O)}, &WalkthroughWindow::dSureOkuClick},
-        {&WalkthroughWindow::aAnlam, "aAnlam", "Tuslar", {QKeySequence(Qt::Key_M)}, &WalkthroughWindow::dAnlamClick},
-        {&WalkthroughWindow::aYurut, "aYurut", "Tuslar", {QKeySequence(Qt::Key_Y)}, &WalkthroughWindow::dYurutClick},
+         run(&WalkthroughWindow::BackToMainWindow)},
+        {QStringLiteral("aSes"), {QKeySequence(Qt::Key_Space)}, run(&WalkthroughWindow::Listen), true},
+        {QStringLiteral("aSureOku"), {QKeySequence(Qt::Key_O)}, run(&WalkthroughWindow::ToggleReading)},
+        {QStringLiteral("aAnlam"), {QKeySequence(Qt::Key_M)}, run(&WalkthroughWindow::ToggleMeaning)},
+        {QStringLiteral("aYurut"), {QKeySequence(Qt::Key_Y)}, run(&WalkthroughWindow::RunAutomatically)},
+        {QStringLiteral("aHakkinda"), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)},
+         run(&WalkthroughWindow::OpenAbout)},
     };
-    for (const ActionRow &row : actions) {
-        auto *action = new QAction(this);
-        this->*row.Member = action;
-        action->setObjectName(QLatin1String(row.Name));
-        action->setProperty("category", QLatin1String(row.Category));
-        action->setShortcuts(row.Shortcuts);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        connect(action, &QAction::triggered, this, row.Handler);
-    }
+    new KeyTable(this, std::move(rows));
 }
 
-void WalkthroughWindow::FormCreate()
+void WalkthroughWindow::Start(const WalkRequest &request)
 {
-    Pictures.Load();
-#ifdef Q_OS_WIN
-    // Only Windows has a media control configuration that may lack the MP3 device.
-    if (const auto message = RegisterMp3Extension(qEnvironmentVariable("WINDIR")))
-        QMessageBox::critical(nullptr, message->Title, message->Text);
-#endif
+    Request = request;
+    PlaceOverOpener();
+    Announcer->Forget();
+    Walk.Start(Request, SeedFromClock());
 }
 
-void WalkthroughWindow::showEvent(QShowEvent *e)
-{
-    // Being opened (not a restore of the minimised program) walks the part the main window chose.
-    if (!e->spontaneous())
-        Walk.Choose(KeyOf(Request));
-    ActivationPending = true;
-    QDialog::showEvent(e);
-}
+void WalkthroughWindow::PlaceOverOpener() { move(WindowRegistry::PlaceForGuide(parentWidget(), size())); }
 
-bool WalkthroughWindow::event(QEvent *e)
+void WalkthroughWindow::PrimeRecitation()
 {
-    if (e->type() == QEvent::WindowDeactivate) {
-        // Another window of the program (the about window) taking over means that this window
-        // starts afresh when it becomes active again; a message box or another program does not.
-        QWidget *now = QApplication::activeWindow();
-        if (now && now != this && !qobject_cast<QMessageBox *>(now))
-            ActivationPending = true;
-    }
-    const bool handled = QDialog::event(e);
-    if (e->type() == QEvent::WindowActivate && ActivationPending) {
-        ActivationPending = false;
-        FormActivate();
-    }
-    return handled;
+    Player->Prepare(RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B")));
 }
 
 void WalkthroughWindow::done(int result)
 {
-    FormClose();
+    // Closing the window stops any recitation.
+    Walk.Stop();
     QDialog::done(result);
 }
 
-void WalkthroughWindow::FormActivate()
-{
-    move(WindowRegistry::PlaceForGuide(parentWidget(), size()));
-    Walk.Restart(Request.Options, static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
-}
+void WalkthroughWindow::ShowNextStep() { Walk.Next(); }
 
-void WalkthroughWindow::Start(const WalkRequest &request) { Request = request; }
-
-void WalkthroughWindow::PrimeRecitation()
-{
-    const QString fileName = RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B"));
-    mpSes->Close();
-    mpSes->SetFileName(fileName);
-    if (QFile::exists(fileName))
-        mpSes->Open();
-    mpSes->Close();
-}
-
-void WalkthroughWindow::FormClose() { mpSes->Close(); }
-
-void WalkthroughWindow::dileriClick() { Walk.Next(); }
-
-void WalkthroughWindow::dGeriClick() { Walk.Previous(); }
+void WalkthroughWindow::ShowPreviousStep() { Walk.Previous(); }
 
 void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
@@ -300,7 +254,7 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
         dBaslik->setText(view.Caption);
         AnnounceChange(dBaslik);
     }
-    lTatbik->setText(view.Instruction);
+    InstructionLabel->setText(view.Instruction);
     // A new step's texts reach the screen before its pictures are changed; repaint() paints
     // without handling any other input or timer event.
     if (newStep)
@@ -308,75 +262,76 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     // A posture or close-up picture is decoded and assigned only when its slot changes.
     if (view.Posture != ShownPosture) {
         ShownPosture = view.Posture;
-        if (view.Posture == 0)
-            iResim->clearPicture();
+        if (view.Posture == PictureSlot::None)
+            PosturePicture->clearPicture();
         else
-            iResim->setPicture(
-                QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(view.Posture)].Image()));
+            PosturePicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.Posture)].Image()));
     }
-    if (view.TextPicture == 0)
-        iAyetdua->clearPicture();
+    if (view.TextPicture == PictureSlot::None)
+        TextPictureBox->clearPicture();
     else
-        iAyetdua->setPicture(
-            Pictures.PrayerBitmaps[static_cast<std::size_t>(view.TextPicture)].ForRatio(devicePixelRatioF()));
+        TextPictureBox->setPicture(PictureStore.PrayerBitmaps[SlotNumber(view.TextPicture)].ForRatio(devicePixelRatioF()));
     if (view.CloseUp != ShownCloseUp) {
         ShownCloseUp = view.CloseUp;
-        if (view.CloseUp == 0)
-            iEk->clearPicture();
+        if (view.CloseUp == PictureSlot::None)
+            CloseUpPicture->clearPicture();
         else
-            iEk->setPicture(QPixmap::fromImage(Pictures.PrayerJpegs[static_cast<std::size_t>(view.CloseUp)].Image()));
+            CloseUpPicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.CloseUp)].Image()));
     }
-    lAyetDua->setText(view.TextLabel);
-    dSes->setVisible(view.ListenShown);
+    TextPictureLabel->setText(view.TextLabel);
+    ListenButton->setVisible(view.ListenShown);
     // What a screen reader is told of the pictures; an empty place draws nothing and is hidden
     // from it as well.
-    iResim->setAccessibleName(PictureName(view.Posture));
-    iEk->setAccessibleName(PictureName(view.CloseUp));
-    iAyetdua->setAccessibleDescription(view.TextReading);
-    iResim->setVisible(view.Posture != 0);
-    iEk->setVisible(view.CloseUp != 0);
-    iAyetdua->setVisible(view.TextPicture != 0);
-    lAyetDua->setVisible(!view.TextLabel.isEmpty());
-    lTatbik->setVisible(!view.Instruction.isEmpty());
+    PosturePicture->setAccessibleName(PictureName(view.Posture));
+    CloseUpPicture->setAccessibleName(PictureName(view.CloseUp));
+    TextPictureBox->setAccessibleDescription(view.TextReading);
+    PosturePicture->setVisible(view.Posture != PictureSlot::None);
+    CloseUpPicture->setVisible(view.CloseUp != PictureSlot::None);
+    TextPictureBox->setVisible(view.TextPicture != PictureSlot::None);
+    TextPictureLabel->setVisible(!view.TextLabel.isEmpty());
+    InstructionLabel->setVisible(!view.Instruction.isEmpty());
     ShowMeaning(view);
 }
 
 void WalkthroughWindow::ShowMeaning(const StepView &view)
 {
-    const int pillar = view.Step > 0 ? Walk.Plan().StepPillars[static_cast<std::size_t>(view.Step)] : 0;
-    const QString meaning = MeaningOn && pillar > 0
-                                ? Meanings.OfStep(pillar, view.TextPicture, Walk.Plan().PartName)
+    const QString meaning = MeaningOn && view.Step > 0
+                                ? Meanings.OfStep(Walk.Plan()[static_cast<std::size_t>(view.Step - 1)].What,
+                                                  view.TextPicture, Walk.CurrentPartName())
                                 : QString();
-    dAnlam->setAccessibleChecked(MeaningOn);
+    MeaningButton->setAccessibleChecked(MeaningOn);
     // A step that recites nothing shows what it always shows.
     if (meaning.isEmpty()) {
-        sbAnlam->hide();
+        MeaningPlace->hide();
         return;
     }
-    iAyetdua->hide();
-    lAyetDua->hide();
-    const bool changed = lAnlam->text() != meaning || !sbAnlam->isVisible();
-    lAnlam->setText(meaning);
-    sbAnlam->show();
+    TextPictureBox->hide();
+    TextPictureLabel->hide();
+    const bool changed = MeaningLabel->text() != meaning || !MeaningPlace->isVisible();
+    MeaningLabel->setText(meaning);
+    MeaningPlace->show();
     if (!changed)
         return;
-    sbAnlam->verticalScrollBar()->setValue(0);
+    MeaningPlace->verticalScrollBar()->setValue(0);
     // Only a meaning longer than its place is a stop for Tab, where the arrow keys scroll it.
-    sbAnlam->setFocusPolicy(lAnlam->heightForWidth(sbAnlam->viewport()->width()) > sbAnlam->viewport()->height()
-                                ? Qt::StrongFocus
-                                : Qt::NoFocus);
-    AnnounceChange(lAnlam);
+    MeaningPlace->setFocusPolicy(MeaningLabel->heightForWidth(MeaningPlace->viewport()->width())
+                                         > MeaningPlace->viewport()->height()
+                                     ? Qt::StrongFocus
+                                     : Qt::NoFocus);
+    AnnounceChange(MeaningLabel);
 }
 
-void WalkthroughWindow::dSureOkuClick()
+void WalkthroughWindow::ToggleReading()
 {
     // The reading takes the meaning's place on a text that has one.
-    if (!Walk.View().TextReading.isEmpty())
-        MeaningOn = false;
+    if (Walk.View().TextReading.isEmpty())
+        return;
+    MeaningOn = false;
     Walk.ToggleReading();
+    SayTextPlace(Walk.View());
 }
 
-void WalkthroughWindow::dAnlamClick()
+void WalkthroughWindow::ToggleMeaning()
 {
     MeaningOn = !MeaningOn;
     // Leaving the meaning returns to the picture, also when the reading was shown before it.
@@ -384,36 +339,66 @@ void WalkthroughWindow::dAnlamClick()
         Walk.ToggleReading();
     else
         Render(Walk.View(), false);
+    SayTextPlace(Walk.View());
 }
 
-void WalkthroughWindow::dBasaDonClick()
+void WalkthroughWindow::SayStep(const StepView &view)
+{
+    QStringList said{view.Caption};
+    // The intention sentence stands in the text picture's place.
+    for (const QString &text : {view.TextLabel, view.Instruction})
+        if (!text.isEmpty())
+            said << text;
+    if (MeaningPlace->isVisibleTo(this))
+        said << MeaningLabel->text();
+    Announcer->Say(said.join(QStringLiteral(". ")));
+}
+
+void WalkthroughWindow::SayTextPlace(const StepView &view)
+{
+    if (MeaningPlace->isVisibleTo(this))
+        Announcer->Say(MeaningLabel->text());
+    else if (!view.TextLabel.isEmpty())
+        Announcer->Say(view.TextLabel);
+    else if (!view.TextReading.isEmpty())
+        Announcer->Say(QStringLiteral("Arapça metin gösteriliyor"));
+    else
+        // A step that recites nothing keeps its place; the choice holds for the steps that do.
+        Announcer->Say(MeaningOn ? QStringLiteral("Anlamı açık") : QStringLiteral("Anlamı kapalı"));
+}
+
+void WalkthroughWindow::SayUnheard(bool unheard)
+{
+    if (unheard)
+        Announcer->Say(SoundNoticeLine->text());
+}
+
+void WalkthroughWindow::Listen() { Walk.Listen(); }
+
+void WalkthroughWindow::RunAutomatically() { Walk.Run(); }
+
+void WalkthroughWindow::BackToMainWindow() { reject(); }
+
+void WalkthroughWindow::OpenAbout()
 {
     Walk.Stop();
-    reject();
+    Guides.OpenAbout(this, [this] { RestartAfterAbout(); });
 }
 
-void WalkthroughWindow::KapatExecute()
+void WalkthroughWindow::RestartAfterAbout()
 {
-    Walk.Stop();
-    reject();
-}
-
-void WalkthroughWindow::dKapatClick() { Desktop::Terminate(); }
-
-void WalkthroughWindow::dKucultClick() { Desktop::MinimizeAll(); }
-
-void WalkthroughWindow::dHakkindaClick()
-{
-    WindowRegistry::ShowAbout();
-    // Take the focus back at once rather than wait for the window system to pick a window.
+    // After a whole time's run has reached a part, that part is walked again, alone and by hand.
+    WalkRequest again = Request;
+    if (const std::optional<PrayerPart> part = Walk.CurrentPart())
+        again.What = *part;
+    Announcer->Forget();
+    Walk.Start(again, SeedFromClock());
     activateWindow();
 }
 
-void WalkthroughWindow::dSesClick() { Walk.Listen(); }
+void WalkthroughWindow::Minimise() { Desktop::MinimizeAll(); }
 
-void WalkthroughWindow::dYurutClick() { Walk.Run(); }
-
-void WalkthroughWindow::mpSesNotify() { Walk.RecitationEnded(); }
+void WalkthroughWindow::EndProgram() { Desktop::Terminate(); }
 
 void WalkthroughWindow::ShowMediaError(const QString &message)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/GuideChrome.h"
 #include "guides/GuideOpener.h"
 #include "platform/AudioOutput.h"
 #include "walkthrough/PrayerPictures.h"
@@ -9,25 +10,24 @@
 #include "walkthrough/WalkTimer.h"
 
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 
 class GradientButton;
 class PictureBox;
 class PlaybackClock;
-class QAction;
+class QMessageBox;
 class QScrollArea;
 class RecitationPlayer;
 class Shape;
 class SoundNotice;
+class StepAnnouncer;
 class TextLabel;
 
-// The walkthrough window: shows the walk of the selected prayer part (or a whole prayer time)
-// step by step, with its posture, the picture of the recited text, the instruction, a close-up
-// and the recitation, and hands the user's keys and clicks to the walk. Created once; shown
-// modally with exec() each time the main window opens a walk, and every activation starts the
-// walk afresh.
+// The walkthrough window: shows the walk of a prayer part (or a whole prayer time) step by step,
+// with its posture, the picture of the recited text, the instruction, a close-up and the
+// recitation, and hands the user's keys and clicks to the walk. Created once; the opener starts
+// a walk in it and opens it over the main window each time the user chooses a part.
 class WalkthroughWindow : public QDialog {
     Q_OBJECT
 
@@ -38,106 +38,92 @@ public:
     // the recited texts explained by `meanings`.
     WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
                       TextMeanings meanings = TextMeanings::Shipped(), QWidget *parent = nullptr);
-
-    // What the window walks when it is next shown.
-    void Start(const WalkRequest &request);
-    // Opens and at once closes the start-up recitation in the player, so that the player is
-    // ready; nothing is played.
-    void PrimeRecitation();
     ~WalkthroughWindow() override;
 
-    // The recitation player; start-up also opens and closes a file in it.
-    RecitationPlayer *mpSes;
+    // Starts the walk of `request` afresh, at once: a part shows its first step, a whole time
+    // starts its automatic run.
+    void Start(const WalkRequest &request);
+    // Readies the recitation player with the start-up recitation, so that the first recitation
+    // of a walk starts at once; nothing is played.
+    void PrimeRecitation();
 
-    // Window chrome.
-    GradientButton *dBaslikA;
-    GradientButton *dHakkinda;
-    GradientButton *dKucult;
-    GradientButton *dKapat;
-    Shape *Shape11;
-    QWidget *Panel1;
-    // Working controls, inside Panel1.
-    GradientButton *dBaslik;
-    GradientButton *dBasaDon;
-    GradientButton *dSureOku;
-    GradientButton *dAnlam;
-    GradientButton *dSes;
-    GradientButton *dGeri;
-    GradientButton *dileri;
-    GradientButton *dYurut;
-    GradientButton *dYaziOku;
-    PictureBox *iAyetdua;
-    TextLabel *lAyetDua;
-    // The meaning of the recited text, in place of its picture or reading while chosen.
-    QScrollArea *sbAnlam;
-    TextLabel *lAnlam;
-    PictureBox *iResim;
-    TextLabel *lTatbik;
-    PictureBox *iEk;
-    // The line that says the recitations are not heard.
-    SoundNotice *lSesUyari;
-    // The wait timer of the automatic run.
-    QTimer tmrBekle;
-    // Actions with their shortcuts.
-    QAction *Kapat;
-    QAction *aileri;
-    QAction *aGeri;
-    QAction *aGeriAS;
-    QAction *aSes;
-    QAction *aSureOku;
-    QAction *aAnlam;
-    QAction *aYurut;
-
-    PrayerPictures Pictures;
-
+    // The walk on screen.
     WalkSession &Session() { return Walk; }
-    // Whether the meanings of the recited texts are chosen instead of their pictures.
-    bool MeaningChosen() const { return MeaningOn; }
-    // The box that reports a recitation the media system could not play, while it is open.
-    QMessageBox *MediaErrorBox() const { return ErrorBox; }
-
-public slots:
-    void FormActivate();
-    void dileriClick();
-    void dGeriClick();
-    void dSureOkuClick();
-    void dAnlamClick();
-    void dBasaDonClick();
-    void KapatExecute();
-    void dKapatClick();
-    void dKucultClick();
-    void dHakkindaClick();
-    void dSesClick();
-    void dYurutClick();
-    void mpSesNotify();
+    const PrayerPictures &Pictures() const { return PictureStore; }
 
 protected:
-    bool event(QEvent *e) override;
-    void showEvent(QShowEvent *e) override;
     void done(int result) override;
 
 private:
-    void FormCreate();
-    void FormClose();
     void CreateControls();
     void CreateMeaningPlace();
-    void CreateActions();
+    void CreateKeys();
+    void PlaceOverOpener();
+
+    void ShowNextStep();
+    void ShowPreviousStep();
+    void ToggleReading();
+    void ToggleMeaning();
+    void Listen();
+    void RunAutomatically();
+    void BackToMainWindow();
+    void OpenAbout();
+    void RestartAfterAbout();
+    void Minimise();
+    void EndProgram();
+
     void Render(const StepView &view, bool newStep);
     void ShowMeaning(const StepView &view);
+    void SayStep(const StepView &view);
+    void SayTextPlace(const StepView &view);
+    void SayUnheard(bool unheard);
     void ShowMediaError(const QString &message);
 
+    // Window chrome, as the chrome made it.
+    GradientButton *dBaslikA = nullptr;
+    GradientButton *dHakkinda = nullptr;
+    GradientButton *dKucult = nullptr;
+    GradientButton *dKapat = nullptr;
+    Shape *Shape11 = nullptr;
+    QWidget *Panel1 = nullptr;
+    GradientButton *dBaslik = nullptr;
+    GradientButton *dBasaDon = nullptr;
+    // Working controls, inside the panel.
+    GradientButton *ReadingButton = nullptr;
+    GradientButton *MeaningButton = nullptr;
+    GradientButton *ListenButton = nullptr;
+    GradientButton *PreviousButton = nullptr;
+    GradientButton *NextButton = nullptr;
+    GradientButton *RunButton = nullptr;
+    GradientButton *ReadTextStrip = nullptr;
+    PictureBox *TextPictureBox = nullptr;
+    TextLabel *TextPictureLabel = nullptr;
+    // The meaning of the recited text, in place of its picture or reading while chosen.
+    QScrollArea *MeaningPlace = nullptr;
+    TextLabel *MeaningLabel = nullptr;
+    PictureBox *PosturePicture = nullptr;
+    TextLabel *InstructionLabel = nullptr;
+    PictureBox *CloseUpPicture = nullptr;
+    // The line that says the recitations are not heard.
+    SoundNotice *SoundNoticeLine = nullptr;
+    // What a screen reader says after each key.
+    StepAnnouncer *Announcer = nullptr;
+
     GuideOpener &Guides;
-    WalkRequest Request;
+    RecitationPlayer *Player;
+    // The wait timer of the automatic run.
+    QTimer RunTimer;
     EventLoopWalkTimer WaitTimer;
     PlayerRecitationOutput Recitations;
     WalkSession Walk;
     const TextMeanings Meanings;
+    PrayerPictures PictureStore;
+    WalkRequest Request;
     // The user's choice of the meaning over the picture; it stays from step to step, and for
     // the window's life.
     bool MeaningOn = false;
     // The picture slots the posture and close-up images show.
-    int ShownPosture = 0;
-    int ShownCloseUp = 0;
+    PictureSlot ShownPosture = PictureSlot::None;
+    PictureSlot ShownCloseUp = PictureSlot::None;
     QPointer<QMessageBox> ErrorBox;
-    bool ActivationPending = false;
 };

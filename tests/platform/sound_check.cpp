@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
@@ -42,12 +43,16 @@ private:
 int Play(QCoreApplication &app, Report &report)
 {
     RecitationPlayer player;
+    // The file of each playback, for the report of its end.
+    QHash<RecitationPlayer::Playback, QString> files;
     QObject::connect(&player, &RecitationPlayer::Heard, [&](bool heard) {
         report.Say(QStringLiteral("heard %1").arg(heard ? 1 : 0));
     });
-    QObject::connect(&player, &RecitationPlayer::Notified,
-                     [&] { report.Say(QStringLiteral("ended ") + player.FileName()); });
-    QObject::connect(&player, &RecitationPlayer::Failed, [&](const QString &message) { report.Say(message); });
+    QObject::connect(&player, &RecitationPlayer::Finished, [&](RecitationPlayer::Playback playback) {
+        report.Say(QStringLiteral("ended ") + files.value(playback));
+    });
+    QObject::connect(&player, &RecitationPlayer::Failed,
+                     [&](RecitationPlayer::Playback, const QString &message) { report.Say(message); });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QTextStream lines(stdin);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
@@ -57,13 +62,8 @@ int Play(QCoreApplication &app, Report &report)
             app.quit();
             return;
         }
-        player.Close();
-        player.SetFileName(file.trimmed());
-        report.Say(QStringLiteral("playing ") + player.FileName());
-        if (player.Open())
-            player.Play();
-        else
-            report.Say(player.ErrorText());
+        report.Say(QStringLiteral("playing ") + file.trimmed());
+        files.insert(player.Play(file.trimmed()), file.trimmed());
     });
     return QCoreApplication::exec();
 }
@@ -111,7 +111,8 @@ int Walk(Report &report)
     QTimer timer;
     EventLoopWalkTimer waitTimer(timer);
     WalkSession walk({}, waitTimer, recitations);
-    QObject::connect(&player, &RecitationPlayer::Notified, &walk, &WalkSession::RecitationEnded);
+    QObject::connect(&player, &RecitationPlayer::Finished, &walk, &WalkSession::RecitationEnded);
+    QObject::connect(&player, &RecitationPlayer::Failed, &walk, &WalkSession::RecitationFailed);
     QObject::connect(&player, &RecitationPlayer::Heard, &walk, &WalkSession::RecitationHeard);
     QObject::connect(&walk, &WalkSession::SoundUnheard,
                      [&](bool unheard) { report.Say(QStringLiteral("unheard %1").arg(unheard ? 1 : 0)); });
@@ -120,8 +121,7 @@ int Walk(Report &report)
         if (view.Step == 7)
             QTimer::singleShot(500, QCoreApplication::instance(), &QCoreApplication::quit);
     });
-    walk.Choose(QStringLiteral("dv1s"));
-    walk.Restart({false, true, false}, 1);
+    walk.Start({PrayerPart::SabahSunnah, {false, true, false}}, 1);
     while (walk.CurrentStep() < 5)
         walk.Next();
     walk.Run();

@@ -3,7 +3,7 @@
 #include "platform/AudioModule.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
-#include "../walkthrough/TestAudio.h"
+#include "SoundFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,6 @@ private slots:
         QVERIFY(!decoder.Error().isEmpty());
         qint16 samples[64];
         QCOMPARE(decoder.Read(samples, 32), 0);
-        QVERIFY(!DecodeWholeFile(Path(name)).has_value());
         QVERIFY(decoder.Open(Path(u"tone.mp3"_qs)));
         QVERIFY(decoder.Error().isEmpty());
     }
@@ -84,11 +83,10 @@ private slots:
         QVERIFY(std::any_of(chunked.begin(), chunked.end(), [](qint16 s) { return qAbs(s) > 1000; }));
         QVERIFY(decoder.Rewind());
         QCOMPARE(ReadAll(decoder, 4096).size(), chunked.size());
-        const std::optional<PcmAudio> whole = DecodeWholeFile(Path(name));
-        QVERIFY(whole.has_value());
-        QCOMPARE(whole->SampleRate, rate);
-        QCOMPARE(whole->Channels, 1);
-        QCOMPARE(whole->Samples, chunked);
+        // Read in other chunks from its start, the file gives the same sound.
+        AudioDecoder again;
+        QVERIFY(again.Open(Path(name)));
+        QCOMPARE(ReadAll(again, 4096), chunked);
         decoder.Close();
         qint16 afterClose[8];
         QCOMPARE(decoder.Read(afterClose, 8), 0);
@@ -131,14 +129,12 @@ private slots:
             return std::unique_ptr<AudioOutput>();
         }, [] { return static_cast<AudioBackend *>(nullptr); });
         QSignalSpy failed(&player, &RecitationPlayer::Failed);
-        QSignalSpy notified(&player, &RecitationPlayer::Notified);
-        player.SetFileName(Path(u"tone.mp3"_qs));
-        QVERIFY(player.Open());
-        player.Play();
-        QCOMPARE(player.Mode(), RecitationPlayer::PlayerMode::Stopped);
+        QSignalSpy finished(&player, &RecitationPlayer::Finished);
+        QVERIFY(player.Play(Path(u"tone.mp3"_qs)) != 0);
+        QVERIFY(!player.IsPlaying());
         QCoreApplication::processEvents();
         QCOMPARE(failed.size(), 0);
-        QCOMPARE(notified.size(), 0);
+        QCOMPARE(finished.size(), 0);
         QCOMPARE(outputsOpened, 0);
         AudioDecoder decoder([] { return static_cast<AudioBackend *>(nullptr); });
         QVERIFY(!decoder.CanDecode());

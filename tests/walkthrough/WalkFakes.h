@@ -3,7 +3,6 @@
 #include "walkthrough/RecitationOutput.h"
 #include "walkthrough/WalkTimer.h"
 
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,35 +40,29 @@ public:
     bool Active = false;
 };
 
-// Recitations that only record what was asked of them; the files in `Unplayable` fail to open.
-// A file opened stays heard while `Heard` is set, until it is closed.
+// Recitations that only record what was asked of them. Each Play is a new playback; what the
+// player would report of it later (its end, its failure) the test reports itself, naming Current.
 class FakeRecitations : public RecitationOutput {
 public:
-    bool Play(const QString &file, QString &error) override
+    Playback Play(const QString &file) override
     {
         Played.append(file);
-        if (Unplayable.contains(file)) {
-            error = QStringLiteral("cannot open ") + file;
-            Open.clear();
-            return false;
-        }
         Open = file;
-        return true;
+        Current = ++Last;
+        return Current;
     }
-    void Close() override
+    void Stop() override
     {
-        ++Closes;
+        ++Stops;
         Open.clear();
+        Current = 0;
     }
-    bool IsEnding(const QString &file) const override { return Ending && Open == file; }
-    bool IsHeard(const QString &file) const override { return Heard && Open == file; }
-    void RenewNotify() override { ++Renewals; }
 
     QStringList Played;
-    QSet<QString> Unplayable;
-    QString Open;
-    bool Ending = false;
-    bool Heard = false; // the open file plays on a sound device
-    int Closes = 0;
-    int Renewals = 0;
+    QString Open;         // the file of the playback under way
+    Playback Current = 0; // the playback under way; 0 for none
+    int Stops = 0;
+
+private:
+    Playback Last = 0;
 };

@@ -4,62 +4,47 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+
+#include <functional>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-// Recitations that last as long as the test says, on the wait timer's clock, heard or not, and
-// that report their end as the player does: no longer playing, but still the file ending.
-class TimedRecitations : public RecitationOutput {
+// Recitations that last as long as the test says, on the wait timer's clock, heard or not. As
+// the player does, each playback tells at its start whether it is heard.
+class TimedRecitations : public FakeRecitations {
 public:
     explicit TimedRecitations(const FakeWalkTimer &timer) : Timer(timer) {}
 
-    bool Play(const QString &file, QString &) override
+    Playback Play(const QString &file) override
     {
-        Played.append(file);
-        Open = file;
+        const Playback playback = FakeRecitations::Play(file);
         StartedAt = Timer.Now;
-        Finished = false;
-        return true;
+        if (TellHeard)
+            TellHeard(Audible);
+        return playback;
     }
-    void Close() override
-    {
-        ++Closes;
-        Open.clear();
-    }
-    bool IsEnding(const QString &file) const override { return Ending && Open == file; }
-    bool IsHeard(const QString &file) const override
-    {
-        return Audible && Playing() && Open == file && Timer.Now < EndAt();
-    }
-    void RenewNotify() override {}
 
     // When the playback under way ends; -1 when none is.
-    qint64 EndAt() const { return Playing() ? StartedAt + Lengths.value(Open) : -1; }
-    bool Playing() const { return !Open.isEmpty() && !Finished; }
+    qint64 EndAt() const { return Current != 0 ? StartedAt + Lengths.value(Open) : -1; }
 
     // Delivers the end of the playback under way to `session`.
     void Finish(WalkSession &session)
     {
-        Finished = true;
-        Ending = true;
-        session.RecitationEnded();
-        Ending = false;
+        const Playback ended = Current;
+        Current = 0;
+        session.RecitationEnded(ended);
     }
 
     QHash<QString, qint64> Lengths; // milliseconds
     bool Audible = true;
-    QStringList Played;
-    QString Open;
-    int Closes = 0;
+    std::function<void(bool)> TellHeard;
 
 private:
     const FakeWalkTimer &Timer;
     qint64 StartedAt = 0;
-    bool Finished = false;
-    bool Ending = false;
 };
 
 // A walk whose timer and recitations share one clock that the test moves from event to event.
@@ -73,20 +58,18 @@ struct ClockedWalk {
     ClockedWalk()
     {
         QObject::connect(&Session, &WalkSession::StepShown, [this] { ShownAt.append(Timer.Now); });
+        Sound.TellHeard = [this](bool heard) { Session.RecitationHeard(heard); };
     }
 
-    void Start(const QString &key)
-    {
-        Session.Choose(key);
-        Session.Restart({false, true, false}, 1);
-    }
+    void Start(PrayerPart part) { Session.Start({part, {false, true, false}}, 1); }
 
     // The next thing that happens: the timer's tick or the end of the recitation, whichever
-    // comes first. False when nothing more will.
+    // comes first; a recitation that ends as its step's time runs out ends first. False when
+    // nothing more will.
     bool Advance()
     {
         const qint64 end = Sound.EndAt();
-        if (Timer.Active && (end < 0 || Timer.Due <= end))
+        if (Timer.Active && (end < 0 || Timer.Due < end))
             return Timer.RunOut();
         if (end < 0)
             return false;
@@ -159,7 +142,7 @@ private slots:
         for (qsizetype i = 0; i < files.size(); ++i)
             walk.Sound.Lengths.insert(files[i], lengths[i]);
         walk.Sound.Audible = heard;
-        walk.Start(u"dv1s"_qs);
+        walk.Start(PrayerPart::SabahSunnah);
         walk.Session.Run();
         walk.ShownAt.clear();
         while (walk.ShownAt.size() <= times.size())
@@ -193,7 +176,7 @@ private slots:
         QFETCH(int, stepAfter);
         ClockedWalk walk;
         walk.Sound.Lengths.insert(u"SES/dsbhnk.mp3"_qs, 20000);
-        walk.Start(u"dv1s"_qs);
+        walk.Start(PrayerPart::SabahSunnah);
         while (walk.Session.CurrentStep() < 4)
             walk.Session.Next();
         if (running) {
@@ -203,7 +186,8 @@ private slots:
             walk.Session.Listen();
         }
         QCOMPARE(walk.Sound.Open, u"SES/dsbhnk.mp3"_qs);
-        const int closes = walk.Sound.Closes;
+        const RecitationOutput::Playback playback = walk.Sound.Current;
+        const int stops = walk.Sound.Stops;
         if (command == u"next")
             walk.Session.Next();
         else if (command == u"previous")
@@ -211,14 +195,15 @@ private slots:
         else
             walk.Session.Stop();
         QCOMPARE(walk.Session.CurrentStep(), stepAfter);
-        QCOMPARE(walk.Sound.Closes, closes + 1);
+        QCOMPARE(walk.Sound.Stops, stops + 1);
         QVERIFY(walk.Sound.Open.isEmpty());
         QVERIFY(!walk.Session.AutoRun());
-        // An end that was on its way changes nothing, and nothing else is closed.
-        walk.Session.RecitationEnded();
+        // An end or a failure that was on its way changes nothing, and nothing else is stopped.
+        walk.Session.RecitationEnded(playback);
+        walk.Session.RecitationFailed(playback, u"Ses dosyası çalınamıyor"_qs);
         QCOMPARE(walk.Session.CurrentStep(), stepAfter);
         QVERIFY(!walk.Timer.Active);
-        QCOMPARE(walk.Sound.Closes, closes + 1);
+        QCOMPARE(walk.Sound.Stops, stops + 1);
         QCOMPARE(walk.Sound.Played.size(), 1);
     }
 
@@ -242,8 +227,7 @@ private slots:
         ClockedWalk walk;
         HoldTheTakbir(walk);
         QVERIFY(!walk.Timer.Active);
-        walk.Sound.Close();
-        walk.Session.RecitationFailed(u"Ses dosyası çalınamıyor"_qs);
+        walk.Session.RecitationFailed(walk.Sound.Current, u"Ses dosyası çalınamıyor"_qs);
         QVERIFY(walk.Timer.Active);
         QCOMPARE(walk.Timer.Interval, WalkSession::PauseAfterRecitation);
         QVERIFY(walk.Advance());
@@ -256,7 +240,7 @@ private slots:
     {
         ClockedWalk walk;
         QSignalSpy told(&walk.Session, &WalkSession::SoundUnheard);
-        walk.Start(u"dv1s"_qs);
+        walk.Start(PrayerPart::SabahSunnah);
         walk.Session.RecitationHeard(true);
         QCOMPARE(told.size(), 0);
         walk.Session.RecitationHeard(false);
@@ -268,11 +252,11 @@ private slots:
         QCOMPARE(told.at(1).at(0).toBool(), false);
         walk.Session.RecitationHeard(false);
         QCOMPARE(told.size(), 2);
-        walk.Session.Restart({false, true, false}, 1);
+        walk.Start(PrayerPart::SabahSunnah);
         walk.Session.RecitationHeard(false);
         QCOMPARE(told.size(), 3);
         // A walk starting afresh takes the line away.
-        walk.Session.Restart({false, true, false}, 1);
+        walk.Start(PrayerPart::SabahSunnah);
         QCOMPARE(told.size(), 4);
         QCOMPARE(told.at(3).at(0).toBool(), false);
     }
@@ -283,7 +267,7 @@ private:
     static qint64 HoldTheTakbir(ClockedWalk &walk)
     {
         walk.Sound.Lengths.insert(u"SES/tekbir.mp3"_qs, 8000);
-        walk.Start(u"dv1s"_qs);
+        walk.Start(PrayerPart::SabahSunnah);
         walk.Session.Next();
         walk.Session.Run();
         walk.Advance(); // the intention again

@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(PrayerPart)
+
 namespace {
 
 // The texts recited aloud that have no recording; every other recited text is one of the
@@ -26,9 +28,9 @@ QString SlotName(int slot)
 
 // Whether a step recites a text: the intention, or a text picture that a recording or the
 // unrecorded list names (the Kaaba of the qibla is no text).
-bool Recites(int pillar, int slot)
+bool Recites(Pillar pillar, int slot)
 {
-    if (pillar == PillarIntention)
+    if (pillar == Pillar::Intention)
         return true;
     for (const Recitation &recitation : Recitations())
         if (recitation.TextPicture == slot)
@@ -52,35 +54,35 @@ class TestMeanings : public QObject {
 private slots:
     void everyRecitedTextOfEveryPlanHasAMeaning_data()
     {
-        QTest::addColumn<QString>("part");
+        QTest::addColumn<PrayerPart>("part");
         QTest::addColumn<bool>("woman");
-        for (const char *time : {"dv1", "dv2", "dv3", "dv4", "dv5"})
-            for (const QString &part : TimeTable(QLatin1String(time))) {
-                QTest::newRow(qPrintable(part + u" man"_qs)) << part << false;
-                QTest::newRow(qPrintable(part + u" woman"_qs)) << part << true;
-            }
+        for (PrayerPart part : AllPrayerParts()) {
+            QTest::newRow(qPrintable(KeyOf(part) + u" man"_qs)) << part << false;
+            QTest::newRow(qPrintable(KeyOf(part) + u" woman"_qs)) << part << true;
+        }
     }
 
     // Walked step by step, with the suras varied: each step that recites a text has a meaning,
     // and a step that recites nothing has none.
     void everyRecitedTextOfEveryPlanHasAMeaning()
     {
-        QFETCH(QString, part);
+        QFETCH(PrayerPart, part);
         QFETCH(bool, woman);
         const TextMeanings meanings = TextMeanings::Shipped();
         FakeWalkTimer timer;
         FakeRecitations sound;
         WalkSession walk(InstructionTexts(), timer, sound);
-        walk.Choose(part);
-        walk.Restart({woman, false, true}, 7);
-        QVERIFY(walk.Plan().StepTotal > 0);
+        walk.Start({part, {woman, false, true}}, 7);
+        const int total = int(walk.Plan().size());
+        QVERIFY(total > 0);
         int recited = 0;
-        for (int step = 1; step <= walk.Plan().StepTotal; ++step) {
+        for (int step = 1; step <= total; ++step) {
             QCOMPARE(walk.CurrentStep(), step);
-            const int pillar = walk.Plan().StepPillars[static_cast<std::size_t>(step)];
-            const int slot = walk.View().TextPicture;
-            const QString meaning = meanings.OfStep(pillar, slot, walk.Plan().PartName);
-            const QString where = u"step %1, pillar %2, slot %3"_qs.arg(step).arg(pillar).arg(SlotName(slot));
+            const Pillar pillar = walk.Plan()[static_cast<std::size_t>(step - 1)].What;
+            const int slot = SlotNumber(walk.View().TextPicture);
+            const QString meaning = meanings.OfStep(pillar, walk.View().TextPicture, walk.CurrentPartName());
+            const QString where =
+                u"step %1, pillar %2, slot %3"_qs.arg(step).arg(PillarNumber(pillar)).arg(SlotName(slot));
             if (Recites(pillar, slot)) {
                 ++recited;
                 QVERIFY2(!meaning.isEmpty(), qPrintable(where + u" has no meaning"_qs));
@@ -94,7 +96,7 @@ private slots:
 
     void intentionNamesThePart()
     {
-        const QString meaning = TextMeanings::Shipped().OfStep(PillarIntention, 0, u"Yatsı Namazının Vitrini"_qs);
+        const QString meaning = TextMeanings::Shipped().OfStep(Pillar::Intention, PictureSlot::None, u"Yatsı Namazının Vitrini"_qs);
         QVERIFY(meaning.contains(u"bugünün Yatsı Namazının Vitrini kılmaya"_qs));
         QVERIFY(!meaning.contains(u'{'));
     }

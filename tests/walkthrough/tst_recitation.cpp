@@ -1,5 +1,4 @@
 #include "platform/AudioDecoder.h"
-#include "platform/MciRegistration.h"
 #include "platform/RecitationPlayer.h"
 #include "TestAudio.h"
 
@@ -14,7 +13,10 @@
 
 namespace {
 
-using Mode = RecitationPlayer::PlayerMode;
+using Playback = RecitationPlayer::Playback;
+
+// Delivers what the player reported from the event loop, as the event loop would next.
+void Deliver() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 QByteArray ReadAll(const QString &path)
 {
@@ -92,15 +94,7 @@ struct PlayerRig {
     {
     }
 
-    // Sets the file name, opens and plays; false when Open refused the file.
-    bool Start(const QString &path)
-    {
-        Player.SetFileName(path);
-        if (!Player.Open())
-            return false;
-        Player.Play();
-        return true;
-    }
+    Playback Start(const QString &path) { return Player.Play(path); }
 
     ManualClock *Clock = new ManualClock;
     bool HasDevice;
@@ -165,96 +159,106 @@ private slots:
         QTest::newRow("no sound device") << false;
     }
 
-    // The end comes exactly when the last decoded frame has been played, once, and the handler
-    // sees the playing mode; Play after the end plays the file again from its beginning. Without
-    // a device the clock stands in for it and the log says so once.
+    // The end comes exactly when the last decoded frame has been played, once, and is reported
+    // from the event loop with the playback's id; playing the file again plays it from its
+    // beginning. Without a device the clock stands in for it and the log says so once.
     void playbackEndsOnceAtItsLength()
     {
         QFETCH(bool, hasDevice);
         SoundLog log;
         PlayerRig rig(hasDevice);
-        QList<Mode> modes;
-        connect(&rig.Player, &RecitationPlayer::Notified, this, [&] { modes.append(rig.Player.Mode()); });
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
         QSignalSpy failed(&rig.Player, &RecitationPlayer::Failed);
         const qint64 length = LengthUs(u"short.mp3"_qs);
 
-        rig.Player.SetFileName(Path(u"short.mp3"_qs));
-        QVERIFY(rig.Player.Open());
+        QList<Playback> played;
         for (int playback = 1; playback <= 2; ++playback) {
-            QCOMPARE(rig.Player.Mode(), Mode::Stopped);
-            rig.Player.Play();
-            QCOMPARE(rig.Player.Mode(), Mode::Playing);
+            QVERIFY(!rig.Player.IsPlaying());
+            played.append(rig.Start(Path(u"short.mp3"_qs)));
+            QVERIFY(rig.Player.IsPlaying());
             rig.Clock->Advance(length - 1);
-            QCOMPARE(modes.size(), playback - 1);
-            QCOMPARE(rig.Player.Mode(), Mode::Playing);
+            Deliver();
+            QCOMPARE(finished.size(), playback - 1);
+            QVERIFY(rig.Player.IsPlaying());
             rig.Clock->Advance(1);
-            QCOMPARE(modes.size(), playback);
-            QCOMPARE(modes.last(), Mode::Playing);
-            QCOMPARE(rig.Player.Mode(), Mode::Stopped);
+            QVERIFY(!rig.Player.IsPlaying());
             QVERIFY(!rig.Clock->Ticking);
+            // Reported from the event loop, not from inside the clock's tick.
+            QCOMPARE(finished.size(), playback - 1);
+            Deliver();
+            QCOMPARE(finished.size(), playback);
+            QCOMPARE(finished.last().at(0).value<Playback>(), played.last());
             rig.Clock->Advance(2'000'000);
-            QCOMPARE(modes.size(), playback);
+            Deliver();
+            QCOMPARE(finished.size(), playback);
         }
-        QCoreApplication::processEvents();
+        QVERIFY(played[0] != 0 && played[1] != played[0]);
         QCOMPARE(failed.size(), 0);
         QCOMPARE(log.Lines.size(), hasDevice ? 0 : 1);
-        rig.Player.Close();
-        QCOMPARE(rig.Player.Mode(), Mode::NotReady);
     }
 
-    void noNotification_data()
+    void nothingOfAStoppedPlayback_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("closed while playing") << u"close"_qs;
-        QTest::newRow("another file opened while playing") << u"reopen"_qs;
-        QTest::newRow("notify off") << u"notify off"_qs;
+        QTest::newRow("stopped while playing") << u"stop"_qs;
+        QTest::newRow("another file played while playing") << u"replay"_qs;
+        QTest::newRow("stopped after its end, before the report") << u"stop at the end"_qs;
     }
 
-    // Only a playback that runs to its end, of the file still open, notifies.
-    void noNotification()
+    // Nothing of a playback that was stopped arrives afterwards, not even an end already reached.
+    void nothingOfAStoppedPlayback()
     {
         QFETCH(QString, how);
         PlayerRig rig;
-        QSignalSpy notified(&rig.Player, &RecitationPlayer::Notified);
-        if (how == u"notify off")
-            rig.Player.SetNotify(false);
-        QVERIFY(rig.Start(Path(u"long.mp3"_qs)));
-        rig.Clock->Advance(100'000);
-        if (how == u"close") {
-            rig.Player.Close();
-            QVERIFY(!rig.Clock->Ticking);
-        } else if (how == u"reopen") {
-            const qint64 shortLength = LengthUs(u"short.mp3"_qs);
-            QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
-            rig.Clock->Advance(shortLength);
-            QCOMPARE(notified.size(), 1);
-            notified.clear();
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
+        const Playback first = rig.Start(Path(u"long.mp3"_qs));
+        if (how == u"stop at the end") {
+            rig.Clock->Advance(LengthUs(u"long.mp3"_qs));
+            QVERIFY(!rig.Player.IsPlaying());
+            rig.Player.Stop();
+        } else {
+            rig.Clock->Advance(100'000);
+            if (how == u"stop") {
+                rig.Player.Stop();
+                QVERIFY(!rig.Clock->Ticking);
+            } else {
+                const Playback second = rig.Start(Path(u"short.mp3"_qs));
+                rig.Clock->Advance(LengthUs(u"short.mp3"_qs));
+                Deliver();
+                QCOMPARE(finished.size(), 1);
+                QCOMPARE(finished.takeFirst().at(0).value<Playback>(), second);
+            }
         }
         rig.Clock->Advance(LengthUs(u"long.mp3"_qs) + 1'000'000);
-        QCOMPARE(notified.size(), 0);
-        QCOMPARE(rig.Player.Mode(), how == u"close" ? Mode::NotReady : Mode::Stopped);
+        Deliver();
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!rig.Player.IsPlaying());
+        Q_UNUSED(first);
     }
 
-    // What the walk does in its handler: close, open the next file and play it, inside the
-    // notification. The new playback runs on and ends on its own.
+    // What the walk does when a recitation ends: play the next file, from the report's handler.
+    // The new playback runs on and ends on its own.
     void handlerPlaysTheNextFile()
     {
         PlayerRig rig;
-        int notified = 0;
-        connect(&rig.Player, &RecitationPlayer::Notified, this, [&] {
-            if (++notified == 1) {
-                rig.Player.Close();
-                QVERIFY(rig.Start(Path(u"long.mp3"_qs)));
-            }
+        QList<Playback> ended;
+        Playback next = 0;
+        connect(&rig.Player, &RecitationPlayer::Finished, this, [&](Playback playback) {
+            ended.append(playback);
+            if (ended.size() == 1)
+                next = rig.Start(Path(u"long.mp3"_qs));
         });
-        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        const Playback first = rig.Start(Path(u"short.mp3"_qs));
         rig.Clock->Advance(LengthUs(u"short.mp3"_qs));
-        QCOMPARE(notified, 1);
-        QCOMPARE(rig.Player.Mode(), Mode::Playing);
+        Deliver();
+        QCOMPARE(ended, QList<Playback>{first});
+        QVERIFY(rig.Player.IsPlaying());
         rig.Clock->Advance(LengthUs(u"long.mp3"_qs) - 1);
-        QCOMPARE(notified, 1);
+        Deliver();
+        QCOMPARE(ended.size(), 1);
         rig.Clock->Advance(1);
-        QCOMPARE(notified, 2);
+        Deliver();
+        QCOMPARE(ended, (QList<Playback>{first, next}));
     }
 
     void endFollowsTheDevice_data()
@@ -270,25 +274,28 @@ private slots:
     {
         QFETCH(bool, breaks);
         PlayerRig rig;
-        QSignalSpy notified(&rig.Player, &RecitationPlayer::Notified);
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
         const qint64 length = LengthUs(u"short.mp3"_qs);
-        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        rig.Start(Path(u"short.mp3"_qs));
         rig.Clock->Advance(100'000);
         QVERIFY(rig.Device);
         rig.Device->Stall();
         rig.Clock->Advance(1'000'000);
-        QCOMPARE(notified.size(), 0);
+        Deliver();
+        QCOMPARE(finished.size(), 0);
         if (breaks) {
             rig.Device->IsBroken = true;
             rig.Clock->Advance(20'000); // the tick that finds it gone
             rig.Clock->Advance(length - 100'000 - 1);
-            QCOMPARE(notified.size(), 0);
+            Deliver();
+            QCOMPARE(finished.size(), 0);
             rig.Clock->Advance(1);
         } else {
             rig.Device->Resume();
             rig.Clock->Advance(length - 100'000);
         }
-        QCOMPARE(notified.size(), 1);
+        Deliver();
+        QCOMPARE(finished.size(), 1);
     }
 
     // A device that goes away leaves the rest of the playback to the clock and says so; nothing
@@ -298,8 +305,8 @@ private slots:
     {
         PlayerRig rig;
         QSignalSpy heard(&rig.Player, &RecitationPlayer::Heard);
-        QSignalSpy notified(&rig.Player, &RecitationPlayer::Notified);
-        QVERIFY(rig.Start(Path(u"long.mp3"_qs)));
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
+        rig.Start(Path(u"long.mp3"_qs));
         QCOMPARE(rig.Opens, 1);
         QCOMPARE(heard.takeFirst().at(0).toBool(), true);
         QVERIFY(rig.Player.IsHeard());
@@ -309,16 +316,18 @@ private slots:
         rig.Clock->Advance(20'000);
         QCOMPARE(heard.takeFirst().at(0).toBool(), false);
         QVERIFY(!rig.Player.IsHeard());
-        QCOMPARE(rig.Player.Mode(), Mode::Playing);
+        QVERIFY(rig.Player.IsPlaying());
         rig.Clock->Advance(LengthUs(u"long.mp3"_qs));
-        QCOMPARE(notified.size(), 1);
+        Deliver();
+        QCOMPARE(finished.size(), 1);
 
         // Gone: the next playback is timed, unheard, and nothing tries the device meanwhile.
-        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        rig.Start(Path(u"short.mp3"_qs));
         QCOMPARE(rig.Opens, 2);
         QCOMPARE(heard.takeFirst().at(0).toBool(), false);
         rig.Clock->Advance(10'000'000);
-        QCOMPARE(notified.size(), 2);
+        Deliver();
+        QCOMPARE(finished.size(), 2);
         rig.HasDevice = true;
         rig.Clock->Advance(10'000'000);
         QCOMPARE(rig.Opens, 2);
@@ -326,98 +335,151 @@ private slots:
 
         // Back: the next playback is heard, every frame of it, and ends when the device has played it.
         const int drains = rig.Drains;
-        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        rig.Start(Path(u"short.mp3"_qs));
         QCOMPARE(rig.Opens, 3);
         QCOMPARE(heard.takeFirst().at(0).toBool(), true);
         QVERIFY(rig.Player.IsHeard());
         const qint64 length = LengthUs(u"short.mp3"_qs);
         rig.Clock->Advance(length - 20'000);
         QVERIFY(rig.Device);
-        QCOMPARE(rig.Device->WrittenBytes, DecodeWholeFile(Path(u"short.mp3"_qs))->Samples.size() * 2);
+        QCOMPARE(rig.Device->WrittenBytes, Decoded(u"short.mp3"_qs).Frames * 2);
         QCOMPARE(rig.Drains, drains + 1);
         rig.Clock->Advance(20'000);
-        QCOMPARE(notified.size(), 3);
+        Deliver();
+        QCOMPARE(finished.size(), 3);
         QCOMPARE(rig.Drains, drains + 1);
     }
 
     void files_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("opens");
-        QTest::addColumn<bool>("plays");
-        QTest::newRow("mp3") << u"short.mp3"_qs << true << true;
-        QTest::newRow("noise named .mp3") << u"noise.mp3"_qs << true << false;
-        QTest::newRow("zero length") << u"empty.mp3"_qs << true << false;
-        QTest::newRow("truncated, plays what is there") << u"truncated.mp3"_qs << true << true;
-        QTest::newRow("wav named .mp3") << u"wav.mp3"_qs << true << true;
-        QTest::newRow("half an hour") << u"halfhour.mp3"_qs << true << true;
-        QTest::newRow("folder named like a file") << u"folder.mp3"_qs << false << false;
-        QTest::newRow("named pipe") << u"pipe.mp3"_qs << false << false;
-        QTest::newRow("missing") << u"S4.mp3"_qs << false << false;
+        QTest::addColumn<QString>("failure"); // empty: it plays
+        const QString unplayable = u"Ses dosyası çalınamıyor: "_qs;
+        const QString missing = u"Dosya bulunamadı: "_qs;
+        QTest::newRow("mp3") << u"short.mp3"_qs << QString();
+        QTest::newRow("noise named .mp3") << u"noise.mp3"_qs << unplayable;
+        QTest::newRow("zero length") << u"empty.mp3"_qs << unplayable;
+        QTest::newRow("truncated, plays what is there") << u"truncated.mp3"_qs << QString();
+        QTest::newRow("wav named .mp3") << u"wav.mp3"_qs << QString();
+        QTest::newRow("half an hour") << u"halfhour.mp3"_qs << QString();
+        QTest::newRow("folder named like a file") << u"folder.mp3"_qs << missing;
+        QTest::newRow("named pipe") << u"pipe.mp3"_qs << missing;
+        QTest::newRow("missing") << u"S4.mp3"_qs << missing;
     }
 
-    // Every file gives one outcome: played to its end and notified, one failure naming the file in
-    // Turkish (the library's words go to the log), or a refused Open. Never both, never twice.
+    // Every file gives one outcome, reported from the event loop with its playback: played to its
+    // end, or one failure naming the file in Turkish (the library's words go to the log). Never
+    // both, never twice, never inside Play.
     void files()
     {
         QFETCH(QString, name);
-        QFETCH(bool, opens);
-        QFETCH(bool, plays);
+        QFETCH(QString, failure);
         SoundLog log;
         PlayerRig rig;
-        QSignalSpy notified(&rig.Player, &RecitationPlayer::Notified);
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
         QSignalSpy failed(&rig.Player, &RecitationPlayer::Failed);
         const QString fileName = Path(name);
-        QCOMPARE(rig.Start(fileName), opens);
-        QCoreApplication::processEvents();
-        if (!opens) {
-            QCOMPARE(rig.Player.ErrorText(), u"Dosya bulunamadı: "_qs + fileName);
-            QCOMPARE(rig.Player.Mode(), Mode::NotReady);
-        }
-        rig.Clock->Advance(plays ? LengthUs(name) : 2'000'000, 100'000);
-        if (!plays) { // asked again, a file that failed stays silent
-            rig.Player.Play();
-            QCoreApplication::processEvents();
-        }
+        const Playback playback = rig.Start(fileName);
+        QCOMPARE(failed.size(), 0);
+        Deliver();
+        rig.Clock->Advance(failure.isEmpty() ? LengthUs(name) : 2'000'000, 100'000);
         rig.Clock->Advance(2'000'000, 100'000);
+        Deliver();
 
-        QCOMPARE(notified.size(), plays ? 1 : 0);
-        QCOMPARE(failed.size(), opens && !plays ? 1 : 0);
-        if (!failed.isEmpty()) {
-            QCOMPARE(failed.first().first().toString(), u"Ses dosyası çalınamıyor: "_qs + fileName);
-            QCOMPARE(log.Lines.size(), 1);
-            QVERIFY(log.Lines.first().contains(fileName));
-            QCOMPARE(rig.Player.Mode(), Mode::NotReady);
+        const QSignalSpy &outcome = failure.isEmpty() ? finished : failed;
+        QCOMPARE(outcome.size(), 1);
+        QCOMPARE(finished.size() + failed.size(), 1);
+        QCOMPARE(outcome.first().at(0).value<Playback>(), playback);
+        QVERIFY(!rig.Player.IsPlaying());
+        if (!failure.isEmpty()) {
+            QCOMPARE(failed.first().at(1).toString(), failure + fileName);
+            // The library's words for a file that is there go to the log.
+            QCOMPARE(log.Lines.size(), failure.startsWith(u"Ses") ? 1 : 0);
         }
         // The player is usable again afterwards.
-        QVERIFY(rig.Start(Path(u"short.mp3"_qs)));
+        const Playback next = rig.Start(Path(u"short.mp3"_qs));
         rig.Clock->Advance(LengthUs(u"short.mp3"_qs));
-        QCOMPARE(notified.size(), plays ? 2 : 1);
+        Deliver();
+        QCOMPARE(finished.last().at(0).value<Playback>(), next);
     }
 
-    // Opened and closed at once, as at start-up: a file that cannot be played says nothing.
-    void failureOfAFileClosedAtOnceIsDropped()
+    void failureOfAPlaybackStoppedAtOnceIsDropped_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unplayable") << u"noise.mp3"_qs;
+        QTest::newRow("missing") << u"S4.mp3"_qs;
+    }
+
+    // Played and stopped at once: a file that cannot be played says nothing.
+    void failureOfAPlaybackStoppedAtOnceIsDropped()
+    {
+        QFETCH(QString, name);
         PlayerRig rig;
         QSignalSpy failed(&rig.Player, &RecitationPlayer::Failed);
-        rig.Player.SetFileName(Path(u"noise.mp3"_qs));
-        QVERIFY(rig.Player.Open());
-        rig.Player.Close();
-        QCoreApplication::processEvents();
+        rig.Start(Path(name));
+        rig.Player.Stop();
+        Deliver();
         QCOMPARE(failed.size(), 0);
     }
 
-    void openPlayCloseCycles_data()
+    // Readying the player plays nothing and reports nothing, whatever the file; the first
+    // playback afterwards plays as any other.
+    void prepareReportsNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("mp3") << u"short.mp3"_qs;
+        QTest::newRow("unplayable") << u"noise.mp3"_qs;
+        QTest::newRow("missing") << u"S4.mp3"_qs;
+    }
+
+    void prepareReportsNothing()
+    {
+        QFETCH(QString, name);
+        SoundLog log;
+        PlayerRig rig;
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
+        QSignalSpy failed(&rig.Player, &RecitationPlayer::Failed);
+        QSignalSpy heard(&rig.Player, &RecitationPlayer::Heard);
+        rig.Player.Prepare(Path(name));
+        QVERIFY(!rig.Player.IsPlaying());
+        QVERIFY(!rig.Clock->Ticking);
+        rig.Clock->Advance(1'000'000);
+        Deliver();
+        QCOMPARE(finished.size() + failed.size() + heard.size(), 0);
+        QCOMPARE(rig.Opens, 0);
+        QCOMPARE(log.Lines, QStringList());
+        const Playback playback = rig.Start(Path(u"short.mp3"_qs));
+        rig.Clock->Advance(LengthUs(u"short.mp3"_qs));
+        Deliver();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(0).value<Playback>(), playback);
+    }
+
+    // Readying the player during a playback leaves the playback alone.
+    void prepareLeavesAPlaybackAlone()
+    {
+        PlayerRig rig;
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
+        rig.Start(Path(u"short.mp3"_qs));
+        rig.Clock->Advance(100'000);
+        rig.Player.Prepare(Path(u"long.mp3"_qs));
+        QVERIFY(rig.Player.IsPlaying());
+        rig.Clock->Advance(LengthUs(u"short.mp3"_qs) - 100'000);
+        Deliver();
+        QCOMPARE(finished.size(), 1);
+    }
+
+    void playStopCycles_data()
     {
         QTest::addColumn<bool>("soundDevice");
         QTest::newRow("against a model") << false;
         QTest::newRow("this machine's sound device") << true;
     }
 
-    // A thousand fast opens, plays, closes and reopens at random moments, as a user stepping
-    // through a walk with sound on. Against the model every notification and failure is the one
-    // expected; on the real device nothing hangs and every notification comes in the playing mode.
-    void openPlayCloseCycles()
+    // A thousand fast plays, replays and stops at random moments, as a user stepping through a
+    // walk with sound on. Against the model every end and failure is the one expected; on the
+    // real device nothing hangs. Always, what is reported is of the playback started last.
+    void playStopCycles()
     {
         QFETCH(bool, soundDevice);
         auto *clock = new ManualClock;
@@ -427,44 +489,45 @@ private slots:
                 return OpenSoundDevice(rate, channels);
             return std::make_unique<FakeDevice>(*clock, rate * channels * 2, device);
         });
-        int notified = 0;
+        int finished = 0;
         int failed = 0;
-        bool modeRight = true;
-        connect(&player, &RecitationPlayer::Notified, this, [&] {
-            ++notified;
-            modeRight = modeRight && player.Mode() == Mode::Playing;
+        Playback last = 0;
+        bool ofTheLast = true;
+        connect(&player, &RecitationPlayer::Finished, this, [&](Playback playback) {
+            ++finished;
+            ofTheLast = ofTheLast && playback == last;
         });
-        connect(&player, &RecitationPlayer::Failed, this, [&] { ++failed; });
+        connect(&player, &RecitationPlayer::Failed, this, [&](Playback playback) {
+            ++failed;
+            ofTheLast = ofTheLast && playback == last;
+        });
 
         const QStringList names{u"short.mp3"_qs, u"wav.mp3"_qs, u"noise.mp3"_qs, u"long.mp3"_qs};
-        // The model: the file open, when its playback started (-1: not playing), what is expected.
-        QString open;
+        // The model: the file playing, when its playback started (-1: not playing), what is expected.
+        QString playing;
         qint64 startedUs = -1;
-        int expectNotified = 0;
+        int expectFinished = 0;
         int expectFailed = 0;
         QRandomGenerator random(20261215);
         for (int cycle = 0; cycle < 1000; ++cycle) {
-            switch (random.bounded(4)) {
+            // Half the moments only let time pass, so that many playbacks reach their end.
+            switch (random.bounded(6)) {
             case 0:
-                player.Close();
-                open.clear();
+                player.Stop();
                 startedUs = -1;
                 break;
-            case 1: {
-                open = names[random.bounded(int(names.size()))];
-                player.SetFileName(Path(open));
-                QVERIFY(player.Open());
-                if (LengthUs(open) < 0) {
-                    ++expectFailed;
-                    open.clear();
-                }
-                startedUs = -1;
+            case 1:
+                playing = names[random.bounded(int(names.size()))];
                 [[fallthrough]];
-            }
             case 2:
-                player.Play();
-                if (!open.isEmpty() && startedUs < 0)
-                    startedUs = clock->Now;
+                if (playing.isEmpty())
+                    break;
+                last = player.Play(Path(playing));
+                startedUs = clock->Now;
+                if (LengthUs(playing) < 0) {
+                    ++expectFailed;
+                    startedUs = -1;
+                }
                 break;
             default:
                 break;
@@ -472,87 +535,51 @@ private slots:
             const qint64 pause = random.bounded(300) * 1000;
             for (qint64 waited = 0; waited < pause; waited += 20'000) {
                 clock->Advance(std::min<qint64>(20'000, pause - waited));
-                if (startedUs >= 0 && clock->Now - startedUs >= LengthUs(open)) {
-                    ++expectNotified;
+                if (startedUs >= 0 && clock->Now - startedUs >= LengthUs(playing)) {
+                    ++expectFinished;
                     startedUs = -1;
                 }
             }
-            QCoreApplication::processEvents();
+            Deliver();
             if (!soundDevice) {
-                QCOMPARE(notified, expectNotified);
+                QCOMPARE(finished, expectFinished);
                 QCOMPARE(failed, expectFailed);
             }
         }
-        QVERIFY(modeRight);
-        QVERIFY2(expectNotified >= 20, qPrintable(QString::number(expectNotified)));
-        player.Close();
+        QVERIFY(ofTheLast);
+        QVERIFY2(expectFinished >= 20, qPrintable(QString::number(expectFinished)));
+        player.Stop();
         QVERIFY(!clock->Ticking);
-    }
-
-    void registration_data()
-    {
-        QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QByteArray>("after");
-        const QByteArray registered = "[mci extensions]\r\nmp3=MPEGVideo\r\n";
-        QTest::newRow("empty file") << u"WIN.INI"_qs << QByteArray() << registered;
-        QTest::newRow("section without the key")
-            << u"WIN.INI"_qs << QByteArray("[fonts]\r\n[mci extensions]\r\nwav=waveaudio\r\n\r\n[ports]\r\nCOM1:=\r\n")
-            << QByteArray("[fonts]\r\n[mci extensions]\r\nwav=waveaudio\r\nmp3=MPEGVideo\r\n\r\n[ports]\r\nCOM1:=\r\n");
-        QTest::newRow("empty value") << u"win.ini"_qs << QByteArray("[MCI Extensions]\nMP3=\nwav=waveaudio\n")
-                                     << QByteArray("[MCI Extensions]\nmp3=MPEGVideo\nwav=waveaudio\n");
-        QTest::newRow("blank value") << u"Win.ini"_qs << QByteArray("[mci extensions]\r\nmp3 =  \r\n") << registered;
-        QTest::newRow("other device kept") << u"WIN.INI"_qs << QByteArray("[mci extensions]\r\nmp3=MyPlayer\r\n")
-                                           << QByteArray("[mci extensions]\r\nmp3=MyPlayer\r\n");
-        QTest::newRow("key of another section")
-            << u"WIN.INI"_qs << QByteArray("[other]\r\nmp3=Elsewhere\r\n")
-            << QByteArray("[other]\r\nmp3=Elsewhere\r\n") + registered;
-    }
-
-    void registration()
-    {
-        QFETCH(QString, fileName);
-        QFETCH(QByteArray, before);
-        QFETCH(QByteArray, after);
-        QTemporaryDir windows;
-        QFile file(windows.filePath(fileName));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(before);
-        file.close();
-        QVERIFY(!RegisterMp3Extension(windows.path()).has_value());
-        QCOMPARE(ReadAll(windows.filePath(fileName)), after);
-        QVERIFY(!RegisterMp3Extension(windows.path()).has_value());
-        QCOMPARE(ReadAll(windows.filePath(fileName)), after);
-    }
-
-    void registrationWithoutConfiguration_data()
-    {
-        QTest::addColumn<bool>("folderExists");
-        QTest::newRow("empty folder") << true;
-        QTest::newRow("no folder") << false;
-    }
-
-    void registrationWithoutConfiguration()
-    {
-        QFETCH(bool, folderExists);
-        QTemporaryDir windows;
-        const QString path = folderExists ? windows.path() : windows.filePath(u"absent"_qs);
-        const std::optional<UserMessage> message = RegisterMp3Extension(path);
-        QVERIFY(message.has_value());
-        QCOMPARE(message->Title, u"HATA"_qs);
-        QCOMPARE(message->Text, u"Ses ayarları düzeltilemedi!"_qs);
-        QVERIFY(QDir(windows.path()).entryList(QDir::Files).isEmpty());
     }
 
 private:
     QString Path(const QString &name) const { return folder.filePath(name); }
 
-    // The length of the sound in a file, as the decoder reads it, in microseconds.
+    // What the decoder reads of a file: its frames (0 when it holds no sound) and their rate.
+    struct DecodedSound {
+        qint64 Frames = 0;
+        int SampleRate = 0;
+    };
+
+    DecodedSound Decoded(const QString &name) const
+    {
+        AudioDecoder decoder;
+        if (!decoder.Open(Path(name)))
+            return {};
+        DecodedSound sound{0, decoder.SampleRate()};
+        std::vector<qint16> chunk(4096 * std::size_t(decoder.Channels()));
+        while (const qint64 read = decoder.Read(chunk.data(), 4096))
+            sound.Frames += read;
+        return sound;
+    }
+
+    // The length of the sound in a file, as the decoder reads it, in microseconds; -1 when it
+    // holds none.
     qint64 LengthUs(const QString &name)
     {
         if (!lengthCache.contains(name)) {
-            const std::optional<PcmAudio> audio = DecodeWholeFile(Path(name));
-            lengthCache[name] = audio ? audio->Samples.size() / audio->Channels * 1'000'000 / audio->SampleRate : -1;
+            const DecodedSound sound = Decoded(name);
+            lengthCache[name] = sound.Frames > 0 ? sound.Frames * 1'000'000 / sound.SampleRate : -1;
         }
         return lengthCache[name];
     }

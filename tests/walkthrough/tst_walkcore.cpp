@@ -9,21 +9,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <set>
+
+Q_DECLARE_METATYPE(PrayerPart)
+
 namespace {
 
-struct Step {
+// A step as the prayer books of this program write it, without the sura its rak'ah recites.
+struct Written {
     int pillar;
     int rakah;
     SittingKind sitting;
-    bool operator==(const Step &) const = default;
+    bool operator==(const Written &) const = default;
 };
 
 // Expands a plan written as in the prayer books of this program: [n] starts rak'ah n, B is the
 // bowing and the two prostrations, (33) the iqâmah that only men say, { } holds a first sitting
 // and {{ }} the last sitting, the Ka'de-i Ahire.
-QList<Step> ExpandPlan(const QString &written, bool woman)
+QList<Written> ExpandPlan(const QString &written, bool woman)
 {
-    QList<Step> steps;
+    QList<Written> steps;
     int rakah = 0;
     SittingKind sitting = SittingKind::None;
     for (const QString &token : written.split(u' ', Qt::SkipEmptyParts)) {
@@ -48,29 +53,38 @@ QList<Step> ExpandPlan(const QString &written, bool woman)
     return steps;
 }
 
-QList<Step> PlanSteps(const PrayerPlan &plan)
+std::vector<Step> Plan(PrayerPart part, bool woman, bool varySuras = false, quint32 seed = 1)
 {
-    QList<Step> steps;
-    for (int i = 1; i <= plan.StepTotal; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        steps.append({plan.StepPillars[at], plan.StepRakahs[at], plan.StepSittings[at]});
-    }
+    QRandomGenerator random(seed);
+    return BuildPlan(part, woman, varySuras, random);
+}
+
+QList<Written> AsWritten(const std::vector<Step> &plan)
+{
+    QList<Written> steps;
+    for (const Step &step : plan)
+        steps.append({PillarNumber(step.What), step.Rakah, step.Sitting});
     return steps;
 }
 
-// The pillars of the plan of `part`, in walking order.
-QList<int> PlanPillars(const QString &part, bool woman)
+QList<int> Pillars(const std::vector<Step> &plan)
 {
-    PrayerPlan plan;
-    plan.ErkanSirasiniTanimla(part, woman, false);
     QList<int> pillars;
-    for (int i = 1; i <= plan.StepTotal; ++i)
-        pillars.append(plan.StepPillars[static_cast<std::size_t>(i)]);
+    for (const Step &step : plan)
+        pillars.append(PillarNumber(step.What));
     return pillars;
 }
 
-const QStringList AllParts = {u"dv1s"_qs, u"dv1f"_qs, u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs, u"dv3s"_qs, u"dv3f"_qs,
-                              u"dv4f"_qs, u"dv4s"_qs, u"dv5s1"_qs, u"dv5f"_qs, u"dv5s2"_qs, u"dv5v"_qs};
+// The sura numbers (text-picture slots) of the additional suras, in walking order.
+QList<int> Suras(const std::vector<Step> &plan)
+{
+    QList<int> suras;
+    for (const Step &step : plan)
+        if (step.What == Pillar::AdditionalSura)
+            suras.append(SlotNumber(step.Sura));
+    return suras;
+}
+
 
 // Runs a test inside a fresh temporary folder as the current directory.
 class TemporaryCurrentDir {
@@ -112,7 +126,7 @@ class TestWalkCore : public QObject {
 private slots:
     void plans_data()
     {
-        QTest::addColumn<QString>("part");
+        QTest::addColumn<PrayerPart>("part");
         QTest::addColumn<bool>("woman");
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("manTotal");
@@ -162,39 +176,37 @@ private slots:
         for (const auto &row : rows)
             for (bool woman : {false, true})
                 QTest::addRow("%s %s", row.part, woman ? "woman" : "man")
-                    << QString::fromLatin1(row.part) << woman << row.written << row.total
+                    << *PartFromKey(QString::fromLatin1(row.part)) << woman << row.written << row.total
                     << QString::fromUtf16(row.name) << QString::fromUtf16(row.title);
     }
 
     void plans()
     {
-        QFETCH(QString, part);
+        QFETCH(PrayerPart, part);
         QFETCH(bool, woman);
         QFETCH(QString, written);
         QFETCH(int, manTotal);
         QFETCH(QString, partName);
         QFETCH(QString, partTitle);
-        PrayerPlan plan;
-        plan.ErkanSirasiniTanimla(part, woman, false);
-        const QList<Step> expected = ExpandPlan(written, woman);
+        const std::vector<Step> plan = Plan(part, woman);
+        const QList<Written> expected = ExpandPlan(written, woman);
         QCOMPARE(int(ExpandPlan(written, false).size()), manTotal);
-        QCOMPARE(PlanSteps(plan), expected);
-        QCOMPARE(plan.StepTotal, int(expected.size()));
-        QCOMPARE(plan.PartName, partName);
-        QCOMPARE(plan.PartTitle, partTitle);
+        QCOMPARE(AsWritten(plan), expected);
+        QCOMPARE(PartName(part), partName);
+        QCOMPARE(PartTitle(part), partTitle);
         // A fard of a woman starts without the iqâmah and is one step shorter.
         const bool fard = written.contains(u"(33)");
-        QCOMPARE(plan.StepTotal, woman && fard ? manTotal - 1 : manTotal);
-        QCOMPARE(int(plan.StepPillars[1]), fard && !woman ? 33 : 1);
+        QCOMPARE(int(plan.size()), woman && fard ? manTotal - 1 : manTotal);
+        QCOMPARE(plan.front().What, fard && !woman ? Pillar::Iqamah : Pillar::Qibla);
     }
 
     void teachingOfEveryPlan_data()
     {
-        QTest::addColumn<QString>("part");
+        QTest::addColumn<PrayerPart>("part");
         QTest::addColumn<bool>("woman");
-        for (const QString &part : AllParts)
+        for (PrayerPart part : AllPrayerParts())
             for (bool woman : {false, true})
-                QTest::addRow("%s %s", qPrintable(part), woman ? "woman" : "man") << part << woman;
+                QTest::addRow("%s %s", qPrintable(KeyOf(part)), woman ? "woman" : "man") << part << woman;
     }
 
     // What a teacher checks in every plan: the Rabbenâ prayers are read only at the last sitting
@@ -202,162 +214,86 @@ private slots:
     // and at the end of a time the istighfar and the praises come after it, never before.
     void teachingOfEveryPlan()
     {
-        QFETCH(QString, part);
+        QFETCH(PrayerPart, part);
         QFETCH(bool, woman);
-        PrayerPlan plan;
-        plan.ErkanSirasiniTanimla(part, woman, false);
-        const QList<Step> steps = PlanSteps(plan);
-        const QList<int> pillars = PlanPillars(part, woman);
-        for (qsizetype i = 0; i < steps.size(); ++i) {
-            const QByteArray where = QByteArray::number(i + 1);
-            if (steps[i].pillar == 18)
-                QVERIFY2(steps[i].sitting == SittingKind::Last, where.constData());
-            const bool endsFirstSitting = steps[i].sitting == SittingKind::First
-                                          && (i + 1 == steps.size() || steps[i + 1].sitting != SittingKind::First);
+        const std::vector<Step> steps = Plan(part, woman);
+        const QList<int> pillars = Pillars(steps);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const QByteArray where = QByteArray::number(qulonglong(i + 1));
+            if (steps[i].What == Pillar::Rabbena)
+                QVERIFY2(steps[i].Sitting == SittingKind::Last, where.constData());
+            const bool endsFirstSitting = steps[i].Sitting == SittingKind::First
+                                          && (i + 1 == steps.size() || steps[i + 1].Sitting != SittingKind::First);
             if (endsFirstSitting)
-                QVERIFY2(steps[i].pillar == 26, where.constData());
+                QVERIFY2(steps[i].What == Pillar::TakbirRisingFromSitting, where.constData());
         }
         QCOMPARE(pillars.count(27), 1);
         const qsizetype praise = pillars.indexOf(27);
         QCOMPARE(pillars.value(praise - 1), 20);
-        const bool endsTheTime = TimeTable(part.left(3)).constLast() == part;
+        const bool endsTheTime = PartsOf(TimeOf(part)).back() == part;
         const QList<int> after = pillars.mid(praise + 1);
         const QList<int> endOfTime{28, 29, 30, 31, 32};
         QCOMPARE(after, endsTheTime ? endOfTime : QList<int>());
     }
 
-    void unknownKeyGivesEmptyPlanAndKeepsName_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("whole time") << u"dv2"_qs;
-        QTest::newRow("ablution") << u"dAbdest"_qs;
-        QTest::newRow("prefix of a part") << u"dv2s"_qs;
-    }
-
-    void unknownKeyGivesEmptyPlanAndKeepsName()
-    {
-        QFETCH(QString, key);
-        PrayerPlan plan;
-        plan.ErkanSirasiniTanimla(u"dv1s"_qs, false, false);
-        plan.ErkanSirasiniTanimla(key, false, false);
-        QCOMPARE(plan.StepTotal, 0);
-        QCOMPARE(plan.PartName, u"Sabah Namazının Sünnetini"_qs);
-    }
-
-    void wholeTimeStartsTheRun_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("parts");
-        QTest::newRow("dv1") << u"dv1"_qs << QStringList{u"dv1s"_qs, u"dv1f"_qs};
-        QTest::newRow("dv2") << u"dv2"_qs << QStringList{u"dv2s1"_qs, u"dv2f"_qs, u"dv2s2"_qs};
-        QTest::newRow("dv3") << u"dv3"_qs << QStringList{u"dv3s"_qs, u"dv3f"_qs};
-        QTest::newRow("dv4") << u"dv4"_qs << QStringList{u"dv4f"_qs, u"dv4s"_qs};
-        QTest::newRow("dv5") << u"dv5"_qs << QStringList{u"dv5s1"_qs, u"dv5f"_qs, u"dv5s2"_qs, u"dv5v"_qs};
-    }
-
-    void wholeTimeStartsTheRun()
-    {
-        QFETCH(QString, key);
-        QFETCH(QStringList, parts);
-        PrayerPlan plan;
-        plan.ErkanSirasiniTanimla(u"dv1f"_qs, false, false);
-        plan.TimePartIndex = 3;
-        QString selected = key;
-        QVERIFY(plan.VaktinNamazlariniTanimla(selected));
-        QCOMPARE(selected, QString());
-        QCOMPARE(plan.StepTotal, 0);
-        QCOMPARE(plan.TimePartIndex, 0);
-        QCOMPARE(plan.TimePartCount, int(parts.size()));
-        for (int i = 1; i <= plan.TimePartCount; ++i)
-            QCOMPARE(plan.TimeParts[static_cast<std::size_t>(i)], parts[i - 1]);
-    }
-
-    void singlePartLeavesTheWalkAlone_data()
-    {
-        QTest::addColumn<QString>("key");
-        QTest::newRow("part") << u"dv2f"_qs;
-        QTest::newRow("empty") << QString();
-        QTest::newRow("capitalised time") << u"DV2"_qs;
-    }
-
-    void singlePartLeavesTheWalkAlone()
-    {
-        QFETCH(QString, key);
-        PrayerPlan plan;
-        QString selected = key;
-        QVERIFY(!plan.VaktinNamazlariniTanimla(selected));
-        QCOMPARE(selected, key);
-        QCOMPARE(plan.TimePartCount, 0);
-    }
-
     void suraChoice_data()
     {
-        QTest::addColumn<QString>("part");
+        QTest::addColumn<PrayerPart>("part");
         QTest::addColumn<int>("suraRakahs");
         const int counts[] = {2, 2, 4, 2, 2, 4, 2, 2, 2, 4, 2, 2, 3};
-        for (qsizetype i = 0; i < AllParts.size(); ++i)
-            QTest::newRow(qPrintable(AllParts[i])) << AllParts[i] << counts[i];
+        for (PrayerPart part : AllPrayerParts())
+            QTest::newRow(qPrintable(KeyOf(part))) << part << counts[static_cast<int>(part)];
     }
 
-    // Row and offset are drawn over their whole ranges, and the additional suras of a part are
-    // different suras in Qur'anic order.
+    // Each rak'ah with an additional sura recites its own, in the order of the Qur'an: n
+    // consecutive suras of one row of the table, and every such choice is drawn, for a man and
+    // a woman alike.
     void suraChoice()
     {
-        QFETCH(QString, part);
+        QFETCH(PrayerPart, part);
         QFETCH(int, suraRakahs);
-        PrayerPlan plan;
-        plan.Seed(20261215);
-        QSet<int> shifts;
-        QSet<int> rows;
-        for (int draw = 0; draw < 400; ++draw) {
-            plan.ErkanSirasiniTanimla(part, draw % 2 == 1, true);
-            shifts.insert(plan.SuraShift);
-            rows.insert(plan.SuraRow);
+        const int table[SuraRows][4] = {
+            {14, 15, 18, 19}, {14, 15, 19, 20}, {14, 15, 20, 21}, {14, 15, 21, 22}, {14, 15, 22, 23}, {14, 17, 20, 21},
+            {14, 17, 21, 22}, {14, 17, 22, 23}, {16, 17, 20, 21}, {16, 17, 21, 22}, {16, 17, 22, 23}, {18, 19, 20, 21},
+        };
+        std::set<QList<int>> possible;
+        for (const auto &row : table)
+            for (int shift = 0; shift + suraRakahs <= 4; ++shift)
+                possible.insert(QList<int>(row + shift, row + shift + suraRakahs));
+        std::set<QList<int>> drawn;
+        QRandomGenerator random(20261215);
+        for (int draw = 0; draw < 600; ++draw) {
+            const std::vector<Step> plan = BuildPlan(part, draw % 2 == 1, true, random);
             QList<int> rakahs;
-            QList<int> suras;
-            for (int i = 1; i <= plan.StepTotal; ++i) {
-                if (plan.StepPillars[static_cast<std::size_t>(i)] != PillarAdditionalSura)
-                    continue;
-                const int rakah = plan.StepRakahs[static_cast<std::size_t>(i)];
-                rakahs.append(rakah);
-                suras.append(plan.PickSura(i));
-            }
-            QCOMPARE(int(rakahs.size()), suraRakahs);
-            // Each rak'ah its own sura, from Fîl (14) to Nâs (23), in the order of the Qur'an.
-            QVERIFY(suras.first() >= 14 && suras.last() <= 23);
-            for (qsizetype r = 1; r < suras.size(); ++r)
-                QVERIFY2(suras[r] > suras[r - 1], qPrintable(part));
-            for (int r = 0; r < suraRakahs; ++r)
-                QCOMPARE(rakahs[r], r + 1);
+            for (const Step &step : plan)
+                if (step.What == Pillar::AdditionalSura)
+                    rakahs.append(step.Rakah);
+            QList<int> firstRakahs;
+            for (int r = 1; r <= suraRakahs; ++r)
+                firstRakahs.append(r);
+            QCOMPARE(rakahs, firstRakahs);
+            const QList<int> suras = Suras(plan);
+            QVERIFY2(possible.contains(suras), qPrintable(KeyOf(part)));
+            drawn.insert(suras);
         }
-        QCOMPARE(shifts.size(), 4 - suraRakahs + 1);
-        QCOMPARE(*std::min_element(shifts.begin(), shifts.end()), 0);
-        QCOMPARE(*std::max_element(shifts.begin(), shifts.end()), 4 - suraRakahs);
-        QCOMPARE(rows.size(), SuraRows);
-        QCOMPARE(*std::min_element(rows.begin(), rows.end()), 1);
-        QCOMPARE(*std::max_element(rows.begin(), rows.end()), SuraRows);
+        QVERIFY(drawn == possible);
     }
 
     void fixedSurasWithoutVariety_data()
     {
-        QTest::addColumn<QString>("part");
-        for (const QString &part : AllParts)
-            QTest::newRow(qPrintable(part)) << part;
+        QTest::addColumn<PrayerPart>("part");
+        for (PrayerPart part : AllPrayerParts())
+            QTest::newRow(qPrintable(KeyOf(part))) << part;
     }
 
+    // Without variety every part recites Fîl, Kevser, İhlâs and Felak from its first rak'ah,
+    // whatever the generator gives.
     void fixedSurasWithoutVariety()
     {
-        QFETCH(QString, part);
-        PrayerPlan plan;
-        plan.ErkanSirasiniTanimla(part, false, false);
-        QCOMPARE(plan.SuraRow, 7);
-        QCOMPARE(plan.SuraShift, 0);
-        const int expected[] = {0, 14, 17, 21, 22};
-        for (int i = 1; i <= plan.StepTotal; ++i) {
-            if (plan.StepPillars[static_cast<std::size_t>(i)] != PillarAdditionalSura)
-                continue;
-            QCOMPARE(plan.PickSura(i), expected[plan.StepRakahs[static_cast<std::size_t>(i)]]);
+        QFETCH(PrayerPart, part);
+        for (quint32 seed : {1u, 7u, 20261215u}) {
+            const QList<int> suras = Suras(Plan(part, false, false, seed));
+            QCOMPARE(suras, QList<int>({14, 17, 21, 22}).first(suras.size()));
         }
     }
 
@@ -377,7 +313,7 @@ private slots:
     {
         QFETCH(int, slot);
         QFETCH(QString, base);
-        QCOMPARE(SuraSounds(slot), base);
+        QCOMPARE(SuraSound(static_cast<PictureSlot>(slot)), base);
     }
 
     void catalogueWomanSubstitutions_data()
@@ -417,40 +353,42 @@ private slots:
         QFETCH(int, manLine);
         QFETCH(int, womanPosture);
         QFETCH(int, womanLine);
+        const auto kind = static_cast<Pillar>(entry);
         PrayerPillars pillars;
-        pillars.ErkaniTanimla(false);
-        QCOMPARE(pillars[entry].Posture, manPosture);
-        QCOMPARE(pillars[entry].InstructionLine, manLine);
-        const PrayerPillar man = pillars[entry];
+        pillars.DefinePillars(false);
+        QCOMPARE(SlotNumber(pillars[kind].Posture), manPosture);
+        QCOMPARE(pillars[kind].InstructionLine, manLine);
+        const PrayerPillar man = pillars[kind];
         // Two fills in a row must not substitute twice.
-        pillars.ErkaniTanimla(true);
-        pillars.ErkaniTanimla(true);
-        QCOMPARE(pillars[entry].Posture, womanPosture);
-        QCOMPARE(pillars[entry].InstructionLine, womanLine);
-        QCOMPARE(pillars[entry].Duration, man.Duration);
-        QCOMPARE(pillars[entry].TextPicture, man.TextPicture);
-        QCOMPARE(pillars[entry].Name, man.Name);
-        pillars.ErkaniTanimla(false);
-        QCOMPARE(pillars[entry].Posture, manPosture);
-        QCOMPARE(pillars[entry].InstructionLine, manLine);
+        pillars.DefinePillars(true);
+        pillars.DefinePillars(true);
+        QCOMPARE(SlotNumber(pillars[kind].Posture), womanPosture);
+        QCOMPARE(pillars[kind].InstructionLine, womanLine);
+        QCOMPARE(pillars[kind].Duration, man.Duration);
+        QCOMPARE(pillars[kind].TextPicture, man.TextPicture);
+        QCOMPARE(pillars[kind].Name, man.Name);
+        pillars.DefinePillars(false);
+        QCOMPARE(SlotNumber(pillars[kind].Posture), manPosture);
+        QCOMPARE(pillars[kind].InstructionLine, manLine);
     }
 
     void catalogueValues()
     {
         PrayerPillars pillars;
-        pillars.ErkaniTanimla(false);
-        QCOMPARE(pillars[1].Name, u"İstikbâl-i Kıble"_qs);
-        QCOMPARE(pillars[33].Name, u"İkâmet"_qs);
-        QCOMPARE(pillars[15].Name, u"Ka'de"_qs);
-        QCOMPARE(pillars[4].Name, QString());
-        QCOMPARE(pillars[9].Duration, 36.5);
-        QCOMPARE(pillars[29].Duration, 87.0);
-        QCOMPARE(pillars[12].TextPicture, 34);
-        QCOMPARE(pillars[2].TextPicture, 0);
-        QCOMPARE(pillars[34].Posture, 0);
+        pillars.DefinePillars(false);
+        QCOMPARE(pillars[Pillar::Qibla].Name, u"İstikbâl-i Kıble"_qs);
+        QCOMPARE(pillars[Pillar::Iqamah].Name, u"İkâmet"_qs);
+        QCOMPARE(pillars[Pillar::Tehiyyat].Name, u"Ka'de"_qs);
+        QCOMPARE(pillars[Pillar::QunutTakbir].Name, QString());
+        QCOMPARE(pillars[Pillar::QunutFirst].Duration, 36.5);
+        QCOMPARE(pillars[Pillar::AyetelKursi].Duration, 87.0);
+        QCOMPARE(pillars[Pillar::Kavme].TextPicture, PictureSlot::RabbenaLekelHamd);
+        QCOMPARE(pillars[Pillar::Intention].TextPicture, PictureSlot::None);
         // Every duration is a whole number of milliseconds, so the run's intervals are exact.
-        for (int p = 1; p <= PillarCount; ++p)
-            QCOMPARE(pillars[p].Duration * 1000, std::round(pillars[p].Duration * 1000));
+        for (int p = 1; p <= PillarCount; ++p) {
+            const double duration = pillars[static_cast<Pillar>(p)].Duration;
+            QCOMPARE(duration * 1000, std::round(duration * 1000));
+        }
     }
 
     void recitationPaths_data()
@@ -478,9 +416,9 @@ private slots:
             dir.WriteFile(file, "ID3");
         PrayerPillars pillars;
         for (bool woman : {false, true}) {
-            pillars.ErkaniTanimla(woman);
+            pillars.DefinePillars(woman);
             for (int p = 1; p <= PillarCount; ++p)
-                QCOMPARE(pillars[p].Sound, withSound.contains(p) ? path : QString());
+                QCOMPARE(pillars[static_cast<Pillar>(p)].Sound, withSound.contains(p) ? path : QString());
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,24 +20,34 @@ QStringList NumberedLines()
     return lines;
 }
 
+// A walk of a part or time key with the given options.
+WalkRequest Request(const QString &key, bool woman = false, bool soundOn = false)
+{
+    WalkRequest request = *WalkRequestFromKey(key);
+    request.Options = {woman, soundOn, false};
+    return request;
+}
+
 // One walk driven by the test: the session with a fake clock and recording recitations.
 struct TestWalk {
     FakeWalkTimer Timer;
     FakeRecitations Sound;
     WalkSession Session{NumberedLines(), Timer, Sound};
+    // Files whose playback fails, as the player reports it once the playback has started.
+    QSet<QString> Unplayable;
 
     void Start(const QString &key, bool woman = false, bool soundOn = false)
     {
-        Session.Choose(key);
-        Session.Restart({woman, soundOn, false}, 1);
+        Session.Start(Request(key, woman, soundOn), 1);
     }
 
-    int Pillar(int step) const { return Session.Plan().StepPillars[static_cast<std::size_t>(step)]; }
+    int StepTotal() const { return int(Session.Plan().size()); }
+    int Pillar(int step) const { return PillarNumber(Session.Plan()[static_cast<std::size_t>(step - 1)].What); }
 
     // The step of the `occurrence`th step of `pillar` in the plan; 0 when there is none.
     int FindStep(int pillar, int occurrence = 1) const
     {
-        for (int step = 1; step <= Session.Plan().StepTotal; ++step)
+        for (int step = 1; step <= StepTotal(); ++step)
             if (Pillar(step) == pillar && --occurrence == 0)
                 return step;
         return 0;
@@ -44,18 +55,32 @@ struct TestWalk {
 
     void GoTo(int step)
     {
-        while (Session.CurrentStep() < step && Session.CurrentStep() < Session.Plan().StepTotal)
+        while (Session.CurrentStep() < step && Session.CurrentStep() < StepTotal())
             Session.Next();
+    }
+
+    // The key of the part being walked; empty before a whole time's run reaches its first part.
+    QString Part() const
+    {
+        const std::optional<PrayerPart> part = Session.CurrentPart();
+        return part ? KeyOf(*part) : QString();
+    }
+
+    // What the player reports from the event loop: the failure of an unplayable file under way.
+    void ReportFailures()
+    {
+        if (Sound.Current != 0 && Unplayable.contains(Sound.Open))
+            Session.RecitationFailed(Sound.Current, u"cannot open "_qs + Sound.Open);
     }
 
     // Lets the run go on until it ends; the parts walked, in order.
     QStringList RunToTheEnd()
     {
-        QStringList walked{Session.CurrentPart()};
+        QStringList walked{Part()};
         for (int ticks = 0; Session.AutoRun() && ticks < 1000; ++ticks) {
             Timer.RunOut();
-            if (walked.last() != Session.CurrentPart())
-                walked.append(Session.CurrentPart());
+            if (walked.last() != Part())
+                walked.append(Part());
         }
         return walked;
     }
@@ -109,20 +134,20 @@ private slots:
         QCOMPARE(view.Step, 1);
         QCOMPARE(view.Caption, u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
         QCOMPARE(view.Instruction, qiblaLine);
-        QCOMPARE(view.Posture, qiblaPosture);
-        QCOMPARE(view.TextPicture, 12);
-        QCOMPARE(view.CloseUp, 0);
+        QCOMPARE(SlotNumber(view.Posture), qiblaPosture);
+        QCOMPARE(SlotNumber(view.TextPicture), 12);
+        QCOMPARE(SlotNumber(view.CloseUp), 0);
         QCOMPARE(view.TextLabel, QString());
         QVERIFY(!view.ListenShown);
 
         walk.Session.Next();
         view = walk.Session.View();
         QCOMPARE(view.Caption, u"Sabah Namazının Sünneti - Niyet"_qs);
-        QCOMPARE(view.TextPicture, 0);
+        QCOMPARE(SlotNumber(view.TextPicture), 0);
         QCOMPARE(view.TextLabel,
                  u"Niyet ettim Allah rızası için bugünün Sabah Namazının Sünnetini kılmaya, döndüm Kıbleye"_qs);
-        QCOMPARE(view.Posture, intentionPosture);
-        QCOMPARE(view.CloseUp, intentionCloseUp);
+        QCOMPARE(SlotNumber(view.Posture), intentionPosture);
+        QCOMPARE(SlotNumber(view.CloseUp), intentionCloseUp);
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown.last().at(0).value<StepView>(), view);
     }
@@ -155,8 +180,8 @@ private slots:
         TestWalk walk;
         walk.Start(u"dv2f"_qs, woman);
         walk.GoTo(walk.FindStep(pillar));
-        QCOMPARE(walk.Session.View().Posture, posture);
-        QCOMPARE(walk.Session.View().CloseUp, closeUp);
+        QCOMPARE(SlotNumber(walk.Session.View().Posture), posture);
+        QCOMPARE(SlotNumber(walk.Session.View().CloseUp), closeUp);
     }
 
     // The steps after the salâm keep its empty close-up, also in the sitting posture; stepping
@@ -166,12 +191,12 @@ private slots:
         TestWalk walk;
         walk.Start(u"dv1f"_qs);
         walk.GoTo(walk.FindStep(28));
-        QCOMPARE(walk.Session.View().Posture, 8);
-        QCOMPARE(walk.Session.View().CloseUp, 0);
+        QCOMPARE(SlotNumber(walk.Session.View().Posture), 8);
+        QCOMPARE(SlotNumber(walk.Session.View().CloseUp), 0);
         while (walk.Pillar(walk.Session.CurrentStep()) != 18)
             walk.Session.Previous();
-        QCOMPARE(walk.Session.View().Posture, 8);
-        QCOMPARE(walk.Session.View().CloseUp, 56);
+        QCOMPARE(SlotNumber(walk.Session.View().Posture), 8);
+        QCOMPARE(SlotNumber(walk.Session.View().CloseUp), 56);
     }
 
     void captions_data()
@@ -290,25 +315,32 @@ private slots:
         QCOMPARE(shown.size(), 0);
     }
 
-    void emptyPlanShowsNothing()
+    // A walk started afresh shows nothing of the last one: a whole time shows an empty view
+    // until its run's first tick, and its first step is told as a new step.
+    void newWalkCarriesNothingOfTheLast()
     {
         TestWalk walk;
-        walk.Start(u"dv1s"_qs);
-        walk.Session.Choose(u"dAbdest"_qs);
-        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
-        walk.Session.Restart({}, 1);
-        QCOMPARE(walk.Session.Plan().StepTotal, 0);
-        QCOMPARE(walk.Session.CurrentStep(), 0);
-        walk.Session.Next();
-        walk.Session.Previous();
+        walk.Start(u"dv1f"_qs, false, true);
+        walk.GoTo(walk.FindStep(7));
         walk.Session.ToggleReading();
-        QCOMPARE(walk.Session.CurrentStep(), 0);
+        QSignalSpy changed(&walk.Session, &WalkSession::ViewChanged);
+        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
+        walk.Start(u"dv4"_qs);
+        QCOMPARE(walk.Session.View(), StepView());
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).value<StepView>(), StepView());
         QCOMPARE(shown.size(), 0);
-        // Nothing is shown but the caption of the last walk, which stays.
-        QCOMPARE(walk.Session.View().Posture, 0);
-        QCOMPARE(walk.Session.View().TextPicture, 0);
-        QCOMPARE(walk.Session.View().Instruction, QString());
-        QCOMPARE(walk.Session.View().Caption, u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
+        QVERIFY(!walk.Session.ReadingShown());
+        QCOMPARE(walk.Part(), QString());
+        QCOMPARE(walk.StepTotal(), 0);
+        // Before the first tick there is no step to read or listen to.
+        walk.Session.ToggleReading();
+        walk.Session.Listen();
+        QCOMPARE(walk.Session.View(), StepView());
+        QCOMPARE(walk.Sound.Played, QStringList());
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(walk.Session.View().Caption, u"Akşam Namazının Farzı - İkâmet"_qs);
     }
 
     // Every posture and close-up a walk shows, the man's and the woman's, can be told in words.
@@ -329,13 +361,13 @@ private slots:
             TestWalk walk;
             walk.Start(part, woman);
             for (;;) {
-                for (int slot : {walk.Session.View().Posture, walk.Session.View().CloseUp}) {
-                    if (slot != 0 && !seen.contains(slot)) {
-                        seen.insert(slot);
-                        QVERIFY2(!PictureName(slot).isEmpty(), qPrintable(QString::number(slot)));
+                for (PictureSlot slot : {walk.Session.View().Posture, walk.Session.View().CloseUp}) {
+                    if (slot != PictureSlot::None && !seen.contains(SlotNumber(slot))) {
+                        seen.insert(SlotNumber(slot));
+                        QVERIFY2(!PictureName(slot).isEmpty(), qPrintable(QString::number(SlotNumber(slot))));
                     }
                 }
-                if (walk.Session.CurrentStep() == walk.Session.Plan().StepTotal)
+                if (walk.Session.CurrentStep() == walk.StepTotal())
                     break;
                 walk.Session.Next();
             }
@@ -369,7 +401,7 @@ private slots:
         walk.Start(u"dv1f"_qs);
         walk.GoTo(walk.FindStep(pillar, occurrence));
         const StepView before = walk.Session.View();
-        QCOMPARE(before.TextPicture, picture);
+        QCOMPARE(SlotNumber(before.TextPicture), picture);
         // The reading goes with the picture, for those who cannot see it.
         QCOMPARE(before.TextReading, reading);
         walk.Session.ToggleReading();
@@ -380,7 +412,7 @@ private slots:
         }
         QVERIFY(walk.Session.ReadingShown());
         QCOMPARE(walk.Session.View().TextLabel, reading);
-        QCOMPARE(walk.Session.View().TextPicture, 0);
+        QCOMPARE(SlotNumber(walk.Session.View().TextPicture), 0);
         QCOMPARE(walk.Session.View().TextReading, reading);
         walk.Session.ToggleReading();
         QVERIFY(!walk.Session.ReadingShown());
@@ -507,12 +539,12 @@ private slots:
         TestWalk walk;
         walk.Start(u"dv2"_qs);
         QVERIFY(walk.Session.AutoRun());
-        QCOMPARE(walk.Session.CurrentStep(), 1);
-        QCOMPARE(walk.Session.Plan().StepTotal, 0);
+        QCOMPARE(walk.Session.CurrentStep(), 0);
+        QCOMPARE(walk.StepTotal(), 0);
         QVERIFY(walk.Session.View().PartTitle.isEmpty());
         QCOMPARE(walk.Timer.Interval, 1);
         QVERIFY(walk.Timer.RunOut());
-        QCOMPARE(walk.Session.CurrentPart(), u"dv2s1"_qs);
+        QCOMPARE(walk.Part(), u"dv2s1"_qs);
         QCOMPARE(walk.Session.View().Caption, u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
         struct Part {
             QString key;
@@ -526,7 +558,7 @@ private slots:
             for (int step = 1; step <= part.steps; ++step) {
                 if (part.key != u"dv2s1" || step > 1)
                     QVERIFY(walk.Timer.RunOut());
-                QCOMPARE(walk.Session.CurrentPart(), part.key);
+                QCOMPARE(walk.Part(), part.key);
                 QCOMPARE(walk.Session.CurrentStep(), step);
                 QCOMPARE(walk.Session.View().Step, step);
                 QCOMPARE(walk.Session.View().PartTitle, part.title);
@@ -605,7 +637,7 @@ private slots:
         QCOMPARE(walk.Session.CurrentStep(), 10);
         QCOMPARE(walk.RunToTheEnd(), partsWalked);
         QVERIFY(!walk.Timer.Active);
-        QCOMPARE(walk.Session.CurrentStep(), walk.Session.Plan().StepTotal);
+        QCOMPARE(walk.Session.CurrentStep(), walk.StepTotal());
         // After the end the run starts again from the step on screen, after the last interval.
         const int last = walk.Session.CurrentStep();
         walk.Session.Run();
@@ -617,17 +649,17 @@ private slots:
         QVERIFY(!walk.Session.AutoRun());
     }
 
-    // A start afresh (coming back from the about window) after the run went into the next part
-    // walks that part alone, by hand.
-    void restartWalksThePartReached()
+    // A part started afresh while a whole time runs (as the window does when its about window
+    // closes) stops the run and walks that part alone, by hand, from a cleared view.
+    void partStartedDuringTheRunWalksAlone()
     {
         TestWalk walk;
         walk.Start(u"dv2"_qs);
         for (int tick = 0; tick < 3; ++tick)
             QVERIFY(walk.Timer.RunOut());
-        QCOMPARE(walk.Session.CurrentPart(), u"dv2s1"_qs);
+        QCOMPARE(walk.Part(), u"dv2s1"_qs);
         QSignalSpy changed(&walk.Session, &WalkSession::ViewChanged);
-        walk.Session.Restart({}, 2);
+        walk.Session.Start({PrayerPart::OgleFirstSunnah, {}}, 2);
         QVERIFY(!walk.Session.AutoRun());
         QVERIFY(!walk.Timer.Active);
         QCOMPARE(walk.Session.CurrentStep(), 1);
@@ -635,9 +667,9 @@ private slots:
         // Before the first step the pictures and the instruction are cleared.
         QCOMPARE(changed.size(), 1);
         const StepView cleared = changed.first().at(0).value<StepView>();
-        QCOMPARE(cleared.Posture, 0);
-        QCOMPARE(cleared.TextPicture, 0);
-        QCOMPARE(cleared.CloseUp, 0);
+        QCOMPARE(SlotNumber(cleared.Posture), 0);
+        QCOMPARE(SlotNumber(cleared.TextPicture), 0);
+        QCOMPARE(SlotNumber(cleared.CloseUp), 0);
         QCOMPARE(cleared.Instruction, QString());
     }
 
@@ -670,22 +702,26 @@ private slots:
     {
         WriteFile(u"SES/tekbir.mp3"_qs);
         TestWalk walk;
-        walk.Sound.Unplayable.insert(u"SES/tekbir.mp3"_qs);
+        walk.Unplayable.insert(u"SES/tekbir.mp3"_qs);
         QSignalSpy failed(&walk.Session, &WalkSession::PlaybackFailed);
         walk.Start(u"dv1s"_qs, false, true);
         walk.Session.Run();
         int ticks = 0;
-        while (walk.Session.CurrentStep() < walk.Session.Plan().StepTotal && ticks++ < 100)
+        while (walk.Session.CurrentStep() < walk.StepTotal() && ticks++ < 100) {
             QVERIFY(walk.Timer.RunOut());
+            walk.ReportFailures();
+        }
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().at(0).toString(), u"cannot open SES/tekbir.mp3"_qs);
         QCOMPARE(walk.Sound.Played, QStringList{u"SES/tekbir.mp3"_qs});
         // The next walk tries it again, and tells it once again.
-        walk.Session.Restart({false, true, false}, 1);
+        walk.Start(u"dv1s"_qs, false, true);
         walk.GoTo(3);
         walk.Session.Listen();
+        walk.ReportFailures();
         QCOMPARE(failed.size(), 2);
         walk.Session.Listen();
+        walk.ReportFailures();
         QCOMPARE(failed.size(), 2);
         QCOMPARE(walk.Sound.Played.size(), 2);
     }
@@ -699,8 +735,9 @@ private slots:
         walk.Start(u"dv1s"_qs, false, true);
         walk.GoTo(3);
         walk.Session.Listen();
-        walk.Session.RecitationFailed(u"stream error"_qs);
-        walk.Session.RecitationFailed(u"stream error"_qs);
+        const RecitationOutput::Playback playback = walk.Sound.Current;
+        walk.Session.RecitationFailed(playback, u"stream error"_qs);
+        walk.Session.RecitationFailed(playback, u"stream error"_qs);
         walk.Session.Listen();
         QCOMPARE(failed.size(), 1);
         QCOMPARE(failed.first().at(0).toString(), u"stream error"_qs);
@@ -720,19 +757,21 @@ private slots:
         walk.Session.Run();
         QVERIFY(walk.Timer.RunOut());
         QCOMPARE(walk.Session.CurrentStep(), suraStep - 1);
-        walk.Sound.Ending = true;
-        walk.Session.RecitationEnded();
+        const RecitationOutput::Playback fatiha = walk.Sound.Current;
+        walk.Session.RecitationEnded(fatiha);
         QCOMPARE(walk.Session.CurrentStep(), suraStep - 1);
         QCOMPARE(walk.Timer.Interval, 51000);
         QVERIFY(walk.Timer.RunOut());
         QCOMPARE(walk.Session.CurrentStep(), suraStep);
         QCOMPARE(walk.Sound.Open, u"SES/S1.mp3"_qs);
+        // The end of an earlier playback does not end the sura's step.
+        walk.Session.RecitationEnded(fatiha);
+        QCOMPARE(walk.Session.CurrentStep(), suraStep);
         const qint64 shownAt = walk.Timer.Now;
-        walk.Session.RecitationEnded();
+        walk.Session.RecitationEnded(walk.Sound.Current);
         QCOMPARE(walk.Session.CurrentStep(), suraStep + 1);
         QCOMPARE(walk.Timer.Due - shownAt, 5000);
         QVERIFY(walk.Timer.Active);
-        QCOMPARE(walk.Sound.Renewals, 1);
     }
 
     void suraStepByHandKeepsItsPlace()
@@ -743,11 +782,9 @@ private slots:
         const int suraStep = walk.FindStep(8);
         walk.GoTo(suraStep);
         walk.Session.Listen();
-        walk.Sound.Ending = true;
-        walk.Session.RecitationEnded();
+        walk.Session.RecitationEnded(walk.Sound.Current);
         QCOMPARE(walk.Session.CurrentStep(), suraStep);
         QVERIFY(!walk.Timer.Active);
-        QCOMPARE(walk.Sound.Renewals, 0);
     }
 
 private:

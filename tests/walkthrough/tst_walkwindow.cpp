@@ -3,7 +3,6 @@
 #include "TabCycle.h"
 #include "TestAudio.h"
 #include "components/GradientButton.h"
-#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "NoGuides.h"
 #include "platform/RecitationPlayer.h"
@@ -17,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -52,15 +52,17 @@ void WriteFile(const QString &path, const QByteArray &bytes)
         file.write(bytes);
 }
 
+int StepTotal(WalkthroughWindow &form) { return int(form.Session().Plan().size()); }
+
 int Pillar(WalkthroughWindow &form, int step)
 {
-    return form.Session().Plan().StepPillars[static_cast<std::size_t>(step)];
+    return PillarNumber(form.Session().Plan()[static_cast<std::size_t>(step - 1)].What);
 }
 
 // The first step at or after `from` of the given pillar.
 int FindStep(WalkthroughWindow &form, int pillar, int from = 1)
 {
-    for (int step = from; step <= form.Session().Plan().StepTotal; ++step)
+    for (int step = from; step <= StepTotal(form); ++step)
         if (Pillar(form, step) == pillar)
             return step;
     return 0;
@@ -68,22 +70,9 @@ int FindStep(WalkthroughWindow &form, int pillar, int from = 1)
 
 void GoToStep(WalkthroughWindow &form, int step)
 {
-    while (form.Session().CurrentStep() < step && form.Session().CurrentStep() < form.Session().Plan().StepTotal)
-        form.dileriClick();
+    while (form.Session().CurrentStep() < step && form.Session().CurrentStep() < StepTotal(form))
+        QTest::keyClick(&form, Qt::Key_PageDown);
 }
-
-// A stand-in for the about window that closes itself soon after it is shown.
-class QuickAbout : public QDialog {
-public:
-    QuickAbout() { resize(200, 100); }
-
-protected:
-    void showEvent(QShowEvent *event) override
-    {
-        QDialog::showEvent(event);
-        QTimer::singleShot(150, this, &QDialog::accept);
-    }
-};
 
 } // namespace
 
@@ -105,8 +94,8 @@ private slots:
     {
         form.reset();
         noDevice = false;
+        guides.asked.clear();
         QDir(work.filePath(u"SES"_qs)).removeRecursively();
-        WindowRegistry::SetAboutForm(nullptr);
     }
 
     void firstSteps_data()
@@ -130,52 +119,52 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, woman));
         QCOMPARE(form->Session().CurrentStep(), 1);
         QCOMPARE(form->windowTitle(), u"Sabah Namazının Sünneti — VELOR"_qs);
-        QCOMPARE(form->iResim->accessibleName(), qiblaPostureName);
+        QCOMPARE(Control<PictureBox>("iResim")->accessibleName(), qiblaPostureName);
         // The qibla has no close-up: nothing is there to be read out.
-        QVERIFY(!form->iEk->isVisibleTo(form.get()));
-        QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
+        QVERIFY(!Control<PictureBox>("iEk")->isVisibleTo(form.get()));
+        QCOMPARE(Control("dBaslik")->text(), u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs);
         // The shipped instruction of the qibla step, the man's or the woman's.
-        QVERIFY(form->lTatbik->text().contains(u"Kıble"_qs));
-        QCOMPARE(SlotShown(form->iResim), qiblaPosture);
+        QVERIFY(Control<TextLabel>("lTatbik")->text().contains(u"Kıble"_qs));
+        QCOMPARE(SlotShown(Control<PictureBox>("iResim")), qiblaPosture);
         // The picture of the Kaaba, at its own size.
-        QCOMPARE(form->iAyetdua->picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
-        QVERIFY(!form->iAyetdua->picture().isNull());
-        QCOMPARE(SlotShown(form->iEk), 0);
-        QCOMPARE(form->lAyetDua->text(), QString());
-        const QString qiblaText = form->lTatbik->text();
+        QCOMPARE(Control<PictureBox>("iAyetdua")->picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
+        QVERIFY(!Control<PictureBox>("iAyetdua")->picture().isNull());
+        QCOMPARE(SlotShown(Control<PictureBox>("iEk")), 0);
+        QCOMPARE(Control<TextLabel>("lAyetDua")->text(), QString());
+        const QString qiblaText = Control<TextLabel>("lTatbik")->text();
 
         QTest::keyClick(form.get(), Qt::Key_PageDown);
-        QCOMPARE(form->dBaslik->text(), u"Sabah Namazının Sünneti - Niyet"_qs);
-        QVERIFY(form->iAyetdua->picture().isNull());
-        QCOMPARE(form->lAyetDua->text(),
+        QCOMPARE(Control("dBaslik")->text(), u"Sabah Namazının Sünneti - Niyet"_qs);
+        QVERIFY(Control<PictureBox>("iAyetdua")->picture().isNull());
+        QCOMPARE(Control<TextLabel>("lAyetDua")->text(),
                  u"Niyet ettim Allah rızası için bugünün Sabah Namazının Sünnetini kılmaya, döndüm Kıbleye"_qs);
-        QCOMPARE(SlotShown(form->iResim), intentionPosture);
-        QCOMPARE(SlotShown(form->iEk), intentionCloseUp);
-        QVERIFY(!form->lTatbik->text().isEmpty());
-        QVERIFY(form->lTatbik->text() != qiblaText);
+        QCOMPARE(SlotShown(Control<PictureBox>("iResim")), intentionPosture);
+        QCOMPARE(SlotShown(Control<PictureBox>("iEk")), intentionCloseUp);
+        QVERIFY(!Control<TextLabel>("lTatbik")->text().isEmpty());
+        QVERIFY(Control<TextLabel>("lTatbik")->text() != qiblaText);
 
         QTest::keyClick(form.get(), Qt::Key_PageUp);
-        QCOMPARE(form->lTatbik->text(), qiblaText);
-        QCOMPARE(SlotShown(form->iResim), qiblaPosture);
-        QCOMPARE(SlotShown(form->iEk), 0);
+        QCOMPARE(Control<TextLabel>("lTatbik")->text(), qiblaText);
+        QCOMPARE(SlotShown(Control<PictureBox>("iResim")), qiblaPosture);
+        QCOMPARE(SlotShown(Control<PictureBox>("iEk")), 0);
     }
 
     void readingToggle()
     {
         QVERIFY(OpenWalk(u"dv1f"_qs));
         GoToStep(*form, FindStep(*form, 7));
-        const QSize picture = form->iAyetdua->picture().size();
+        const QSize picture = Control<PictureBox>("iAyetdua")->picture().size();
         QVERIFY(!picture.isEmpty());
         // The picture's reading is told to a screen reader while the picture shows.
-        QVERIFY(form->iAyetdua->accessibleDescription().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
+        QVERIFY(Control<PictureBox>("iAyetdua")->accessibleDescription().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QTest::keyClick(form.get(), Qt::Key_O);
         // The reading of the Fâtiha, in Latin letters.
-        QVERIFY(form->lAyetDua->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
-        QVERIFY(form->iAyetdua->picture().isNull());
-        QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
+        QVERIFY(Control<TextLabel>("lAyetDua")->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
+        QVERIFY(Control<PictureBox>("iAyetdua")->picture().isNull());
+        QVERIFY(!Control<PictureBox>("iAyetdua")->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_O);
-        QCOMPARE(form->lAyetDua->text(), QString());
-        QCOMPARE(form->iAyetdua->picture().size(), picture);
+        QCOMPARE(Control<TextLabel>("lAyetDua")->text(), QString());
+        QCOMPARE(Control<PictureBox>("iAyetdua")->picture().size(), picture);
     }
 
     // M, O and the meaning control in every order on a Fâtiha step: the text place shows the
@@ -214,21 +203,21 @@ private slots:
         QCOMPARE(TextPlace(), picture);
         for (const QChar press : presses) {
             if (press == u'C')
-                QTest::mouseClick(form->dAnlam, Qt::LeftButton);
+                QTest::mouseClick(Control("dAnlam"), Qt::LeftButton);
             else
                 QTest::keyClick(form.get(), press == u'M' ? Qt::Key_M : Qt::Key_O);
         }
-        QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), shown == u'A');
-        QCOMPARE(form->MeaningChosen(), shown == u'A');
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->dAnlam)->state().checked, shown == u'A');
+        QCOMPARE(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()), shown == u'A');
+        QCOMPARE(MeaningChosen(), shown == u'A');
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control("dAnlam"))->state().checked, shown == u'A');
         if (shown == u'A') {
-            QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
-            QVERIFY(!form->lAyetDua->isVisibleTo(form.get()));
-            QVERIFY(form->lAnlam->text().startsWith(u"(1) Merhameti bol"_qs));
-            QVERIFY(form->lAnlam->text().contains(u"\n(7) "_qs));
+            QVERIFY(!Control<PictureBox>("iAyetdua")->isVisibleTo(form.get()));
+            QVERIFY(!Control<TextLabel>("lAyetDua")->isVisibleTo(form.get()));
+            QVERIFY(Control<TextLabel>("lAnlam")->text().startsWith(u"(1) Merhameti bol"_qs));
+            QVERIFY(Control<TextLabel>("lAnlam")->text().contains(u"\n(7) "_qs));
             QVERIFY(TextPlace() != picture);
             // Read out as the step caption is: its text is the label's accessible name.
-            QCOMPARE(QAccessible::queryAccessibleInterface(form->lAnlam)->text(QAccessible::Name), form->lAnlam->text());
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control<TextLabel>("lAnlam"))->text(QAccessible::Name), Control<TextLabel>("lAnlam")->text());
         } else {
             QCOMPARE(TextPlace(), shown == u'P' ? picture : reading);
         }
@@ -241,34 +230,34 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs));
         const QImage qibla = TextPlace();
         QTest::keyClick(form.get(), Qt::Key_M);
-        QVERIFY(form->MeaningChosen());
+        QVERIFY(MeaningChosen());
         // The qibla recites nothing: the Kaaba stays.
         QCOMPARE(TextPlace(), qibla);
-        QVERIFY(!form->sbAnlam->isVisibleTo(form.get()));
+        QVERIFY(!Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_PageDown);
-        QCOMPARE(form->lAnlam->text(),
+        QCOMPARE(Control<TextLabel>("lAnlam")->text(),
                  u"Yalnızca Allah'ın hoşnutluğu için bugünün Sabah Namazının Sünnetini kılmaya gönülden karar "
                  "verdim ve yüzümü kıbleye, Kâbe'ye çevirdim."_qs);
-        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
-        QVERIFY(!form->lAyetDua->isVisibleTo(form.get()));
+        QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
+        QVERIFY(!Control<TextLabel>("lAyetDua")->isVisibleTo(form.get()));
         // O has no reading to show on the intention: the meaning stays.
         QTest::keyClick(form.get(), Qt::Key_O);
-        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
 
         const int pause = FindStep(*form, 14);
         GoToStep(*form, pause - 1);
-        const QString beforePause = form->lAnlam->text();
+        const QString beforePause = Control<TextLabel>("lAnlam")->text();
         QVERIFY(!beforePause.isEmpty());
         QTest::keyClick(form.get(), Qt::Key_PageDown);
-        QVERIFY(!form->sbAnlam->isVisibleTo(form.get()));
-        QVERIFY(!form->iAyetdua->isVisibleTo(form.get()));
-        QVERIFY(form->MeaningChosen());
+        QVERIFY(!Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
+        QVERIFY(!Control<PictureBox>("iAyetdua")->isVisibleTo(form.get()));
+        QVERIFY(MeaningChosen());
         QTest::keyClick(form.get(), Qt::Key_PageUp);
-        QCOMPARE(form->lAnlam->text(), beforePause);
-        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QCOMPARE(Control<TextLabel>("lAnlam")->text(), beforePause);
+        QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QTest::keyClick(form.get(), Qt::Key_PageDown);
-        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
+        QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
 
         // The automatic run keeps the choice, step after step.
         QTest::keyClick(form.get(), Qt::Key_Y);
@@ -277,15 +266,15 @@ private slots:
             const int step = form->Session().CurrentStep();
             form->Session().Tick();
             QVERIFY(form->Session().CurrentStep() > step);
-            const bool recites = form->Session().View().TextPicture != 0;
-            QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), recites);
+            const bool recites = form->Session().View().TextPicture != PictureSlot::None;
+            QCOMPARE(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()), recites);
         }
-        QVERIFY(form->MeaningChosen());
+        QVERIFY(MeaningChosen());
         // Page Up stops the run; the meaning stays chosen.
         QTest::keyClick(form.get(), Qt::Key_PageUp);
         QVERIFY(!form->Session().AutoRun());
-        QVERIFY(form->MeaningChosen());
-        QCOMPARE(form->sbAnlam->isVisibleTo(form.get()), form->Session().View().TextPicture != 0);
+        QVERIFY(MeaningChosen());
+        QCOMPARE(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()), form->Session().View().TextPicture != PictureSlot::None);
     }
 
     // A meaning longer than its place scrolls from its top, and only then is a stop for Tab,
@@ -314,17 +303,17 @@ private slots:
         QVERIFY(OpenWalk(u"dv1f"_qs, false, false, meanings.isEmpty() ? TextMeanings::Shipped() : TextMeanings(meanings)));
         QTest::keyClick(form.get(), Qt::Key_M);
         GoToStep(*form, FindStep(*form, pillar));
-        QVERIFY(form->sbAnlam->isVisibleTo(form.get()));
-        QScrollBar *bar = form->sbAnlam->verticalScrollBar();
+        QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
+        QScrollBar *bar = Control<QScrollArea>("sbAnlam")->verticalScrollBar();
         QCOMPARE(bar->maximum() > 0, scrolls);
-        QCOMPARE(form->sbAnlam->focusPolicy() == Qt::StrongFocus, scrolls);
-        QCOMPARE(TabCycle::Order(form.get()).contains(form->sbAnlam), scrolls);
+        QCOMPARE(Control<QScrollArea>("sbAnlam")->focusPolicy() == Qt::StrongFocus, scrolls);
+        QCOMPARE(TabCycle::Order(form.get()).contains(Control<QScrollArea>("sbAnlam")), scrolls);
         const QStringList problems = AccessibilityAudit::Problems(form.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         if (!scrolls)
             return;
-        form->sbAnlam->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->sbAnlam, Qt::Key_Down);
+        Control<QScrollArea>("sbAnlam")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Control<QScrollArea>("sbAnlam"), Qt::Key_Down);
         QVERIFY(bar->value() > 0);
         // Shown again, the meaning starts from its top.
         QTest::keyClick(form.get(), Qt::Key_M);
@@ -349,15 +338,15 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, false, soundOn));
         for (int step = 1; step <= 5; ++step) {
             GoToStep(*form, step);
-            QCOMPARE(form->dSes->isVisibleTo(form.get()), shown[step - 1]);
+            QCOMPARE(Control("dSes")->isVisibleTo(form.get()), shown[step - 1]);
         }
         for (int step = 4; step >= 1; --step) {
-            form->dGeriClick();
-            QCOMPARE(form->dSes->isVisibleTo(form.get()), shown[step - 1]);
+            QTest::keyClick(form.get(), Qt::Key_PageUp);
+            QCOMPARE(Control("dSes")->isVisibleTo(form.get()), shown[step - 1]);
         }
         // Without the listen button Space does not play.
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
     }
 
     // The window's own timer drives the run: a whole time shows its first step by itself.
@@ -365,19 +354,19 @@ private slots:
     {
         QVERIFY(OpenWalk(u"dv2"_qs));
         QVERIFY(form->Session().AutoRun());
-        QVERIFY(form->tmrBekle.isActive());
+        QVERIFY(Control<QTimer>("tmrBekle")->isActive());
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
-        QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        QCOMPARE(Control("dBaslik")->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
         QCOMPARE(form->windowTitle(), u"Öğle Namazının İlk Sünneti — VELOR"_qs);
-        QCOMPARE(form->tmrBekle.interval(), 3000);
+        QCOMPARE(Control<QTimer>("tmrBekle")->interval(), 3000);
         // Page Up stops the run and its timer.
         QTest::keyClick(form.get(), Qt::Key_PageUp);
         QVERIFY(!form->Session().AutoRun());
-        QVERIFY(!form->tmrBekle.isActive());
+        QVERIFY(!Control<QTimer>("tmrBekle")->isActive());
         QTest::keyClick(form.get(), Qt::Key_Y);
         QVERIFY(form->Session().AutoRun());
-        QVERIFY(form->tmrBekle.isActive());
+        QVERIFY(Control<QTimer>("tmrBekle")->isActive());
     }
 
     void leaving_data()
@@ -399,20 +388,28 @@ private slots:
         QTRY_COMPARE(form->Session().View().Step, 1);
         for (int tick = 0; tick < 2; ++tick)
             form->Session().Tick();
-        QTRY_COMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
+        QTRY_VERIFY(Control<RecitationPlayer>("mpSes")->IsPlaying());
         QTest::keyClick(form.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!form->isVisible());
         QVERIFY(!form->Session().AutoRun());
-        QVERIFY(!form->tmrBekle.isActive());
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
+        QVERIFY(!Control<QTimer>("tmrBekle")->isActive());
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
     }
 
-    // Coming back from the about window starts the walk afresh; after a whole-time walk the part
-    // that was being walked is walked alone, by hand.
+    void returnFromAbout_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the ? button") << u"click"_qs;
+        QTest::newRow("F1") << u"F1"_qs;
+        QTest::newRow("the ? key") << u"?"_qs;
+    }
+
+    // The about window opens over the walk, which waits meanwhile; coming back from it starts
+    // the walk afresh, and after a whole-time walk the part that was being walked is walked
+    // alone, by hand.
     void returnFromAbout()
     {
-        QuickAbout about;
-        WindowRegistry::SetAboutForm(&about);
+        QFETCH(QString, how);
         QVERIFY(OpenWalk(u"dv2"_qs));
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
@@ -420,12 +417,22 @@ private slots:
             form->Session().Tick();
         QCOMPARE(form->Session().CurrentStep(), 4);
         QVERIFY(form->Session().AutoRun());
-        QTest::mouseClick(form->dHakkinda, Qt::LeftButton);
+        if (how == u"click")
+            QTest::mouseClick(Control("dHakkinda"), Qt::LeftButton);
+        else if (how == u"F1")
+            QTest::keyClick(form.get(), Qt::Key_F1);
+        else
+            QTest::keyClick(form.get(), Qt::Key_Question, Qt::NoModifier);
+        QCOMPARE(guides.asked, QStringList{u"about"_qs});
+        QVERIFY(!form->Session().AutoRun());
+        QVERIFY(!Control<QTimer>("tmrBekle")->isActive());
+        QCOMPARE(form->Session().CurrentStep(), 4);
+        guides.CloseAbout();
         QTRY_VERIFY(form->isActiveWindow());
         QCOMPARE(form->Session().CurrentStep(), 1);
         QVERIFY(!form->Session().AutoRun());
-        QVERIFY(!form->tmrBekle.isActive());
-        QCOMPARE(form->dBaslik->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
+        QVERIFY(!Control<QTimer>("tmrBekle")->isActive());
+        QCOMPARE(Control("dBaslik")->text(), u"Öğle Namazının İlk Sünneti - İstikbâl-i Kıble"_qs);
     }
 
     // The error box of the media system does not restart the walk when it closes.
@@ -435,9 +442,9 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, 3);
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QTRY_VERIFY(form->MediaErrorBox());
-        QTRY_VERIFY(form->MediaErrorBox()->isActiveWindow());
-        form->MediaErrorBox()->accept();
+        QTRY_VERIFY(ErrorBox());
+        QTRY_VERIFY(ErrorBox()->isActiveWindow());
+        ErrorBox()->accept();
         QTRY_VERIFY(form->isActiveWindow());
         QCOMPARE(form->Session().CurrentStep(), 3);
     }
@@ -450,20 +457,20 @@ private slots:
         noDevice = true;
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, 3);
-        QVERIFY(!form->lSesUyari->isVisible());
+        QVERIFY(!Control<SoundNotice>("lSesUyari")->isVisible());
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QVERIFY(form->lSesUyari->isVisible());
-        QVERIFY2(form->lSesUyari->text().startsWith(u"Ses duyulamıyor"_qs), qPrintable(form->lSesUyari->text()));
-        QCOMPARE(QAccessible::queryAccessibleInterface(form->lSesUyari)->text(QAccessible::Name),
-                 form->lSesUyari->text());
-        QVERIFY(!form->MediaErrorBox());
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
+        QVERIFY(Control<SoundNotice>("lSesUyari")->isVisible());
+        QVERIFY2(Control<SoundNotice>("lSesUyari")->text().startsWith(u"Ses duyulamıyor"_qs), qPrintable(Control<SoundNotice>("lSesUyari")->text()));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<SoundNotice>("lSesUyari"))->text(QAccessible::Name),
+                 Control<SoundNotice>("lSesUyari")->text());
+        QVERIFY(!ErrorBox());
+        QVERIFY(Control<RecitationPlayer>("mpSes")->IsPlaying());
         const QString folder = qEnvironmentVariable("VELOR_SHOT_DIR");
         if (!folder.isEmpty())
             QVERIFY(form->grab().save(folder + u"/man-silence-said.png"_qs));
         noDevice = false;
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QVERIFY(!form->lSesUyari->isVisible());
+        QVERIFY(!Control<SoundNotice>("lSesUyari")->isVisible());
     }
 
     void recitations()
@@ -472,14 +479,14 @@ private slots:
             WriteFile(u"SES/"_qs + QLatin1String(name) + u".mp3"_qs, ReadAll(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 8, FindStep(*form, 8) + 1));
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QCOMPARE(form->mpSes->FileName(), u"SES/S4.mp3"_qs);
-        QTRY_COMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
-        QVERIFY(!form->MediaErrorBox());
-        // Stepping on by hand does not play; the file stays open until the next listen.
-        form->dileriClick();
-        QCOMPARE(form->mpSes->FileName(), u"SES/S4.mp3"_qs);
+        QVERIFY(Control<RecitationPlayer>("mpSes")->IsPlaying());
+        QCoreApplication::processEvents();
+        QVERIFY(!ErrorBox());
+        // Stepping on by hand stops it and plays nothing.
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
     }
 
     void playbackFailures_data()
@@ -506,19 +513,19 @@ private slots:
         if (occurrence == 2)
             step = FindStep(*form, 8, step + 1);
         GoToStep(*form, step);
-        form->dYurutClick();
+        QTest::keyClick(form.get(), Qt::Key_Y);
         form->Session().Tick();
         QCOMPARE(form->Session().CurrentStep(), step);
-        QTRY_VERIFY(form->MediaErrorBox());
-        QVERIFY(!form->MediaErrorBox()->text().isEmpty());
-        QCOMPARE(form->MediaErrorBox()->icon(), QMessageBox::Critical);
+        QTRY_VERIFY(ErrorBox());
+        QVERIFY(!ErrorBox()->text().isEmpty());
+        QCOMPARE(ErrorBox()->icon(), QMessageBox::Critical);
         QVERIFY(form->Session().AutoRun());
-        form->MediaErrorBox()->accept();
-        QTRY_VERIFY(!form->MediaErrorBox());
+        ErrorBox()->accept();
+        QTRY_VERIFY(!ErrorBox());
         // The file is not tried again in this walk: listening leaves the player closed.
         QTest::keyClick(form.get(), Qt::Key_Space);
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::NotReady);
-        QVERIFY(!form->MediaErrorBox());
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
+        QVERIFY(!ErrorBox());
         form->Session().Tick();
         QCOMPARE(form->Session().CurrentStep(), step + 1);
     }
@@ -530,18 +537,22 @@ private slots:
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         const int suraStep = FindStep(*form, 8);
         GoToStep(*form, suraStep - 1);
-        form->dYurutClick();
+        QTest::keyClick(form.get(), Qt::Key_Y);
         form->Session().Tick();
         form->Session().Tick();
         QCOMPARE(form->Session().CurrentStep(), suraStep);
-        QCOMPARE(form->tmrBekle.interval(), 35000);
-        QCOMPARE(form->mpSes->Mode(), RecitationPlayer::PlayerMode::Playing);
+        QCOMPARE(Control<QTimer>("tmrBekle")->interval(), 35000);
+        QVERIFY(Control<RecitationPlayer>("mpSes")->IsPlaying());
         clock->Advance(200'000);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(form->Session().CurrentStep(), suraStep);
         clock->Advance(1'000'000);
+        // The player reports the end from the event loop.
+        QCOMPARE(form->Session().CurrentStep(), suraStep);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(form->Session().CurrentStep(), suraStep + 1);
-        QCOMPARE(form->tmrBekle.interval(), 5000);
-        QVERIFY(form->tmrBekle.isActive());
+        QCOMPARE(Control<QTimer>("tmrBekle")->interval(), 5000);
+        QVERIFY(Control<QTimer>("tmrBekle")->isActive());
     }
 
     // A posture picture is decoded and assigned only when the posture changes; the time from a
@@ -553,26 +564,26 @@ private slots:
         QVERIFY(OpenWalk(u"dv3s"_qs));
         int assignments = 0;
         int changes = 0;
-        qint64 previousKey = form->iResim->picture().cacheKey();
-        int previousPosture = form->Session().View().Posture;
+        qint64 previousKey = Control<PictureBox>("iResim")->picture().cacheKey();
+        PictureSlot previousPosture = form->Session().View().Posture;
         QList<qint64> nanoseconds;
-        for (int step = 2; step <= form->Session().Plan().StepTotal; ++step) {
+        for (int step = 2; step <= StepTotal(*form); ++step) {
             QElapsedTimer timer;
             timer.start();
-            form->dileriClick();
+            QTest::keyClick(form.get(), Qt::Key_PageDown);
             form->repaint();
             nanoseconds.append(timer.nsecsElapsed());
-            if (form->iResim->picture().cacheKey() != previousKey)
+            if (Control<PictureBox>("iResim")->picture().cacheKey() != previousKey)
                 ++assignments;
             if (form->Session().View().Posture != previousPosture)
                 ++changes;
-            previousKey = form->iResim->picture().cacheKey();
+            previousKey = Control<PictureBox>("iResim")->picture().cacheKey();
             previousPosture = form->Session().View().Posture;
         }
         QCOMPARE(assignments, changes);
         QVERIFY(changes > 10);
         for (int slot = 1; slot <= PrayerPictureCount; ++slot)
-            QVERIFY(form->Pictures.PrayerJpegs[static_cast<std::size_t>(slot)].DecodeCount() <= 1);
+            QVERIFY(form->Pictures().PrayerJpegs[static_cast<std::size_t>(slot)].DecodeCount() <= 1);
         std::sort(nanoseconds.begin(), nanoseconds.end());
         qInfo("step request to step on screen: median %.2f ms, slowest %.2f ms over %d steps",
               double(nanoseconds[nanoseconds.size() / 2]) / 1e6, double(nanoseconds.last()) / 1e6,
@@ -597,12 +608,15 @@ private slots:
         GoToStep(*form, FindStep(*form, pillar));
         const QStringList problems = AccessibilityAudit::Problems(form.get());
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
-        QCOMPARE(form->dGeri->accessibleName(), u"Önceki adım"_qs);
-        QCOMPARE(form->dGeri->accessibleDescription(), u"Geri (Page Up)"_qs);
-        QCOMPARE(form->dAnlam->accessibleName(), u"Anlamını göster"_qs);
-        QCOMPARE(form->dAnlam->accessibleDescription(), u"Anlamı (M)"_qs);
-        QCOMPARE(form->dAnlam->accessibleRole(), QAccessible::CheckBox);
-        QCOMPARE(form->dBaslik->accessibleRole(), QAccessible::StaticText);
+        QCOMPARE(Control("dGeri")->accessibleName(), u"Önceki adım"_qs);
+        // The step keys are read by their Turkish names; the tool tips keep the program's hints.
+        QCOMPARE(Control("dGeri")->accessibleDescription(), u"Geri (Sayfa Yukarı)"_qs);
+        QCOMPARE(Control("dileri")->accessibleDescription(), u"İleri (Sayfa Aşağı)"_qs);
+        QCOMPARE(Control("dGeri")->toolTip(), u"Geri (Page Up)"_qs);
+        QCOMPARE(Control("dAnlam")->accessibleName(), u"Anlamını göster"_qs);
+        QCOMPARE(Control("dAnlam")->accessibleDescription(), u"Anlamı (M)"_qs);
+        QCOMPARE(Control("dAnlam")->accessibleRole(), QAccessible::CheckBox);
+        QCOMPARE(Control("dBaslik")->accessibleRole(), QAccessible::StaticText);
     }
 
     // Tab visits every control in reading order, once a cycle: the chrome, then the panel's.
@@ -611,19 +625,84 @@ private slots:
         WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 7));
-        QVERIFY(form->dSes->isVisible());
-        const QList<QWidget *> order{form->dHakkinda, form->dKucult, form->dKapat,  form->dBasaDon,
-                                     form->dSureOku,  form->dAnlam,  form->dSes,    form->dGeri,
-                                     form->dileri,    form->dYurut};
+        QVERIFY(Control("dSes")->isVisible());
+        const QList<QWidget *> order{Control<QWidget>("lbAdimlar"), Control("dHakkinda"), Control("dKucult"), Control("dKapat"),  Control("dBasaDon"),
+                                     Control("dSureOku"),  Control("dAnlam"),  Control("dSes"),    Control("dGeri"),
+                                     Control("dileri"),    Control("dYurut")};
         QCOMPARE(TabCycle::Order(form.get()), order);
         // Enter on the focused button presses it: the step goes on.
         const int step = form->Session().CurrentStep();
-        for (int tab = 0; tab < order.size() && QApplication::focusWidget() != form->dileri; ++tab)
+        for (int tab = 0; tab < order.size() && QApplication::focusWidget() != Control("dileri"); ++tab)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form->dileri);
-        QTest::keyClick(form->dileri, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), Control("dileri"));
+        QTest::keyClick(Control("dileri"), Qt::Key_Return);
         // The key presses the button as a click would, the press shown a moment first.
         QTRY_COMPARE(form->Session().CurrentStep(), step + 1);
+        // The button keeps the focus; the new step is said all the same, as a new item.
+        QCOMPARE(QApplication::focusWidget(), Control("dileri"));
+        QVERIFY(Said().startsWith(form->Session().View().Caption));
+        // So does Space, which listens only while no button shows its focus ring.
+        QTest::keyClick(Control("dileri"), Qt::Key_Space);
+        QTRY_COMPARE(form->Session().CurrentStep(), step + 2);
+        QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
+    }
+
+    // Every change a key makes is said: a new item of the list of what was said, which takes the
+    // focus, so that a screen reader speaks it. Walked through the Sabah farz with sound on and
+    // no sound device.
+    void everyChangeIsSaid()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        noDevice = true;
+        QVERIFY(OpenWalk(u"dv1f"_qs, false, true));
+        auto *said = Control<QListWidget>("lbAdimlar");
+        QCOMPARE(QApplication::focusWidget(), said);
+        const struct {
+            Qt::Key key;
+            QStringList words; // what the item says, in order; "=" + a control's name: its text
+        } presses[] = {
+            {Qt::Key_unknown, {u"Sabah Namazının Farzı - İkâmet"_qs, u"İkâmet, kıbleye karşı okunur"_qs}},
+            {Qt::Key_PageDown, {u"Sabah Namazının Farzı - İstikbâl-i Kıble"_qs, u"Önce kıbleye karşı dönülür"_qs}},
+            {Qt::Key_PageDown,
+             {u"Sabah Namazının Farzı - Niyet"_qs, u"Niyet ettim Allah rızası için bugünün Sabah Namazının Farzını"_qs}},
+            {Qt::Key_PageDown, {u"Sabah Namazının Farzı - Tahrime Tekbiri"_qs}},
+            {Qt::Key_O, {u"Allâhü ekber"_qs}},
+            {Qt::Key_O, {u"Arapça metin gösteriliyor"_qs}},
+            {Qt::Key_M, {u"=lAnlam"_qs}},
+            {Qt::Key_Space, {u"Ses duyulamıyor"_qs}},
+            {Qt::Key_M, {u"Arapça metin gösteriliyor"_qs}},
+            {Qt::Key_PageUp, {u"Sabah Namazının Farzı - Niyet"_qs}},
+            {Qt::Key_M, {u"=lAnlam"_qs}},
+            {Qt::Key_PageUp, {u"Sabah Namazının Farzı - İstikbâl-i Kıble"_qs}},
+            // The qibla recites nothing: its place stays, and the choice is said.
+            {Qt::Key_M, {u"Anlamı kapalı"_qs}},
+            {Qt::Key_M, {u"Anlamı açık"_qs}},
+        };
+        int items = 0;
+        for (const auto &press : presses) {
+            if (press.key != Qt::Key_unknown)
+                QTest::keyClick(form.get(), press.key);
+            const QString text = Said();
+            const QByteArray where = text.toUtf8();
+            QCOMPARE(said->count(), ++items);
+            QCOMPARE(said->currentRow(), items - 1);
+            QCOMPARE(QApplication::focusWidget(), said);
+            qsizetype from = 0;
+            for (const QString &word : press.words) {
+                const QString wanted = word.startsWith(u'=') ? Control<QLabel>(qPrintable(word.mid(1)))->text() : word;
+                QVERIFY(!wanted.isEmpty());
+                from = text.indexOf(wanted, from);
+                QVERIFY2(from >= 0, where.constData());
+            }
+        }
+        // The run moving on is said too; a walk started afresh forgets what was said.
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        form->Session().Tick();
+        QCOMPARE(said->count(), items + 1);
+        QVERIFY(Said().startsWith(form->Session().View().Caption));
+        form->Start({PrayerPart::SabahSunnah, {}});
+        QCOMPARE(said->count(), 1);
+        QVERIFY(Said().startsWith(u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs));
     }
 
     // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
@@ -631,7 +710,7 @@ private slots:
     void lookWithoutKeyboardFocus()
     {
         QVERIFY(OpenWalk(u"dv1s"_qs));
-        QCOMPARE(FocusLook::Problems(form.get(), {form->dileri, form->dGeri}), QStringList());
+        QCOMPARE(FocusLook::Problems(form.get(), {Control("dileri"), Control("dGeri")}), QStringList());
     }
 
     // With VELOR_SHOT_DIR set, saves pictures of the window at its characteristic steps there,
@@ -658,14 +737,14 @@ private slots:
             QVERIFY(form->grab().save(QDir(shots).filePath(who + u"-"_qs + what + u".png"_qs)));
         };
         shoot(u"1-qibla"_qs);
-        form->dileriClick();
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
         shoot(u"2-intention"_qs);
         GoToStep(*form, FindStep(*form, 7));
         QTest::keyClick(form.get(), Qt::Key_O);
         shoot(u"3-fatiha-transliteration"_qs);
         GoToStep(*form, FindStep(*form, 13));
         shoot(u"4-prostration"_qs);
-        GoToStep(*form, form->Session().Plan().StepTotal - 3);
+        GoToStep(*form, StepTotal(*form) - 3);
         shoot(u"5-last-kade"_qs);
         QVERIFY(OpenWalk(u"dv1f"_qs, woman));
         QTest::keyClick(form.get(), Qt::Key_M);
@@ -680,11 +759,34 @@ private slots:
     }
 
 private:
+    // A control of the window, found by its name.
+    template <typename Widget = GradientButton>
+    Widget *Control(const char *name) const
+    {
+        return form->findChild<Widget *>(QLatin1String(name));
+    }
+
+    // What was said last, for a screen reader.
+    QString Said() const
+    {
+        const QListWidgetItem *item = Control<QListWidget>("lbAdimlar")->currentItem();
+        return item ? item->text() : QString();
+    }
+
+    // The box that reports a recitation the media system could not play, while it is open.
+    QMessageBox *ErrorBox() const { return form->findChild<QMessageBox *>(); }
+
+    // Whether the meaning is chosen over the picture, as a screen reader is told.
+    bool MeaningChosen() const
+    {
+        return QAccessible::queryAccessibleInterface(Control("dAnlam"))->state().checked;
+    }
+
     // The text place as drawn: the picture of the recited text, its reading or its meaning.
     QImage TextPlace()
     {
         form->repaint();
-        return form->Panel1->grab(WalkthroughMetrics::TextPictureLabel.Rect()).toImage();
+        return Control<QWidget>("Panel1")->grab(WalkthroughMetrics::TextPictureLabel.Rect()).toImage();
     }
 
     // Opens the window modally, without blocking, for a walk of `part`.
@@ -738,8 +840,20 @@ private:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The about window stays open until the test closes it.
+    struct HeldAbout : NoGuides {
+        Closed AboutClosed;
+
+        void OpenAbout(QWidget *, Closed closed) override
+        {
+            asked << QStringLiteral("about");
+            AboutClosed = std::move(closed);
+        }
+        void CloseAbout() { std::exchange(AboutClosed, nullptr)(); }
+    };
+
     QTemporaryDir work;
-    NoGuides guides;
+    HeldAbout guides;
     std::unique_ptr<WalkthroughWindow> form;
     // The time of the form's recitations, which pass only when a test advances it.
     ManualClock *clock = nullptr;

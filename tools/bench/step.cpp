@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     // Forward, each step shown for the first time (its pictures read on first draw), then back.
     std::vector<double> forward;
     std::vector<double> back;
-    const int total = form.Session().Plan().StepTotal;
+    const int total = static_cast<int>(form.Session().Plan().size());
     for (int step = 1; step < total; ++step)
         forward.push_back(StepMs(form, Qt::Key_PageDown));
     for (int step = total; step > 1; --step)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+// The walkthrough's pictures by slot: the posture and close-up photographs, and the pictures of
+// the recited texts. The numbers are the slots' own: the picture files, the text pictures'
+// resources, their transliterations and their meanings are found by them.
+enum class PictureSlot : std::uint8_t {
+    None = 0,
+    Tekbir = 1,
+    TekbirHands = 2,
+    Kiraat = 3,
+    KiraatHands = 4,
+    Ruku = 5,
+    Kavme = 6,
+    Secde = 7,
+    Celse = 8,
+    SelamRight = 9,
+    SelamLeft = 10,
+    Dua = 11,
+    Kabe = 12,
+    Fatiha = 13,
+    Fil = 14,
+    Kureys = 15,
+    Maun = 16,
+    Kevser = 17,
+    Kafirun = 18,
+    Nasr = 19,
+    Leheb = 20,
+    Ihlas = 21,
+    Felak = 22,
+    Nas = 23,
+    Subhaneke = 24,
+    AyetelKursi = 25,
+    Tahiyyat = 26,
+    Salli = 27,
+    Barik = 28,
+    Rabbena = 29,
+    Kunut1 = 30,
+    Kunut2 = 31,
+    TekbirText = 32,
+    Euzu = 33,
+    RabbenaLekelHamd = 34,
+    Esselamu = 35,
+    SubhaneRabbiyelAzim = 36,
+    SubhaneRabbiyelAla = 37,
+    Entesselam = 38,
+    Semiallahu = 39,
+    Tesbih = 40,
+    Tehlil = 41,
+    Istighfar = 42,
+    WomanTekbir = 43,
+    WomanKiraat = 44,
+    WomanRuku = 45,
+    WomanSecde = 46,
+    WomanCelse = 47,
+    WomanSelamRight = 48,
+    WomanSelamLeft = 49,
+    WomanStanding = 50,
+    WomanDua = 51,
+    Ikamet = 52,
+    TesbihPosture = 53,
+    Kible = 54,
+    WomanKiraatHands = 55,
+    CelseFeet = 56,
+    WomanCelseFeet = 57,
+    SecdeFeet = 58,
+};
+
+inline constexpr int PrayerPictureCount = 58;
+
+constexpr int SlotNumber(PictureSlot slot) { return static_cast<int>(slot); }

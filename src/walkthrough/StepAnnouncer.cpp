@@ -1,0 +1,57 @@
+#include "StepAnnouncer.h"
+
+#include "components/Accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+
+// A control the user reached with the keyboard, whose focus ring shows: it keeps the focus.
+bool KeyboardHoldsFocus(const QWidget *window)
+{
+    const auto *control = dynamic_cast<const AccessibleControl *>(QApplication::focusWidget());
+    return control && QApplication::focusWidget()->window() == window && control->showsFocusRing();
+}
+
+} // namespace
+
+StepAnnouncer::StepAnnouncer(QWidget *panel, const QRect &place) : QListWidget(panel)
+{
+    setObjectName(QStringLiteral("lbAdimlar"));
+    setAccessibleName(QStringLiteral("Adımlar"));
+    setGeometry(place);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::TabFocus);
+    // Beneath the instruction and everything else of the panel.
+    lower();
+}
+
+void StepAnnouncer::Say(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    addItem(text);
+    const int row = count() - 1;
+    if (KeyboardHoldsFocus(window())) {
+        setCurrentRow(row);
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(row);
+        QAccessible::updateAccessibility(&event);
+        return;
+    }
+    setFocus(Qt::OtherFocusReason);
+    setCurrentRow(row);
+}
+
+void StepAnnouncer::Forget() { clear(); }
+
+void StepAnnouncer::paintEvent(QPaintEvent *) {}
+
+void StepAnnouncer::keyPressEvent(QKeyEvent *event) { event->ignore(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QListWidget>
+
+class QKeyEvent;
+class QPaintEvent;
+
+// What a screen reader says after each key of the walk: the step just shown, the reading or the
+// meaning put in place of the text picture, the word that recitations are not heard. A screen
+// reader speaks what takes the keyboard focus, not what changes under it; so each of these
+// becomes a new item of this list, its current item, and that new object takes the focus. The
+// list draws nothing, so the window looks as it always did; it lies under the instruction, and
+// its keys are the window's. With the focus in it, a screen reader's review keys read what was
+// said before.
+class StepAnnouncer : public QListWidget {
+    Q_OBJECT
+
+public:
+    StepAnnouncer(QWidget *panel, const QRect &place);
+
+    // Says `text`: a new current item, which takes the focus unless a control the user moved
+    // the focus to with the keyboard keeps it (then only the screen reader is pointed to it).
+    void Say(const QString &text);
+    // A new walk: what was said of the last one goes.
+    void Forget();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
