@@ -2,12 +2,9 @@
 #include "TabCycle.h"
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
-#include "platform/Globals.h"
-#include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
 #include "recordings/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
-#include "shell/MainKeys.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
 #include "components/PictureBox.h"
@@ -39,23 +36,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stands in for the guide windows: records what was opened, with the part selected then.
+// Stands in for the guide windows: records what was asked, with the walk's options, and tells
+// at once that the guide closed; or, with `staysOpen`, opens an empty window modal to the main
+// window, as a guide is, which tells it when the test closes it.
 class FakeGuides : public GuideOpener {
 public:
     QStringList calls;
-    std::function<void()> duringWalkthrough;
     std::function<void()> duringRecordings;
+    std::optional<WalkRequest> lastWalk;
+    bool staysOpen = false;
+    QPointer<QDialog> open;
 
-    WalkOptions lastOptions;
-
-    void OpenWalk(const WalkRequest &request, QWidget *, Closed closed) override
+    void OpenWalk(const WalkRequest &request, QWidget *over, Closed closed) override
     {
         calls << QStringLiteral("walk ") + KeyOf(request);
-        lastOptions = request.Options;
-        if (duringWalkthrough)
-            duringWalkthrough();
-        if (closed)
-            closed();
+        lastWalk = request;
+        if (!staysOpen) {
+            if (closed)
+                closed();
+            return;
+        }
+        open = new QDialog(over);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->setWindowModality(Qt::WindowModal);
+        QObject::connect(open, &QDialog::finished, over, [closed] { closed(); });
+        open->open();
     }
     void OpenAblution(AblutionGuide guide, QWidget *, Closed closed) override
     {
@@ -119,6 +124,18 @@ struct Fixture {
     ~Fixture() { QDir(QStringLiteral("SES")).removeRecursively(); }
 
     template <typename T> T *Child(const char *name) const { return frm->findChild<T *>(QString::fromLatin1(name)); }
+
+    // The options a walk opened now follows: the Sabah farz is opened by its key on its page,
+    // and the page shown before comes back.
+    WalkOptions NextWalkOptions()
+    {
+        const MainPage shown = frm->ShownPage();
+        frm->ShowPage(MainPage::Sabah);
+        guides.lastWalk.reset();
+        QTest::keyClick(frm.get(), Qt::Key_F);
+        frm->ShowPage(shown);
+        return guides.lastWalk.value_or(WalkRequest{}).Options;
+    }
 };
 
 void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, int)> &colorAt)
@@ -181,7 +198,7 @@ private slots:
         const Qt::KeyboardModifiers alt = Qt::AltModifier;
         const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
         const std::vector<Group> groups{
-            {{{"S", Qt::Key_S, none, u"s"}, {"Alt+S", Qt::Key_S, alt, u"s"}},
+            {{{"S", Qt::Key_S, none, u"s"}, {"Caps Lock S", Qt::Key_S, none, u"S"}, {"Alt+S", Qt::Key_S, alt, u"s"}},
              {"ts1", "walk dv1s", "walk dv2s2", "walk dv3s", "walk dv4s", "walk dv5s2"}},
             {{{"ö", Qt::Key_Odiaeresis, none, u"ö"},
               {"Ö", Qt::Key_Odiaeresis, shift, u"Ö"},
@@ -248,23 +265,26 @@ private slots:
         QCOMPARE(outcome, expected);
     }
 
-    void keysWaitWhileAModalWindowIsOpen()
+    // A guide is modal to the main window: the window's keys wait until it closes, and then the
+    // keyboard is the main window's again.
+    void keysWaitWhileAGuideIsOpen()
     {
         Fixture f;
-        f.frm->ShowPage(MainPage::ts1);
-        f.guides.duringWalkthrough = [&f] {
-            QDialog dialog;
-            QTimer::singleShot(0, &dialog, [&] {
-                QTest::keyClick(f.frm.get(), Qt::Key_B);
-                QTest::keyClick(f.frm.get(), Qt::Key_Escape);
-                dialog.accept();
-            });
-            dialog.exec();
-        };
-        QTest::keyClick(f.frm.get(), Qt::Key_F);
+        f.guides.staysOpen = true;
+        f.frm->ShowPage(MainPage::Sabah);
+        QTest::keyClick(f.frm->windowHandle(), Qt::Key_F);
         QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
-        QCOMPARE(f.frm->ShownPage(), MainPage::ts1);
+        QVERIFY(f.guides.open);
+        QTRY_VERIFY(f.guides.open->isActiveWindow());
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_Escape, Qt::Key_T})
+            QTest::keyClick(f.frm->windowHandle(), key);
+        QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
+        QCOMPARE(f.frm->ShownPage(), MainPage::Sabah);
+        f.guides.open->reject();
+        QTRY_VERIFY(f.frm->isActiveWindow());
         QVERIFY(!f.closed);
+        QTest::keyClick(f.frm->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void partButtons_data()
@@ -295,6 +315,7 @@ private slots:
         QVERIFY(part->isVisible());
         QTest::mouseClick(part, Qt::LeftButton);
         QCOMPARE(f.guides.calls, QStringList{u"walk "_s + button});
+        QCOMPARE(f.guides.lastWalk->Options, (WalkOptions{false, false, true}));
         QCOMPARE(static_cast<int>(f.frm->ShownPage()), page);
     }
 
@@ -335,7 +356,7 @@ private slots:
         for (int page = 1; page < MainPageCount; ++page) {
             f.frm->ShowPage(static_cast<MainPage>(page));
             QTest::mouseClick(f.frm->findChild<QWidget *>(QStringLiteral("dGeri%1").arg(page)), Qt::LeftButton);
-            QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+            QCOMPARE(f.frm->ShownPage(), MainPage::Home);
         }
     }
 
@@ -369,7 +390,7 @@ private slots:
         QCOMPARE(label->text() == QLatin1String("-"), expected.isEmpty());
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(f.guides.calls.join(u','), expected);
-        QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void rakatTableAgreesWithSummaries_data()
@@ -477,7 +498,6 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, markerLeft);
         QFETCH(bool, woman);
-        Globals().WomanMode = true;
         Fixture f;
         for (const QString &step : steps) {
             if (step == QLatin1String("E") || step == QLatin1String("K"))
@@ -485,13 +505,13 @@ private slots:
             else if (step.startsWith(QLatin1String("Alt+")))
                 QTest::keyClick(f.frm.get(), step.endsWith(u'E') ? Qt::Key_E : Qt::Key_K, Qt::AltModifier);
             else if (step == QLatin1String("ts2"))
-                f.frm->ShowPage(MainPage::ts2);
+                f.frm->ShowPage(MainPage::Ogle);
             else
                 QTest::mouseClick(f.frm->findChild<QWidget *>(step), Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(f.Child<QWidget>("shEK")->x(), markerLeft);
-        QCOMPARE(Globals().WomanMode, woman);
         QCOMPARE(f.Child<QRadioButton>("rbK")->isChecked(), woman);
+        QCOMPARE(f.NextWalkOptions().Woman, woman);
     }
 
     void options_data()
@@ -522,8 +542,9 @@ private slots:
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.frm.get();
         for (int key : keys)
             QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(Globals().SoundOn, sound);
-        QCOMPARE(Globals().VarySuras, vary);
+        const WalkOptions chosen = f.NextWalkOptions();
+        QCOMPARE(chosen.SoundOn, sound);
+        QCOMPARE(chosen.VarySuras, vary);
         QCOMPARE(f.Child<QCheckBox>("cbFSure")->isChecked(), vary);
         if (withSes)
             QCOMPARE(sesli->isChecked(), sound);
@@ -534,10 +555,9 @@ private slots:
         Fixture f(true);
         QTest::mouseClick(f.Child<QWidget>("lSesli"), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(f.Child<QWidget>("lFSure"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!Globals().SoundOn);
-        QVERIFY(!Globals().VarySuras);
+        QCOMPARE(f.NextWalkOptions(), (WalkOptions{false, false, false}));
         QTest::mouseClick(f.Child<QWidget>("cbSesli"), Qt::LeftButton, {}, QPoint(5, 9));
-        QVERIFY(Globals().SoundOn);
+        QVERIFY(f.NextWalkOptions().SoundOn);
     }
 
     void accessibility_data()
@@ -683,7 +703,7 @@ private slots:
         QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
         QCOMPARE(sesli->isVisible(), offered);
         QCOMPARE(f.Child<QWidget>("lSesli")->isVisible(), offered);
-        QCOMPARE(Globals().SoundOn, sound);
+        QCOMPARE(f.NextWalkOptions().SoundOn, sound);
         QFile::remove(own);
     }
 
@@ -808,23 +828,30 @@ private slots:
     void dragEndedByAnotherButton()
     {
         Fixture f;
+        auto *strip = f.Child<QWidget>("dBaslik");
+        // The strip's own mouse events, with the buttons held as a real pointer would hold them.
+        const auto send = [strip](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), strip->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(strip, &event);
+        };
         const QPoint start = f.frm->pos();
-        f.frm->dBaslikMouseDown(Qt::LeftButton, QPoint(100, 10));
-        f.frm->dBaslikMouseMove(QPoint(110, 20));
-        f.frm->dBaslikMouseUp(Qt::RightButton, QPoint(110, 20));
+        send(QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {110, 20}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonPress, {110, 20}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        send(QEvent::MouseButtonRelease, {110, 20}, Qt::RightButton, Qt::LeftButton);
         QVERIFY(!f.frm->IsDragActive());
         const QRect outline = f.frm->DragOutlineFrame();
         // The outline no longer follows, but stays until the left button comes up.
-        f.frm->dBaslikMouseMove(QPoint(200, 200));
+        send(QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::LeftButton);
         QCOMPARE(f.frm->DragOutlineFrame(), outline);
         QVERIFY(f.frm->IsDragOutlineShown());
-        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(120, 30));
+        send(QEvent::MouseButtonRelease, {120, 30}, Qt::LeftButton, Qt::NoButton);
         QVERIFY(!f.frm->IsDragOutlineShown());
         QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
         // A left release without a drag moves nothing.
-        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(300, 300));
+        send(QEvent::MouseButtonRelease, {300, 300}, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
-        f.frm->dBaslikMouseDown(Qt::RightButton, QPoint(10, 10));
+        send(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
         QVERIFY(!f.frm->IsDragActive());
     }
 
@@ -835,8 +862,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("splash, sound on") << true << true << QStringList{u"prime"_s};
         QTest::newRow("splash, no recitations") << true << false << QStringList{};
-        // Another top-level window with the splash's names is not the splash.
-        QTest::newRow("no splash registered") << false << true << QStringList{u"prime"_s};
+        // Another top-level window with the splash's names is not the splash: only the one it was given.
+        QTest::newRow("no splash given") << false << true << QStringList{u"prime"_s};
     }
 
     void openingTimer()
@@ -848,15 +875,15 @@ private slots:
         splash.setObjectName(u"TfrmA"_s);
         splash.setWindowTitle(u"frmA"_s);
         splash.show();
-        WindowRegistry::SetSplash(registered ? &splash : nullptr);
         Fixture f(withSes);
+        if (registered)
+            f.frm->SetSplash(&splash);
         auto *timer = f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
-        f.frm->tmrAcilisTimer();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         QCOMPARE(splash.isHidden(), registered);
-        WindowRegistry::SetSplash(nullptr);
         QVERIFY(!f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis")));
         QCOMPARE(f.guides.calls, calls);
     }
@@ -875,7 +902,7 @@ private slots:
         // The texts of the hidden pages are made when the window asks for them, or when a
         // prayer-time page is shown first; asking again makes nothing more.
         QVERIFY(!f.Child<QPlainTextEdit>("re1"));
-        f.frm->ShowPage(MainPage::ts1);
+        f.frm->ShowPage(MainPage::Sabah);
         f.frm->MakePageTexts();
         QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
         // Each time page has its performance text, which never wraps: long lines scroll.
@@ -889,7 +916,7 @@ private slots:
             QCOMPARE(edit->y(), QLatin1String(name) == QLatin1String("RichEdit1") ? 241 : 207);
         }
         auto *yatsi = f.Child<QPlainTextEdit>("RichEdit1");
-        f.frm->ShowPage(MainPage::ts5);
+        f.frm->ShowPage(MainPage::Yatsi);
         yatsi->setPlainText(QString(400, u'x') + QStringLiteral("\n") + QStringLiteral("y\n").repeated(60));
         QTRY_VERIFY(yatsi->horizontalScrollBar()->maximum() > 0);
         QVERIFY(yatsi->verticalScrollBar()->isVisible());
@@ -943,7 +970,7 @@ private slots:
     {
         TimesFixture clock;
         Fixture f(false, &clock.times);
-        f.frm->lVakitlerClick();
+        QTest::mouseClick(f.Child<QWidget>("lVakitler"), Qt::LeftButton, {}, QPoint(5, 5));
         f.frm->findChild<PlaceChooser *>()->reject();
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
         QVERIFY(!f.Child<TextLabel>("lVakitler")->isVisibleTo(f.frm.get()));
@@ -991,7 +1018,7 @@ private slots:
         const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
         if (!shots.isEmpty()) {
             QVERIFY(f.frm->grab().save(shots + u"/main-times-home.png"_s));
-            f.frm->ShowPage(MainPage::ts2);
+            f.frm->ShowPage(MainPage::Ogle);
             QVERIFY(f.frm->grab().save(shots + u"/main-times-ogle.png"_s));
         }
     }
