@@ -5,6 +5,7 @@
 #include "MainWindowMetrics.h"
 #include "Placement.h"
 #include "RakatGrid.h"
+#include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
 #include "components/FormBuilder.h"
@@ -46,6 +47,13 @@ void TurnBlueUnderThePointer(TextLabel *label)
 {
     QObject::connect(label, &TextLabel::mouseEntered, label, [label] { label->setFontColor(clBlue); });
     QObject::connect(label, &TextLabel::mouseLeft, label, [label] { label->setFontColor(clBlack); });
+}
+
+// A control a key acted on shows its focus ring, and what takes the focus after it shows one too;
+// after a click nothing does.
+Qt::FocusReason FocusReasonAfter(const AccessibleControl &control)
+{
+    return control.showsFocusRing() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
 }
 
 QKeySequence Alt(Qt::Key key) { return QKeyCombination(Qt::AltModifier, key); }
@@ -111,6 +119,7 @@ void MainWindow::CreateControls()
         OutlinedLabels.push_back(label);
     }
     OutlinedLabels.front()->setAccessibleRole(QAccessible::Heading);
+    PageHeadings[0] = OutlinedLabels.front();
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels()) {
         OutlinedLabel *label = builder.Build(row);
         // The labels that do nothing head their page's parts: "Vakti", "Kılınışı".
@@ -120,29 +129,39 @@ void MainWindow::CreateControls()
     }
     builder.Build(MainWindowLayout::TitleBar());
 
-    // The order Tab visits the controls in: the title bar, then each page as it is read.
-    std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton};
+    // The order Tab visits the controls in: the title bar, then each page as it is read, from its
+    // heading on. The headings take the focus only when their page opens, so that it is spoken;
+    // Tab goes on from there.
+    std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
     for (QWidget *control : CreateHomeButtons(builder))
         readingOrder.push_back(control);
-    readingOrder.insert(readingOrder.end(), {ManRadio, ManPicture, WomanPicture, SoundCheck, SoundLabel, SurasCheck,
-                                             SurasLabel, RecordingsLabel, TimesLines->HomeLine()});
+    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundCheck, SurasCheck, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
+    readingOrder.push_back(TimesLines->HomeLine());
     const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
-    // Each prayer-time page is read from its back button down its part buttons to its text,
-    // which MakePageTexts puts after them.
-    for (std::size_t page = 1; page < PageWidgets.size(); ++page)
+    // Each prayer-time page is read from its title and back button down its part buttons to its
+    // text, which MakePageTexts puts after them.
+    for (std::size_t page = 1; page < PageWidgets.size(); ++page) {
+        readingOrder.push_back(PageHeadings[page]);
         for (QWidget *control : pageControls)
             if (control->parentWidget() == PageWidgets[page]) {
                 readingOrder.push_back(control);
                 LastPageControl[page] = control;
             }
+    }
+    for (QWidget *heading : PageHeadings)
+        heading->setFocusPolicy(Qt::ClickFocus);
+    // What says the same as a control beside it is no stop of its own: the radio marks over the
+    // thumbnails, the labels of the option boxes.
+    for (QWidget *same : std::initializer_list<QWidget *>{ManRadio, WomanRadio, SoundLabel, SurasLabel})
+        same->setFocusPolicy(Qt::NoFocus);
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
 
 void MainWindow::CreatePages(FormBuilder<MainWindow> &builder)
 {
-    Pages = new QStackedWidget(this);
+    Pages = new PageStack(this);
     Pages->setObjectName(QStringLiteral("pc"));
     Pages->setGeometry(MainWindowMetrics::PagesPlace);
     Pages->setFocusPolicy(Qt::NoFocus);
@@ -213,7 +232,6 @@ void MainWindow::CreateChoice()
         radio->setAccessibleName(Name(choice.spoken));
         this->*choice.radio = radio;
     }
-    WomanRadio->setFocusPolicy(Qt::ClickFocus);
     ManRadio->setChecked(true);
     ManPicture->setAccessibleChecked(true);
 }
@@ -228,6 +246,8 @@ void MainWindow::CreateOptions()
     SurasCheck = new QCheckBox(QStringLiteral(" Sû&releri Değiştir"), PageWidgets[0]);
     SurasCheck->setObjectName(QStringLiteral("cbFSure"));
     SurasCheck->setGeometry(MainWindowMetrics::SurasCheckPlace);
+    SoundCheck->setAccessibleName(QStringLiteral("Sesli"));
+    SurasCheck->setAccessibleName(QStringLiteral("Sûreleri Değiştir"));
     for (QCheckBox *box : {SoundCheck, SurasCheck}) {
         box->setFont(optionFont);
         SetTextColor(box, clSkyBlue);
@@ -238,8 +258,9 @@ void MainWindow::CreateOptions()
 // The raised panel the rak'ah table stands on.
 QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
 {
-    auto *panel = new QFrame(PageWidgets[0]);
+    auto *panel = new RakatPanel(PageWidgets[0]);
     panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAccessibleName(QStringLiteral("Rekât tablosu"));
     panel->setGeometry(MainWindowMetrics::RakatPanelPlace);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
@@ -270,22 +291,22 @@ void MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
 
 // The rak'ah table: a label for each prayer time, which opens its page, and a count for each
 // of its parts, which walks through that part; a dash stands where a time has no such part.
-// Returns the controls that act, row by row.
+// Returns the counts, row by row: the row labels do what the prayer-time buttons do, and the
+// keyboard reaches those.
 std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
 {
-    std::vector<std::vector<QWidget *>> rows(RakatRows);
+    std::vector<QWidget *> counts;
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (const RakatRow &row : RakatRowLabels()) {
         auto *label = new TextLabel(panel);
         label->setObjectName(row.name);
         label->setFont(rowFont);
         label->setText(row.caption);
-        const int index = static_cast<int>(row.time);
-        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(index));
+        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(static_cast<int>(row.time)));
         label->adjustSize();
-        rows[static_cast<std::size_t>(index)].push_back(label);
-        connect(label, &TextLabel::clicked, this, [this, time = row.time] { ShowTimePage(time); });
+        connect(label, &TextLabel::clicked, this, [this, time = row.time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
         TurnBlueUnderThePointer(label);
+        label->setFocusPolicy(Qt::NoFocus);
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
@@ -300,12 +321,9 @@ std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
             continue;
         connect(label, &TextLabel::clicked, this, [this, part = *cell.part] { OpenPart(part); });
         TurnBlueUnderThePointer(label);
-        rows[static_cast<std::size_t>(cell.row)].push_back(label);
+        counts.push_back(label);
     }
-    std::vector<QWidget *> acting;
-    for (const std::vector<QWidget *> &row : rows)
-        acting.insert(acting.end(), row.begin(), row.end());
-    return acting;
+    return counts;
 }
 
 // The prayer-time and ablution buttons of the home page, in their reading order.
@@ -314,9 +332,9 @@ std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &bu
     std::vector<QWidget *> made;
     for (const MainWindowLayout::HomeButtonRow &row : MainWindowLayout::HomeButtons()) {
         GradientButton *button = builder.Build(row.button);
-        const auto open = [this, opens = row.opens] {
+        const auto open = [this, button, opens = row.opens] {
             if (const auto *time = std::get_if<PrayerTime>(&opens))
-                ShowTimePage(*time);
+                OpenPage(PageOf(*time), FocusReasonAfter(*button));
             else
                 OpenAblution(std::get<AblutionGuide>(opens));
         };
@@ -334,10 +352,14 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
     std::vector<QWidget *> acting;
     for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
         GradientButton *button = builder.Build(row);
-        if (button->isWindowCaption())
+        if (button->isWindowCaption()) {
             button->setAccessibleRole(QAccessible::Heading);
-        else
-            acting.push_back(button);
+            const auto page = std::ranges::find(PageWidgets, button->parentWidget());
+            PageHeadings[static_cast<std::size_t>(page - PageWidgets.begin())] = button;
+            continue;
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, button] { OpenPage(MainPage::Home, FocusReasonAfter(*button)); });
+        acting.push_back(button);
     }
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
         GradientButton *button = builder.Build(row.button);
@@ -375,12 +397,24 @@ void MainWindow::CreateKeys()
         {QStringLiteral("aYatsi"), {Qt::Key_Y, Alt(Qt::Key_Y)}, page(PageKey::Yatsi)},
         {QStringLiteral("aGusul"), {Qt::Key_G, Alt(Qt::Key_G)}, [this] { OpenAblution(AblutionGuide::FullAblution); }},
         {QStringLiteral("aAbdest"), {Qt::Key_B, Alt(Qt::Key_B)}, [this] { OpenAblution(AblutionGuide::Ablution); }},
-        {QStringLiteral("aErkek"), {Qt::Key_E}, [this] { ChooseMan(); }},
-        {QStringLiteral("aKadin"), {Qt::Key_K}, [this] { ChooseWoman(); }},
+        {QStringLiteral("aErkek"), {Qt::Key_E}, [this] {
+             ChooseMan();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("aKadin"), {Qt::Key_K}, [this] {
+             ChooseWoman();
+             FocusChosenPicture();
+         }},
         {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
         {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
-        {QStringLiteral("rbE"), {Alt(Qt::Key_E)}, [this] { ChooseMan(); }},
-        {QStringLiteral("rbK"), {Alt(Qt::Key_K)}, [this] { ChooseWoman(); }},
+        {QStringLiteral("rbE"), {Alt(Qt::Key_E)}, [this] {
+             ChooseMan();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("rbK"), {Alt(Qt::Key_K)}, [this] {
+             ChooseWoman();
+             FocusChosenPicture();
+         }},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
     };
     Keys = new KeyTable(this, std::move(rows));
@@ -420,6 +454,8 @@ void MainWindow::MakePageTexts()
         edit->setObjectName(Name(row.name));
         edit->setGeometry(row.place.Rect());
         edit->setReadOnly(true);
+        // Read line by line and word by word with the caret, as a document.
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFrameShape(QFrame::NoFrame);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -494,7 +530,7 @@ void MainWindow::RunPageKey(PageKey key)
 {
     const NavOutcome outcome = Navigate(key, ShownPage());
     if (const auto *page = std::get_if<MainPage>(&outcome))
-        ShowPage(*page);
+        OpenPage(*page, Qt::ShortcutFocusReason);
     else if (const auto *part = std::get_if<PrayerPart>(&outcome))
         OpenPart(*part);
     else if (const auto *time = std::get_if<PrayerTime>(&outcome))
@@ -503,9 +539,12 @@ void MainWindow::RunPageKey(PageKey key)
         close();
 }
 
-void MainWindow::ShowHomePage() { ShowPage(MainPage::Home); }
-
-void MainWindow::ShowTimePage(PrayerTime time) { ShowPage(PageOf(time)); }
+// The page's heading takes the focus, which a screen reader speaks: the page changed.
+void MainWindow::OpenPage(MainPage page, Qt::FocusReason reason)
+{
+    ShowPage(page);
+    PageHeadings[static_cast<std::size_t>(page)]->setFocus(reason);
+}
 
 void MainWindow::OpenPart(PrayerPart part) { OpenWalk({part, ChosenOptions()}); }
 
@@ -545,6 +584,14 @@ void MainWindow::TakeFocusBack()
 void MainWindow::ChooseMan() { ManRadio->setChecked(true); }
 
 void MainWindow::ChooseWoman() { WomanRadio->setChecked(true); }
+
+// After a key chose, the chosen thumbnail takes the focus where it shows, so that the choice is
+// spoken.
+void MainWindow::FocusChosenPicture()
+{
+    if (ShownPage() == MainPage::Home)
+        (WomanRadio->isChecked() ? WomanPicture : ManPicture)->setFocus(Qt::ShortcutFocusReason);
+}
 
 void MainWindow::ShowChosenPostures()
 {
@@ -615,6 +662,8 @@ void MainWindow::HideSplash()
         qCDebug(lcShell) << "splash hidden";
     }
     delete OpeningTimer;
+    // Without a window manager nothing else gives the window the keyboard.
+    activateWindow();
     if (ChosenOptions().SoundOn)
         Guides.PrimeRecitation();
 }

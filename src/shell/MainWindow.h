@@ -85,8 +85,7 @@ private:
     WalkOptions ChosenOptions() const;
 
     void RunPageKey(PageKey key);
-    void ShowHomePage();
-    void ShowTimePage(PrayerTime time);
+    void OpenPage(MainPage page, Qt::FocusReason reason);
     void OpenPart(PrayerPart part);
     void OpenTime(PrayerTime time);
     void OpenWalk(const WalkRequest &request);
@@ -96,6 +95,7 @@ private:
     void TakeFocusBack();
     void ChooseMan();
     void ChooseWoman();
+    void FocusChosenPicture();
     void ShowChosenPostures();
     void ToggleSound();
     void ToggleVarySuras();
@@ -117,6 +117,9 @@ private:
     std::future<std::array<QImage, 2>> Thumbnails;
     QStackedWidget *Pages = nullptr;
     std::array<QWidget *, MainPageCount> PageWidgets{};
+    // The heading that takes the focus when its page opens: the home page's title, each prayer
+    // time's title band.
+    std::array<QWidget *, MainPageCount> PageHeadings{};
     // The control each page's text follows when Tab goes through the page.
     std::array<QWidget *, MainPageCount> LastPageControl{};
     bool PageTextsMade = false;

@@ -61,11 +61,11 @@ struct MainWindowRows {
         {u"KavrelGradientButton3", u"ts3", {0, 0, 622, 33}, u"İKİNDİ NAMAZI", nullptr, &PageTitleLook},
         {u"KavrelGradientButton4", u"ts4", {0, 0, 622, 33}, u"AKŞAM NAMAZI", nullptr, &PageTitleLook},
         {u"KavrelGradientButton5", u"ts5", {0, 0, 622, 33}, u"YATSI NAMAZI", nullptr, &PageTitleLook},
-        {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::ShowHomePage},
-        {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::ShowHomePage},
-        {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::ShowHomePage},
-        {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::ShowHomePage},
-        {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::ShowHomePage},
+        {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
     };
 
     static constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {

@@ -29,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QAccessible>
+#include <QTextBlock>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -583,12 +586,11 @@ private slots:
         const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         QTest::newRow("home") << 0
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
-                                                      u"dGusl"_s, u"dAbdest"_s, u"rbE"_s, u"iE"_s, u"iK"_s,
-                                                      u"cbSesli"_s, u"lSesli"_s, u"cbFSure"_s, u"lFSure"_s,
-                                                      u"lSesler"_s, u"lVakitler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
-                                                      u"lv2s1"_s, u"lv2f"_s, u"lv2s2"_s, u"likindi"_s, u"lv3s"_s,
-                                                      u"lv3f"_s, u"lAksam"_s, u"lv4f"_s, u"lv4s"_s, u"lYatsi"_s,
-                                                      u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s};
+                                                      u"dGusl"_s, u"dAbdest"_s, u"iE"_s, u"iK"_s, u"cbSesli"_s,
+                                                      u"cbFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
+                                                      u"lv2f"_s, u"lv2s2"_s, u"lv3s"_s, u"lv3f"_s, u"lv4f"_s,
+                                                      u"lv4s"_s, u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s,
+                                                      u"lVakitler"_s};
         QTest::newRow("Sabah") << 1 << chrome + QStringList{u"dGeri1"_s, u"dv1"_s, u"dv1s"_s, u"dv1f"_s, u"re1"_s};
         QTest::newRow("Akşam") << 4 << chrome + QStringList{u"dGeri4"_s, u"dv4"_s, u"dv4f"_s, u"dv4s"_s, u"re4"_s};
         QTest::newRow("Yatsı") << 5
@@ -610,6 +612,112 @@ private slots:
         QVERIFY2(start >= 0, qPrintable(visited.join(u' ')));
         visited = visited.mid(start) + visited.first(start);
         QCOMPARE(visited, order);
+    }
+
+    // A page that opens gives its heading the focus, which a screen reader speaks; after a key
+    // the next Tab goes on from there at once, after a click it first shows where the focus is.
+    void openedPageHeadingTakesTheFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("afterTab");
+        QTest::newRow("S at home") << 0 << "S" << "KavrelGradientButton1" << "dGeri1";
+        QTest::newRow("Ö at home") << 0 << "Ö" << "KavrelGradientButton2" << "dGeri2";
+        QTest::newRow("Esc on the Akşam page") << 4 << "Esc" << "KavrelLabel1" << "dSabah";
+        QTest::newRow("Backspace on the Yatsı page") << 5 << "Backspace" << "KavrelLabel1" << "dSabah";
+        QTest::newRow("click on YATSI") << 0 << "dYatsi" << "KavrelGradientButton5" << "KavrelGradientButton5";
+        QTest::newRow("click on the AKŞAM row") << 0 << "lAksam" << "KavrelGradientButton4" << "KavrelGradientButton4";
+        QTest::newRow("click on «") << 3 << "dGeri3" << "KavrelLabel1" << "KavrelLabel1";
+    }
+
+    void openedPageHeadingTakesTheFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        QFETCH(QString, heading);
+        QFETCH(QString, afterTab);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        const std::map<QString, Qt::Key> keys{
+            {u"S"_s, Qt::Key_S}, {u"Ö"_s, Qt::Key_Odiaeresis}, {u"Esc"_s, Qt::Key_Escape}, {u"Backspace"_s, Qt::Key_Backspace}};
+        if (keys.contains(action))
+            QTest::keyClick(f.frm.get(), keys.at(action));
+        else
+            QTest::mouseClick(f.frm->findChild<QWidget *>(action), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), heading);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), afterTab);
+    }
+
+    // A choice made by key gives the chosen thumbnail the focus where it shows, so that the
+    // choice is spoken; elsewhere the focus stays.
+    void keyChoiceFocusesTheChosenPicture_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alt+K") << 0 << int(Qt::Key_K) << Qt::KeyboardModifiers(Qt::AltModifier) << "iK";
+        QTest::newRow("K") << 0 << int(Qt::Key_K) << Qt::KeyboardModifiers() << "iK";
+        QTest::newRow("Alt+E") << 0 << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier) << "iE";
+        QTest::newRow("K on the Öğle page") << 2 << int(Qt::Key_K) << Qt::KeyboardModifiers() << "dGeri2";
+    }
+
+    void keyChoiceFocusesTheChosenPicture()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focused);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        f.frm->findChild<QWidget *>(page == 0 ? u"dSabah"_s : u"dGeri2"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(f.Child<QWidget>("iK"));
+        QCOMPARE(picture->state().checked, key == Qt::Key_K);
+    }
+
+    // What a screen reader is told about the containers and the options: the rak'ah table is a
+    // named group, not a frame that passes for a window; the page control is no layered pane;
+    // the option boxes are named without their caption's leading space, and their labels,
+    // which do the same, are no stops of their own.
+    void screenReaderSeesTheShapeOfTheWindow()
+    {
+        Fixture f(true);
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.Child<QWidget>("Panel1"));
+        QCOMPARE(table->role(), QAccessible::Grouping);
+        QCOMPARE(table->text(QAccessible::Name), u"Rekât tablosu"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("pc"))->role(), QAccessible::Client);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("cbSesli"))->text(QAccessible::Name), u"Sesli"_s);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("cbFSure"))->text(QAccessible::Name),
+                 u"Sûreleri Değiştir"_s);
+        for (const char *same : {"lSesli", "lFSure", "rbE", "rbK", "lSbh"})
+            QVERIFY2(!(f.Child<QWidget>(same)->focusPolicy() & Qt::TabFocus), same);
+    }
+
+    // A page's text is read with the caret, line by line and to its ends; the window's keys still
+    // act from inside it.
+    void pageTextIsReadWithTheCaret()
+    {
+        Fixture f;
+        f.frm->ShowPage(MainPage::Sabah);
+        auto *text = f.Child<QPlainTextEdit>("re1");
+        text->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 2);
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_End);
+        QCOMPARE(text->textCursor().position(), text->document()->firstBlock().length() - 1);
+        QTest::keyClick(text, Qt::Key_F);
+        QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
+        QTest::keyClick(text, Qt::Key_Escape);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void focusRingOnlyWhileTheKeyboardMovedTheFocus()
