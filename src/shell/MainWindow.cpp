@@ -8,6 +8,7 @@
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
+#include "components/ClickDetector.h"
 #include "components/FormBuilder.h"
 #include "components/GradientButton.h"
 #include "components/KeyTable.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,6 +50,40 @@ void TurnBlueUnderThePointer(TextLabel *label)
     QObject::connect(label, &TextLabel::mouseEntered, label, [label] { label->setFontColor(clBlue); });
     QObject::connect(label, &TextLabel::mouseLeft, label, [label] { label->setFontColor(clBlack); });
 }
+
+// Runs a handler when the widget it watches is clicked, and leaves the widget as it is: static
+// to a screen reader, no stop of Tab's.
+class ClickWatcher : public QObject {
+public:
+    ClickWatcher(QWidget *watched, std::function<void()> onClick) : QObject(watched), OnClick(std::move(onClick))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            Clicks.Press(*static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::MouseButtonDblClick:
+            Clicks.DoublePress();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (Clicks.Release(*static_cast<QMouseEvent *>(event), static_cast<QWidget *>(watched)->rect()))
+                OnClick();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ClickDetector Clicks;
+    std::function<void()> OnClick;
+};
 
 // A control a key acted on shows its focus ring, and what takes the focus after it shows one too;
 // after a click nothing does.
@@ -135,7 +171,7 @@ void MainWindow::CreateControls()
     std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
     for (QWidget *control : CreateHomeButtons(builder))
         readingOrder.push_back(control);
-    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundCheck, SurasCheck, RecordingsLabel});
+    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
     const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
@@ -149,14 +185,14 @@ void MainWindow::CreateControls()
                 LastPageControl[page] = control;
             }
     }
+    // The headings stand in the focus chain, so that Tab goes on from one, but only an opening
+    // page gives one the focus: they are no stops of Tab's.
     for (QWidget *heading : PageHeadings)
         heading->setFocusPolicy(Qt::ClickFocus);
-    // What says the same as a control beside it is no stop of its own: the radio marks over the
-    // thumbnails, the labels of the option boxes.
-    for (QWidget *same : std::initializer_list<QWidget *>{ManRadio, WomanRadio, SoundLabel, SurasLabel})
-        same->setFocusPolicy(Qt::NoFocus);
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    for (QWidget *heading : PageHeadings)
+        heading->setFocusPolicy(Qt::NoFocus);
 }
 
 void MainWindow::CreatePages(FormBuilder<MainWindow> &builder)
@@ -223,7 +259,7 @@ void MainWindow::CreateChoice()
     }
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     for (const Choice &choice : choices) {
-        auto *radio = new QRadioButton(Name(choice.radioCaption), home);
+        auto *radio = new ChoiceMark(Name(choice.radioCaption), home);
         radio->setObjectName(Name(choice.radioName));
         radio->setGeometry(choice.radioPlace);
         radio->setToolTip(Name(choice.hint));
@@ -240,14 +276,12 @@ void MainWindow::CreateChoice()
 void MainWindow::CreateOptions()
 {
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
-    SoundCheck = new QCheckBox(QStringLiteral(" Ses&li"), PageWidgets[0]);
+    SoundCheck = new OptionBox(QStringLiteral(" Ses&li"), PageWidgets[0]);
     SoundCheck->setObjectName(QStringLiteral("cbSesli"));
     SoundCheck->setGeometry(MainWindowMetrics::SoundCheckPlace);
-    SurasCheck = new QCheckBox(QStringLiteral(" Sû&releri Değiştir"), PageWidgets[0]);
+    SurasCheck = new OptionBox(QStringLiteral(" Sû&releri Değiştir"), PageWidgets[0]);
     SurasCheck->setObjectName(QStringLiteral("cbFSure"));
     SurasCheck->setGeometry(MainWindowMetrics::SurasCheckPlace);
-    SoundCheck->setAccessibleName(QStringLiteral("Sesli"));
-    SurasCheck->setAccessibleName(QStringLiteral("Sûreleri Değiştir"));
     for (QCheckBox *box : {SoundCheck, SurasCheck}) {
         box->setFont(optionFont);
         SetTextColor(box, clSkyBlue);
@@ -291,8 +325,8 @@ void MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
 
 // The rak'ah table: a label for each prayer time, which opens its page, and a count for each
 // of its parts, which walks through that part; a dash stands where a time has no such part.
-// Returns the counts, row by row: the row labels do what the prayer-time buttons do, and the
-// keyboard reaches those.
+// Returns the counts, row by row. The row labels do for the mouse what the prayer-time buttons
+// do; a screen reader reads them as the rows' names, and the keyboard reaches the buttons.
 std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
 {
     std::vector<QWidget *> counts;
@@ -304,9 +338,8 @@ std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
         label->setText(row.caption);
         label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(static_cast<int>(row.time)));
         label->adjustSize();
-        connect(label, &TextLabel::clicked, this, [this, time = row.time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
+        new ClickWatcher(label, [this, time = row.time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
         TurnBlueUnderThePointer(label);
-        label->setFocusPolicy(Qt::NoFocus);
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
@@ -427,6 +460,13 @@ void MainWindow::ConnectHandlers()
             if (checked)
                 ShowChosenPostures();
         });
+    // The option labels are what a screen reader hears of the options: check boxes in the state
+    // of the boxes beside them.
+    for (auto [box, label] : {std::pair{SoundCheck, SoundLabel}, std::pair{SurasCheck, SurasLabel}}) {
+        label->setAccessibleRole(QAccessible::CheckBox);
+        label->setAccessibleChecked(box->isChecked());
+        connect(box, &QCheckBox::toggled, label, [label](bool on) { label->setAccessibleChecked(on); });
+    }
     connect(ManPicture, &PictureBox::clicked, this, &MainWindow::ChooseMan);
     connect(WomanPicture, &PictureBox::clicked, this, &MainWindow::ChooseWoman);
     connect(TitleStrip, &GradientButton::mouseDown, this,

@@ -586,8 +586,8 @@ private slots:
         const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         QTest::newRow("home") << 0
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
-                                                      u"dGusl"_s, u"dAbdest"_s, u"iE"_s, u"iK"_s, u"cbSesli"_s,
-                                                      u"cbFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
+                                                      u"dGusl"_s, u"dAbdest"_s, u"iE"_s, u"iK"_s, u"lSesli"_s,
+                                                      u"lFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
                                                       u"lv2f"_s, u"lv2s2"_s, u"lv3s"_s, u"lv3f"_s, u"lv4f"_s,
                                                       u"lv4s"_s, u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s,
                                                       u"lVakitler"_s};
@@ -682,20 +682,26 @@ private slots:
 
     // What a screen reader is told about the containers and the options: the rak'ah table is a
     // named group, not a frame that passes for a window; the page control is no layered pane;
-    // the option boxes are named without their caption's leading space, and their labels,
-    // which do the same, are no stops of their own.
+    // each option and each man/woman choice is heard once, by the control that takes the
+    // keyboard, in the state it shows; the headings take the focus only when their page opens.
     void screenReaderSeesTheShapeOfTheWindow()
     {
         Fixture f(true);
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.Child<QWidget>("Panel1"));
-        QCOMPARE(table->role(), QAccessible::Grouping);
-        QCOMPARE(table->text(QAccessible::Name), u"Rekât tablosu"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("pc"))->role(), QAccessible::Client);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("cbSesli"))->text(QAccessible::Name), u"Sesli"_s);
-        QCOMPARE(QAccessible::queryAccessibleInterface(f.Child<QWidget>("cbFSure"))->text(QAccessible::Name),
-                 u"Sûreleri Değiştir"_s);
-        for (const char *same : {"lSesli", "lFSure", "rbE", "rbK", "lSbh"})
-            QVERIFY2(!(f.Child<QWidget>(same)->focusPolicy() & Qt::TabFocus), same);
+        const auto face = [&f](const char *name) { return QAccessible::queryAccessibleInterface(f.Child<QWidget>(name)); };
+        QCOMPARE(face("Panel1")->role(), QAccessible::Grouping);
+        QCOMPARE(face("Panel1")->text(QAccessible::Name), u"Rekât tablosu"_s);
+        QCOMPARE(face("pc")->role(), QAccessible::Client);
+        for (const char *forTheEye : {"cbSesli", "cbFSure", "rbE", "rbK"})
+            QVERIFY2(face(forTheEye)->state().invisible, forTheEye);
+        QCOMPARE(face("lSesli")->role(), QAccessible::CheckBox);
+        QCOMPARE(face("lFSure")->text(QAccessible::Name), u"Sûreleri Değiştir"_s);
+        QVERIFY(face("lFSure")->state().checked);
+        QTest::keyClick(f.frm.get(), Qt::Key_R, Qt::AltModifier);
+        QVERIFY(!face("lFSure")->state().checked);
+        QVERIFY(!f.Child<QCheckBox>("cbFSure")->isChecked());
+        for (const char *heading : {"KavrelLabel1", "KavrelGradientButton1"})
+            QVERIFY2(!face(heading)->state().focusable, heading);
+        QCOMPARE(face("lSbh")->role(), QAccessible::StaticText);
     }
 
     // A page's text is read with the caret, line by line and to its ends; the window's keys still
