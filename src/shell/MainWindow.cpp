@@ -147,7 +147,7 @@ void MainWindow::CreateControls()
     CreateOptions();
     QWidget *rakatPanel = CreateRakatPanel(builder);
     builder.BuildAll(MainWindowLayout::Shapes());
-    CreateLabels(builder);
+    const std::array<QStringList, MainPageCount> pageTexts = CreateLabels(builder);
     const std::vector<QWidget *> rakatTable = CreateRakatTable(rakatPanel);
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
@@ -164,6 +164,12 @@ void MainWindow::CreateControls()
         OutlinedLabels.push_back(label);
     }
     builder.Build(MainWindowLayout::TitleBar());
+    const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
+    // What a page says beside its buttons is heard with its heading when the page opens: the
+    // school the guide follows; when a prayer's time comes, and its rak'ahs.
+    PageHeadings[0]->setAccessibleDescription(findChild<OutlinedLabel *>(QStringLiteral("KavrelLabel2"))->text().trimmed());
+    for (std::size_t page = 1; page < PageHeadings.size(); ++page)
+        PageHeadings[page]->setAccessibleDescription(pageTexts[page].join(u' '));
 
     // The order Tab visits the controls in: the title bar, then each page as it is read, from its
     // heading on. The headings take the focus only when their page opens, so that it is spoken;
@@ -174,7 +180,6 @@ void MainWindow::CreateControls()
     readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
-    const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
     // Each prayer-time page is read from its title and back button down its part buttons to its
     // text, which MakePageTexts puts after them.
     for (std::size_t page = 1; page < PageWidgets.size(); ++page) {
@@ -309,8 +314,10 @@ QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
 
 // The paragraphs, the table's headers and the pages' texts; only the table's own labels take
 // the mouse.
-void MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
+// Returns the texts each prayer-time page shows beside its buttons, in reading order.
+std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
 {
+    std::array<QStringList, MainPageCount> pageTexts;
     for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
         TextLabel *label = builder.Build(row.label);
         if (row.content) {
@@ -320,7 +327,11 @@ void MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
         }
         if (label->parentWidget()->objectName() != QLatin1String("Panel1"))
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const auto page = std::ranges::find(PageWidgets, label->parentWidget());
+        if (page != PageWidgets.begin() && page != PageWidgets.end())
+            pageTexts[static_cast<std::size_t>(page - PageWidgets.begin())] << label->text();
     }
+    return pageTexts;
 }
 
 // The rak'ah table: a label for each prayer time, which opens its page, and a count for each

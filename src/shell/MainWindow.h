@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <future>
@@ -73,7 +74,7 @@ private:
     void CreateOptions();
     QWidget *CreateRakatPanel(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreateRakatTable(QWidget *panel);
-    void CreateLabels(FormBuilder<MainWindow> &builder);
+    std::array<QStringList, MainPageCount> CreateLabels(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreateHomeButtons(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreatePageButtons(FormBuilder<MainWindow> &builder);
     void CreateKeys();

@@ -702,6 +702,11 @@ private slots:
         for (const char *heading : {"KavrelLabel1", "KavrelGradientButton1"})
             QVERIFY2(!face(heading)->state().focusable, heading);
         QCOMPARE(face("lSbh")->role(), QAccessible::StaticText);
+        // A heading says with it what its page shows beside the buttons.
+        QCOMPARE(face("KavrelLabel1")->text(QAccessible::Description), u"Hanefi Mezhebine göre"_s);
+        const QString sabah = face("KavrelGradientButton1")->text(QAccessible::Description);
+        QVERIFY2(sabah.startsWith(f.Child<TextLabel>("Label30")->text()) && sabah.endsWith(f.Child<TextLabel>("Label8")->text()),
+                 qPrintable(sabah));
     }
 
     // A page's text is read with the caret, line by line and to its ends; the window's keys still
