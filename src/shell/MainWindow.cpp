@@ -1,34 +1,34 @@
 #include "MainWindow.h"
 
 #include "DragOutline.h"
-#include "components/FormBuilder.h"
-#include "guides/GuideOpener.h"
-#include "Placement.h"
-#include "RakatGrid.h"
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
+#include "Placement.h"
+#include "RakatGrid.h"
+#include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
+#include "components/ClickDetector.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
+#include "components/KeyTable.h"
 #include "components/OutlinedLabel.h"
+#include "guides/GuideOpener.h"
 #include "platform/Content.h"
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
-#include "platform/Globals.h"
 #include "platform/Palette.h"
-#include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 #include "times/TodayTimes.h"
 
 #include <algorithm>
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,38 +42,59 @@ Q_LOGGING_CATEGORY(lcShell, "velor.shell", QtWarningMsg)
 
 namespace {
 
-struct ActionRow {
-    MainKey key;
-    const char16_t *name;
-    const char16_t *category;
-    void (MainWindow::*execute)();
-};
-
-// The action list, in its order; the keys that run each action are in MainKeys.
-constexpr ActionRow actionRows[] = {
-    {MainKey::aSbh, u"aSbh", u"Evkat", &MainWindow::dSabahClick},
-    {MainKey::Kapat, u"Kapat", u"Window", &MainWindow::KapatExecute},
-    {MainKey::ailkS, u"ailkS", u"Namazlar", &MainWindow::ailkSExecute},
-    {MainKey::aF, u"aF", u"Namazlar", &MainWindow::aFExecute},
-    {MainKey::aSonS, u"aSonS", u"Namazlar", &MainWindow::aSonSExecute},
-    {MainKey::aV, u"aV", u"Namazlar", &MainWindow::aVExecute},
-    {MainKey::aOgle, u"aOgle", u"Evkat", &MainWindow::aOgleExecute},
-    {MainKey::aT, u"aT", u"Namazlar", &MainWindow::aTExecute},
-    {MainKey::aGeri, u"aGeri", u"Tuslar", &MainWindow::dGeri1Click},
-    {MainKey::aSesli, u"aSesli", u"Tuslar", &MainWindow::lSesliClick},
-    {MainKey::aFSure, u"aFSure", u"Tuslar", &MainWindow::lFSureClick},
-    {MainKey::aIkindi, u"aIkindi", u"Evkat", &MainWindow::dIkindiClick},
-    {MainKey::aAksam, u"aAksam", u"Evkat", &MainWindow::dAksamClick},
-    {MainKey::aYatsi, u"aYatsi", u"Evkat", &MainWindow::dYatsiClick},
-    {MainKey::aGusul, u"aGusul", u"Evkat", &MainWindow::aGusulExecute},
-    {MainKey::aAbdest, u"aAbdest", u"Evkat", &MainWindow::aAbdestExecute},
-    {MainKey::aErkek, u"aErkek", u"Tuslar", &MainWindow::iEClick},
-    {MainKey::aKadin, u"aKadin", u"Tuslar", &MainWindow::iKClick},
-    {MainKey::aSesler, u"aSesler", u"Tuslar", &MainWindow::lSeslerClick},
-    {MainKey::aVakitler, u"aVakitler", u"Tuslar", &MainWindow::lVakitlerClick},
-};
-
 QString Name(const char16_t *name) { return QString::fromUtf16(name); }
+
+// Black text that turns blue while the pointer is over it.
+void TurnBlueUnderThePointer(TextLabel *label)
+{
+    QObject::connect(label, &TextLabel::mouseEntered, label, [label] { label->setFontColor(clBlue); });
+    QObject::connect(label, &TextLabel::mouseLeft, label, [label] { label->setFontColor(clBlack); });
+}
+
+// Runs a handler when the widget it watches is clicked, and leaves the widget as it is: static
+// to a screen reader, no stop of Tab's.
+class ClickWatcher : public QObject {
+public:
+    ClickWatcher(QWidget *watched, std::function<void()> onClick) : QObject(watched), OnClick(std::move(onClick))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            Clicks.Press(*static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::MouseButtonDblClick:
+            Clicks.DoublePress();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (Clicks.Release(*static_cast<QMouseEvent *>(event), static_cast<QWidget *>(watched)->rect()))
+                OnClick();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ClickDetector Clicks;
+    std::function<void()> OnClick;
+};
+
+// A control a key acted on shows its focus ring, and what takes the focus after it shows one too;
+// after a click nothing does.
+Qt::FocusReason FocusReasonAfter(const AccessibleControl &control)
+{
+    return control.showsFocusRing() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
+}
+
+QKeySequence Alt(Qt::Key key) { return QKeyCombination(Qt::AltModifier, key); }
+
+QKeySequence Shift(Qt::Key key) { return QKeyCombination(Qt::ShiftModifier, key); }
 
 } // namespace
 
@@ -94,134 +115,47 @@ MainWindow::MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent)
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     CreateControls();
-    CreateActions();
+    CreateKeys();
     ConnectHandlers();
-    qApp->installEventFilter(this);
 
-    tmrAcilis = new QTimer(this);
-    tmrAcilis->setObjectName(QStringLiteral("tmrAcilis"));
-    tmrAcilis->setInterval(MainWindowMetrics::OpeningDelayMs);
-    connect(tmrAcilis, &QTimer::timeout, this, &MainWindow::tmrAcilisTimer);
-    tmrAcilis->start();
+    OpeningTimer = new QTimer(this);
+    OpeningTimer->setObjectName(QStringLiteral("tmrAcilis"));
+    OpeningTimer->setInterval(MainWindowMetrics::OpeningDelayMs);
+    connect(OpeningTimer, &QTimer::timeout, this, &MainWindow::HideSplash);
+    OpeningTimer->start();
 
-    FormCreate();
+    // Every start begins with the man's postures, sound on where there are recitations, and
+    // varying suras.
+    OfferSoundOption();
+    ShowPage(MainPage::Home);
+    // The outlined labels only show text here; they keep the ordinary pointer.
+    for (OutlinedLabel *label : OutlinedLabels)
+        label->setCursor(Qt::ArrowCursor);
+    DrawThumbnails();
+    PlaceOnScreen();
 }
 
-MainWindow::~MainWindow()
-{
-    qApp->removeEventFilter(this);
-    delete Outline;
-}
+MainWindow::~MainWindow() { delete Outline; }
 
 void MainWindow::CreateControls()
 {
-    using namespace MainWindowMetrics;
     FormBuilder builder(this);
-
-    pc = new QStackedWidget(this);
-    pc->setObjectName(QStringLiteral("pc"));
-    pc->setGeometry(PagesPlace);
-    pc->setFocusPolicy(Qt::NoFocus);
-    for (int i = 0; i < MainPageCount; ++i) {
-        auto *page = new QWidget;
-        page->setObjectName(QStringLiteral("ts%1").arg(i));
-        SetWhiteBackground(page);
-        pc->addWidget(page);
-        builder.AddParent(page->objectName(), page);
-        ts[static_cast<std::size_t>(i)] = page;
-    }
-    QWidget *home = ts[0];
-    TimesLines = new TimesDisplay(*Times, ts, this);
-
-    // The heading strip of the home page shows, but nothing in it reacts to the mouse.
-    auto *panel3 = new QWidget(home);
-    panel3->setObjectName(QStringLiteral("Panel3"));
-    panel3->setGeometry(HeadingPlace);
-    panel3->setAttribute(Qt::WA_TransparentForMouseEvents);
-    builder.AddParent(panel3->objectName(), panel3);
-    GradientButton *band = builder.Build(MainWindowLayout::HeadingBand());
-    band->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Only a background for the heading, which its labels say.
-    band->setAccessibleRole(QAccessible::Border);
-
-    iE = new PictureBox(home);
-    iE->setObjectName(QStringLiteral("iE"));
-    iE->setGeometry(ManThumbnailPlace);
-    iE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
-    iK = new PictureBox(home);
-    iK->setObjectName(QStringLiteral("iK"));
-    iK->setGeometry(WomanThumbnailPlace);
-    iK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
-    // The thumbnails are the choice itself; the radio marks above them say the same.
-    for (auto [picture, radioName] : {std::pair{iE, u"Erkek"}, std::pair{iK, u"Kadın"}}) {
-        picture->setAccessibleRole(QAccessible::RadioButton);
-        picture->setAccessibleName(QString::fromUtf16(radioName));
-    }
-
-    const QFont radioFont = MakeFont({u"Tahoma", 27});
-    rbE = new QRadioButton(QStringLiteral("&E"), home);
-    rbE->setObjectName(QStringLiteral("rbE"));
-    rbE->setGeometry(ManRadioPlace);
-    rbE->setToolTip(QStringLiteral("Erkekler  (Alt+E)"));
-    rbK = new QRadioButton(QStringLiteral("&K"), home);
-    rbK->setObjectName(QStringLiteral("rbK"));
-    rbK->setGeometry(WomanRadioPlace);
-    rbK->setToolTip(QStringLiteral("Kadınlar (Alt+K)"));
-    rbK->setFocusPolicy(Qt::ClickFocus);
-    for (QRadioButton *radio : {rbE, rbK}) {
-        radio->setFont(radioFont);
-        SetTextColor(radio, clNavy);
-    }
-    rbE->setAccessibleName(QStringLiteral("Erkek"));
-    rbK->setAccessibleName(QStringLiteral("Kadın"));
-    rbE->setChecked(true);
-    iE->setAccessibleChecked(true);
-
-    const QFont optionFont = MakeFont({u"Tahoma", 12, true});
-    cbSesli = new QCheckBox(QStringLiteral(" Ses&li"), home);
-    cbSesli->setObjectName(QStringLiteral("cbSesli"));
-    cbSesli->setGeometry(SoundCheckPlace);
-    cbFSure = new QCheckBox(QStringLiteral(" Sû&releri Değiştir"), home);
-    cbFSure->setObjectName(QStringLiteral("cbFSure"));
-    cbFSure->setGeometry(SurasCheckPlace);
-    for (QCheckBox *box : {cbSesli, cbFSure}) {
-        box->setFont(optionFont);
-        SetTextColor(box, clSkyBlue);
-        box->setChecked(true);
-    }
-
-    auto *panel1 = new QFrame(home);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setGeometry(RakatPanelPlace);
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel1->setLineWidth(1);
-    SetWhiteBackground(panel1);
-    QPalette bevel = panel1->palette();
-    bevel.setColor(QPalette::Light, ResolveColor(clBtnHighlight));
-    bevel.setColor(QPalette::Dark, ResolveColor(clBtnShadow));
-    panel1->setPalette(bevel);
-    builder.AddParent(panel1->objectName(), panel1);
-
+    CreatePages(builder);
+    TimesLines = new TimesDisplay(*Times, PageWidgets, this);
+    CreateHeading(builder);
+    CreateChoice();
+    CreateOptions();
+    QWidget *rakatPanel = CreateRakatPanel(builder);
     builder.BuildAll(MainWindowLayout::Shapes());
-
-    for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
-        TextLabel *label = builder.Build(row.label);
-        if (row.content) {
-            label->setText(ContentText(Name(row.content)));
-            if (row.label.place.width == 0)
-                label->adjustSize();
-        }
-        if (label->parentWidget() != panel1)
-            label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    const std::vector<QWidget *> rakatTable = CreateRakatTable(panel1);
-
+    const std::array<QStringList, MainPageCount> pageTexts = CreateLabels(builder);
+    const std::vector<QWidget *> rakatTable = CreateRakatTable(rakatPanel);
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
     }
     OutlinedLabels.front()->setAccessibleRole(QAccessible::Heading);
+    PageHeadings[0] = OutlinedLabels.front();
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels()) {
         OutlinedLabel *label = builder.Build(row);
         // The labels that do nothing head their page's parts: "Vakti", "Kılınışı".
@@ -229,121 +163,332 @@ void MainWindow::CreateControls()
             label->setAccessibleRole(QAccessible::Heading);
         OutlinedLabels.push_back(label);
     }
-
     builder.Build(MainWindowLayout::TitleBar());
-    // The order Tab visits the controls in: the title bar, then each page as it is read.
-    std::vector<QWidget *> readingOrder{dHakkinda, dKucult, dKapat};
-    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::HoverButtons()) {
-        GradientButton *button = builder.Build(row);
-        readingOrder.push_back(button);
-        connect(button, &GradientButton::mouseEnter, this, [this, button] { dSabahMouseEnter(button); });
-        connect(button, &GradientButton::mouseLeave, this, [this, button] { dSabahMouseLeave(button); });
-    }
-    readingOrder.insert(readingOrder.end(), {rbE, iE, iK, cbSesli, lSesli, cbFSure, lFSure, lSesler, TimesLines->HomeLine()});
-    readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
+    const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
+    // What a page says beside its buttons is heard with its heading when the page opens: the
+    // school the guide follows; when a prayer's time comes, and its rak'ahs.
+    PageHeadings[0]->setAccessibleDescription(findChild<OutlinedLabel *>(QStringLiteral("KavrelLabel2"))->text().trimmed());
+    for (std::size_t page = 1; page < PageHeadings.size(); ++page)
+        PageHeadings[page]->setAccessibleDescription(pageTexts[page].join(u' '));
 
-    std::vector<QWidget *> pageControls;
-    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
-        GradientButton *button = builder.Build(row);
-        if (button->isWindowCaption())
-            button->setAccessibleRole(QAccessible::Heading);
-        else
-            pageControls.push_back(button);
-    }
-    for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
-        GradientButton *button = builder.Build(row.button);
-        connect(button, &QAbstractButton::clicked, this, [this, part = Name(row.part)] { dv1sClick(part); });
-        pageControls.push_back(button);
-    }
-    // Each prayer-time page is read from its back button down its part buttons to its text,
-    // which MakePageTexts puts after them.
-    for (std::size_t page = 1; page < ts.size(); ++page)
+    // The order Tab visits the controls in: the title bar, then each page as it is read, from its
+    // heading on. The headings take the focus only when their page opens, so that it is spoken;
+    // Tab goes on from there.
+    std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
+    for (QWidget *control : CreateHomeButtons(builder))
+        readingOrder.push_back(control);
+    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
+    readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
+    readingOrder.push_back(TimesLines->HomeLine());
+    // Each prayer-time page is read from its title and back button down its part buttons to its
+    // text, which MakePageTexts puts after them.
+    for (std::size_t page = 1; page < PageWidgets.size(); ++page) {
+        readingOrder.push_back(PageHeadings[page]);
         for (QWidget *control : pageControls)
-            if (control->parentWidget() == ts[page]) {
+            if (control->parentWidget() == PageWidgets[page]) {
                 readingOrder.push_back(control);
                 LastPageControl[page] = control;
             }
+    }
+    // The headings stand in the focus chain, so that Tab goes on from one, but only an opening
+    // page gives one the focus: they are no stops of Tab's.
+    for (QWidget *heading : PageHeadings)
+        heading->setFocusPolicy(Qt::ClickFocus);
     for (std::size_t i = 1; i < readingOrder.size(); ++i)
         setTabOrder(readingOrder[i - 1], readingOrder[i]);
+    for (QWidget *heading : PageHeadings)
+        heading->setFocusPolicy(Qt::NoFocus);
+}
+
+void MainWindow::CreatePages(FormBuilder<MainWindow> &builder)
+{
+    Pages = new PageStack(this);
+    Pages->setObjectName(QStringLiteral("pc"));
+    Pages->setGeometry(MainWindowMetrics::PagesPlace);
+    Pages->setFocusPolicy(Qt::NoFocus);
+    for (std::size_t i = 0; i < PageWidgets.size(); ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("ts%1").arg(i));
+        SetWhiteBackground(page);
+        Pages->addWidget(page);
+        builder.AddParent(page->objectName(), page);
+        PageWidgets[i] = page;
+    }
+}
+
+// The heading strip of the home page shows, but nothing in it reacts to the mouse.
+void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
+{
+    auto *strip = new QWidget(PageWidgets[0]);
+    strip->setObjectName(QStringLiteral("Panel3"));
+    strip->setGeometry(MainWindowMetrics::HeadingPlace);
+    strip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    builder.AddParent(strip->objectName(), strip);
+    GradientButton *band = builder.Build(MainWindowLayout::HeadingBand());
+    band->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only a background for the heading, which its labels say.
+    band->setAccessibleRole(QAccessible::Border);
+}
+
+// The man's and the woman's thumbnails, which are the choice itself, and the radio marks above
+// them, which say the same.
+void MainWindow::CreateChoice()
+{
+    using namespace MainWindowMetrics;
+    struct Choice {
+        PictureBox *MainWindow::*picture;
+        QRadioButton *MainWindow::*radio;
+        const char16_t *pictureName;
+        const char16_t *radioName;
+        const char16_t *radioCaption;
+        QRect picturePlace;
+        QRect radioPlace;
+        const char16_t *hint;
+        const char16_t *spoken;
+    };
+    const Choice choices[] = {
+        {&MainWindow::ManPicture, &MainWindow::ManRadio, u"iE", u"rbE", u"&E", ManThumbnailPlace, ManRadioPlace,
+         u"Erkekler  (Alt+E)", u"Erkek"},
+        {&MainWindow::WomanPicture, &MainWindow::WomanRadio, u"iK", u"rbK", u"&K", WomanThumbnailPlace,
+         WomanRadioPlace, u"Kadınlar (Alt+K)", u"Kadın"},
+    };
+    QWidget *home = PageWidgets[0];
+    for (const Choice &choice : choices) {
+        auto *picture = new PictureBox(home);
+        picture->setObjectName(Name(choice.pictureName));
+        picture->setGeometry(choice.picturePlace);
+        picture->setToolTip(Name(choice.hint));
+        picture->setAccessibleRole(QAccessible::RadioButton);
+        picture->setAccessibleName(Name(choice.spoken));
+        this->*choice.picture = picture;
+    }
+    const QFont radioFont = MakeFont({u"Tahoma", 27});
+    for (const Choice &choice : choices) {
+        auto *radio = new ChoiceMark(Name(choice.radioCaption), home);
+        radio->setObjectName(Name(choice.radioName));
+        radio->setGeometry(choice.radioPlace);
+        radio->setToolTip(Name(choice.hint));
+        radio->setFont(radioFont);
+        SetTextColor(radio, clNavy);
+        radio->setAccessibleName(Name(choice.spoken));
+        this->*choice.radio = radio;
+    }
+    ManRadio->setChecked(true);
+    ManPicture->setAccessibleChecked(true);
+}
+
+// The option check boxes show their box only; the outlined labels beside them show the text.
+void MainWindow::CreateOptions()
+{
+    const QFont optionFont = MakeFont({u"Tahoma", 12, true});
+    SoundCheck = new OptionBox(QStringLiteral(" Ses&li"), PageWidgets[0]);
+    SoundCheck->setObjectName(QStringLiteral("cbSesli"));
+    SoundCheck->setGeometry(MainWindowMetrics::SoundCheckPlace);
+    SurasCheck = new OptionBox(QStringLiteral(" Sû&releri Değiştir"), PageWidgets[0]);
+    SurasCheck->setObjectName(QStringLiteral("cbFSure"));
+    SurasCheck->setGeometry(MainWindowMetrics::SurasCheckPlace);
+    for (QCheckBox *box : {SoundCheck, SurasCheck}) {
+        box->setFont(optionFont);
+        SetTextColor(box, clSkyBlue);
+        box->setChecked(true);
+    }
+}
+
+// The raised panel the rak'ah table stands on.
+QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
+{
+    auto *panel = new RakatPanel(PageWidgets[0]);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAccessibleName(QStringLiteral("Rekât tablosu"));
+    panel->setGeometry(MainWindowMetrics::RakatPanelPlace);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    SetWhiteBackground(panel);
+    QPalette bevel = panel->palette();
+    bevel.setColor(QPalette::Light, ResolveColor(clBtnHighlight));
+    bevel.setColor(QPalette::Dark, ResolveColor(clBtnShadow));
+    panel->setPalette(bevel);
+    builder.AddParent(panel->objectName(), panel);
+    return panel;
+}
+
+// The paragraphs, the table's headers and the pages' texts; only the table's own labels take
+// the mouse.
+// Returns the texts each prayer-time page shows beside its buttons, in reading order.
+std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
+{
+    std::array<QStringList, MainPageCount> pageTexts;
+    for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
+        TextLabel *label = builder.Build(row.label);
+        if (row.content) {
+            label->setText(ContentText(Name(row.content)));
+            if (row.label.place.width == 0)
+                label->adjustSize();
+        }
+        if (label->parentWidget()->objectName() != QLatin1String("Panel1"))
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const auto page = std::ranges::find(PageWidgets, label->parentWidget());
+        if (page != PageWidgets.begin() && page != PageWidgets.end())
+            pageTexts[static_cast<std::size_t>(page - PageWidgets.begin())] << label->text();
+    }
+    return pageTexts;
 }
 
 // The rak'ah table: a label for each prayer time, which opens its page, and a count for each
 // of its parts, which walks through that part; a dash stands where a time has no such part.
-// Returns the controls that act, row by row.
+// Returns the counts, row by row. The row labels do for the mouse what the prayer-time buttons
+// do; a screen reader reads them as the rows' names, and the keyboard reaches the buttons.
 std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
 {
-    std::vector<std::vector<QWidget *>> rows(RakatRows);
+    std::vector<QWidget *> counts;
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
-    for (int row = 0; row < RakatRows; ++row) {
-        const RakatRow &rowLabel = RakatRowLabels()[static_cast<std::size_t>(row)];
+    for (const RakatRow &row : RakatRowLabels()) {
         auto *label = new TextLabel(panel);
-        label->setObjectName(rowLabel.name);
+        label->setObjectName(row.name);
         label->setFont(rowFont);
-        label->setText(rowLabel.caption);
-        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(row));
+        label->setText(row.caption);
+        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(static_cast<int>(row.time)));
         label->adjustSize();
-        rows[static_cast<std::size_t>(row)].push_back(label);
-        connect(label, &TextLabel::clicked, this, [this, click = rowLabel.click] { Run(click); });
-        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
-        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
+        new ClickWatcher(label, [this, time = row.time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
+        TurnBlueUnderThePointer(label);
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
         auto *label = new TextLabel(panel);
-        label->setObjectName(cell.name);
+        label->setObjectName(cell.Name());
         label->setFont(cellFont);
         label->setText(cell.caption);
         label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
         label->adjustSize();
         label->setAccessibleName(cell.spoken);
-        if (cell.IsDash())
+        if (!cell.part)
             continue;
-        connect(label, &TextLabel::clicked, this, [this, &cell] { lv1sClick(cell); });
-        connect(label, &TextLabel::mouseEntered, this, [this, label] { lSbhMouseEnter(label); });
-        connect(label, &TextLabel::mouseLeft, this, [this, label] { lSbhMouseLeave(label); });
-        rows[static_cast<std::size_t>(cell.row)].push_back(label);
+        connect(label, &TextLabel::clicked, this, [this, part = *cell.part] { OpenPart(part); });
+        TurnBlueUnderThePointer(label);
+        counts.push_back(label);
     }
+    return counts;
+}
+
+// The prayer-time and ablution buttons of the home page, in their reading order.
+std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &builder)
+{
+    std::vector<QWidget *> made;
+    for (const MainWindowLayout::HomeButtonRow &row : MainWindowLayout::HomeButtons()) {
+        GradientButton *button = builder.Build(row.button);
+        const auto open = [this, button, opens = row.opens] {
+            if (const auto *time = std::get_if<PrayerTime>(&opens))
+                OpenPage(PageOf(*time), FocusReasonAfter(*button));
+            else
+                OpenAblution(std::get<AblutionGuide>(opens));
+        };
+        connect(button, &QAbstractButton::clicked, this, open);
+        connect(button, &GradientButton::mouseEnter, this, [button] { button->setFontColor(clBlue); });
+        connect(button, &GradientButton::mouseLeave, this, [button] { button->setFontColor(clBlack); });
+        made.push_back(button);
+    }
+    return made;
+}
+
+// The prayer-time pages' title bands, back buttons and part buttons; returns the ones that act.
+std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &builder)
+{
     std::vector<QWidget *> acting;
-    for (const std::vector<QWidget *> &row : rows)
-        acting.insert(acting.end(), row.begin(), row.end());
+    for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
+        GradientButton *button = builder.Build(row);
+        if (button->isWindowCaption()) {
+            button->setAccessibleRole(QAccessible::Heading);
+            const auto page = std::ranges::find(PageWidgets, button->parentWidget());
+            PageHeadings[static_cast<std::size_t>(page - PageWidgets.begin())] = button;
+            continue;
+        }
+        connect(button, &QAbstractButton::clicked, this, [this, button] { OpenPage(MainPage::Home, FocusReasonAfter(*button)); });
+        acting.push_back(button);
+    }
+    for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
+        GradientButton *button = builder.Build(row.button);
+        connect(button, &QAbstractButton::clicked, this, [this, walks = row.walks] { OpenWalk({walks, ChosenOptions()}); });
+        acting.push_back(button);
+    }
     return acting;
 }
 
-void MainWindow::CreateActions()
+// The window's keys, as a Turkish Q keyboard types them. The radio buttons' Alt+E and Alt+K act
+// only while the home page shows them.
+void MainWindow::CreateKeys()
 {
-    for (const ActionRow &row : actionRows) {
-        auto *action = new QAction(this);
-        action->setObjectName(Name(row.name));
-        action->setProperty("category", Name(row.category));
-        connect(action, &QAction::triggered, this, row.execute);
-        Actions[static_cast<std::size_t>(row.key)] = action;
-    }
+    const auto page = [this](PageKey key) { return [this, key] { RunPageKey(key); }; };
+    constexpr Qt::Key DottedI = static_cast<Qt::Key>(0x130);  // İ, i
+    constexpr Qt::Key DotlessI = static_cast<Qt::Key>(0x131); // ı, where a layout names the key so
+    std::vector<KeyRow> rows{
+        {QStringLiteral("aSbh"), {Qt::Key_S, Alt(Qt::Key_S)}, page(PageKey::Sabah)},
+        {QStringLiteral("Kapat"), {Qt::Key_Escape}, page(PageKey::Escape)},
+        {QStringLiteral("aF"), {Qt::Key_F, Alt(Qt::Key_F)}, page(PageKey::Fard)},
+        {QStringLiteral("aV"), {Qt::Key_V, Alt(Qt::Key_V)}, page(PageKey::Witr)},
+        {QStringLiteral("aOgle"),
+         {Qt::Key_Odiaeresis, Shift(Qt::Key_Odiaeresis), Qt::Key_O, Alt(Qt::Key_O),
+          Alt(Qt::Key_Odiaeresis)},
+         page(PageKey::Ogle)},
+        {QStringLiteral("aT"), {Qt::Key_T, Alt(Qt::Key_T)}, page(PageKey::WholeTime)},
+        {QStringLiteral("aGeri"), {Qt::Key_Backspace}, page(PageKey::Back)},
+        {QStringLiteral("aSesli"), {Alt(Qt::Key_L)}, [this] { ToggleSound(); }},
+        {QStringLiteral("aFSure"), {Alt(Qt::Key_R)}, [this] { ToggleVarySuras(); }},
+        {QStringLiteral("aIkindi"),
+         {Qt::Key_I, DottedI, Shift(Qt::Key_I), Shift(DottedI), Alt(Qt::Key_I), Alt(DottedI),
+          Alt(DotlessI)},
+         page(PageKey::Ikindi)},
+        {QStringLiteral("aAksam"), {Qt::Key_A, Alt(Qt::Key_A)}, page(PageKey::Aksam)},
+        {QStringLiteral("aYatsi"), {Qt::Key_Y, Alt(Qt::Key_Y)}, page(PageKey::Yatsi)},
+        {QStringLiteral("aGusul"), {Qt::Key_G, Alt(Qt::Key_G)}, [this] { OpenAblution(AblutionGuide::FullAblution); }},
+        {QStringLiteral("aAbdest"), {Qt::Key_B, Alt(Qt::Key_B)}, [this] { OpenAblution(AblutionGuide::Ablution); }},
+        {QStringLiteral("aErkek"), {Qt::Key_E}, [this] {
+             ChooseMan();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("aKadin"), {Qt::Key_K}, [this] {
+             ChooseWoman();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
+        {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
+        {QStringLiteral("rbE"), {Alt(Qt::Key_E)}, [this] {
+             ChooseMan();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("rbK"), {Alt(Qt::Key_K)}, [this] {
+             ChooseWoman();
+             FocusChosenPicture();
+         }},
+        {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
+    };
+    Keys = new KeyTable(this, std::move(rows));
 }
 
 void MainWindow::ConnectHandlers()
 {
-    connect(rbE, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            rbEClick();
-    });
-    connect(rbK, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            rbEClick();
-    });
-    connect(iE, &PictureBox::clicked, this, &MainWindow::iEClick);
-    connect(iK, &PictureBox::clicked, this, &MainWindow::iKClick);
-    connect(cbSesli, &QCheckBox::toggled, this, &MainWindow::cbSesliClick);
-    connect(cbFSure, &QCheckBox::toggled, this, &MainWindow::cbFSureClick);
-
-    connect(dBaslik, &GradientButton::mouseDown, this,
-            [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseDown(pressed, at); });
-    connect(dBaslik, &GradientButton::mouseMove, this,
-            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseMove(at); });
-    connect(dBaslik, &GradientButton::mouseUp, this,
-            [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { dBaslikMouseUp(released, at); });
+    for (QRadioButton *radio : {ManRadio, WomanRadio})
+        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                ShowChosenPostures();
+        });
+    // The option labels are what a screen reader hears of the options: check boxes in the state
+    // of the boxes beside them.
+    for (auto [box, label] : {std::pair{SoundCheck, SoundLabel}, std::pair{SurasCheck, SurasLabel}}) {
+        label->setAccessibleRole(QAccessible::CheckBox);
+        label->setAccessibleChecked(box->isChecked());
+        connect(box, &QCheckBox::toggled, label, [label](bool on) { label->setAccessibleChecked(on); });
+    }
+    connect(ManPicture, &PictureBox::clicked, this, &MainWindow::ChooseMan);
+    connect(WomanPicture, &PictureBox::clicked, this, &MainWindow::ChooseWoman);
+    connect(TitleStrip, &GradientButton::mouseDown, this,
+            [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { StartDrag(pressed, at); });
+    connect(TitleStrip, &GradientButton::mouseMove, this,
+            [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { FollowDrag(at); });
+    connect(TitleStrip, &GradientButton::mouseUp, this,
+            [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { EndDrag(released, at); });
 }
 
-MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(pc->currentIndex()); }
+MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(Pages->currentIndex()); }
 
 // The texts are laid-out documents, the dearest controls of the window to make, and stand on
 // pages that are hidden at the start; the window paints first without them.
@@ -355,11 +500,13 @@ void MainWindow::MakePageTexts()
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
         const auto page = static_cast<std::size_t>(
-            std::ranges::find(ts, Name(row.parent), &QWidget::objectName) - ts.begin());
-        auto *edit = new QPlainTextEdit(ts.at(page));
+            std::ranges::find(PageWidgets, Name(row.parent), &QWidget::objectName) - PageWidgets.begin());
+        auto *edit = new QPlainTextEdit(PageWidgets.at(page));
         edit->setObjectName(Name(row.name));
         edit->setGeometry(row.place.Rect());
         edit->setReadOnly(true);
+        // Read line by line and word by word with the caret, as a document.
+        edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFrameShape(QFrame::NoFrame);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -376,31 +523,20 @@ void MainWindow::MakePageTexts()
 
 void MainWindow::ShowPage(MainPage page)
 {
-    if (page != MainPage::ts0)
+    if (page != MainPage::Home)
         MakePageTexts();
-    pc->setCurrentIndex(static_cast<int>(page));
-    qCDebug(lcShell) << "page" << QStringLiteral("ts%1").arg(static_cast<int>(page));
+    Pages->setCurrentIndex(static_cast<int>(page));
+    for (const char *radio : {"rbE", "rbK"})
+        Keys->SetEnabled(QLatin1String(radio), page == MainPage::Home);
+    qCDebug(lcShell) << "page" << PageWidgets[static_cast<std::size_t>(page)]->objectName();
 }
 
-QAction *MainWindow::Action(MainKey key) const
-{
-    const auto index = static_cast<std::size_t>(key);
-    return index < Actions.size() ? Actions[index] : nullptr;
-}
+void MainWindow::SetSplash(QWidget *splash) { Splash = splash; }
 
 bool MainWindow::IsDragOutlineShown() const { return Outline && Outline->isVisible(); }
 
-void MainWindow::FormCreate()
+void MainWindow::PlaceOnScreen()
 {
-    SharedGlobals &globals = Globals();
-    globals.WomanMode = false;
-    globals.VarySuras = true;
-    OfferSoundOption();
-    ShowPage(MainPage::ts0);
-    // The outlined labels only show text here; they keep the ordinary pointer.
-    for (OutlinedLabel *label : OutlinedLabels)
-        label->setCursor(Qt::ArrowCursor);
-    DrawThumbnails();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(MainWindowPlace(screen->geometry(), size()));
 }
@@ -410,9 +546,13 @@ void MainWindow::OfferSoundOption()
     // The sound option is offered only while there is a recitation to play; shown again, it
     // keeps the choice the user made before.
     const bool present = RecitationLibrary::Standard().AnyPresent();
-    cbSesli->setVisible(present);
-    lSesli->setVisible(present);
-    Globals().SoundOn = present && cbSesli->isChecked();
+    SoundCheck->setVisible(present);
+    SoundLabel->setVisible(present);
+}
+
+WalkOptions MainWindow::ChosenOptions() const
+{
+    return {WomanRadio->isChecked(), !SoundCheck->isHidden() && SoundCheck->isChecked(), SurasCheck->isChecked()};
 }
 
 // Decoding the two photographs is pictures' work alone, done beside the making of the controls.
@@ -432,126 +572,109 @@ void MainWindow::DrawThumbnails()
     const auto [man, woman] = Thumbnails.get();
     if (man.isNull())
         return;
-    iE->setPicture(man);
+    ManPicture->setPicture(man);
     if (!woman.isNull())
-        iK->setPicture(woman);
+        WomanPicture->setPicture(woman);
 }
 
-void MainWindow::Run(NavHandler handler)
+void MainWindow::RunPageKey(PageKey key)
 {
-    const NavOutcome outcome = Navigate(handler, ShownPage());
-    switch (outcome.kind) {
-    case NavOutcome::Nothing:
-        break;
-    case NavOutcome::ShowPage:
-        ShowPage(outcome.page);
-        break;
-    case NavOutcome::Walk:
-        dv1sClick(outcome.part);
-        break;
-    case NavOutcome::Close:
+    const NavOutcome outcome = Navigate(key, ShownPage());
+    if (const auto *page = std::get_if<MainPage>(&outcome))
+        OpenPage(*page, Qt::ShortcutFocusReason);
+    else if (const auto *part = std::get_if<PrayerPart>(&outcome))
+        OpenPart(*part);
+    else if (const auto *time = std::get_if<PrayerTime>(&outcome))
+        OpenTime(*time);
+    else if (std::holds_alternative<EndProgram>(outcome))
         close();
-        break;
-    }
 }
 
-void MainWindow::dSabahClick() { Run(NavHandler::dSabahClick); }
-void MainWindow::dOgleClick() { Run(NavHandler::dOgleClick); }
-void MainWindow::aOgleExecute() { Run(NavHandler::dOgleClick); }
-void MainWindow::dIkindiClick() { Run(NavHandler::dIkindiClick); }
-void MainWindow::dAksamClick() { Run(NavHandler::dAksamClick); }
-void MainWindow::dYatsiClick() { Run(NavHandler::dYatsiClick); }
-void MainWindow::dGeri1Click() { Run(NavHandler::dGeri1Click); }
-void MainWindow::KapatExecute() { Run(NavHandler::KapatExecute); }
-void MainWindow::aTExecute() { Run(NavHandler::aTExecute); }
-void MainWindow::aFExecute() { Run(NavHandler::aFExecute); }
-void MainWindow::aSonSExecute() { Run(NavHandler::aSonSExecute); }
-void MainWindow::ailkSExecute() { Run(NavHandler::ailkSExecute); }
-void MainWindow::aVExecute() { Run(NavHandler::aVExecute); }
-
-void MainWindow::dv1sClick(const QString &part)
+// The page's heading takes the focus, which a screen reader speaks: the page changed.
+void MainWindow::OpenPage(MainPage page, Qt::FocusReason reason)
 {
-    std::optional<WalkRequest> request = WalkRequestFromKey(part);
-    if (!request)
-        return;
-    const SharedGlobals &globals = Globals();
-    request->Options = {globals.WomanMode, globals.SoundOn, globals.VarySuras};
-    qCDebug(lcShell) << "walkthrough" << part;
-    Guides.OpenWalk(*request, this, {});
+    ShowPage(page);
+    PageHeadings[static_cast<std::size_t>(page)]->setFocus(reason);
 }
 
-void MainWindow::lv1sClick(const RakatCell &cell) { dv1sClick(cell.part); }
+void MainWindow::OpenPart(PrayerPart part) { OpenWalk({part, ChosenOptions()}); }
 
-void MainWindow::dAbdestClick(const QString &guide)
+void MainWindow::OpenTime(PrayerTime time) { OpenWalk({time, ChosenOptions()}); }
+
+void MainWindow::OpenWalk(const WalkRequest &request)
 {
-    const std::optional<AblutionGuide> chosen = AblutionGuideFromKey(guide);
-    if (!chosen)
-        return;
-    qCDebug(lcShell) << "ablution" << guide;
-    Guides.OpenAblution(*chosen, this, {});
+    qCDebug(lcShell) << "walkthrough" << KeyOf(request);
+    Guides.OpenWalk(request, this, [this] { TakeFocusBack(); });
 }
 
-void MainWindow::aAbdestExecute() { dAbdestClick(QStringLiteral("dAbdest")); }
-
-void MainWindow::aGusulExecute() { dAbdestClick(QStringLiteral("dGusl")); }
-
-void MainWindow::rbEClick()
+void MainWindow::OpenAblution(AblutionGuide guide)
 {
-    iE->setAccessibleChecked(rbE->isChecked());
-    iK->setAccessibleChecked(rbK->isChecked());
-    if (rbE->isChecked()) {
-        shEK->move(MainWindowMetrics::ManMarkerLeft, shEK->y());
-        Globals().WomanMode = false;
-    } else {
-        shEK->move(MainWindowMetrics::WomanMarkerLeft, shEK->y());
-        Globals().WomanMode = true;
-    }
+    qCDebug(lcShell) << "ablution" << KeyOf(guide);
+    Guides.OpenAblution(guide, this, [this] { TakeFocusBack(); });
 }
 
-void MainWindow::iEClick() { rbE->setChecked(true); }
+void MainWindow::OpenAbout() { Guides.OpenAbout(this, [this] { TakeFocusBack(); }); }
 
-void MainWindow::iKClick() { rbK->setChecked(true); }
+// Afterwards the sound option follows the recitations there are now.
+void MainWindow::OpenRecordings()
+{
+    Guides.OpenRecordings(this, [this] {
+        OfferSoundOption();
+        TakeFocusBack();
+    });
+}
 
-void MainWindow::cbSesliClick() { Globals().SoundOn = cbSesli->isChecked(); }
+// A guide that closes gives the keyboard back to this window, with or without a window manager
+// to do it.
+void MainWindow::TakeFocusBack()
+{
+    if (isVisible())
+        activateWindow();
+}
 
-void MainWindow::cbFSureClick() { Globals().VarySuras = cbFSure->isChecked(); }
+void MainWindow::ChooseMan() { ManRadio->setChecked(true); }
 
-void MainWindow::lSesliClick()
+void MainWindow::ChooseWoman() { WomanRadio->setChecked(true); }
+
+// After a key chose, the chosen thumbnail takes the focus where it shows, so that the choice is
+// spoken.
+void MainWindow::FocusChosenPicture()
+{
+    if (ShownPage() == MainPage::Home)
+        (WomanRadio->isChecked() ? WomanPicture : ManPicture)->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::ShowChosenPostures()
+{
+    const bool woman = WomanRadio->isChecked();
+    ManPicture->setAccessibleChecked(!woman);
+    WomanPicture->setAccessibleChecked(woman);
+    ChoiceMarker->move(woman ? MainWindowMetrics::WomanMarkerLeft : MainWindowMetrics::ManMarkerLeft, ChoiceMarker->y());
+}
+
+void MainWindow::ToggleSound()
 {
     // Without recitations the sound option is not offered, so it cannot be turned on either.
-    if (cbSesli->isHidden())
+    if (SoundCheck->isHidden())
         return;
-    cbSesli->setChecked(!cbSesli->isChecked());
+    SoundCheck->toggle();
 }
 
-void MainWindow::lFSureClick() { cbFSure->setChecked(!cbFSure->isChecked()); }
+void MainWindow::ToggleVarySuras() { SurasCheck->toggle(); }
 
-void MainWindow::lSeslerClick()
+void MainWindow::ChoosePlace() { TimesLines->ChoosePlace(); }
+
+void MainWindow::StartDrag(Qt::MouseButton button, QPoint at)
 {
-    Guides.OpenRecordings(this, [this] { OfferSoundOption(); });
-}
-
-void MainWindow::lVakitlerClick() { TimesLines->lVakitlerClick(); }
-
-void MainWindow::lSbhMouseEnter(TextLabel *Sender) { Sender->setFontColor(clBlue); }
-
-void MainWindow::lSbhMouseLeave(TextLabel *Sender) { Sender->setFontColor(clBlack); }
-
-void MainWindow::dSabahMouseEnter(GradientButton *Sender) { Sender->setFontColor(clBlue); }
-
-void MainWindow::dSabahMouseLeave(GradientButton *Sender) { Sender->setFontColor(clBlack); }
-
-void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
-{
-    if (Button != Qt::LeftButton)
+    if (button != Qt::LeftButton)
         return;
     // Where the window system places windows itself, it moves the window along with the pointer.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()) {
         windowHandle()->startSystemMove();
         return;
     }
-    DragGrabX = At.x();
-    DragGrabY = At.y();
+    DragGrabX = at.x();
+    DragGrabY = at.y();
     DragFrame = frameGeometry();
     if (!Outline) {
         Outline = new DragOutline;
@@ -562,76 +685,43 @@ void MainWindow::dBaslikMouseDown(Qt::MouseButton Button, QPoint At)
     DragActive = true;
 }
 
-void MainWindow::dBaslikMouseMove(QPoint At)
+void MainWindow::FollowDrag(QPoint at)
 {
     if (!DragActive)
         return;
-    DragFrame = frameGeometry().translated(At.x() - DragGrabX, At.y() - DragGrabY);
+    DragFrame = frameGeometry().translated(at.x() - DragGrabX, at.y() - DragGrabY);
     Outline->ShowAt(DragFrame);
 }
 
-void MainWindow::dBaslikMouseUp(Qt::MouseButton Button, QPoint At)
+void MainWindow::EndDrag(Qt::MouseButton button, QPoint at)
 {
     // Only a release that ends a drag begun on the strip moves the window.
-    if (Button == Qt::LeftButton && IsDragOutlineShown()) {
+    if (button == Qt::LeftButton && IsDragOutlineShown()) {
         Outline->hide();
-        move(pos() + QPoint(At.x() - DragGrabX, At.y() - DragGrabY));
+        move(pos() + QPoint(at.x() - DragGrabX, at.y() - DragGrabY));
     }
     DragActive = false;
 }
 
-void MainWindow::tmrAcilisTimer()
+// The opening timer ticks once: the splash goes, and the player is readied for the first
+// recitation when sound is on.
+void MainWindow::HideSplash()
 {
-    tmrAcilis->stop();
-    if (QWidget *splash = WindowRegistry::Splash()) {
-        splash->hide();
+    OpeningTimer->stop();
+    if (Splash) {
+        Splash->hide();
         qCDebug(lcShell) << "splash hidden";
     }
-    delete tmrAcilis;
-    if (Globals().SoundOn)
+    delete OpeningTimer;
+    // Without a window manager nothing else gives the window the keyboard.
+    activateWindow();
+    if (ChosenOptions().SoundOn)
         Guides.PrimeRecitation();
 }
 
-void MainWindow::dHakkindaClick() { Guides.OpenAbout(this, {}); }
+void MainWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
 
-void MainWindow::dKucultClick() { Desktop::MinimizeAll(); }
-
-void MainWindow::dKapatClick() { close(); }
-
-bool MainWindow::HandleKey(QEvent *event)
-{
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const std::optional<MainKey> found = KeyForEvent(key->key(), key->modifiers(), key->text());
-    if (!found)
-        return false;
-    const bool mnemonic = *found == MainKey::rbEMnemonic || *found == MainKey::rbKMnemonic;
-    // The radio buttons' mnemonics reach them only while they are shown.
-    if (mnemonic && ShownPage() != MainPage::ts0)
-        return false;
-    // Claiming the key before the shortcut map sees it keeps a caption mnemonic on the same
-    // key from acting a second time.
-    event->accept();
-    if (event->type() == QEvent::ShortcutOverride || key->isAutoRepeat())
-        return true;
-    if (*found == MainKey::rbEMnemonic)
-        rbE->setChecked(true);
-    else if (*found == MainKey::rbKMnemonic)
-        rbK->setChecked(true);
-    else
-        Action(*found)->trigger();
-    return true;
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-        const auto *widget = qobject_cast<QWidget *>(watched);
-        // While a modal window of the program is open the main window's actions do not run.
-        if (widget && widget->window() == this && !QApplication::activeModalWidget())
-            return HandleKey(event);
-    }
-    return QWidget::eventFilter(watched, event);
-}
+void MainWindow::CloseWindow() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "MainKeys.h"
 #include "Navigation.h"
 
 #include <QImage>
 #include <QPointer>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <future>
 #include <vector>
 
 class GuideOpener;
-struct RakatCell;
-class QAction;
+class KeyTable;
 class QCheckBox;
 class QRadioButton;
 class QStackedWidget;
@@ -26,10 +25,13 @@ class TextLabel;
 class DragOutline;
 class TimesDisplay;
 class TodayTimes;
+template <typename Form>
+class FormBuilder;
 
 // The main window: the home page with the prayer times, the ablution guides, the rak'ah table,
 // the man/woman choice and the two options, and one page for each prayer time with a button for
-// each of its parts. Every guide is opened from here, modally, through `guides`.
+// each of its parts. Every guide is opened from here, modal to this window, through `guides`;
+// a walk follows the choices the window shows when it opens.
 class MainWindow : public QWidget {
     Q_OBJECT
 
@@ -45,110 +47,100 @@ public:
     // Makes the prayer-time pages' texts, once: the start calls it as soon as the window has
     // painted, ShowPage when a prayer-time page is shown before that.
     void MakePageTexts();
-    QAction *Action(MainKey key) const;
+    // The splash that stands over this window at the start; the opening timer hides it.
+    void SetSplash(QWidget *splash);
 
     // The title-strip drag, as far as it shows on the screen.
     bool IsDragActive() const { return DragActive; }
     bool IsDragOutlineShown() const;
     QRect DragOutlineFrame() const { return DragFrame; }
 
-    // Handlers. Those that serve several controls act on their sender.
-    void FormCreate();
-    void dSabahClick();
-    void dOgleClick();
-    void aOgleExecute();
-    void dIkindiClick();
-    void dAksamClick();
-    void dYatsiClick();
-    void dGeri1Click();
-    void KapatExecute();
-    // Walks through the prayer part `part` (a whole time or one part of it).
-    void dv1sClick(const QString &part);
-    void lv1sClick(const RakatCell &cell);
-    void aTExecute();
-    void aFExecute();
-    void aSonSExecute();
-    void ailkSExecute();
-    void aVExecute();
-    // Opens the ablution guide `guide`: "dAbdest" (ablution) or "dGusl" (full ablution).
-    void dAbdestClick(const QString &guide);
-    void aAbdestExecute();
-    void aGusulExecute();
-    void rbEClick();
-    void iEClick();
-    void iKClick();
-    void cbSesliClick();
-    void cbFSureClick();
-    void lSesliClick();
-    void lFSureClick();
-    // Opens the recordings window; afterwards the sound option follows what is there now.
-    void lSeslerClick();
-    // Opens the choice of the place for the prayer times.
-    void lVakitlerClick();
-    void lSbhMouseEnter(TextLabel *Sender);
-    void lSbhMouseLeave(TextLabel *Sender);
-    void dSabahMouseEnter(GradientButton *Sender);
-    void dSabahMouseLeave(GradientButton *Sender);
-    void dBaslikMouseDown(Qt::MouseButton Button, QPoint At);
-    void dBaslikMouseMove(QPoint At);
-    void dBaslikMouseUp(Qt::MouseButton Button, QPoint At);
-    void tmrAcilisTimer();
-    void dHakkindaClick();
-    void dKucultClick();
-    void dKapatClick();
-
 signals:
     // The window was closed: the program ends.
     void closed();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // The layout's rows fill the controls below.
+    // The layout's rows fill the controls below and name the handlers.
     friend struct MainWindowRows;
 
     MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent);
     void CreateControls();
+    void CreatePages(FormBuilder<MainWindow> &builder);
+    void CreateHeading(FormBuilder<MainWindow> &builder);
+    void CreateChoice();
+    void CreateOptions();
+    QWidget *CreateRakatPanel(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreateRakatTable(QWidget *panel);
-    void CreateActions();
+    std::array<QStringList, MainPageCount> CreateLabels(FormBuilder<MainWindow> &builder);
+    std::vector<QWidget *> CreateHomeButtons(FormBuilder<MainWindow> &builder);
+    std::vector<QWidget *> CreatePageButtons(FormBuilder<MainWindow> &builder);
+    void CreateKeys();
     void ConnectHandlers();
     void DecodeThumbnails();
     void DrawThumbnails();
+    void PlaceOnScreen();
     void OfferSoundOption();
-    void Run(NavHandler handler);
-    bool HandleKey(QEvent *event);
+    WalkOptions ChosenOptions() const;
+
+    void RunPageKey(PageKey key);
+    void OpenPage(MainPage page, Qt::FocusReason reason);
+    void OpenPart(PrayerPart part);
+    void OpenTime(PrayerTime time);
+    void OpenWalk(const WalkRequest &request);
+    void OpenAblution(AblutionGuide guide);
+    void OpenAbout();
+    void OpenRecordings();
+    void TakeFocusBack();
+    void ChooseMan();
+    void ChooseWoman();
+    void FocusChosenPicture();
+    void ShowChosenPostures();
+    void ToggleSound();
+    void ToggleVarySuras();
+    void ChoosePlace();
+    void StartDrag(Qt::MouseButton button, QPoint at);
+    void FollowDrag(QPoint at);
+    void EndDrag(Qt::MouseButton button, QPoint at);
+    void HideSplash();
+    void MinimizeProgram();
+    void CloseWindow();
 
     GuideOpener &Guides;
     TodayTimes *Times;
     TimesDisplay *TimesLines = nullptr;
+    KeyTable *Keys = nullptr;
+    QPointer<QWidget> Splash;
 
     // The man's and the woman's thumbnails, drawn on a second thread while the controls are made.
     std::future<std::array<QImage, 2>> Thumbnails;
-    QStackedWidget *pc = nullptr;
-    std::array<QWidget *, MainPageCount> ts{};
+    QStackedWidget *Pages = nullptr;
+    std::array<QWidget *, MainPageCount> PageWidgets{};
+    // The heading that takes the focus when its page opens: the home page's title, each prayer
+    // time's title band.
+    std::array<QWidget *, MainPageCount> PageHeadings{};
     // The control each page's text follows when Tab goes through the page.
     std::array<QWidget *, MainPageCount> LastPageControl{};
     bool PageTextsMade = false;
-    GradientButton *dBaslik = nullptr;
-    GradientButton *dHakkinda = nullptr;
-    GradientButton *dKucult = nullptr;
-    GradientButton *dKapat = nullptr;
-    QRadioButton *rbE = nullptr;
-    QRadioButton *rbK = nullptr;
-    PictureBox *iE = nullptr;
-    PictureBox *iK = nullptr;
-    Shape *shEK = nullptr;
-    QCheckBox *cbSesli = nullptr;
-    OutlinedLabel *lSesli = nullptr;
-    QCheckBox *cbFSure = nullptr;
-    OutlinedLabel *lFSure = nullptr;
-    OutlinedLabel *lSesler = nullptr;
+    GradientButton *TitleStrip = nullptr;
+    GradientButton *AboutButton = nullptr;
+    GradientButton *MinimizeButton = nullptr;
+    GradientButton *CloseButton = nullptr;
+    QRadioButton *ManRadio = nullptr;
+    QRadioButton *WomanRadio = nullptr;
+    PictureBox *ManPicture = nullptr;
+    PictureBox *WomanPicture = nullptr;
+    Shape *ChoiceMarker = nullptr;
+    QCheckBox *SoundCheck = nullptr;
+    OutlinedLabel *SoundLabel = nullptr;
+    QCheckBox *SurasCheck = nullptr;
+    OutlinedLabel *SurasLabel = nullptr;
+    OutlinedLabel *RecordingsLabel = nullptr;
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
-    QPointer<QTimer> tmrAcilis;
-    std::array<QAction *, 20> Actions{};
+    QPointer<QTimer> OpeningTimer;
 
     bool DragActive = false;
     int DragGrabX = 0;

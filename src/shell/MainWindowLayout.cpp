@@ -33,13 +33,14 @@ constexpr TextLook GridHeaderLook{{u"Tahoma", 12, true, false, clWhite}, true, Q
 // The tables whose rows fill the window's own controls.
 struct MainWindowRows {
     // The window's chrome: the strip "VELOR " by which it is dragged, then "?", "_" and "X".
-    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::dBaslik, &W::dHakkinda, &W::dKucult, &W::dKapat,
-                                               &W::dHakkindaClick, &W::dKucultClick, &W::dKapatClick};
+    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::TitleStrip, &W::AboutButton,
+                                                      &W::MinimizeButton, &W::CloseButton, &W::OpenAbout,
+                                                      &W::MinimizeProgram, &W::CloseWindow};
 
     static constexpr ShapeRow<MainWindow> shapes[] = {
         {u"Shape11", u"", {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
         // The man/woman marker around the chosen thumbnail.
-        {u"shEK", u"ts0", {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush, &W::shEK},
+        {u"shEK", u"ts0", {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush, &W::ChoiceMarker},
         // The rak'ah table: header band, row bands, column frames and the two circles.
         {u"shHeader", u"Panel1", {72, 8, 217, 41}, Shape::Rectangle, clSilver, 1, GridHeaderColor, Qt::SolidPattern},
         {u"shRow1", u"Panel1", {8, 48, 281, 25}, Shape::Rectangle, clSilver, 1, clSkyBlue, Qt::SolidPattern},
@@ -53,13 +54,27 @@ struct MainWindowRows {
         {u"shCircleFront", u"Panel1", {11, 8, 45, 32}, Shape::Ellipse, clWhite, 1, clSkyBlue, Qt::SolidPattern},
     };
 
+    // The title bands and back buttons of the prayer-time pages.
+    static constexpr GradientButtonRow<MainWindow> pageButtons[] = {
+        {u"KavrelGradientButton1", u"ts1", {0, 0, 622, 33}, u"SABAH NAMAZI", nullptr, &PageTitleLook},
+        {u"KavrelGradientButton2", u"ts2", {0, 0, 622, 33}, u"ÖĞLE NAMAZI", nullptr, &PageTitleLook},
+        {u"KavrelGradientButton3", u"ts3", {0, 0, 622, 33}, u"İKİNDİ NAMAZI", nullptr, &PageTitleLook},
+        {u"KavrelGradientButton4", u"ts4", {0, 0, 622, 33}, u"AKŞAM NAMAZI", nullptr, &PageTitleLook},
+        {u"KavrelGradientButton5", u"ts5", {0, 0, 622, 33}, u"YATSI NAMAZI", nullptr, &PageTitleLook},
+        {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+        {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
+    };
+
     static constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
-        {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", &OptionLook, &W::lSesli, &W::lSesliClick,
+        {u"lSesli", u"ts0", {25, 403, 45, 20}, u" Ses&li", &OptionLook, &W::SoundLabel, &W::ToggleSound,
          u"Ses Özellikleri Açık/Kapalı (Alt+L)"},
-        {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", &OptionLook, &W::lFSure, &W::lFSureClick,
+        {u"lFSure", u"ts0", {25, 420, 106, 18}, u" Sû&releri Değiştir", &OptionLook, &W::SurasLabel, &W::ToggleVarySuras,
          u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)"},
         // The way to the recordings window, in the free space under the two options.
-        {u"lSesler", u"ts0", {25, 440}, u" Sesler", &OptionLook, &W::lSesler, &W::lSeslerClick, u"Sesler (M)"},
+        {u"lSesler", u"ts0", {25, 440}, u" Sesler", &OptionLook, &W::RecordingsLabel, &W::OpenRecordings, u"Sesler (M)"},
         {u"KavrelLabel4", u"ts1", {5, 40}, u" Vakti", &PageLabelLook},
         {u"KavrelLabel3", u"ts1", {8, 168, 73, 25}, u"Kılınışı", &PageLabelLook},
         {u"KavrelLabel6", u"ts2", {5, 40}, u" Vakti", &PageLabelLook},
@@ -80,53 +95,40 @@ namespace {
 constexpr GradientButtonRow<MainWindow> headingBand{u"KavrelGradientButton6", u"Panel3", {-1, -8, 716, 41}, u"",
                                                     nullptr, &HeadingBandLook};
 
-constexpr GradientButtonRow<MainWindow> hoverButtons[] = {
-    {u"dSabah", u"ts0", {627, 48, 88, 33}, u"   &SABAH", u"Sabah namazı (S)", &PrayerTimeLook, nullptr, &W::dSabahClick},
-    {u"dOgle", u"ts0", {627, 88, 88, 33}, u"  &ÖĞLE", u"Öğle namazı (Ö)", &PrayerTimeLook, nullptr, &W::dOgleClick},
-    {u"dIkindi", u"ts0", {627, 128, 88, 33}, u"  &İKİNDİ", u"İkindi namazı (I)", &PrayerTimeLook, nullptr,
-     &W::dIkindiClick},
-    {u"dAksam", u"ts0", {627, 168, 88, 33}, u"   &AKŞAM", u"Akşam namazı  (A)", &PrayerTimeLook, nullptr,
-     &W::dAksamClick},
-    {u"dYatsi", u"ts0", {627, 208, 88, 33}, u"   &YATSI", u"Yatsı namazı (Y)", &PrayerTimeLook, nullptr,
-     &W::dYatsiClick},
-    {u"dGusl", u"ts0", {8, 137, 89, 33}, u"   &Gusül", u"Gusül Abdesti (G)", &AblutionLook, nullptr, &W::aGusulExecute},
-    {u"dAbdest", u"ts0", {8, 217, 89, 34}, u"   A&bdest", u"Namaz Abdesti (B)", &AblutionLook, nullptr,
-     &W::aAbdestExecute},
-};
+using T = PrayerTime;
+using A = AblutionGuide;
+using P = PrayerPart;
 
-constexpr GradientButtonRow<MainWindow> pageButtons[] = {
-    {u"KavrelGradientButton1", u"ts1", {0, 0, 622, 33}, u"SABAH NAMAZI", nullptr, &PageTitleLook},
-    {u"KavrelGradientButton2", u"ts2", {0, 0, 622, 33}, u"ÖĞLE NAMAZI", nullptr, &PageTitleLook},
-    {u"KavrelGradientButton3", u"ts3", {0, 0, 622, 33}, u"İKİNDİ NAMAZI", nullptr, &PageTitleLook},
-    {u"KavrelGradientButton4", u"ts4", {0, 0, 622, 33}, u"AKŞAM NAMAZI", nullptr, &PageTitleLook},
-    {u"KavrelGradientButton5", u"ts5", {0, 0, 622, 33}, u"YATSI NAMAZI", nullptr, &PageTitleLook},
-    {u"dGeri1", u"ts1", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
-    {u"dGeri2", u"ts2", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
-    {u"dGeri3", u"ts3", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
-    {u"dGeri4", u"ts4", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
-    {u"dGeri5", u"ts5", {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook, nullptr, &W::dGeri1Click},
+constexpr HomeButtonRow homeButtons[] = {
+    {{u"dSabah", u"ts0", {627, 48, 88, 33}, u"   &SABAH", u"Sabah namazı (S)", &PrayerTimeLook}, T::Sabah},
+    {{u"dOgle", u"ts0", {627, 88, 88, 33}, u"  &ÖĞLE", u"Öğle namazı (Ö)", &PrayerTimeLook}, T::Ogle},
+    {{u"dIkindi", u"ts0", {627, 128, 88, 33}, u"  &İKİNDİ", u"İkindi namazı (I)", &PrayerTimeLook}, T::Ikindi},
+    {{u"dAksam", u"ts0", {627, 168, 88, 33}, u"   &AKŞAM", u"Akşam namazı  (A)", &PrayerTimeLook}, T::Aksam},
+    {{u"dYatsi", u"ts0", {627, 208, 88, 33}, u"   &YATSI", u"Yatsı namazı (Y)", &PrayerTimeLook}, T::Yatsi},
+    {{u"dGusl", u"ts0", {8, 137, 89, 33}, u"   &Gusül", u"Gusül Abdesti (G)", &AblutionLook}, A::FullAblution},
+    {{u"dAbdest", u"ts0", {8, 217, 89, 34}, u"   A&bdest", u"Namaz Abdesti (B)", &AblutionLook}, A::Ablution},
 };
 
 constexpr PartButtonRow partButtons[] = {
-    {{u"dv1", u"ts1", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv1"},
-    {{u"dv1s", u"ts1", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv1s"},
-    {{u"dv1f", u"ts1", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv1f"},
-    {{u"dv2", u"ts2", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv2"},
-    {{u"dv2s1", u"ts2", {627, 88, 89, 33}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, u"dv2s1"},
-    {{u"dv2f", u"ts2", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv2f"},
-    {{u"dv2s2", u"ts2", {627, 168, 89, 33}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, u"dv2s2"},
-    {{u"dv3", u"ts3", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv3"},
-    {{u"dv3s", u"ts3", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv3s"},
-    {{u"dv3f", u"ts3", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv3f"},
+    {{u"dv1", u"ts1", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Sabah},
+    {{u"dv1s", u"ts1", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, P::SabahSunnah},
+    {{u"dv1f", u"ts1", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, P::SabahFard},
+    {{u"dv2", u"ts2", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Ogle},
+    {{u"dv2s1", u"ts2", {627, 88, 89, 33}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, P::OgleFirstSunnah},
+    {{u"dv2f", u"ts2", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, P::OgleFard},
+    {{u"dv2s2", u"ts2", {627, 168, 89, 33}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, P::OgleLastSunnah},
+    {{u"dv3", u"ts3", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Ikindi},
+    {{u"dv3s", u"ts3", {627, 88, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, P::IkindiSunnah},
+    {{u"dv3f", u"ts3", {627, 128, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, P::IkindiFard},
     // On the Akşam page the farz comes before the sünnet.
-    {{u"dv4", u"ts4", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv4"},
-    {{u"dv4f", u"ts4", {627, 88, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, u"dv4f"},
-    {{u"dv4s", u"ts4", {627, 128, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, u"dv4s"},
-    {{u"dv5", u"ts5", {627, 41, 89, 32}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, u"dv5"},
-    {{u"dv5s1", u"ts5", {627, 81, 89, 32}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, u"dv5s1"},
-    {{u"dv5f", u"ts5", {627, 121, 89, 32}, u"&Farz", u"Farz (F)", &PartLook}, u"dv5f"},
-    {{u"dv5s2", u"ts5", {627, 161, 89, 32}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, u"dv5s2"},
-    {{u"dv5v", u"ts5", {627, 201, 89, 33}, u"&Vitr", u"Vitr (V)", &PartLook}, u"dv5v"},
+    {{u"dv4", u"ts4", {627, 48, 89, 33}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Aksam},
+    {{u"dv4f", u"ts4", {627, 88, 89, 33}, u"&Farz", u"Farz (F)", &PartLook}, P::AksamFard},
+    {{u"dv4s", u"ts4", {627, 128, 89, 33}, u"&Sünnet", u"Sünnet (S)", &PartLook}, P::AksamSunnah},
+    {{u"dv5", u"ts5", {627, 41, 89, 32}, u"[&Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Yatsi},
+    {{u"dv5s1", u"ts5", {627, 81, 89, 32}, u"&İlk Sünnet", u"İlk Sünnet (I)", &PartLook}, P::YatsiFirstSunnah},
+    {{u"dv5f", u"ts5", {627, 121, 89, 32}, u"&Farz", u"Farz (F)", &PartLook}, P::YatsiFard},
+    {{u"dv5s2", u"ts5", {627, 161, 89, 32}, u"&Son Sünnet", u"Son Sünnet (S)", &PartLook}, P::YatsiLastSunnah},
+    {{u"dv5v", u"ts5", {627, 201, 89, 33}, u"&Vitr", u"Vitr (V)", &PartLook}, P::YatsiWitr},
 };
 
 constexpr OutlinedLabelRow<MainWindow> headingLabels[] = {
@@ -168,8 +170,8 @@ constexpr RichEditRow richEdits[] = {
 const TitleBarRow<MainWindow> &TitleBar() { return MainWindowRows::titleBar; }
 std::span<const ShapeRow<MainWindow>> Shapes() { return MainWindowRows::shapes; }
 const GradientButtonRow<MainWindow> &HeadingBand() { return headingBand; }
-std::span<const GradientButtonRow<MainWindow>> HoverButtons() { return hoverButtons; }
-std::span<const GradientButtonRow<MainWindow>> PageButtons() { return pageButtons; }
+std::span<const HomeButtonRow> HomeButtons() { return homeButtons; }
+std::span<const GradientButtonRow<MainWindow>> PageButtons() { return MainWindowRows::pageButtons; }
 std::span<const PartButtonRow> PartButtons() { return partButtons; }
 std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels() { return headingLabels; }
 std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return MainWindowRows::outlinedLabels; }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "components/FormBuilder.h"
+#include "guides/GuideRequest.h"
 
 #include <span>
+#include <variant>
 
 class MainWindow;
 
@@ -16,10 +18,16 @@ struct ContentLabelRow {
     const char16_t *content = nullptr;
 };
 
-// A part button of a prayer-time page and the prayer part it walks through.
+// A button of the home page and what it opens: a prayer time's page or an ablution guide.
+struct HomeButtonRow {
+    GradientButtonRow<MainWindow> button;
+    std::variant<PrayerTime, AblutionGuide> opens;
+};
+
+// A part button of a prayer-time page and what it walks through: one part or the whole time.
 struct PartButtonRow {
     GradientButtonRow<MainWindow> button;
-    const char16_t *part;
+    std::variant<PrayerPart, PrayerTime> walks;
 };
 
 struct RichEditRow {
@@ -35,8 +43,8 @@ const TitleBarRow<MainWindow> &TitleBar();
 std::span<const ShapeRow<MainWindow>> Shapes();
 // The band behind the home page's heading, under the heading's labels.
 const GradientButtonRow<MainWindow> &HeadingBand();
-// The home page's buttons that turn blue under the pointer: the prayer times and the ablutions.
-std::span<const GradientButtonRow<MainWindow>> HoverButtons();
+// The home page's buttons, which turn blue under the pointer: the prayer times and the ablutions.
+std::span<const HomeButtonRow> HomeButtons();
 // The title bands and back buttons of the prayer-time pages.
 std::span<const GradientButtonRow<MainWindow>> PageButtons();
 // The part buttons of each prayer-time page, top to bottom.

@@ -1,35 +1,27 @@
 #pragma once
 
-#include <QString>
+#include "guides/GuideRequest.h"
 
-// The main window's pages, in the order of the page control.
-enum class MainPage { ts0, ts1, ts2, ts3, ts4, ts5 };
+#include <variant>
+
+// The main window's pages, in the order of the page control ("ts0" … "ts5"): the home page,
+// then one page for each prayer time.
+enum class MainPage { Home, Sabah, Ogle, Ikindi, Aksam, Yatsi };
 
 inline constexpr int MainPageCount = 6;
 
-// The page-dependent handlers of the main window. dOgleClick and aOgleExecute do the same.
-enum class NavHandler {
-    dSabahClick,
-    dOgleClick,
-    dIkindiClick,
-    dAksamClick,
-    dYatsiClick,
-    aTExecute,
-    aFExecute,
-    aVExecute,
-    aSonSExecute,
-    ailkSExecute,
-    dGeri1Click,
-    KapatExecute,
+MainPage PageOf(PrayerTime time);
+
+// The keys whose meaning depends on the page shown. On the home page the prayer-time keys open
+// their pages; on a prayer-time page they and the part keys walk that page's parts.
+enum class PageKey { Sabah, Ogle, Ikindi, Aksam, Yatsi, WholeTime, Fard, Witr, Back, Escape };
+
+// The main window closes, which ends the program.
+struct EndProgram {
+    bool operator==(const EndProgram &) const = default;
 };
 
-// What a handler does on a page: nothing, show a page, walk a prayer part (the name of the part
-// button that selects it), or close the window.
-struct NavOutcome {
-    enum Kind { Nothing, ShowPage, Walk, Close };
-    Kind kind = Nothing;
-    MainPage page = MainPage::ts0;
-    QString part;
-};
+// What a page key does: nothing, show a page, walk a part or a whole time, or end the program.
+using NavOutcome = std::variant<std::monostate, MainPage, PrayerPart, PrayerTime, EndProgram>;
 
-NavOutcome Navigate(NavHandler handler, MainPage shown);
+NavOutcome Navigate(PageKey key, MainPage shown);

@@ -1,30 +1,32 @@
 #pragma once
 
-#include "Navigation.h"
+#include "guides/GuideRequest.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 // The home page's table of rak'ah counts: five rows (the prayer times) and four columns (first
-// sünnet, farz, last sünnet, vâcib). A named cell opens the walkthrough of its part; a dash
-// is a plain label.
+// sünnet, farz, last sünnet, vâcib). A count walks through its part; a dash is a plain label.
 struct RakatCell {
-    QString name; // "lv2s1", or empty for a dash
-    QString part; // the prayer part the cell opens: "dv2s1"
-    int row;      // 0 Sabah … 4 Yatsı
-    int column;   // 0 İLK SÜNNET, 1 FARZ, 2 SON SÜNNET, 3 VACİB
+    std::optional<PrayerPart> part; // none: a dash
+    int row;                        // 0 Sabah … 4 Yatsı
+    int column;                     // 0 İLK SÜNNET, 1 FARZ, 2 SON SÜNNET, 3 VACİB
     QString caption;
     // What a screen reader says: "Öğle farzı, 4 rekât", or for a dash "Sabah, son sünnet yok".
     QString spoken;
 
-    bool IsDash() const { return part.isEmpty(); }
+    bool IsDash() const { return !part; }
     int Count() const { return IsDash() ? 0 : caption.toInt(); }
+    // The count's object name, its part's key with "l" for "d" ("lv2s1"); empty for a dash.
+    QString Name() const;
 };
 
+// A row's label: its prayer time's name, which opens that time's page.
 struct RakatRow {
-    QString name; // the row label: "lSbh", "lOgle", "likindi", "lAksam", "lYatsi"
+    QString name; // "lSbh", "lOgle", "likindi", "lAksam", "lYatsi"
     QString caption;
-    NavHandler click; // a click opens the row's prayer-time page
+    PrayerTime time;
 };
 
 inline constexpr int RakatRows = 5;

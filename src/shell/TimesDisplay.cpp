@@ -48,12 +48,12 @@ void SetLine(TextLabel *line, const QString &text, const QString &spoken)
 TimesDisplay::TimesDisplay(TodayTimes &times, const std::array<QWidget *, 6> &pages, QWidget *window)
     : QObject(window), Times(times), Window(window)
 {
-    lVakitler = MakeLine(pages[0], QStringLiteral("lVakitler"), HomeLinePlace);
-    lVakitler->setToolTip(QStringLiteral("Namaz vakitlerinin yeri (N)"));
-    lVakitler->setCursor(Qt::PointingHandCursor);
-    connect(lVakitler, &TextLabel::clicked, this, &TimesDisplay::lVakitlerClick);
-    for (std::size_t i = 0; i < lBugun.size(); ++i)
-        lBugun[i] = MakeLine(pages[i + 1], QStringLiteral("lBugun%1").arg(i + 1), PageLinePlace);
+    PlaceLine = MakeLine(pages[0], QStringLiteral("lVakitler"), HomeLinePlace);
+    PlaceLine->setToolTip(QStringLiteral("Namaz vakitlerinin yeri (N)"));
+    PlaceLine->setCursor(Qt::PointingHandCursor);
+    connect(PlaceLine, &TextLabel::clicked, this, &TimesDisplay::ChoosePlace);
+    for (std::size_t i = 0; i < PageLines.size(); ++i)
+        PageLines[i] = MakeLine(pages[i + 1], QStringLiteral("lBugun%1").arg(i + 1), PageLinePlace);
     connect(&Times, &TodayTimes::changed, this, &TimesDisplay::ShowTimes);
     // A machine woken from sleep, or a clock set meanwhile, shows when the window is active again.
     Window->installEventFilter(this);
@@ -65,8 +65,8 @@ void TimesDisplay::ShowTimes()
     const std::optional<PrayerDay> today = Times.Today();
     if (!today) {
         const QString offer = Times.ChoiceOffered() ? QStringLiteral("Namaz vakitleri için yerinizi seçin (N)") : QString();
-        SetLine(lVakitler, offer, offer);
-        for (TextLabel *line : lBugun)
+        SetLine(PlaceLine, offer, offer);
+        for (TextLabel *line : PageLines)
             SetLine(line, QString(), QString());
         return;
     }
@@ -74,16 +74,16 @@ void TimesDisplay::ShowTimes()
     QStringList six;
     for (int i = 0; i < VakitCount; ++i)
         six << VakitName(static_cast<Vakit>(i)) + u' ' + Clock(today->times[static_cast<std::size_t>(i)]);
-    SetLine(lVakitler, place + QStringLiteral(" — ") + six.join(QStringLiteral(" · ")),
+    SetLine(PlaceLine, place + QStringLiteral(" — ") + six.join(QStringLiteral(" · ")),
             QStringLiteral("Bugünkü namaz vakitleri, %1: %2").arg(place, six.join(QStringLiteral(", "))));
-    for (std::size_t i = 0; i < lBugun.size(); ++i) {
+    for (std::size_t i = 0; i < PageLines.size(); ++i) {
         const QString time = Clock(today->At(PageVakit[i]));
-        SetLine(lBugun[i], QStringLiteral("%1, bugün: %2").arg(place, time),
+        SetLine(PageLines[i], QStringLiteral("%1, bugün: %2").arg(place, time),
                 QStringLiteral("Bugün %1 için vakit %2").arg(place, time));
     }
 }
 
-void TimesDisplay::lVakitlerClick()
+void TimesDisplay::ChoosePlace()
 {
     if (Chooser)
         return;

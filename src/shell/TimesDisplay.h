@@ -22,9 +22,9 @@ public:
     TimesDisplay(TodayTimes &times, const std::array<QWidget *, 6> &pages, QWidget *window);
 
     // The home page's line, which Tab reaches.
-    TextLabel *HomeLine() const { return lVakitler; }
+    TextLabel *HomeLine() const { return PlaceLine; }
     // Opens the place chooser, unless it is open.
-    void lVakitlerClick();
+    void ChoosePlace();
 
 private:
     void ShowTimes();
@@ -33,7 +33,7 @@ private:
 
     TodayTimes &Times;
     QWidget *Window;
-    TextLabel *lVakitler = nullptr;
-    std::array<TextLabel *, 5> lBugun{};
+    TextLabel *PlaceLine = nullptr;
+    std::array<TextLabel *, 5> PageLines{};
     QPointer<PlaceChooser> Chooser;
 };

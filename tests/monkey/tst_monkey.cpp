@@ -1,8 +1,5 @@
-#include "app/GuideLauncher.h"
-#include "platform/WindowRegistry.h"
+#include "ProgramWindows.h"
 #include "platform/BundledFonts.h"
-#include "shell/MainWindow.h"
-#include "walkthrough/WalkthroughWindow.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -120,30 +117,9 @@ private:
     bool IsReplay = false;
 };
 
-WalkthroughWindow &MadeWalkthrough(GuideLauncher &guides)
-{
-    guides.MakeWindows();
-    return *guides.Walkthrough();
-}
-
-// The program's long-lived windows, made in the order start-up makes them.
-struct Program {
-    GuideLauncher guides;
-    MainWindow frm{guides};
-    // Made now, as start-up makes them right after the main window's first paint.
-    WalkthroughWindow &frmG = MadeWalkthrough(guides);
-
-    Program()
-    {
-        WindowRegistry::SetMainForm(&frm);
-        QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit);
-    }
-    ~Program()
-    {
-        WindowRegistry::SetMainForm(nullptr);
-    }
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
+// The program's windows; closing the main window ends the program's run.
+struct Program : ProgramWindows {
+    Program() { QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit); }
 };
 
 // Sends a mouse event at `at` in the coordinates of the top-level `window`, to the control

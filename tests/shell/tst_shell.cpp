@@ -2,12 +2,9 @@
 #include "TabCycle.h"
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
-#include "platform/Globals.h"
-#include "platform/WindowRegistry.h"
 #include "components/FormBuilder.h"
 #include "recordings/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
-#include "shell/MainKeys.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"
 #include "components/PictureBox.h"
@@ -32,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <QAccessible>
+#include <QTextBlock>
+#include <map>
 #include <memory>
 #include <numeric>
 
@@ -39,23 +39,31 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Stands in for the guide windows: records what was opened, with the part selected then.
+// Stands in for the guide windows: records what was asked, with the walk's options, and tells
+// at once that the guide closed; or, with `staysOpen`, opens an empty window modal to the main
+// window, as a guide is, which tells it when the test closes it.
 class FakeGuides : public GuideOpener {
 public:
     QStringList calls;
-    std::function<void()> duringWalkthrough;
     std::function<void()> duringRecordings;
+    std::optional<WalkRequest> lastWalk;
+    bool staysOpen = false;
+    QPointer<QDialog> open;
 
-    WalkOptions lastOptions;
-
-    void OpenWalk(const WalkRequest &request, QWidget *, Closed closed) override
+    void OpenWalk(const WalkRequest &request, QWidget *over, Closed closed) override
     {
         calls << QStringLiteral("walk ") + KeyOf(request);
-        lastOptions = request.Options;
-        if (duringWalkthrough)
-            duringWalkthrough();
-        if (closed)
-            closed();
+        lastWalk = request;
+        if (!staysOpen) {
+            if (closed)
+                closed();
+            return;
+        }
+        open = new QDialog(over);
+        open->setAttribute(Qt::WA_DeleteOnClose);
+        open->setWindowModality(Qt::WindowModal);
+        QObject::connect(open, &QDialog::finished, over, [closed] { closed(); });
+        open->open();
     }
     void OpenAblution(AblutionGuide guide, QWidget *, Closed closed) override
     {
@@ -119,6 +127,18 @@ struct Fixture {
     ~Fixture() { QDir(QStringLiteral("SES")).removeRecursively(); }
 
     template <typename T> T *Child(const char *name) const { return frm->findChild<T *>(QString::fromLatin1(name)); }
+
+    // The options a walk opened now follows: the Sabah farz is opened by its key on its page,
+    // and the page shown before comes back.
+    WalkOptions NextWalkOptions()
+    {
+        const MainPage shown = frm->ShownPage();
+        frm->ShowPage(MainPage::Sabah);
+        guides.lastWalk.reset();
+        QTest::keyClick(frm.get(), Qt::Key_F);
+        frm->ShowPage(shown);
+        return guides.lastWalk.value_or(WalkRequest{}).Options;
+    }
 };
 
 void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, int)> &colorAt)
@@ -181,7 +201,7 @@ private slots:
         const Qt::KeyboardModifiers alt = Qt::AltModifier;
         const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
         const std::vector<Group> groups{
-            {{{"S", Qt::Key_S, none, u"s"}, {"Alt+S", Qt::Key_S, alt, u"s"}},
+            {{{"S", Qt::Key_S, none, u"s"}, {"Caps Lock S", Qt::Key_S, none, u"S"}, {"Alt+S", Qt::Key_S, alt, u"s"}},
              {"ts1", "walk dv1s", "walk dv2s2", "walk dv3s", "walk dv4s", "walk dv5s2"}},
             {{{"ö", Qt::Key_Odiaeresis, none, u"ö"},
               {"Ö", Qt::Key_Odiaeresis, shift, u"Ö"},
@@ -248,23 +268,26 @@ private slots:
         QCOMPARE(outcome, expected);
     }
 
-    void keysWaitWhileAModalWindowIsOpen()
+    // A guide is modal to the main window: the window's keys wait until it closes, and then the
+    // keyboard is the main window's again.
+    void keysWaitWhileAGuideIsOpen()
     {
         Fixture f;
-        f.frm->ShowPage(MainPage::ts1);
-        f.guides.duringWalkthrough = [&f] {
-            QDialog dialog;
-            QTimer::singleShot(0, &dialog, [&] {
-                QTest::keyClick(f.frm.get(), Qt::Key_B);
-                QTest::keyClick(f.frm.get(), Qt::Key_Escape);
-                dialog.accept();
-            });
-            dialog.exec();
-        };
-        QTest::keyClick(f.frm.get(), Qt::Key_F);
+        f.guides.staysOpen = true;
+        f.frm->ShowPage(MainPage::Sabah);
+        QTest::keyClick(f.frm->windowHandle(), Qt::Key_F);
         QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
-        QCOMPARE(f.frm->ShownPage(), MainPage::ts1);
+        QVERIFY(f.guides.open);
+        QTRY_VERIFY(f.guides.open->isActiveWindow());
+        for (const Qt::Key key : {Qt::Key_B, Qt::Key_Escape, Qt::Key_T})
+            QTest::keyClick(f.frm->windowHandle(), key);
+        QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
+        QCOMPARE(f.frm->ShownPage(), MainPage::Sabah);
+        f.guides.open->reject();
+        QTRY_VERIFY(f.frm->isActiveWindow());
         QVERIFY(!f.closed);
+        QTest::keyClick(f.frm->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void partButtons_data()
@@ -295,6 +318,7 @@ private slots:
         QVERIFY(part->isVisible());
         QTest::mouseClick(part, Qt::LeftButton);
         QCOMPARE(f.guides.calls, QStringList{u"walk "_s + button});
+        QCOMPARE(f.guides.lastWalk->Options, (WalkOptions{false, false, true}));
         QCOMPARE(static_cast<int>(f.frm->ShownPage()), page);
     }
 
@@ -335,7 +359,7 @@ private slots:
         for (int page = 1; page < MainPageCount; ++page) {
             f.frm->ShowPage(static_cast<MainPage>(page));
             QTest::mouseClick(f.frm->findChild<QWidget *>(QStringLiteral("dGeri%1").arg(page)), Qt::LeftButton);
-            QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+            QCOMPARE(f.frm->ShownPage(), MainPage::Home);
         }
     }
 
@@ -369,7 +393,7 @@ private slots:
         QCOMPARE(label->text() == QLatin1String("-"), expected.isEmpty());
         QTest::mouseClick(label, Qt::LeftButton);
         QCOMPARE(f.guides.calls.join(u','), expected);
-        QCOMPARE(f.frm->ShownPage(), MainPage::ts0);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void rakatTableAgreesWithSummaries_data()
@@ -477,7 +501,6 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(int, markerLeft);
         QFETCH(bool, woman);
-        Globals().WomanMode = true;
         Fixture f;
         for (const QString &step : steps) {
             if (step == QLatin1String("E") || step == QLatin1String("K"))
@@ -485,13 +508,13 @@ private slots:
             else if (step.startsWith(QLatin1String("Alt+")))
                 QTest::keyClick(f.frm.get(), step.endsWith(u'E') ? Qt::Key_E : Qt::Key_K, Qt::AltModifier);
             else if (step == QLatin1String("ts2"))
-                f.frm->ShowPage(MainPage::ts2);
+                f.frm->ShowPage(MainPage::Ogle);
             else
                 QTest::mouseClick(f.frm->findChild<QWidget *>(step), Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(f.Child<QWidget>("shEK")->x(), markerLeft);
-        QCOMPARE(Globals().WomanMode, woman);
         QCOMPARE(f.Child<QRadioButton>("rbK")->isChecked(), woman);
+        QCOMPARE(f.NextWalkOptions().Woman, woman);
     }
 
     void options_data()
@@ -522,8 +545,9 @@ private slots:
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : f.frm.get();
         for (int key : keys)
             QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(Globals().SoundOn, sound);
-        QCOMPARE(Globals().VarySuras, vary);
+        const WalkOptions chosen = f.NextWalkOptions();
+        QCOMPARE(chosen.SoundOn, sound);
+        QCOMPARE(chosen.VarySuras, vary);
         QCOMPARE(f.Child<QCheckBox>("cbFSure")->isChecked(), vary);
         if (withSes)
             QCOMPARE(sesli->isChecked(), sound);
@@ -534,10 +558,9 @@ private slots:
         Fixture f(true);
         QTest::mouseClick(f.Child<QWidget>("lSesli"), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(f.Child<QWidget>("lFSure"), Qt::LeftButton, {}, QPoint(5, 5));
-        QVERIFY(!Globals().SoundOn);
-        QVERIFY(!Globals().VarySuras);
+        QCOMPARE(f.NextWalkOptions(), (WalkOptions{false, false, false}));
         QTest::mouseClick(f.Child<QWidget>("cbSesli"), Qt::LeftButton, {}, QPoint(5, 9));
-        QVERIFY(Globals().SoundOn);
+        QVERIFY(f.NextWalkOptions().SoundOn);
     }
 
     void accessibility_data()
@@ -563,12 +586,11 @@ private slots:
         const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         QTest::newRow("home") << 0
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
-                                                      u"dGusl"_s, u"dAbdest"_s, u"rbE"_s, u"iE"_s, u"iK"_s,
-                                                      u"cbSesli"_s, u"lSesli"_s, u"cbFSure"_s, u"lFSure"_s,
-                                                      u"lSesler"_s, u"lVakitler"_s, u"lSbh"_s, u"lv1s"_s, u"lv1f"_s, u"lOgle"_s,
-                                                      u"lv2s1"_s, u"lv2f"_s, u"lv2s2"_s, u"likindi"_s, u"lv3s"_s,
-                                                      u"lv3f"_s, u"lAksam"_s, u"lv4f"_s, u"lv4s"_s, u"lYatsi"_s,
-                                                      u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s};
+                                                      u"dGusl"_s, u"dAbdest"_s, u"iE"_s, u"iK"_s, u"lSesli"_s,
+                                                      u"lFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
+                                                      u"lv2f"_s, u"lv2s2"_s, u"lv3s"_s, u"lv3f"_s, u"lv4f"_s,
+                                                      u"lv4s"_s, u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s,
+                                                      u"lVakitler"_s};
         QTest::newRow("Sabah") << 1 << chrome + QStringList{u"dGeri1"_s, u"dv1"_s, u"dv1s"_s, u"dv1f"_s, u"re1"_s};
         QTest::newRow("Akşam") << 4 << chrome + QStringList{u"dGeri4"_s, u"dv4"_s, u"dv4f"_s, u"dv4s"_s, u"re4"_s};
         QTest::newRow("Yatsı") << 5
@@ -590,6 +612,123 @@ private slots:
         QVERIFY2(start >= 0, qPrintable(visited.join(u' ')));
         visited = visited.mid(start) + visited.first(start);
         QCOMPARE(visited, order);
+    }
+
+    // A page that opens gives its heading the focus, which a screen reader speaks; after a key
+    // the next Tab goes on from there at once, after a click it first shows where the focus is.
+    void openedPageHeadingTakesTheFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("afterTab");
+        QTest::newRow("S at home") << 0 << "S" << "KavrelGradientButton1" << "dGeri1";
+        QTest::newRow("Ö at home") << 0 << "Ö" << "KavrelGradientButton2" << "dGeri2";
+        QTest::newRow("Esc on the Akşam page") << 4 << "Esc" << "KavrelLabel1" << "dSabah";
+        QTest::newRow("Backspace on the Yatsı page") << 5 << "Backspace" << "KavrelLabel1" << "dSabah";
+        QTest::newRow("click on YATSI") << 0 << "dYatsi" << "KavrelGradientButton5" << "KavrelGradientButton5";
+        QTest::newRow("click on the AKŞAM row") << 0 << "lAksam" << "KavrelGradientButton4" << "KavrelGradientButton4";
+        QTest::newRow("click on «") << 3 << "dGeri3" << "KavrelLabel1" << "KavrelLabel1";
+    }
+
+    void openedPageHeadingTakesTheFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, action);
+        QFETCH(QString, heading);
+        QFETCH(QString, afterTab);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        const std::map<QString, Qt::Key> keys{
+            {u"S"_s, Qt::Key_S}, {u"Ö"_s, Qt::Key_Odiaeresis}, {u"Esc"_s, Qt::Key_Escape}, {u"Backspace"_s, Qt::Key_Backspace}};
+        if (keys.contains(action))
+            QTest::keyClick(f.frm.get(), keys.at(action));
+        else
+            QTest::mouseClick(f.frm->findChild<QWidget *>(action), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), heading);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), afterTab);
+    }
+
+    // A choice made by key gives the chosen thumbnail the focus where it shows, so that the
+    // choice is spoken; elsewhere the focus stays.
+    void keyChoiceFocusesTheChosenPicture_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Alt+K") << 0 << int(Qt::Key_K) << Qt::KeyboardModifiers(Qt::AltModifier) << "iK";
+        QTest::newRow("K") << 0 << int(Qt::Key_K) << Qt::KeyboardModifiers() << "iK";
+        QTest::newRow("Alt+E") << 0 << int(Qt::Key_E) << Qt::KeyboardModifiers(Qt::AltModifier) << "iE";
+        QTest::newRow("K on the Öğle page") << 2 << int(Qt::Key_K) << Qt::KeyboardModifiers() << "dGeri2";
+    }
+
+    void keyChoiceFocusesTheChosenPicture()
+    {
+        QFETCH(int, page);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, focused);
+        Fixture f;
+        f.frm->ShowPage(static_cast<MainPage>(page));
+        f.frm->findChild<QWidget *>(page == 0 ? u"dSabah"_s : u"dGeri2"_s)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(f.Child<QWidget>("iK"));
+        QCOMPARE(picture->state().checked, key == Qt::Key_K);
+    }
+
+    // What a screen reader is told about the containers and the options: the rak'ah table is a
+    // named group, not a frame that passes for a window; the page control is no layered pane;
+    // each option and each man/woman choice is heard once, by the control that takes the
+    // keyboard, in the state it shows; the headings take the focus only when their page opens.
+    void screenReaderSeesTheShapeOfTheWindow()
+    {
+        Fixture f(true);
+        const auto face = [&f](const char *name) { return QAccessible::queryAccessibleInterface(f.Child<QWidget>(name)); };
+        QCOMPARE(face("Panel1")->role(), QAccessible::Grouping);
+        QCOMPARE(face("Panel1")->text(QAccessible::Name), u"Rekât tablosu"_s);
+        QCOMPARE(face("pc")->role(), QAccessible::Client);
+        for (const char *forTheEye : {"cbSesli", "cbFSure", "rbE", "rbK"})
+            QVERIFY2(face(forTheEye)->state().invisible, forTheEye);
+        QCOMPARE(face("lSesli")->role(), QAccessible::CheckBox);
+        QCOMPARE(face("lFSure")->text(QAccessible::Name), u"Sûreleri Değiştir"_s);
+        QVERIFY(face("lFSure")->state().checked);
+        QTest::keyClick(f.frm.get(), Qt::Key_R, Qt::AltModifier);
+        QVERIFY(!face("lFSure")->state().checked);
+        QVERIFY(!f.Child<QCheckBox>("cbFSure")->isChecked());
+        for (const char *heading : {"KavrelLabel1", "KavrelGradientButton1"})
+            QVERIFY2(!face(heading)->state().focusable, heading);
+        QCOMPARE(face("lSbh")->role(), QAccessible::StaticText);
+        // A heading says with it what its page shows beside the buttons.
+        QCOMPARE(face("KavrelLabel1")->text(QAccessible::Description), u"Hanefi Mezhebine göre"_s);
+        const QString sabah = face("KavrelGradientButton1")->text(QAccessible::Description);
+        QVERIFY2(sabah.startsWith(f.Child<TextLabel>("Label30")->text()) && sabah.endsWith(f.Child<TextLabel>("Label8")->text()),
+                 qPrintable(sabah));
+    }
+
+    // A page's text is read with the caret, line by line and to its ends; the window's keys still
+    // act from inside it.
+    void pageTextIsReadWithTheCaret()
+    {
+        Fixture f;
+        f.frm->ShowPage(MainPage::Sabah);
+        auto *text = f.Child<QPlainTextEdit>("re1");
+        text->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 2);
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
+        QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_End);
+        QCOMPARE(text->textCursor().position(), text->document()->firstBlock().length() - 1);
+        QTest::keyClick(text, Qt::Key_F);
+        QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
+        QTest::keyClick(text, Qt::Key_Escape);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
     }
 
     void focusRingOnlyWhileTheKeyboardMovedTheFocus()
@@ -683,7 +822,7 @@ private slots:
         QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
         QCOMPARE(sesli->isVisible(), offered);
         QCOMPARE(f.Child<QWidget>("lSesli")->isVisible(), offered);
-        QCOMPARE(Globals().SoundOn, sound);
+        QCOMPARE(f.NextWalkOptions().SoundOn, sound);
         QFile::remove(own);
     }
 
@@ -808,23 +947,30 @@ private slots:
     void dragEndedByAnotherButton()
     {
         Fixture f;
+        auto *strip = f.Child<QWidget>("dBaslik");
+        // The strip's own mouse events, with the buttons held as a real pointer would hold them.
+        const auto send = [strip](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, QPointF(at), strip->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+            QApplication::sendEvent(strip, &event);
+        };
         const QPoint start = f.frm->pos();
-        f.frm->dBaslikMouseDown(Qt::LeftButton, QPoint(100, 10));
-        f.frm->dBaslikMouseMove(QPoint(110, 20));
-        f.frm->dBaslikMouseUp(Qt::RightButton, QPoint(110, 20));
+        send(QEvent::MouseButtonPress, {100, 10}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {110, 20}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonPress, {110, 20}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        send(QEvent::MouseButtonRelease, {110, 20}, Qt::RightButton, Qt::LeftButton);
         QVERIFY(!f.frm->IsDragActive());
         const QRect outline = f.frm->DragOutlineFrame();
         // The outline no longer follows, but stays until the left button comes up.
-        f.frm->dBaslikMouseMove(QPoint(200, 200));
+        send(QEvent::MouseMove, {200, 200}, Qt::NoButton, Qt::LeftButton);
         QCOMPARE(f.frm->DragOutlineFrame(), outline);
         QVERIFY(f.frm->IsDragOutlineShown());
-        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(120, 30));
+        send(QEvent::MouseButtonRelease, {120, 30}, Qt::LeftButton, Qt::NoButton);
         QVERIFY(!f.frm->IsDragOutlineShown());
         QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
         // A left release without a drag moves nothing.
-        f.frm->dBaslikMouseUp(Qt::LeftButton, QPoint(300, 300));
+        send(QEvent::MouseButtonRelease, {300, 300}, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(f.frm->pos(), start + QPoint(20, 20));
-        f.frm->dBaslikMouseDown(Qt::RightButton, QPoint(10, 10));
+        send(QEvent::MouseButtonPress, {10, 10}, Qt::RightButton, Qt::RightButton);
         QVERIFY(!f.frm->IsDragActive());
     }
 
@@ -835,8 +981,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("splash, sound on") << true << true << QStringList{u"prime"_s};
         QTest::newRow("splash, no recitations") << true << false << QStringList{};
-        // Another top-level window with the splash's names is not the splash.
-        QTest::newRow("no splash registered") << false << true << QStringList{u"prime"_s};
+        // Another top-level window with the splash's names is not the splash: only the one it was given.
+        QTest::newRow("no splash given") << false << true << QStringList{u"prime"_s};
     }
 
     void openingTimer()
@@ -848,15 +994,15 @@ private slots:
         splash.setObjectName(u"TfrmA"_s);
         splash.setWindowTitle(u"frmA"_s);
         splash.show();
-        WindowRegistry::SetSplash(registered ? &splash : nullptr);
         Fixture f(withSes);
+        if (registered)
+            f.frm->SetSplash(&splash);
         auto *timer = f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis"));
         QVERIFY(timer);
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 2000);
-        f.frm->tmrAcilisTimer();
+        QVERIFY(QMetaObject::invokeMethod(timer, "timeout"));
         QCOMPARE(splash.isHidden(), registered);
-        WindowRegistry::SetSplash(nullptr);
         QVERIFY(!f.frm->findChild<QTimer *>(QStringLiteral("tmrAcilis")));
         QCOMPARE(f.guides.calls, calls);
     }
@@ -875,7 +1021,7 @@ private slots:
         // The texts of the hidden pages are made when the window asks for them, or when a
         // prayer-time page is shown first; asking again makes nothing more.
         QVERIFY(!f.Child<QPlainTextEdit>("re1"));
-        f.frm->ShowPage(MainPage::ts1);
+        f.frm->ShowPage(MainPage::Sabah);
         f.frm->MakePageTexts();
         QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
         // Each time page has its performance text, which never wraps: long lines scroll.
@@ -889,7 +1035,7 @@ private slots:
             QCOMPARE(edit->y(), QLatin1String(name) == QLatin1String("RichEdit1") ? 241 : 207);
         }
         auto *yatsi = f.Child<QPlainTextEdit>("RichEdit1");
-        f.frm->ShowPage(MainPage::ts5);
+        f.frm->ShowPage(MainPage::Yatsi);
         yatsi->setPlainText(QString(400, u'x') + QStringLiteral("\n") + QStringLiteral("y\n").repeated(60));
         QTRY_VERIFY(yatsi->horizontalScrollBar()->maximum() > 0);
         QVERIFY(yatsi->verticalScrollBar()->isVisible());
@@ -943,7 +1089,7 @@ private slots:
     {
         TimesFixture clock;
         Fixture f(false, &clock.times);
-        f.frm->lVakitlerClick();
+        QTest::mouseClick(f.Child<QWidget>("lVakitler"), Qt::LeftButton, {}, QPoint(5, 5));
         f.frm->findChild<PlaceChooser *>()->reject();
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
         QVERIFY(!f.Child<TextLabel>("lVakitler")->isVisibleTo(f.frm.get()));
@@ -991,7 +1137,7 @@ private slots:
         const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
         if (!shots.isEmpty()) {
             QVERIFY(f.frm->grab().save(shots + u"/main-times-home.png"_s));
-            f.frm->ShowPage(MainPage::ts2);
+            f.frm->ShowPage(MainPage::Ogle);
             QVERIFY(f.frm->grab().save(shots + u"/main-times-ogle.png"_s));
         }
     }

@@ -1,12 +1,10 @@
-#include "app/GuideLauncher.h"
-#include "platform/WindowRegistry.h"
+#include "ProgramWindows.h"
 #include "platform/BundledFonts.h"
-#include "shell/MainWindow.h"
-#include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 
@@ -34,29 +32,20 @@ long ResidentKiB()
     return -1;
 }
 
-WalkthroughWindow &MadeWalkthrough(GuideLauncher &guides)
-{
-    guides.MakeWindows();
-    return *guides.Walkthrough();
-}
+using Program = ProgramWindows;
 
-struct Program {
-    GuideLauncher guides;
-    MainWindow frm{guides};
-    // Made now, as start-up makes them right after the main window's first paint.
-    WalkthroughWindow &frmG = MadeWalkthrough(guides);
-
-    Program()
-    {
-        WindowRegistry::SetMainForm(&frm);
-    }
-};
-
-// Opens the walkthrough for `part` and runs `drive` inside its modal loop.
+// Opens the walkthrough for `part`, runs `drive` once it is open and returns when it has closed.
 void Walk(Program &program, const QString &part, const std::function<void()> &drive)
 {
+    QEventLoop walking;
+    bool closed = false;
     QTimer::singleShot(0, &program.frmG, drive);
-    program.guides.OpenWalk(*WalkRequestFromKey(part), &program.frm, {});
+    program.guides.OpenWalk(*WalkRequestFromKey(part), &program.frm, [&] {
+        closed = true;
+        walking.quit();
+    });
+    if (!closed)
+        walking.exec();
 }
 
 // Ticks the automatic run every `paceMs` until it ends, then closes the window; counts the ticks.

@@ -1,7 +1,0 @@
-#include "Globals.h"
-
-SharedGlobals &Globals()
-{
-    static SharedGlobals globals;
-    return globals;
-}

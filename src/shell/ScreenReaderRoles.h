@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+// The rak'ah table's raised panel. A screen reader hears it as the named group of the table's
+// counts: as a plain frame it would be taken for a window of its own, inactive, and the focus
+// moving inside it would go unspoken.
+class RakatPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit RakatPanel(QWidget *parent);
+};
+
+// The main window's page control. One page shows at a time, and a screen reader passes over the
+// control itself as over any holder of controls, instead of naming it "layered pane" whenever
+// the focus enters a page.
+class PageStack : public QStackedWidget {
+    Q_OBJECT
+
+public:
+    explicit PageStack(QWidget *parent);
+};
+
+// The radio mark over a thumbnail: it shows the choice to the eye, and the thumbnail beside it,
+// which a screen reader hears as the radio button, is the choice itself. Kept from a screen
+// reader, so that the choice is not heard twice.
+class ChoiceMark : public QRadioButton {
+    Q_OBJECT
+
+public:
+    ChoiceMark(const QString &caption, QWidget *parent);
+};
+
+// The box of an option whose label beside it says its name and state to a screen reader and
+// takes the keyboard: kept from a screen reader, so that the option is not heard twice.
+class OptionBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    OptionBox(const QString &caption, QWidget *parent);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/GuideLauncher.h"
+#include "shell/MainWindow.h"
+#include "walkthrough/WalkthroughWindow.h"
+
+// The program's long-lived windows, made in the order start-up makes them: the guides, the main
+// window, then the about and walkthrough windows, which start-up makes right after the main
+// window's first paint. For the programs that drive the whole program (random events, long use).
+struct ProgramWindows {
+    GuideLauncher guides;
+    MainWindow frm{guides};
+    WalkthroughWindow &frmG = MadeWalkthrough(guides);
+
+    ProgramWindows() = default;
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
+
+private:
+    static WalkthroughWindow &MadeWalkthrough(GuideLauncher &launcher)
+    {
+        launcher.MakeWindows();
+        return *launcher.Walkthrough();
+    }
+};
