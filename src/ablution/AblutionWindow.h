@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AblutionWalk.h"
+#include "components/GuideChrome.h"
 #include "guides/GuideOpener.h"
 
 #include <QDialog>
@@ -9,22 +10,57 @@
 #include <array>
 
 class GradientButton;
+class KeyTable;
 class PictureBox;
-class QAction;
 class QPlainTextEdit;
 class Shape;
 class TextLabel;
 
-// The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
-// opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
-// A new window is made for every opening and shown modally; each activation starts the walk
-// again at its first position. It lies over the main window from its top-left corner.
+// The ablution window: walks the nine acts of ablution (a drawing and its text each), or, opened
+// for full ablution, shows the scrolling text page on full ablution instead. A new window is
+// made for every opening; it lies over its opener from the opener's top-left corner and starts
+// its walk at the first act, and again when the about window that its "?" opened has closed.
 class AblutionWindow : public QDialog {
     Q_OBJECT
 
 public:
     // Walks `guide`; its "?" opens the about window through `guides`.
     AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget *opener = nullptr);
+
+private:
+    friend struct AblutionLayout;
+    template <typename Form>
+    friend void GuideChrome::Build(FormBuilder<Form> &builder, int panelWidth);
+    template <typename Form>
+    friend void GuideChrome::BuildTopRow(FormBuilder<Form> &builder, const char16_t *caption,
+                                         const char16_t *backHint);
+
+    void BuildControls();
+    void BuildFullAblutionText();
+    void BindKeys();
+    void LoadPictures();
+    void StartWalk();
+    void ShowFullAblutionPage();
+    void ShowNextStep();
+    void ShowPreviousStep();
+    void ShowStep(const AblutionView &view);
+    void OpenAbout();
+    void Close();
+    void MinimiseProgram();
+    void EndProgram();
+    // The chrome's buttons, as the chrome names their handlers.
+    void dHakkindaClick() { OpenAbout(); }
+    void dKucultClick() { MinimiseProgram(); }
+    void dKapatClick() { EndProgram(); }
+    void dBasaDonClick() { Close(); }
+
+    const AblutionGuide Guide;
+    GuideOpener &Guides;
+    AblutionWalk Acts;
+    // The drawings of the nine acts, slot k at index k - 1, as loaded at creation (null when one
+    // could not be loaded).
+    std::array<QImage, AblutionWalk::PillarCount> StepPictures;
+    KeyTable *Keys = nullptr;
 
     GradientButton *dBaslikA = nullptr;
     GradientButton *dHakkinda = nullptr;
@@ -34,43 +70,9 @@ public:
     QWidget *Panel1 = nullptr;
     GradientButton *dBaslik = nullptr;
     GradientButton *dBasaDon = nullptr;
-    GradientButton *dGeri = nullptr;
-    GradientButton *dileri = nullptr;
-    PictureBox *iResim = nullptr;
-    TextLabel *lTatbik = nullptr;
-    QPlainTextEdit *mGusl = nullptr;
-
-    QAction *Kapat = nullptr;
-    QAction *aileri = nullptr;
-    QAction *aGeri = nullptr;
-    QAction *aGeriAS = nullptr;
-
-    const AblutionWalk &Walk() const { return Acts; }
-    // The picture of slot 1..9 as loaded at creation (null when it could not be loaded).
-    const QImage &StepPicture(int slot) const;
-
-    void FormActivate();
-    void dileriClick();
-    void dGeriClick();
-    void dBasaDonClick();
-    void KapatExecute();
-    void dKapatClick();
-    void dKucultClick();
-    void dHakkindaClick();
-
-protected:
-    bool event(QEvent *event) override;
-
-private:
-    void BuildControls();
-    void BuildActions();
-    void FormCreate();
-    void Render(const AblutionView &view);
-
-    AblutionGuide Guide;
-    GuideOpener &Guides;
-    AblutionWalk Acts;
-    std::array<QImage, AblutionWalk::PillarCount> StepPictures;
-    QWidget *Opener = nullptr;
-    bool DeactivatedToOutside = false;
+    GradientButton *PreviousButton = nullptr;
+    GradientButton *NextButton = nullptr;
+    PictureBox *Drawing = nullptr;
+    TextLabel *StepText = nullptr;
+    QPlainTextEdit *FullAblutionText = nullptr;
 };
