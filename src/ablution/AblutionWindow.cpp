@@ -1,6 +1,7 @@
 #include "AblutionWindow.h"
 
 #include "AblutionMetrics.h"
+#include "StepReader.h"
 #include "components/FormBuilder.h"
 #include "components/KeyTable.h"
 #include "platform/Content.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,6 +31,14 @@ constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = 
 constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 
 const char *const PictureNames[AblutionWalk::PillarCount] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
+
+// The step texts keep their paragraphs apart with tab characters, which the label shows as
+// space and a screen reader would read out.
+QString WithoutTabs(const QString &text)
+{
+    static const QRegularExpression tabs(QStringLiteral("\\t+"));
+    return QString(text).replace(tabs, QStringLiteral(" "));
+}
 
 bool BitmapResourceExists(const QString &name)
 {
@@ -96,6 +106,7 @@ void AblutionWindow::BuildControls()
     Drawing->setCentreRounding(PictureBox::CentreRounding::Up);
     Drawing->setSmoothScaling(true);
     BuildFullAblutionText();
+    Reader = new StepReader(Panel1, Metrics::StepText.Rect());
 }
 
 void AblutionWindow::BuildFullAblutionText()
@@ -173,6 +184,7 @@ void AblutionWindow::ShowFullAblutionPage()
     // The text covers the drawing, the step text and the arrows.
     for (QWidget *covered : std::initializer_list<QWidget *>{Drawing, StepText, PreviousButton, NextButton})
         covered->hide();
+    Reader->Hide();
     FullAblutionText->show();
     FullAblutionText->setFocus();
 }
@@ -199,6 +211,9 @@ void AblutionWindow::ShowStep(const AblutionView &view)
     const bool drawn = view.Picture >= 1 && view.Picture <= AblutionWalk::PillarCount;
     Drawing->setPicture(drawn ? StepPictures[static_cast<std::size_t>(view.Picture - 1)] : none);
     Drawing->setAccessibleName(view.PictureName);
+    const QString spoken = WithoutTabs(view.Text);
+    StepText->setAccessibleName(spoken);
+    Reader->Read(view.PictureName + QStringLiteral(". ") + spoken);
 }
 
 void AblutionWindow::OpenAbout()

@@ -14,6 +14,7 @@ class KeyTable;
 class PictureBox;
 class QPlainTextEdit;
 class Shape;
+class StepReader;
 class TextLabel;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, opened
@@ -74,5 +75,6 @@ private:
     GradientButton *NextButton = nullptr;
     PictureBox *Drawing = nullptr;
     TextLabel *StepText = nullptr;
+    StepReader *Reader = nullptr;
     QPlainTextEdit *FullAblutionText = nullptr;
 };

@@ -10,7 +10,9 @@
 #include "NoGuides.h"
 #include "platform/Resources.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
@@ -199,7 +201,8 @@ private slots:
     void stepping_data()
     {
         // D Page Down, U Page Up, > click on the forward arrow, < click on the back arrow, F Page
-        // Down sent to whatever control has the keyboard focus.
+        // Down sent to whatever control has the keyboard focus, S Space and E Enter on the
+        // forward arrow reached by Tab.
         QTest::addColumn<QString>("moves");
         QTest::addColumn<int>("position");
         QTest::newRow("opened") << QString() << 1;
@@ -212,6 +215,7 @@ private slots:
         QTest::newRow("forward button at the last") << u"DDDDDDDD>>"_s << 9;
         QTest::newRow("back from the last") << u"DDDDDDDDDU<"_s << 7;
         QTest::newRow("keys work whatever has the focus") << u"FF"_s << 3;
+        QTest::newRow("Space and Enter press the focused arrow") << u"SSE"_s << 4;
     }
 
     void stepping()
@@ -231,9 +235,60 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
                                 Qt::Key_PageDown);
                 break;
+            case u'S':
+            case u'E': {
+                auto *arrow = Child<QWidget>(*window, "dileri");
+                arrow->setFocus(Qt::TabFocusReason);
+                const int before = ShownPosition(*window);
+                QTest::keyClick(arrow, move == u'S' ? Qt::Key_Space : Qt::Key_Return);
+                // The button shows itself pressed for a moment before its click.
+                QTRY_COMPARE(ShownPosition(*window), before + 1);
+                break;
+            }
             }
         }
         VerifyShowsPosition(*window, position);
+    }
+
+    // Each step shown takes the keyboard focus to an object of its own that names the drawing
+    // and says the instruction, without the tab characters that part its paragraphs: a screen
+    // reader reads the object the focus moves to. At the ends, where nothing changes, the
+    // focus stays.
+    void everyStepIsReadAloud()
+    {
+        auto window = Open(AblutionGuide::Ablution);
+        QVERIFY(window);
+        const auto spoken = [](int position) {
+            const AblutionView view = WalkViewAt(position);
+            return view.PictureName + u". "_s + QString(view.Text).replace(QRegularExpression(u"\\t+"_s), u" "_s);
+        };
+        const auto verifyRead = [&](int position, const QWidget *before) {
+            QWidget *reading = QApplication::focusWidget();
+            QVERIFY(reading);
+            QVERIFY(reading != before);
+            QCOMPARE(reading->window(), window.get());
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(reading);
+            QCOMPARE(face->role(), QAccessible::Paragraph);
+            QCOMPARE(face->text(QAccessible::Name), spoken(position));
+            QVERIFY(!face->text(QAccessible::Name).contains(u'\t'));
+            const QString stepText =
+                QAccessible::queryAccessibleInterface(Child<QWidget>(*window, "lTatbik"))->text(QAccessible::Name);
+            QVERIFY(!stepText.contains(u'\t'));
+        };
+        verifyRead(1, nullptr);
+        for (int position = 2; position <= AblutionWalk::PillarCount; ++position) {
+            const QWidget *before = QApplication::focusWidget();
+            QTest::keyClick(window.get(), Qt::Key_PageDown);
+            verifyRead(position, before);
+        }
+        const QWidget *atTheEnd = QApplication::focusWidget();
+        QTest::keyClick(window.get(), Qt::Key_PageDown);
+        QCOMPARE(QApplication::focusWidget(), atTheEnd);
+        QTest::keyClick(window.get(), Qt::Key_PageUp);
+        verifyRead(AblutionWalk::PillarCount - 1, atTheEnd);
+        // Out of sight but for the step's own, they leave no silent stops.
+        const QStringList problems = AccessibilityAudit::Problems(window.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void stepQueuedWhileTheTextIsPaintedComesAfterIt()
