@@ -45,6 +45,9 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     setObjectName(QStringLiteral("TfrmA"));
     setWindowTitle(QStringLiteral("VELOR"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // It never takes the focus from the main window, so a screen reader does not announce the
+    // program twice.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
@@ -70,8 +73,6 @@ void SplashWindow::ShowCentred()
     }
     DrawBands();
     show();
-    activateWindow();
-    ActivationPending = !isActiveWindow();
 }
 
 void SplashWindow::DrawBands()
@@ -106,15 +107,9 @@ bool SplashWindow::event(QEvent *event)
         emit drawn();
         return true;
     }
-    if (event->type() == QEvent::WindowActivate) {
-        // The activation of the showing is drawn by ShowCentred, even when the window system
-        // reports it later; a later one (the user clicking the splash) draws again, unless the
-        // bands are still growing.
-        if (ActivationPending)
-            ActivationPending = false;
-        else if (!DrawingBands)
-            DrawBands();
-    }
+    // The user clicking the splash draws it again, unless its bands are still growing.
+    if (event->type() == QEvent::WindowActivate && !DrawingBands)
+        DrawBands();
     return QWidget::event(event);
 }
 

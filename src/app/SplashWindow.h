@@ -18,8 +18,8 @@ class SplashWindow : public QWidget {
 public:
     SplashWindow();
 
-    // Centres the window on the desktop and shows it; `drawn` tells when its bands and picture
-    // are on the screen.
+    // Centres the window on the desktop and shows it without taking the focus; `drawn` tells
+    // when its bands and picture are on the screen.
     void ShowCentred();
 
     // How many line pairs of the bands are drawn (0 to 11).
@@ -42,6 +42,4 @@ private:
     QTimer NextPair;
     int BandPairsDrawn = 0;
     bool DrawingBands = false;
-    // The window system has yet to report the activation that showing the window asked for.
-    bool ActivationPending = false;
 };
