@@ -33,6 +33,8 @@ struct LabelLayout {
     QSize size;
     const char *caption;
     FontLook font;
+    // What a screen reader reads, where the caption alone does not say it.
+    const char *spoken = nullptr;
 };
 
 constexpr FontLook TitleFont{u"Tahoma", 12, true, false, clBlack};
@@ -40,7 +42,8 @@ constexpr FontLook LinkFont{u"MS Sans Serif", 12, false, false, clBlue};
 
 const LabelLayout Labels[] = {
     {"ProductName", {95, 17}, {}, "VELOR", TitleFont},
-    {"Version", {95, 43}, {}, "Sürüm: 1", TitleFont},
+    // Read with the name beside it: a screen reader passes over a lone number in a window.
+    {"Version", {95, 43}, {}, "Sürüm: 1", TitleFont, "VELOR sürüm 1"},
     // Between the about text and the links: where the Qur'anic text and the meanings come from.
     {"lKaynak", {9, 213}, {336, 40},
      "Kur'ân metni: quran-json paketi (QuranEnc), CC BY-SA 4.0. Okunan metinlerin Türkçe anlamları "
@@ -61,6 +64,8 @@ TextLabel *BuildLabel(QWidget *parent, const LabelLayout &layout)
     label->setFont(MakeFont(layout.font));
     SetTextColor(label, layout.font.color);
     label->move(layout.place);
+    if (layout.spoken)
+        label->setAccessibleName(QString::fromUtf8(layout.spoken));
     if (layout.size.isEmpty()) {
         label->adjustSize();
     } else {

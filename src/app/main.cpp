@@ -39,7 +39,9 @@ public:
         Trace.Watch(&Main, &splash);
         QObject::connect(&Main, &MainWindow::closed, &app, &QCoreApplication::quit);
         Main.show();
-        // The splash stays above the main window until the opening timer hides it.
+        // The main window has the keyboard focus from the start, also without a window
+        // manager to give it; the splash stays above it until the opening timer hides it.
+        Main.activateWindow();
         splash.raise();
     }
 

@@ -184,6 +184,8 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Hakkında — VELOR"));
+        // The version is read with the program's name: a lone number is passed over.
+        QVERIFY(QAccessible::queryAccessibleInterface(Child(form, "Version"))->text(QAccessible::Name).contains(u"VELOR"));
         const QStringList problems = AccessibilityAudit::Problems(&form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QCOMPARE(TabCycle::Order(&form), (QList<QWidget *>{Child(form, "lWeb"), Child(form, "lbEmail"), Child(form, "dtamam")}));
