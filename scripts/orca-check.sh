@@ -171,9 +171,15 @@ ROWS = (
     Row("Esc: back home", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
     Row("B: the ablution guide opens on its first step", ("b",),
         (("Abdest", "Abdestsiz namaz sahîh olmaz"),), within=OPEN_WITHIN),
-    Row("Page Down in the ablution: the second step", ("Next",),
-        (("Önce, Allah rızası için abdest almaya niyet edilir",),)),
-    Row("Page Down in the ablution: the third step", ("Next",), (("ağıza üç kere su verilir",),)),
+    Row("Page Down in the ablution: the second step, its drawing and instruction", ("Next",),
+        (("Ellerin bileklere kadar yıkanması", "Önce, Allah rızası için abdest almaya niyet edilir"),)),
+    Row("Page Down in the ablution: the third step", ("Next",),
+        (("Ağza ve buruna su verilmesi", "ağıza üç kere su verilir"),)),
+    Row("Page Up in the ablution: the second step again", ("Prior",),
+        (("Ellerin bileklere kadar yıkanması", "Önce, Allah rızası için abdest almaya niyet edilir"),)),
+    Row("F1 in the ablution: the about window with the version", ("F1",), (("Hakkında", "Sürüm 1"),)),
+    Row("Esc: the about window closes, the ablution guide is back on its first step", ("Escape",),
+        (("Misvak ile dişlerin temizlenmesi", "Abdest almak, namazın farzlarındandır"),)),
     Row("Esc: the ablution guide closes", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
 )
 

@@ -19,7 +19,7 @@ const char16_t *const DrawingNames[AblutionWalk::PillarCount] = {
 
 } // namespace
 
-void AblutionWalk::ErkaniTanimla()
+void AblutionWalk::DefinePillars()
 {
     for (int k = 1; k <= PillarCount; ++k) {
         PillarNumbers[k - 1] = static_cast<quint8>(k);
@@ -27,7 +27,7 @@ void AblutionWalk::ErkaniTanimla()
     }
 }
 
-void AblutionWalk::ErkanSirasiniTanimla()
+void AblutionWalk::DefineOrder()
 {
     PillarOrder.clear();
     for (quint8 number : PillarNumbers)

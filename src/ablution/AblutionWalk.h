@@ -35,9 +35,9 @@ public:
     explicit AblutionWalk(QStringList textLines = {}) : TextLines(std::move(textLines)) {}
 
     // Defines the nine acts: act k shows picture k and text line k - 1.
-    void ErkaniTanimla();
+    void DefinePillars();
     // Defines the order of the walk: the acts 1 to 9 in turn.
-    void ErkanSirasiniTanimla();
+    void DefineOrder();
 
     // Back before the first position (0).
     void Rewind() { StepPosition = 0; }

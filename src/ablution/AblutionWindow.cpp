@@ -1,8 +1,9 @@
 #include "AblutionWindow.h"
 
 #include "AblutionMetrics.h"
+#include "StepReader.h"
 #include "components/FormBuilder.h"
-#include "components/GuideChrome.h"
+#include "components/KeyTable.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -11,10 +12,10 @@
 #include "platform/TColor.h"
 #include "platform/WindowRegistry.h"
 
-#include <QAction>
 #include <QFile>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -29,28 +30,15 @@ constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = 
 
 constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 
-using Window = AblutionWindow;
-
-constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered, nullptr,
-                                        &Window::iResim};
-
-constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
-                                           &Window::lTatbik};
-
-// The arrows show their hints as tool tips, as the back button does.
-constexpr GradientButtonRow<Window> ButtonRows[] = {
-    {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook, &Window::dGeri,
-     &Window::dGeriClick, u"A_GERI"},
-    {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::dileri,
-     &Window::dileriClick, u"A_ILERI"},
-};
-
-constexpr SpokenName<Window> ButtonNames[] = {
-    {&Window::dGeri, u"Önceki adım"},
-    {&Window::dileri, u"Sonraki adım"},
-};
-
 const char *const PictureNames[AblutionWalk::PillarCount] = {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9"};
+
+// The step texts keep their paragraphs apart with tab characters, which the label shows as
+// space and a screen reader would read out.
+QString WithoutTabs(const QString &text)
+{
+    static const QRegularExpression tabs(QStringLiteral("\\t+"));
+    return QString(text).replace(tabs, QStringLiteral(" "));
+}
 
 bool BitmapResourceExists(const QString &name)
 {
@@ -58,30 +46,43 @@ bool BitmapResourceExists(const QString &name)
         || QFile::exists(QStringLiteral(":/bitmaps/") + name + QStringLiteral(".png"));
 }
 
-QPlainTextEdit *MakeMemo(QWidget *parent, const char *name, const QRect &place)
-{
-    auto *memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromUtf8(name));
-    memo->setGeometry(place);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setReadOnly(true);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    return memo;
-}
-
 } // namespace
+
+// The window's controls as rows of data.
+struct AblutionLayout {
+    using Window = AblutionWindow;
+
+    static constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered,
+                                                   nullptr, &Window::Drawing};
+
+    static constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
+                                                      &Window::StepText};
+
+    // The arrows show their hints as tool tips, as the back button does.
+    static constexpr GradientButtonRow<Window> ArrowRows[] = {
+        {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook,
+         &Window::PreviousButton, &Window::ShowPreviousStep, u"A_GERI"},
+        {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::NextButton,
+         &Window::ShowNextStep, u"A_ILERI"},
+    };
+
+    static constexpr SpokenName<Window> ArrowNames[] = {
+        {&Window::PreviousButton, u"Önceki adım"},
+        {&Window::NextButton, u"Sonraki adım"},
+    };
+};
 
 AblutionWindow::AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget *opener)
     : QDialog(opener, Qt::Dialog | Qt::FramelessWindowHint)
     , Guide(guide)
     , Guides(guides)
     , Acts(AblutionTexts())
-    , Opener(opener)
 {
     BuildControls();
-    BuildActions();
-    FormCreate();
+    BindKeys();
+    LoadPictures();
+    move(WindowRegistry::PlaceForGuide(opener, size()));
+    StartWalk();
 }
 
 void AblutionWindow::BuildControls()
@@ -93,61 +94,63 @@ void AblutionWindow::BuildControls()
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
     FormBuilder builder(this);
-    const GuideChrome::TitleBar bar = GuideChrome::Build(
-        builder, Metrics::PanelWidth,
-        {&AblutionWindow::dHakkindaClick, &AblutionWindow::dKucultClick, &AblutionWindow::dKapatClick});
-    std::tie(Shape11, Panel1, dBaslikA, dHakkinda, dKucult, dKapat) =
-        std::tie(bar.frame, bar.panel, bar.strip, bar.about, bar.minimise, bar.close);
-    builder.Build(DrawingRow);
-    builder.Build(StepTextRow);
-    const GuideChrome::TopRow top =
-        GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &AblutionWindow::dBasaDonClick);
-    std::tie(dBaslik, dBasaDon) = std::tie(top.caption, top.back);
-    builder.BuildAll(ButtonRows);
-    builder.NameAll(ButtonNames);
-    iResim->setAccessibleRole(QAccessible::Graphic);
+    Panel = GuideChrome::Build(builder, Metrics::PanelWidth,
+                               {&AblutionWindow::OpenAbout, &AblutionWindow::MinimiseProgram, &AblutionWindow::EndProgram})
+                .panel;
+    builder.Build(AblutionLayout::DrawingRow);
+    builder.Build(AblutionLayout::StepTextRow);
+    Caption = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &AblutionWindow::Close).caption;
+    builder.BuildAll(AblutionLayout::ArrowRows);
+    builder.NameAll(AblutionLayout::ArrowNames);
+    Drawing->setAccessibleRole(QAccessible::Graphic);
     // The drawings have always stood with their odd pixel to the top and left, and been
     // smoothed when the screen enlarges them.
-    iResim->setCentreRounding(PictureBox::CentreRounding::Up);
-    iResim->setSmoothScaling(true);
+    Drawing->setCentreRounding(PictureBox::CentreRounding::Up);
+    Drawing->setSmoothScaling(true);
+    BuildFullAblutionText();
+    Reader = new StepReader(Panel, Metrics::StepText.Rect());
+}
 
+void AblutionWindow::BuildFullAblutionText()
+{
     // Made last, the full-ablution text lies over the drawing, the step text and the arrows.
-    mGusl = MakeMemo(Panel1, "mGusl", Metrics::FullAblutionText.Rect());
-    mGusl->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    mGusl->setFont(MakeFont(TextFont));
-    mGusl->setFocusPolicy(Qt::StrongFocus);
-    QPalette memoColours = mGusl->palette();
+    FullAblutionText = new QPlainTextEdit(Panel);
+    FullAblutionText->setObjectName(QStringLiteral("mGusl"));
+    FullAblutionText->setGeometry(Metrics::FullAblutionText.Rect());
+    FullAblutionText->setFrameShape(QFrame::NoFrame);
+    FullAblutionText->setReadOnly(true);
+    FullAblutionText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FullAblutionText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    FullAblutionText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    FullAblutionText->setFont(MakeFont(TextFont));
+    FullAblutionText->setFocusPolicy(Qt::StrongFocus);
+    QPalette colours = FullAblutionText->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        memoColours.setColor(group, QPalette::Base, Qt::white);
-        memoColours.setColor(group, QPalette::Text, ResolveColor(TextFont.color));
+        colours.setColor(group, QPalette::Base, Qt::white);
+        colours.setColor(group, QPalette::Text, ResolveColor(TextFont.color));
     }
-    mGusl->setPalette(memoColours);
-    mGusl->setPlainText(ContentText(QStringLiteral("gusl")));
-    mGusl->setAccessibleName(QStringLiteral("Gusül abdesti"));
+    FullAblutionText->setPalette(colours);
+    FullAblutionText->setPlainText(ContentText(QStringLiteral("gusl")));
+    FullAblutionText->setAccessibleName(QStringLiteral("Gusül abdesti"));
     // Out of sight below the panel, it stays out of the focus order and of what a screen reader
     // is told until its page shows it.
-    mGusl->hide();
+    FullAblutionText->hide();
 }
 
-void AblutionWindow::BuildActions()
+void AblutionWindow::BindKeys()
 {
-    // The actions belong to no control: their keys work whatever control has the focus.
-    const auto addAction = [this](const char *name, QKeySequence key, void (AblutionWindow::*handler)()) {
-        auto *action = new QAction(this);
-        action->setObjectName(QString::fromUtf8(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, handler);
-        QWidget::addAction(action);
-        return action;
-    };
-    Kapat = addAction("Kapat", QKeySequence(Qt::Key_Escape), &AblutionWindow::KapatExecute);
-    aileri = addAction("aileri", QKeySequence(Qt::Key_PageDown), &AblutionWindow::dileriClick);
-    aGeri = addAction("aGeri", QKeySequence(Qt::Key_PageUp), &AblutionWindow::dGeriClick);
-    aGeriAS = addAction("aGeriAS", QKeySequence(Qt::ALT | Qt::Key_G), &AblutionWindow::dBasaDonClick);
+    // The keys work whatever control has the focus, unless that control uses them itself.
+    Keys = new KeyTable(this, {
+        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { Close(); }},
+        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, [this] { ShowNextStep(); }},
+        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, [this] { ShowPreviousStep(); }},
+        {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { Close(); }},
+        {QStringLiteral("aHakkinda"), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)},
+         [this] { OpenAbout(); }},
+    });
 }
 
-void AblutionWindow::FormCreate()
+void AblutionWindow::LoadPictures()
 {
     for (int k = 0; k < AblutionWalk::PillarCount; ++k) {
         const QString name = QString::fromUtf8(PictureNames[k]);
@@ -156,96 +159,76 @@ void AblutionWindow::FormCreate()
         if (StepPictures[static_cast<std::size_t>(k)].isNull() && BitmapResourceExists(name))
             Desktop::Beep();
     }
-    Acts.Rewind();
-    mGusl->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
-const QImage &AblutionWindow::StepPicture(int slot) const
+void AblutionWindow::StartWalk()
 {
-    static const QImage none;
-    if (slot < 1 || slot > AblutionWalk::PillarCount)
-        return none;
-    return StepPictures[static_cast<std::size_t>(slot - 1)];
-}
-
-void AblutionWindow::FormActivate()
-{
-    move(WindowRegistry::PlaceForGuide(Opener, size()));
     if (Guide == AblutionGuide::FullAblution) {
-        dBaslik->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
-        setWindowTitle(QStringLiteral("Gusül — VELOR"));
-        const Place text = Metrics::FullAblutionText;
-        mGusl->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
-                           GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
-        aileri->setEnabled(false);
-        aGeri->setEnabled(false);
-        // The text covers the drawing, the step text and the arrows.
-        for (QWidget *covered : {static_cast<QWidget *>(iResim), static_cast<QWidget *>(lTatbik),
-                                 static_cast<QWidget *>(dGeri), static_cast<QWidget *>(dileri)})
-            covered->hide();
-        mGusl->show();
-        mGusl->setFocus();
+        ShowFullAblutionPage();
         return;
     }
     Acts.Rewind();
-    Acts.ErkaniTanimla();
-    Acts.ErkanSirasiniTanimla();
-    dileriClick();
+    Acts.DefinePillars();
+    Acts.DefineOrder();
+    ShowNextStep();
 }
 
-void AblutionWindow::dileriClick()
+void AblutionWindow::ShowFullAblutionPage()
+{
+    Caption->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
+    setWindowTitle(QStringLiteral("Gusül — VELOR"));
+    const Place text = Metrics::FullAblutionText;
+    FullAblutionText->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
+                                  GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
+    // Page Down and Page Up scroll the text instead of stepping.
+    Keys->SetEnabled(QStringLiteral("aileri"), false);
+    Keys->SetEnabled(QStringLiteral("aGeri"), false);
+    // The text covers the drawing, the step text and the arrows.
+    for (QWidget *covered : std::initializer_list<QWidget *>{Drawing, StepText, PreviousButton, NextButton})
+        covered->hide();
+    Reader->Hide();
+    FullAblutionText->show();
+    FullAblutionText->setFocus();
+}
+
+void AblutionWindow::ShowNextStep()
 {
     if (Acts.Forward())
-        Render(Acts.View());
+        ShowStep(Acts.View());
 }
 
-void AblutionWindow::dGeriClick()
+void AblutionWindow::ShowPreviousStep()
 {
     if (Acts.Back())
-        Render(Acts.View());
+        ShowStep(Acts.View());
 }
 
-void AblutionWindow::Render(const AblutionView &view)
+void AblutionWindow::ShowStep(const AblutionView &view)
 {
-    lTatbik->setText(view.Text);
+    StepText->setText(view.Text);
     // The new text reaches the screen before the picture changes; repaint() paints without
     // handling any other input.
     repaint();
-    const QImage &picture = StepPicture(view.Picture);
-    iResim->setPicture(picture);
-    iResim->setAccessibleName(view.PictureName);
+    const QImage none;
+    const bool drawn = view.Picture >= 1 && view.Picture <= AblutionWalk::PillarCount;
+    Drawing->setPicture(drawn ? StepPictures[static_cast<std::size_t>(view.Picture - 1)] : none);
+    Drawing->setAccessibleName(view.PictureName);
+    const QString spoken = WithoutTabs(view.Text);
+    StepText->setAccessibleName(spoken);
+    Reader->Read(view.PictureName + QStringLiteral(". ") + spoken);
 }
 
-void AblutionWindow::dBasaDonClick() { reject(); }
-
-void AblutionWindow::KapatExecute() { reject(); }
-
-void AblutionWindow::dKapatClick() { Desktop::Terminate(); }
-
-void AblutionWindow::dKucultClick() { Desktop::MinimizeAll(); }
-
-void AblutionWindow::dHakkindaClick()
+void AblutionWindow::OpenAbout()
 {
-    WindowRegistry::ShowAbout();
-    // Coming back from the about window is an activation: the walk starts again.
-    activateWindow();
+    // The walk starts again once the about window has closed.
+    Guides.OpenAbout(this, [window = QPointer<AblutionWindow>(this)] {
+        if (window)
+            window->StartWalk();
+    });
 }
 
-bool AblutionWindow::event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::WindowActivate:
-        // Only activations from within the program count: switching back from another
-        // program, or restoring the minimised program, keeps the step shown.
-        if (!DeactivatedToOutside)
-            FormActivate();
-        DeactivatedToOutside = false;
-        break;
-    case QEvent::WindowDeactivate:
-        DeactivatedToOutside = QGuiApplication::focusWindow() == nullptr;
-        break;
-    default:
-        break;
-    }
-    return QDialog::event(event);
-}
+void AblutionWindow::Close() { reject(); }
+
+void AblutionWindow::MinimiseProgram() { Desktop::MinimizeAll(); }
+
+void AblutionWindow::EndProgram() { Desktop::Terminate(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AblutionWalk.h"
+#include "components/GuideChrome.h"
 #include "guides/GuideOpener.h"
 
 #include <QDialog>
@@ -9,16 +10,17 @@
 #include <array>
 
 class GradientButton;
+class KeyTable;
 class PictureBox;
-class QAction;
 class QPlainTextEdit;
 class Shape;
+class StepReader;
 class TextLabel;
 
-// The ablution window: walks the nine acts of ablution (a drawing and its text each), or, when
-// opened for full ablution ("dGusl"), shows the scrolling text page on full ablution instead.
-// A new window is made for every opening and shown modally; each activation starts the walk
-// again at its first position. It lies over the main window from its top-left corner.
+// The ablution window: walks the nine acts of ablution (a drawing and its text each), or, opened
+// for full ablution, shows the scrolling text page on full ablution instead. A new window is
+// made for every opening; it lies over its opener from the opener's top-left corner and starts
+// its walk at the first act, and again when the about window that its "?" opened has closed.
 class AblutionWindow : public QDialog {
     Q_OBJECT
 
@@ -26,51 +28,38 @@ public:
     // Walks `guide`; its "?" opens the about window through `guides`.
     AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget *opener = nullptr);
 
-    GradientButton *dBaslikA = nullptr;
-    GradientButton *dHakkinda = nullptr;
-    GradientButton *dKucult = nullptr;
-    GradientButton *dKapat = nullptr;
-    Shape *Shape11 = nullptr;
-    QWidget *Panel1 = nullptr;
-    GradientButton *dBaslik = nullptr;
-    GradientButton *dBasaDon = nullptr;
-    GradientButton *dGeri = nullptr;
-    GradientButton *dileri = nullptr;
-    PictureBox *iResim = nullptr;
-    TextLabel *lTatbik = nullptr;
-    QPlainTextEdit *mGusl = nullptr;
-
-    QAction *Kapat = nullptr;
-    QAction *aileri = nullptr;
-    QAction *aGeri = nullptr;
-    QAction *aGeriAS = nullptr;
-
-    const AblutionWalk &Walk() const { return Acts; }
-    // The picture of slot 1..9 as loaded at creation (null when it could not be loaded).
-    const QImage &StepPicture(int slot) const;
-
-    void FormActivate();
-    void dileriClick();
-    void dGeriClick();
-    void dBasaDonClick();
-    void KapatExecute();
-    void dKapatClick();
-    void dKucultClick();
-    void dHakkindaClick();
-
-protected:
-    bool event(QEvent *event) override;
-
 private:
-    void BuildControls();
-    void BuildActions();
-    void FormCreate();
-    void Render(const AblutionView &view);
+    friend struct AblutionLayout;
 
-    AblutionGuide Guide;
+    void BuildControls();
+    void BuildFullAblutionText();
+    void BindKeys();
+    void LoadPictures();
+    void StartWalk();
+    void ShowFullAblutionPage();
+    void ShowNextStep();
+    void ShowPreviousStep();
+    void ShowStep(const AblutionView &view);
+    void OpenAbout();
+    void Close();
+    void MinimiseProgram();
+    void EndProgram();
+
+    const AblutionGuide Guide;
     GuideOpener &Guides;
     AblutionWalk Acts;
+    // The drawings of the nine acts, slot k at index k - 1, as loaded at creation (null when one
+    // could not be loaded).
     std::array<QImage, AblutionWalk::PillarCount> StepPictures;
-    QWidget *Opener = nullptr;
-    bool DeactivatedToOutside = false;
+    KeyTable *Keys = nullptr;
+
+    // The white panel of the chrome, which holds the working controls, and its caption band.
+    QWidget *Panel = nullptr;
+    GradientButton *Caption = nullptr;
+    GradientButton *PreviousButton = nullptr;
+    GradientButton *NextButton = nullptr;
+    PictureBox *Drawing = nullptr;
+    TextLabel *StepText = nullptr;
+    StepReader *Reader = nullptr;
+    QPlainTextEdit *FullAblutionText = nullptr;
 };

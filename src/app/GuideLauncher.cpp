@@ -15,14 +15,40 @@ Q_LOGGING_CATEGORY(lcGuides, "velor.guides", QtWarningMsg)
 
 namespace {
 
-// Runs `dialog` modally, telling the log once it is on the screen.
-void ExecLogged(QDialog &dialog, const char *what)
+QWidget *WindowOf(QWidget *widget) { return widget ? widget->window() : nullptr; }
+
+// A long-lived guide belongs to the window it opens over, so that it is modal to that window
+// and the window manager keeps it above it.
+void PutOver(QDialog &guide, QWidget *over)
 {
-    QTimer::singleShot(0, &dialog, [&dialog, what] {
-        if (dialog.isVisible())
+    QWidget *window = WindowOf(over);
+    if (guide.parentWidget() != window)
+        guide.setParent(window, guide.windowFlags());
+}
+
+enum class Lifetime { KeptForTheRun, OneOpening };
+
+// Shows `guide` window-modal over its parent and returns at once, telling the log once it is
+// on the screen. When it has closed, the window it lay over takes the focus back and `closed`
+// runs. A window kept for the run leaves that window, so that it does not go with it.
+void OpenModal(QDialog &guide, Lifetime lifetime, const char *what, GuideOpener::Closed closed)
+{
+    QObject::connect(
+        &guide, &QDialog::finished, &guide,
+        [&guide, lifetime, over = QPointer<QWidget>(guide.parentWidget()), closed = std::move(closed)] {
+            if (lifetime == Lifetime::KeptForTheRun)
+                guide.setParent(nullptr, guide.windowFlags());
+            if (over)
+                over->activateWindow();
+            if (closed)
+                closed();
+        },
+        Qt::SingleShotConnection);
+    QTimer::singleShot(0, &guide, [&guide, what] {
+        if (guide.isVisible())
             qCDebug(lcGuides) << what << "shown";
     });
-    dialog.exec();
+    guide.open();
 }
 
 } // namespace
@@ -31,54 +57,54 @@ GuideLauncher::GuideLauncher() = default;
 
 GuideLauncher::~GuideLauncher()
 {
-    Walk.reset();
+    delete Walk.data();
     if (About)
         WindowRegistry::SetAboutForm(nullptr);
+    delete About.data();
 }
 
 void GuideLauncher::MakeWindows()
 {
     if (Walk)
         return;
-    About = std::make_unique<AboutWindow>();
-    WindowRegistry::SetAboutForm(About.get());
-    Walk = std::make_unique<WalkthroughWindow>(*this);
+    if (!About) {
+        About = new AboutWindow;
+        WindowRegistry::SetAboutForm(About);
+    }
+    Walk = new WalkthroughWindow(*this);
 }
 
-void GuideLauncher::OpenWalk(const WalkRequest &request, QWidget *, Closed closed)
+WalkthroughWindow *GuideLauncher::Walkthrough() const { return Walk; }
+
+void GuideLauncher::OpenWalk(const WalkRequest &request, QWidget *over, Closed closed)
 {
     MakeWindows();
+    PutOver(*Walk, over);
     Walk->Start(request);
-    ExecLogged(*Walk, "walkthrough window");
-    if (closed)
-        closed();
+    OpenModal(*Walk, Lifetime::KeptForTheRun, "walkthrough window", std::move(closed));
 }
 
 void GuideLauncher::OpenAblution(AblutionGuide guide, QWidget *over, Closed closed)
 {
-    // Its "?" shows the about window.
+    // Its "?" opens the about window.
     MakeWindows();
-    // Every opening gets a window of its own, so each starts from its first step.
-    AblutionWindow ablution(guide, *this, over);
-    ExecLogged(ablution, "ablution window");
-    if (closed)
-        closed();
+    auto *ablution = new AblutionWindow(guide, *this, WindowOf(over));
+    ablution->setAttribute(Qt::WA_DeleteOnClose);
+    OpenModal(*ablution, Lifetime::OneOpening, "ablution window", std::move(closed));
 }
 
-void GuideLauncher::OpenAbout(QWidget *, Closed closed)
+void GuideLauncher::OpenAbout(QWidget *over, Closed closed)
 {
     MakeWindows();
-    WindowRegistry::ShowAbout();
-    if (closed)
-        closed();
+    PutOver(*About, over);
+    OpenModal(*About, Lifetime::KeptForTheRun, "about window", std::move(closed));
 }
 
 void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    RecordingsWindow recordings(RecitationLibrary::Standard(), {}, over);
-    ExecLogged(recordings, "recordings window");
-    if (closed)
-        closed();
+    auto *recordings = new RecordingsWindow(RecitationLibrary::Standard(), {}, WindowOf(over));
+    recordings->setAttribute(Qt::WA_DeleteOnClose);
+    OpenModal(*recordings, Lifetime::OneOpening, "recordings window", std::move(closed));
 }
 
 void GuideLauncher::PrimeRecitation()

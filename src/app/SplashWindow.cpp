@@ -28,12 +28,15 @@ constexpr TextLabelRow<SplashWindow> titleLabels[] = {
 };
 
 // The Kaaba, centred under the declaration of faith, which stands near the top; the Kaaba's
-// picture is loaded when the window is first activated.
+// picture is loaded once the bands are drawn.
 constexpr PictureRow<SplashWindow> kabe{u"iKabe", u"", {105, 93, 122, 115}, PictureBox::Stretched};
 constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", u"", {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
 
 constexpr ShapeRow<SplashWindow> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
 constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+
+// Posted after the last update of a drawing, so that it comes after that update's paint.
+const QEvent::Type DrawnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 } // namespace
 
@@ -42,59 +45,71 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     setObjectName(QStringLiteral("TfrmA"));
     setWindowTitle(QStringLiteral("VELOR"));
     setAttribute(Qt::WA_QuitOnClose, false);
+    // It never takes the focus from the main window, so a screen reader does not announce the
+    // program twice.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(ClientSize);
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
 
     FormBuilder builder(this);
     builder.Build(frame);
-    iKabe = builder.Build(kabe);
-    iKabe->setAccessibleName(QStringLiteral("Kâbe"));
+    Kaaba = builder.Build(kabe);
+    Kaaba->setAccessibleName(QStringLiteral("Kâbe"));
     builder.Build(tevhid)->setAccessibleName(QStringLiteral("Kelime-i tevhid"));
     builder.BuildAll(titleLabels);
     builder.Build(hatchBar);
+
+    NextPair.setSingleShot(true);
+    NextPair.setInterval(0);
+    connect(&NextPair, &QTimer::timeout, this, &SplashWindow::DrawNextBandPair);
 }
 
-void SplashWindow::ShowAndPaint()
+void SplashWindow::ShowCentred()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
         move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
     }
-    ShowingUp = true;
+    DrawBands();
     show();
-    activateWindow();
-    QCoreApplication::processEvents();
-    FormActivate();
-    ShowingUp = false;
-    ActivationPending = !isActiveWindow();
 }
 
-void SplashWindow::FormActivate()
+void SplashWindow::DrawBands()
 {
-    BandPairsDrawn = 0;
-    const int lineHeight = height() - 6 - 7;
-    for (int pair = 1; pair <= BandLineCount; ++pair) {
-        BandPairsDrawn = pair;
-        // Only the new pair of lines is painted and put on the screen; the rest stands.
-        const int i = FirstBandLine + pair - 1;
-        repaint(QRegion(i, 7, 1, lineHeight) + QRegion(width() - i, 7, 1, lineHeight));
-        QCoreApplication::processEvents();
+    DrawingBands = true;
+    BandPairsDrawn = 1;
+    UpdateBandPair(1);
+}
+
+void SplashWindow::DrawNextBandPair()
+{
+    if (BandPairsDrawn < BandLineCount) {
+        UpdateBandPair(++BandPairsDrawn);
+        return;
     }
-    iKabe->setPicture(LoadBitmapResource(QStringLiteral("KABE")));
-    QCoreApplication::processEvents();
+    DrawingBands = false;
+    Kaaba->setPicture(LoadBitmapResource(QStringLiteral("KABE")));
+    QCoreApplication::postEvent(this, new QEvent(DrawnEvent), Qt::LowEventPriority);
+}
+
+void SplashWindow::UpdateBandPair(int pair)
+{
+    // Only the new pair of lines is painted; the rest stands.
+    const int line = FirstBandLine + pair - 1;
+    const int lineHeight = height() - BandTop - BandBottomMargin + 1;
+    update(QRegion(line, BandTop, 1, lineHeight) + QRegion(width() - line, BandTop, 1, lineHeight));
 }
 
 bool SplashWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        // The activation of the first showing is drawn by ShowAndPaint, even when the window
-        // system reports it later; a later one (the user clicking the splash) draws again.
-        if (ActivationPending)
-            ActivationPending = false;
-        else if (!ShowingUp)
-            FormActivate();
+    if (event->type() == DrawnEvent) {
+        emit drawn();
+        return true;
     }
+    // The user clicking the splash draws it again, unless its bands are still growing.
+    if (event->type() == QEvent::WindowActivate && !DrawingBands)
+        DrawBands();
     return QWidget::event(event);
 }
 
@@ -109,4 +124,6 @@ void SplashWindow::paintEvent(QPaintEvent *)
         painter.drawLine(i, BandTop, i, bottom);
         painter.drawLine(width() - i, BandTop, width() - i, bottom);
     }
+    if (DrawingBands)
+        NextPair.start();
 }

@@ -16,6 +16,44 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <optional>
+
+namespace {
+
+// The windows of the running program, made once the splash is on the screen: the main window
+// and the guides it opens.
+class ProgramWindows {
+public:
+    ProgramWindows(QApplication &app, SplashWindow &splash)
+        : Main(Guides)
+        // The texts of the prayer-time pages, hidden at the start, and the about and
+        // walkthrough windows are made as soon as the main window is on the screen, while the
+        // splash still stands and long before the opening timer ticks: the pictures are
+        // loaded, and a missing one beeps, during start-up as before (a page or guide asked
+        // for even sooner makes its parts itself).
+        , RemainingWindows(&Main, [this] {
+            Main.MakePageTexts();
+            Guides.MakeWindows();
+        })
+    {
+        Trace.Watch(&Main, &splash);
+        QObject::connect(&Main, &MainWindow::closed, &app, &QCoreApplication::quit);
+        Main.show();
+        // The main window has the keyboard focus from the start, also without a window
+        // manager to give it; the splash stays above it until the opening timer hides it.
+        Main.activateWindow();
+        splash.raise();
+    }
+
+private:
+    GuideLauncher Guides;
+    MainWindow Main;
+    const AfterFirstPaint RemainingWindows;
+    StartupTrace Trace;
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // Read from the environment by the application object, so set before it.
@@ -35,35 +73,22 @@ int main(int argc, char *argv[])
 
     // The splash is on the screen, fully drawn, before anything else is made.
     SplashWindow splash;
-    splash.ShowAndPaint();
     WindowRegistry::SetSplash(&splash);
-    StartupTrace::Mark("splash-painted");
-    InstallQtTurkishTranslations(app);
+    std::optional<ProgramWindows> windows;
+    QObject::connect(
+        &splash, &SplashWindow::drawn, &app,
+        [&] {
+            StartupTrace::Mark("splash-painted");
+            InstallQtTurkishTranslations(app);
+            windows.emplace(app, splash);
+        },
+        Qt::SingleShotConnection);
+    splash.ShowCentred();
 
     QApplication::setApplicationName(QStringLiteral("velor"));
     QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
     const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-
-    GuideLauncher guides;
-    MainWindow mainWindow(guides);
-    WindowRegistry::SetMainForm(&mainWindow);
-    // The texts of the prayer-time pages, hidden at the start, and the about and walkthrough
-    // windows are made as soon as the main window is on the screen, while the splash still
-    // stands and long before the opening timer ticks: the pictures are loaded, and a missing
-    // one beeps, during start-up as before (a page or guide asked for even sooner makes its
-    // parts itself).
-    const AfterFirstPaint remainingWindows(&mainWindow, [&mainWindow, &guides] {
-        mainWindow.MakePageTexts();
-        guides.MakeWindows();
-    });
-
-    StartupTrace trace;
-    trace.Watch(&mainWindow, &splash);
-    QObject::connect(&mainWindow, &MainWindow::closed, &app, &QCoreApplication::quit);
-    mainWindow.show();
-    // The splash stays above the main window until the opening timer hides it.
-    splash.raise();
     return QApplication::exec();
 }

@@ -30,22 +30,22 @@ QString AboutContent()
     return text;
 }
 
-// Shows the window modally, runs `action` once it is up, and answers the modal result, or -1
-// when the window did not close.
-int ExecWith(AboutWindow &form, const std::function<void()> &action)
+template <typename Widget = QWidget>
+Widget *Child(const QWidget &window, const char *name)
 {
-    bool closedInTime = true;
-    QTimer::singleShot(0, &form, [&] {
-        action();
-        QTimer::singleShot(1000, &form, [&] {
-            if (form.isVisible()) {
-                closedInTime = false;
-                form.done(-1);
-            }
-        });
-    });
-    const int result = form.exec();
-    return closedInTime ? result : -1;
+    return window.findChild<Widget *>(QString::fromUtf8(name));
+}
+
+// Opens the window modally, runs `action`, and answers the result the window closed with, or
+// -1 when it did not close. An accelerator presses its button for a moment before the click.
+int CloseResult(AboutWindow &form, const std::function<void()> &action)
+{
+    QSignalSpy finished(&form, &QDialog::finished);
+    form.open();
+    action();
+    if (!QTest::qWaitFor([&] { return !finished.isEmpty(); }) || finished.count() != 1 || form.isVisible())
+        return -1;
+    return finished.first().first().toInt();
 }
 
 void MouseMove(QWidget *widget, QPoint pos)
@@ -102,13 +102,13 @@ private slots:
     {
         AboutWindow form;
         const QString expected = AboutContent();
-        QCOMPARE(form.Memo1->toPlainText(), expected);
+        QCOMPARE(Child<QTextEdit>(form, "Memo1")->toPlainText(), expected);
         for (int showing = 0; showing < 2; ++showing) {
-            QCOMPARE(ExecWith(form, [&] { QTest::keyClick(&form, Qt::Key_Escape); }), int(QDialog::Accepted));
-            QCOMPARE(form.Memo1->toPlainText(), expected);
+            QCOMPARE(CloseResult(form, [&] { QTest::keyClick(&form, Qt::Key_Escape); }), int(QDialog::Accepted));
+            QCOMPARE(Child<QTextEdit>(form, "Memo1")->toPlainText(), expected);
         }
         // The text lies on a disabled panel: it can be neither focused nor selected.
-        QVERIFY(!form.Memo1->isEnabled());
+        QVERIFY(!Child<QTextEdit>(form, "Memo1")->isEnabled());
     }
 
     // The window names the source of the Qur'anic text and who wrote the meanings, in full,
@@ -118,23 +118,24 @@ private slots:
         AboutWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(form.lKaynak->text().contains(u"quran-json"));
-        QVERIFY(form.lKaynak->text().contains(u"CC BY-SA 4.0"));
-        QVERIFY(form.lKaynak->text().contains(u"Türkçe anlamları"));
-        QCOMPARE(form.lKaynak->accessibleRole(), QAccessible::StaticText);
-        QVERIFY(form.lKaynak->heightForWidth(form.lKaynak->width()) <= form.lKaynak->height());
-        const QRect place = form.lKaynak->geometry();
-        QVERIFY(!place.intersects(form.Panel2->geometry()));
-        QVERIFY(!place.intersects(form.Label1->geometry()));
-        QVERIFY(form.Panel1->rect().contains(place));
+        const TextLabel *sources = Child<TextLabel>(form, "lKaynak");
+        QVERIFY(sources->text().contains(u"quran-json"));
+        QVERIFY(sources->text().contains(u"CC BY-SA 4.0"));
+        QVERIFY(sources->text().contains(u"Türkçe anlamları"));
+        QCOMPARE(sources->accessibleRole(), QAccessible::StaticText);
+        QVERIFY(sources->heightForWidth(sources->width()) <= sources->height());
+        const QRect place = sources->geometry();
+        QVERIFY(!place.intersects(Child(form, "Panel2")->geometry()));
+        QVERIFY(!place.intersects(Child(form, "Label1")->geometry()));
+        QVERIFY(Child<QWidget>(form, "Panel1")->rect().contains(place));
     }
 
     void iconComesFromTheProgramsResources()
     {
         AboutWindow form;
         const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
-        QCOMPARE(form.ProgramIcon->picture().isNull(), icon.isNull());
-        QCOMPARE(form.ProgramIcon->placement(), PictureBox::Stretched);
+        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->picture().isNull(), icon.isNull());
+        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->placement(), PictureBox::Stretched);
     }
 
     void linkAddresses_data()
@@ -183,11 +184,13 @@ private slots:
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("Hakkında — VELOR"));
+        // The version is read with the program's name: a lone number is passed over.
+        QVERIFY(QAccessible::queryAccessibleInterface(Child(form, "Version"))->text(QAccessible::Name).contains(u"VELOR"));
         const QStringList problems = AccessibilityAudit::Problems(&form);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
-        QCOMPARE(TabCycle::Order(&form), (QList<QWidget *>{form.lWeb, form.lbEmail, static_cast<QWidget *>(form.dtamam)}));
-        form.lbEmail->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.lbEmail, Qt::Key_Return);
+        QCOMPARE(TabCycle::Order(&form), (QList<QWidget *>{Child(form, "lWeb"), Child(form, "lbEmail"), Child(form, "dtamam")}));
+        Child<TextLabel>(form, "lbEmail")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Child<TextLabel>(form, "lbEmail"), Qt::Key_Return);
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().toEncoded().startsWith("mailto:"));
     }
@@ -196,7 +199,7 @@ private slots:
     {
         QFETCH(bool, mail);
         AboutWindow form;
-        QLabel *link = mail ? form.lbEmail : form.lWeb;
+        QLabel *link = mail ? Child<TextLabel>(form, "lbEmail") : Child<TextLabel>(form, "lWeb");
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(opened.size(), 1);
         const QString address = QString::fromUtf8(opened.first().toEncoded());
@@ -224,8 +227,8 @@ private slots:
     {
         QFETCH(bool, mail);
         AboutWindow form;
-        QLabel *link = mail ? form.lbEmail : form.lWeb;
-        QLabel *other = mail ? form.lWeb : form.lbEmail;
+        QLabel *link = mail ? Child<TextLabel>(form, "lbEmail") : Child<TextLabel>(form, "lWeb");
+        QLabel *other = mail ? Child<TextLabel>(form, "lWeb") : Child<TextLabel>(form, "lbEmail");
         QCOMPARE(TextColour(link), QColor(Qt::blue));
 
         QTest::mousePress(link, Qt::LeftButton);
@@ -244,9 +247,9 @@ private slots:
         // not with a move over the link itself; colours stay as they are.
         Enter(link);
         QTest::mousePress(link, Qt::LeftButton);
-        MouseMove(form.Panel1, link->geometry().center());
+        MouseMove(Child<QWidget>(form, "Panel1"), link->geometry().center());
         QVERIFY(link->font().underline());
-        MouseMove(form.Panel1, QPoint(300, 20));
+        MouseMove(Child<QWidget>(form, "Panel1"), QPoint(300, 20));
         QVERIFY(!link->font().underline());
         QCOMPARE(TextColour(link), QColor(Qt::red));
         QVERIFY(!link->font().bold() && !link->font().italic() && !link->font().strikeOut());
@@ -268,9 +271,9 @@ private slots:
     {
         QFETCH(QString, way);
         AboutWindow form;
-        const int result = ExecWith(form, [&] {
+        const int result = CloseResult(form, [&] {
             if (way == u"click") {
-                QTest::mouseClick(form.dtamam, Qt::LeftButton);
+                QTest::mouseClick(Child<GradientButton>(form, "dtamam"), Qt::LeftButton);
             } else if (way == u"alt+k") {
                 QVERIFY(QTest::qWaitForWindowActive(&form));
                 QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);

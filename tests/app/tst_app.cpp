@@ -1,11 +1,11 @@
 #include "AccessibilityAudit.h"
+#include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
 #include "app/AfterFirstPaint.h"
 #include "app/GuideLauncher.h"
 #include "app/SplashWindow.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/BundledFonts.h"
-#include "platform/Globals.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
 #include "platform/WindowRegistry.h"
@@ -13,10 +13,12 @@
 #include "walkthrough/WalkthroughWindow.h"
 #include "guides/GuideOpener.h"
 #include "components/PictureBox.h"
+#include "components/TextLabel.h"
 #include "shell/MainWindow.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -35,31 +37,67 @@ public:
     void PrimeRecitation() override { ++primed; }
 };
 
-// A guide that opens modally over the main window and closes itself at once.
+// A guide that opens window-modal over the main window and stays until the test closes it.
 class ModalGuides : public NoGuides {
 public:
-    bool outlineWhileOpen = true;
-    MainWindow *main = nullptr;
-    void OpenAblution(AblutionGuide, QWidget *parent, Closed) override
+    QPointer<QDialog> guide;
+    void OpenAblution(AblutionGuide, QWidget *over, Closed) override
     {
-        QDialog guide(parent);
-        QTimer::singleShot(0, &guide, [&] {
-            outlineWhileOpen = main->IsDragOutlineShown();
-            guide.reject();
-        });
-        guide.exec();
+        guide = new QDialog(over);
+        guide->setAttribute(Qt::WA_DeleteOnClose);
+        guide->open();
     }
 };
 
+// Counts the window's paints, noting how many band pairs each of a splash's paints drew.
 class PaintCounter : public QObject {
 public:
     int count = 0;
+    QList<int> bandPairs;
+    // The splash is activated once, as the user clicking it would, when it paints this pair.
+    int activateAtPair = 0;
+    bool activated = false;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        count += event->type() == QEvent::Paint;
+        if (event->type() != QEvent::Paint)
+            return false;
+        ++count;
+        if (auto *splash = qobject_cast<SplashWindow *>(watched)) {
+            bandPairs << splash->BandPairs();
+            if (splash->BandPairs() == activateAtPair && !activated) {
+                activated = true;
+                QEvent activate(QEvent::WindowActivate);
+                QApplication::sendEvent(splash, &activate);
+            }
+        }
         return false;
+    }
+};
+
+// Shows the splash as start-up does and waits until it is drawn.
+bool ShowDrawn(SplashWindow &splash)
+{
+    QSignalSpy drawn(&splash, &SplashWindow::drawn);
+    splash.ShowCentred();
+    return drawn.wait() && drawn.count() == 1;
+}
+
+// The modal window open now, of the kind asked for.
+template <typename Window>
+Window *OpenModal()
+{
+    return qobject_cast<Window *>(QApplication::activeModalWidget());
+}
+
+// A window that stands for the main window: the guides open over it.
+class Opener : public QWidget {
+public:
+    Opener()
+    {
+        setGeometry(40, 30, 800, 600);
+        show();
     }
 };
 
@@ -89,7 +127,7 @@ private slots:
         QFETCH(int, x);
         QFETCH(QColor, color);
         SplashWindow splash;
-        splash.ShowAndPaint();
+        QVERIFY(ShowDrawn(splash));
         QCOMPARE(splash.BandPairs(), 11);
         const QImage shot = splash.grab().toImage();
         QCOMPARE(shot.size(), QSize(333, 301));
@@ -105,7 +143,9 @@ private slots:
     void splashWindow()
     {
         SplashWindow splash;
-        splash.ShowAndPaint();
+        PaintCounter paints;
+        splash.installEventFilter(&paints);
+        QVERIFY(ShowDrawn(splash));
         QVERIFY(splash.isVisible());
         QCOMPARE(splash.objectName(), u"TfrmA"_s);
         QCOMPARE(splash.windowTitle(), u"VELOR"_s);
@@ -114,21 +154,39 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(!splash.KabePicture()->picture().isNull());
-        // Activating it again (the user clicking it) draws the bands again, pair by pair, each
-        // pair brought to the screen before the next.
-        PaintCounter paints;
-        splash.installEventFilter(&paints);
+        QVERIFY(!splash.findChild<PictureBox *>(u"iKabe"_s)->picture().isNull());
+        // The bands grow pair by pair, each pair brought to the screen before the next.
+        const QList<int> everyPair{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QCOMPARE(QList<int>(paints.bandPairs.begin(), std::unique(paints.bandPairs.begin(), paints.bandPairs.end())),
+                 everyPair);
+        // Activating it again (the user clicking it) draws them again the same way.
+        paints.bandPairs.clear();
+        QSignalSpy drawn(&splash, &SplashWindow::drawn);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&splash, &activate);
-        QCOMPARE(splash.BandPairs(), 11);
-        QVERIFY2(paints.count >= 11, qPrintable(QString::number(paints.count)));
+        QVERIFY(drawn.wait());
+        QCOMPARE(QList<int>(paints.bandPairs.begin(), std::unique(paints.bandPairs.begin(), paints.bandPairs.end())),
+                 everyPair);
+    }
+
+    // An activation while the bands grow does not start them again.
+    void splashActivatedWhileDrawing()
+    {
+        SplashWindow splash;
+        PaintCounter paints;
+        paints.activateAtPair = 5;
+        splash.installEventFilter(&paints);
+        QVERIFY(ShowDrawn(splash));
+        QVERIFY(paints.activated);
+        const QList<int> everyPair{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+        QCOMPARE(QList<int>(paints.bandPairs.begin(), std::unique(paints.bandPairs.begin(), paints.bandPairs.end())),
+                 everyPair);
     }
 
     void splashIsNamedForTheProgram()
     {
         SplashWindow splash;
-        splash.ShowAndPaint();
+        QVERIFY(ShowDrawn(splash));
         const QStringList problems = AccessibilityAudit::Problems(&splash);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
@@ -136,14 +194,16 @@ private slots:
     void openingTimerHidesTheSplash()
     {
         SplashWindow splash;
-        splash.ShowAndPaint();
+        QVERIFY(ShowDrawn(splash));
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
         WindowRegistry::SetSplash(&splash);
         MainWindow frm(guides);
         frm.show();
         QVERIFY(splash.isVisible());
-        frm.tmrAcilisTimer();
+        auto *openingTimer = frm.findChild<QTimer *>(u"tmrAcilis"_s);
+        QVERIFY(openingTimer);
+        QVERIFY(QMetaObject::invokeMethod(openingTimer, "timeout"));
         QVERIFY(splash.isHidden());
         QCOMPARE(guides.primed, 1);
         // The timer is gone: the splash stays hidden.
@@ -158,7 +218,6 @@ private slots:
     {
         ModalGuides guides;
         MainWindow frm(guides);
-        guides.main = &frm;
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         const QPoint start = frm.pos();
@@ -168,9 +227,11 @@ private slots:
         QVERIFY(frm.IsDragOutlineShown());
         // B opens the ablution guide while the button is still held.
         QTest::keyClick(&frm, Qt::Key_B);
-        QVERIFY(!guides.outlineWhileOpen);
+        QVERIFY(guides.guide);
         QVERIFY(!frm.IsDragOutlineShown());
         QVERIFY(!frm.IsDragActive());
+        guides.guide->reject();
+        QTRY_VERIFY(!guides.guide);
         // Back on the main window, the pointer moves with no button held: nothing follows it,
         // and the late release moves nothing.
         QTest::mouseMove(strip, QPoint(200, 20));
@@ -252,25 +313,30 @@ private slots:
         QCOMPARE(SessionBus::AddressFor(current, socket), address);
     }
 
+    // Every opening makes a new window, modal to the window that asked, deleted once closed;
+    // closing it gives that window the focus back and runs what the opener asked for.
     void eachAblutionOpeningIsANewWindow()
     {
         GuideLauncher guides;
-        QWidget opener;
-        QList<AblutionWindow *> seen;
-        bool reused = false;
+        Opener opener;
+        QVERIFY(QTest::qWaitForWindowActive(&opener));
+        QList<QPointer<AblutionWindow>> seen;
+        int closed = 0;
         for (const AblutionGuide guide : {AblutionGuide::Ablution, AblutionGuide::FullAblution, AblutionGuide::Ablution}) {
-            QTimer::singleShot(0, [&] {
-                auto *window = qobject_cast<AblutionWindow *>(QApplication::activeModalWidget());
-                QVERIFY(window);
-                reused = reused || window->property("opened").toBool();
-                window->setProperty("opened", true);
-                seen << window;
-                window->reject();
-            });
-            guides.OpenAblution(guide, &opener, {});
+            guides.OpenAblution(guide, &opener, [&] { ++closed; });
+            auto *window = OpenModal<AblutionWindow>();
+            QVERIFY(window);
+            QVERIFY(!seen.contains(window));
+            QCOMPARE(window->parentWidget(), &opener);
+            QCOMPARE(window->windowModality(), Qt::WindowModal);
+            QCOMPARE(window->pos(), opener.frameGeometry().topLeft());
+            seen << window;
+            QTRY_VERIFY(window->isActiveWindow());
+            QTest::keyClick(window, Qt::Key_Escape);
+            QCOMPARE(closed, seen.size());
+            QTRY_VERIFY(!seen.last());
+            QTRY_VERIFY(opener.isActiveWindow());
         }
-        QCOMPARE(seen.size(), 3);
-        QVERIFY(!reused);
     }
 
     void recordingsWindowOpensModallyOverItsOpener()
@@ -278,33 +344,104 @@ private slots:
         // The user's own recordings are looked for in a folder of the test's own.
         QStandardPaths::setTestModeEnabled(true);
         GuideLauncher guides;
-        QWidget opener;
-        QString shown;
-        QWidget *parent = nullptr;
-        QTimer::singleShot(0, [&] {
-            auto *window = qobject_cast<RecordingsWindow *>(QApplication::activeModalWidget());
-            QVERIFY(window);
-            shown = window->windowTitle();
-            parent = window->parentWidget();
-            window->reject();
-        });
-        guides.OpenRecordings(&opener, {});
-        QCOMPARE(shown, u"Sesler"_s);
-        QCOMPARE(parent, &opener);
+        Opener opener;
+        bool closed = false;
+        guides.OpenRecordings(&opener, [&] { closed = true; });
+        QPointer<RecordingsWindow> window = OpenModal<RecordingsWindow>();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), u"Sesler"_s);
+        QCOMPARE(window->parentWidget(), &opener);
+        QCOMPARE(window->windowModality(), Qt::WindowModal);
+        QVERIFY(!closed);
+        window->reject();
+        QVERIFY(closed);
+        QTRY_VERIFY(!window);
     }
 
-    void walkthroughIsShownModally()
+    // The walkthrough is made once and opens over the window that asked, each time.
+    void walkthroughOpensModallyOverItsOpener()
     {
         GuideLauncher guides;
-        QDialog *shown = nullptr;
-        QTimer::singleShot(0, [&] {
-            shown = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (shown)
-                shown->reject();
-        });
-        guides.OpenWalk({PrayerPart::SabahFard, {}}, nullptr, {});
-        QVERIFY(shown);
-        QCOMPARE(shown, guides.Walkthrough());
+        int closed = 0;
+        for (int opening = 1; opening <= 2; ++opening) {
+            Opener opener;
+            guides.OpenWalk({PrayerPart::SabahFard, {}}, &opener, [&] { ++closed; });
+            QDialog *shown = OpenModal<QDialog>();
+            QVERIFY(shown);
+            QCOMPARE(shown, guides.Walkthrough());
+            QCOMPARE(shown->parentWidget(), &opener);
+            QCOMPARE(shown->windowModality(), Qt::WindowModal);
+            QCOMPARE(closed, opening - 1);
+            shown->reject();
+            QCOMPARE(closed, opening);
+        }
+        // The windows it lay over have gone; it stays for the next opening.
+        QVERIFY(guides.Walkthrough());
+    }
+
+    // The one about window opens over whichever window asked, and closing it returns there.
+    void aboutOpensOverTheWindowThatAsked()
+    {
+        GuideLauncher guides;
+        Opener mainWindow;
+        QDialog other(&mainWindow);
+        for (QWidget *asking : {static_cast<QWidget *>(&mainWindow), static_cast<QWidget *>(&other)}) {
+            asking->show();
+            QVERIFY(QTest::qWaitForWindowActive(asking));
+            bool closed = false;
+            guides.OpenAbout(asking, [&] { closed = true; });
+            auto *about = OpenModal<AboutWindow>();
+            QVERIFY(about);
+            QCOMPARE(about->parentWidget(), asking);
+            QCOMPARE(about->windowModality(), Qt::WindowModal);
+            QTRY_VERIFY(about->isActiveWindow());
+            QTest::keyClick(about, Qt::Key_Escape);
+            QVERIFY(about->isHidden());
+            QVERIFY(closed);
+            QTRY_VERIFY(asking->isActiveWindow());
+        }
+    }
+
+    // The ablution walk restarts at its first act when the about window its "?" opened closes;
+    // closing the ablution window then returns to the main window.
+    void ablutionRestartsAfterItsAboutWindow()
+    {
+        GuideLauncher guides;
+        Opener mainWindow;
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        bool closed = false;
+        guides.OpenAblution(AblutionGuide::Ablution, &mainWindow, [&] { closed = true; });
+        QPointer<AblutionWindow> ablution = OpenModal<AblutionWindow>();
+        QVERIFY(ablution);
+        QTRY_VERIFY(ablution->isActiveWindow());
+        const auto *stepText = ablution->findChild<TextLabel *>(u"lTatbik"_s);
+        const QString firstAct = stepText->text();
+        for (int step = 0; step < 3; ++step)
+            QTest::keyClick(ablution, Qt::Key_PageDown);
+        QVERIFY(stepText->text() != firstAct);
+
+        QTest::mouseClick(ablution->findChild<QWidget *>(u"dHakkinda"_s), Qt::LeftButton);
+        auto *about = OpenModal<AboutWindow>();
+        QVERIFY(about);
+        QCOMPARE(about->parentWidget(), ablution.data());
+        QVERIFY(stepText->text() != firstAct);
+        QTRY_VERIFY(about->isActiveWindow());
+        QTest::keyClick(about, Qt::Key_Escape);
+        QCOMPARE(stepText->text(), firstAct);
+        QTRY_VERIFY(ablution->isActiveWindow());
+        QVERIFY(!closed);
+
+        QTest::keyClick(ablution, Qt::Key_Escape);
+        QVERIFY(closed);
+        QTRY_VERIFY(!ablution);
+        QTRY_VERIFY(mainWindow.isActiveWindow());
+
+        // The about window did not go with the ablution window it lay over.
+        QPointer<AboutWindow> kept = about;
+        QVERIFY(kept);
+        guides.OpenAbout(&mainWindow, {});
+        QCOMPARE(OpenModal<AboutWindow>(), kept.data());
+        kept->reject();
     }
 
     void guideWindowsAreMadeOnce_data()
@@ -315,8 +452,7 @@ private slots:
         QTest::newRow("start-up recitation first") << u"prime"_s;
     }
 
-    // The about and walkthrough windows come into being once, by whichever use is first, and
-    // the about window is registered for every window's "?".
+    // The about and walkthrough windows come into being once, by whichever use is first.
     void guideWindowsAreMadeOnce()
     {
         QFETCH(QString, first);
@@ -325,17 +461,15 @@ private slots:
         if (first == u"made"_s) {
             guides.MakeWindows();
         } else if (first == u"about"_s) {
-            QTimer::singleShot(0, [] {
-                if (QWidget *about = QApplication::activeModalWidget())
-                    qobject_cast<QDialog *>(about)->reject();
-            });
             guides.OpenAbout(nullptr, {});
+            QDialog *about = OpenModal<AboutWindow>();
+            QVERIFY(about);
+            about->reject();
         } else {
             guides.PrimeRecitation();
         }
         WalkthroughWindow *walk = guides.Walkthrough();
         QVERIFY(walk);
-        QVERIFY(WindowRegistry::AboutForm());
         guides.MakeWindows();
         QCOMPARE(guides.Walkthrough(), walk);
     }
