@@ -10,7 +10,7 @@
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
-#include "platform/WindowRegistry.h"
+#include "platform/GuidePlacement.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -81,7 +81,7 @@ AblutionWindow::AblutionWindow(AblutionGuide guide, GuideOpener &guides, QWidget
     BuildControls();
     BindKeys();
     LoadPictures();
-    move(WindowRegistry::PlaceForGuide(opener, size()));
+    move(PlaceForGuide(opener, size()));
     StartWalk();
 }
 

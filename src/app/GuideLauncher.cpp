@@ -2,7 +2,6 @@
 
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
-#include "platform/WindowRegistry.h"
 #include "recordings/RecitationLibrary.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
@@ -58,8 +57,6 @@ GuideLauncher::GuideLauncher() = default;
 GuideLauncher::~GuideLauncher()
 {
     delete Walk.data();
-    if (About)
-        WindowRegistry::SetAboutForm(nullptr);
     delete About.data();
 }
 
@@ -67,10 +64,8 @@ void GuideLauncher::MakeWindows()
 {
     if (Walk)
         return;
-    if (!About) {
+    if (!About)
         About = new AboutWindow;
-        WindowRegistry::SetAboutForm(About);
-    }
     Walk = new WalkthroughWindow(*this);
 }
 

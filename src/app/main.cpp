@@ -3,7 +3,6 @@
 #include "GuideLauncher.h"
 #include "StartupTrace.h"
 #include "SplashWindow.h"
-#include "platform/WindowRegistry.h"
 #include "platform/BundledFonts.h"
 #include "platform/FontconfigWarmup.h"
 #include "platform/QtTurkish.h"
@@ -36,6 +35,7 @@ public:
             Guides.MakeWindows();
         })
     {
+        Main.SetSplash(&splash);
         Trace.Watch(&Main, &splash);
         QObject::connect(&Main, &MainWindow::closed, &app, &QCoreApplication::quit);
         Main.show();
@@ -73,7 +73,6 @@ int main(int argc, char *argv[])
 
     // The splash is on the screen, fully drawn, before anything else is made.
     SplashWindow splash;
-    WindowRegistry::SetSplash(&splash);
     std::optional<ProgramWindows> windows;
     QObject::connect(
         &splash, &SplashWindow::drawn, &app,

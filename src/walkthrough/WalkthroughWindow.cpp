@@ -8,7 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
-#include "platform/WindowRegistry.h"
+#include "platform/GuidePlacement.h"
 #include "recordings/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
 #include "walkthrough/StepAnnouncer.h"
@@ -229,7 +229,7 @@ void WalkthroughWindow::Start(const WalkRequest &request)
     Walk.Start(Request, SeedFromClock());
 }
 
-void WalkthroughWindow::PlaceOverOpener() { move(WindowRegistry::PlaceForGuide(parentWidget(), size())); }
+void WalkthroughWindow::PlaceOverOpener() { move(PlaceForGuide(parentWidget(), size())); }
 
 void WalkthroughWindow::PrimeRecitation()
 {

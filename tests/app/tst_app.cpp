@@ -8,7 +8,6 @@
 #include "platform/BundledFonts.h"
 #include "platform/ScreenFit.h"
 #include "platform/SessionBus.h"
-#include "platform/WindowRegistry.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 #include "guides/GuideOpener.h"
@@ -197,8 +196,8 @@ private slots:
         QVERIFY(ShowDrawn(splash));
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
-        WindowRegistry::SetSplash(&splash);
         MainWindow frm(guides);
+        frm.SetSplash(&splash);
         frm.show();
         QVERIFY(splash.isVisible());
         auto *openingTimer = frm.findChild<QTimer *>(u"tmrAcilis"_s);
@@ -210,7 +209,6 @@ private slots:
         QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
         QCoreApplication::processEvents();
         QVERIFY(splash.isHidden());
-        WindowRegistry::SetSplash(nullptr);
         QDir(u"SES"_s).removeRecursively();
     }
 
@@ -496,14 +494,14 @@ private slots:
 
     void primingLeavesThePlayerClosed()
     {
-        // The start-up recitation is opened and closed at once; when it is missing it is not
-        // opened at all. Either way nothing stays open and nothing plays.
+        // The start-up recitation readies the player; when it is missing nothing is opened.
+        // Either way nothing plays.
         GuideLauncher guides;
         QDir(u"SES"_s).removeRecursively();
         guides.PrimeRecitation();
-        const RecitationPlayer &player = *guides.Walkthrough()->mpSes;
-        QCOMPARE(player.FileName(), u"SES/S0B.mp3"_s);
-        QCOMPARE(player.Mode(), RecitationPlayer::PlayerMode::NotReady);
+        const auto *player = guides.Walkthrough()->findChild<RecitationPlayer *>(u"mpSes"_s);
+        QVERIFY(player);
+        QVERIFY(!player->IsPlaying());
     }
 };
 

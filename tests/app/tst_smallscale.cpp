@@ -44,7 +44,7 @@ int CheckWalkthroughDrawnWhole()
     form.open();
     if (!QTest::qWaitForWindowExposed(&form))
         return 2;
-    form.dileriClick();
+    QTest::keyClick(&form, Qt::Key_PageDown);
     form.repaint();
     // Painted as for the screen, whose size does not limit the picture.
     const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -53,11 +53,12 @@ int CheckWalkthroughDrawnWhole()
     const qreal ratio = form.devicePixelRatioF();
     QStringList missing;
     // The rightmost button of the title strip: dark, with a white letter.
-    const QRect close(form.dKapat->mapTo(&form, QPoint()), form.dKapat->size());
+    const auto *closeButton = form.findChild<QWidget *>(u"dKapat"_s);
+    const QRect close(closeButton->mapTo(&form, QPoint()), closeButton->size());
     if (!DrawnIn(shot, ToDevice(close.adjusted(2, 2, -2, -2), ratio)))
         missing << u"the close button"_s;
     // The last line of the instruction: its text block measured as the label lays it out.
-    const QLabel *label = form.lTatbik;
+    const auto *label = form.findChild<QLabel *>(u"lTatbik"_s);
     const QRect block = label->fontMetrics().boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
                                                           label->text());
     const int lineHeight = label->fontMetrics().height();

@@ -226,7 +226,7 @@ private:
         WalkthroughWindow &walkthrough = Current->frmG;
         const WalkSession &walk = walkthrough.Session();
         const int step = walk.CurrentStep();
-        const int total = walk.Plan().StepTotal;
+        const auto total = static_cast<int>(walk.Plan().size());
         if (walkthrough.isVisible() && (step < 0 || step > qMax(total, 1)))
             Failure = u"step %1 outside the plan of %2 steps"_s.arg(step).arg(total);
         if (!Failure.isEmpty())

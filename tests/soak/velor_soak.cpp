@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <cstdio>
@@ -56,7 +57,7 @@ void DriveWholeTime(WalkthroughWindow &walkthrough, int paceMs, int &ticks)
     ticks = 0;
     QObject::connect(pace, &QTimer::timeout, &walkthrough, [&walkthrough, pace, &ticks] {
         // The window's own timer would wait each step's full duration.
-        walkthrough.tmrBekle.stop();
+        walkthrough.findChild<QTimer *>(u"tmrBekle"_s)->stop();
         // A run that never started (or never ends) is closed after far more ticks than any time has steps.
         WalkSession &walk = walkthrough.Session();
         if ((!walk.AutoRun() && walk.CurrentStep() > 0) || ++ticks > 2000) {
@@ -65,7 +66,7 @@ void DriveWholeTime(WalkthroughWindow &walkthrough, int paceMs, int &ticks)
             return;
         }
         walk.Tick();
-        walkthrough.tmrBekle.stop();
+        walkthrough.findChild<QTimer *>(u"tmrBekle"_s)->stop();
     });
     pace->start();
 }
@@ -77,7 +78,9 @@ void DriveListenBurst(WalkthroughWindow &walkthrough, int presses, bool &answere
     auto left = std::make_shared<int>(presses);
     QObject::connect(burst, &QTimer::timeout, &walkthrough, [&walkthrough, burst, left, &answered] {
         if ((*left)-- > 0) {
-            walkthrough.dSesClick();
+            // Space, as the user presses it to listen.
+            QKeyEvent listen(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
+            QApplication::sendEvent(&walkthrough, &listen);
             return;
         }
         burst->deleteLater();
