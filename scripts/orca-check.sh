@@ -165,7 +165,8 @@ ROWS = (
     Row("Enter on \"Sonraki adım\": the next step", ("Return",), (SABAH_FARZ[3],)),
     Row("Space on \"Sonraki adım\": the next step", ("space",), (SABAH_FARZ[4],)),
     Row("Page Down to the salâm", ("Next",), SABAH_FARZ[5:]),
-    Row("Y: the automatic run moves on", ("y",), (("Namazdan sonra, üç kerre (Estağfirullâh)",),), within=RUN_WITHIN),
+    # From the salâm the run moves on to the prayer said after it.
+    Row("Y: the automatic run moves on", ("y",), (("Selâm verdikten sonra", "Allahümme entesselâm"),), within=RUN_WITHIN),
     Row("Page Down stops the run and steps on", ("Next",), (("Sabah Namazının Farzı",),)),
     Row("Esc: the guide closes, back to the Sabah page", ("Escape",), (("Sabah Namazı",),)),
     Row("Esc: back home", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),

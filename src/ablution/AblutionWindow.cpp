@@ -1,9 +1,9 @@
 #include "AblutionWindow.h"
 
 #include "AblutionMetrics.h"
-#include "StepReader.h"
 #include "components/FormBuilder.h"
 #include "components/KeyTable.h"
+#include "components/StepAnnouncer.h"
 #include "platform/Content.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
@@ -108,7 +108,7 @@ void AblutionWindow::BuildControls()
     Drawing->setCentreRounding(PictureBox::CentreRounding::Up);
     Drawing->setSmoothScaling(true);
     BuildFullAblutionText();
-    Reader = new StepReader(Panel, Metrics::StepText.Rect());
+    Announcer = new StepAnnouncer(Panel, Metrics::StepText.Rect());
 }
 
 void AblutionWindow::BuildFullAblutionText()
@@ -186,7 +186,7 @@ void AblutionWindow::ShowFullAblutionPage()
     // The text covers the drawing, the step text and the arrows.
     for (QWidget *covered : std::initializer_list<QWidget *>{Drawing, StepText, PreviousButton, NextButton})
         covered->hide();
-    Reader->Hide();
+    Announcer->hide();
     FullAblutionText->show();
     FullAblutionText->setFocus();
 }
@@ -215,7 +215,7 @@ void AblutionWindow::ShowStep(const AblutionView &view)
     Drawing->setAccessibleName(view.PictureName);
     const QString spoken = WithoutTabs(view.Text);
     StepText->setAccessibleName(spoken);
-    Reader->Read(view.PictureName + QStringLiteral(". ") + spoken);
+    Announcer->Say(view.PictureName + QStringLiteral(". ") + spoken);
 }
 
 void AblutionWindow::OpenAbout()

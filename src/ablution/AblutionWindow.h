@@ -14,7 +14,7 @@ class KeyTable;
 class PictureBox;
 class QPlainTextEdit;
 class Shape;
-class StepReader;
+class StepAnnouncer;
 class TextLabel;
 
 // The ablution window: walks the nine acts of ablution (a drawing and its text each), or, opened
@@ -60,6 +60,6 @@ private:
     GradientButton *NextButton = nullptr;
     PictureBox *Drawing = nullptr;
     TextLabel *StepText = nullptr;
-    StepReader *Reader = nullptr;
+    StepAnnouncer *Announcer = nullptr;
     QPlainTextEdit *FullAblutionText = nullptr;
 };

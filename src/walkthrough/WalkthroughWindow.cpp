@@ -11,7 +11,7 @@
 #include "platform/GuidePlacement.h"
 #include "recordings/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
-#include "walkthrough/StepAnnouncer.h"
+#include "components/StepAnnouncer.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
 #include <QDateTime>

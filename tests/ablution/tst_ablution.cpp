@@ -11,6 +11,7 @@
 #include "platform/Resources.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -250,10 +251,10 @@ private slots:
         VerifyShowsPosition(*window, position);
     }
 
-    // Each step shown takes the keyboard focus to an object of its own that names the drawing
-    // and says the instruction, without the tab characters that part its paragraphs: a screen
-    // reader reads the object the focus moves to. At the ends, where nothing changes, the
-    // focus stays.
+    // Each step shown becomes a new item, with the keyboard focus, of the list that tells a
+    // screen reader the steps: it names the drawing and says the instruction, without the tab
+    // characters that part its paragraphs; a screen reader reads the object the focus moves to.
+    // At the ends, where nothing changes, nothing new is said.
     void everyStepIsReadAloud()
     {
         auto window = Open(AblutionGuide::Ablution);
@@ -262,28 +263,28 @@ private slots:
             const AblutionView view = WalkViewAt(position);
             return view.PictureName + u". "_s + QString(view.Text).replace(QRegularExpression(u"\\t+"_s), u" "_s);
         };
-        const auto verifyRead = [&](int position, const QWidget *before) {
-            QWidget *reading = QApplication::focusWidget();
-            QVERIFY(reading);
-            QVERIFY(reading != before);
-            QCOMPARE(reading->window(), window.get());
-            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(reading);
-            QCOMPARE(face->role(), QAccessible::Paragraph);
-            QCOMPARE(face->text(QAccessible::Name), spoken(position));
-            QVERIFY(!face->text(QAccessible::Name).contains(u'\t'));
+        auto *said = Child<QListWidget>(*window, "lbAdimlar");
+        const auto verifyRead = [&](int position, int before) {
+            QCOMPARE(QApplication::focusWidget(), said);
+            QCOMPARE(said->count(), before + 1);
+            QCOMPARE(said->currentRow(), before);
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(said)->focusChild();
+            QVERIFY(item);
+            QCOMPARE(item->text(QAccessible::Name), spoken(position));
+            QVERIFY(!item->text(QAccessible::Name).contains(u'\t'));
             const QString stepText =
                 QAccessible::queryAccessibleInterface(Child<QWidget>(*window, "lTatbik"))->text(QAccessible::Name);
             QVERIFY(!stepText.contains(u'\t'));
         };
-        verifyRead(1, nullptr);
+        verifyRead(1, 0);
         for (int position = 2; position <= AblutionWalk::PillarCount; ++position) {
-            const QWidget *before = QApplication::focusWidget();
+            const int before = said->count();
             QTest::keyClick(window.get(), Qt::Key_PageDown);
             verifyRead(position, before);
         }
-        const QWidget *atTheEnd = QApplication::focusWidget();
+        const int atTheEnd = said->count();
         QTest::keyClick(window.get(), Qt::Key_PageDown);
-        QCOMPARE(QApplication::focusWidget(), atTheEnd);
+        QCOMPARE(said->count(), atTheEnd);
         QTest::keyClick(window.get(), Qt::Key_PageUp);
         verifyRead(AblutionWalk::PillarCount - 1, atTheEnd);
         // Out of sight but for the step's own, they leave no silent stops.
@@ -521,7 +522,7 @@ private slots:
         QTest::addColumn<AblutionGuide>("guide");
         QTest::addColumn<QStringList>("order");
         const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s, u"dBasaDon"_s};
-        QTest::newRow("ablution") << AblutionGuide::Ablution << chrome + QStringList{u"dGeri"_s, u"dileri"_s};
+        QTest::newRow("ablution") << AblutionGuide::Ablution << chrome + QStringList{u"dGeri"_s, u"dileri"_s, u"lbAdimlar"_s};
         QTest::newRow("full ablution") << AblutionGuide::FullAblution << chrome + QStringList{u"mGusl"_s};
     }
 

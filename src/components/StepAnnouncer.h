@@ -5,11 +5,12 @@
 class QKeyEvent;
 class QPaintEvent;
 
-// What a screen reader says after each key of the walk: the step just shown, the reading or the
-// meaning put in place of the text picture, the word that recitations are not heard. A screen
+// What a screen reader says after each key of a guide's walk: the step just shown (in the prayer
+// walk also the reading or the meaning put in place of the text picture, and the word that
+// recitations are not heard). A screen
 // reader speaks what takes the keyboard focus, not what changes under it; so each of these
 // becomes a new item of this list, its current item, and that new object takes the focus. The
-// list draws nothing, so the window looks as it always did; it lies under the instruction, and
+// list draws nothing, so the window looks as it always did; it lies under the step's text, and
 // its keys are the window's. With the focus in it, a screen reader's review keys read what was
 // said before.
 class StepAnnouncer : public QListWidget {
