@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 // A control the user reached with the keyboard, whose focus ring shows: it keeps the focus.
@@ -37,6 +39,14 @@ void StepAnnouncer::Say(const QString &text)
 {
     if (text.isEmpty())
         return;
+    // A screen reader drops what changes in a window that is not active (the guide while the
+    // about window it opened closes): the words wait for the focus to come back.
+    if (!window()->isActiveWindow()) {
+        Waiting = text;
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    Waiting.clear();
     addItem(text);
     const int row = count() - 1;
     if (KeyboardHoldsFocus(window())) {
@@ -50,7 +60,18 @@ void StepAnnouncer::Say(const QString &text)
     setCurrentRow(row);
 }
 
-void StepAnnouncer::Forget() { clear(); }
+void StepAnnouncer::Forget()
+{
+    clear();
+    Waiting.clear();
+}
+
+void StepAnnouncer::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (!Waiting.isEmpty())
+        Say(std::exchange(Waiting, QString()));
+}
 
 void StepAnnouncer::paintEvent(QPaintEvent *) {}
 

@@ -2,6 +2,7 @@
 
 #include <QListWidget>
 
+class QFocusEvent;
 class QKeyEvent;
 class QPaintEvent;
 
@@ -28,4 +29,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // Said while the window was not active: said when the focus is back in the list.
+    QString Waiting;
 };

@@ -98,6 +98,7 @@ class RecordingsWindowTest : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void listsEveryRecitation();
     void showsTextAndReadingOfChosen();
@@ -134,11 +135,14 @@ private:
 
 void RecordingsWindowTest::initTestCase()
 {
-    // The choices the window remembers go to a folder of the test's own.
+    // The choices the window remembers go to a folder of the test's own, in a file of this run
+    // alone: the same program runs beside itself under other languages.
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(u"velor-recordings-test"_s);
+    QCoreApplication::setApplicationName(u"velor-recordings-test-"_s + QString::number(QCoreApplication::applicationPid()));
     QVERIFY(InstallQtTurkishTranslations(*QCoreApplication::instance()));
 }
+
+void RecordingsWindowTest::cleanupTestCase() { QFile::remove(QSettings().fileName()); }
 
 void RecordingsWindowTest::init()
 {
