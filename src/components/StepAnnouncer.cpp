@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <utility>
-
 namespace {
 
 // A control the user reached with the keyboard, whose focus ring shows: it keeps the focus.
@@ -22,7 +20,7 @@ bool KeyboardHoldsFocus(const QWidget *window)
 StepAnnouncer::StepAnnouncer(QWidget *panel, const QRect &place) : QListWidget(panel)
 {
     setObjectName(QStringLiteral("lbAdimlar"));
-    setAccessibleName(QStringLiteral("Adımlar"));
+    setAccessibleName(Name);
     setGeometry(place);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -39,16 +37,18 @@ void StepAnnouncer::Say(const QString &text)
 {
     if (text.isEmpty())
         return;
-    // A screen reader drops what changes in a window that is not active (the guide while the
-    // about window it opened closes): the words wait for the focus to come back.
-    if (!window()->isActiveWindow()) {
-        Waiting = text;
-        setFocus(Qt::OtherFocusReason);
-        return;
-    }
-    Waiting.clear();
     addItem(text);
     const int row = count() - 1;
+    // A screen reader drops what changes in a window that is not active (the guide while the
+    // about window it opened closes) and, when the window comes back, reads the object with the
+    // focus by its name: the list is named by these words until the focus leaves it.
+    if (!window()->isActiveWindow()) {
+        setAccessibleName(text);
+        setFocus(Qt::OtherFocusReason);
+        setCurrentRow(row);
+        return;
+    }
+    setAccessibleName(Name);
     if (KeyboardHoldsFocus(window())) {
         setCurrentRow(row);
         QAccessibleEvent event(this, QAccessible::Focus);
@@ -60,17 +60,12 @@ void StepAnnouncer::Say(const QString &text)
     setCurrentRow(row);
 }
 
-void StepAnnouncer::Forget()
-{
-    clear();
-    Waiting.clear();
-}
+void StepAnnouncer::Forget() { clear(); }
 
-void StepAnnouncer::focusInEvent(QFocusEvent *event)
+void StepAnnouncer::focusOutEvent(QFocusEvent *event)
 {
-    QListWidget::focusInEvent(event);
-    if (!Waiting.isEmpty())
-        Say(std::exchange(Waiting, QString()));
+    QListWidget::focusOutEvent(event);
+    setAccessibleName(Name);
 }
 
 void StepAnnouncer::paintEvent(QPaintEvent *) {}

@@ -29,9 +29,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    // Said while the window was not active: said when the focus is back in the list.
-    QString Waiting;
+    const QString Name = QStringLiteral("Adımlar");
 };
