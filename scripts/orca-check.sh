@@ -144,7 +144,8 @@ ROWS = (
     # The splash is named "VELOR" too: the main window is known by its focused control. Orca
     # answers slowly while the program starts.
     Row("At start the main window takes the focus and is named", (), (("VELOR", "Hakkında"),), within=OPEN_WITHIN),
-    Row("S (the focus on the about button): the Sabah page", ("s",), (("Sabah Namazı",),)),
+    Row("Tab at start: the focus moves on from the about button", ("Tab",), (("Küçült",),)),
+    Row("S (the focus on the minimise button): the Sabah page", ("s",), (("Sabah Namazı",),)),
     Row("Tab to the page's text", ("Tab",), (("Sabah namazının kılınışı",),), up_to=12),
     Row("Down, Down in the text: its third line", ("Down", "Down"), (("Niyet edilir",),)),
     Row("Ctrl+End in the text: its last line", ("ctrl+End",), (("Namaz tamam olur",),)),

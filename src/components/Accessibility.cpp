@@ -174,17 +174,6 @@ void AccessibleControl::noteFocusOut(const QFocusEvent &event)
     Self.update();
 }
 
-bool AccessibleControl::revealFocus()
-{
-    // Qt also asks a control that is being disabled or hidden to pass its focus on: that it
-    // must do.
-    if (!Self.hasFocus() || KeyboardFocus || !Self.isEnabled() || !Self.isVisible())
-        return false;
-    KeyboardFocus = true;
-    Self.update();
-    return true;
-}
-
 bool AccessibleControl::takeActivationKey(QKeyEvent &event)
 {
     if (!IsActivationKey(event) || !showsFocusRing() || !isActing())

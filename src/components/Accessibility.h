@@ -64,10 +64,6 @@ protected:
 
     void noteFocusIn(const QFocusEvent &event);
     void noteFocusOut(const QFocusEvent &event);
-    // The first Tab in a window whose focus no key has moved yet (a window's activation gives
-    // the first control the focus unseen) shows the ring where the focus is, instead of moving
-    // it past the first control; true when it did. For focusNextPrevChild.
-    bool revealFocus();
     // Space, Enter and Return activate a control that shows its focus ring; true when the key
     // was taken. Without the ring the key goes on to the window, whose keys mouse users rely on.
     bool takeActivationKey(QKeyEvent &event);
@@ -118,8 +114,6 @@ protected:
         if (!takeActivationKeyRelease(*event))
             Base::keyReleaseEvent(event);
     }
-
-    bool focusNextPrevChild(bool next) override { return revealFocus() || Base::focusNextPrevChild(next); }
 };
 
 // A component whose click is its own signal clicked() (Self's, as in class PictureBox :

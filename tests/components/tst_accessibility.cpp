@@ -360,7 +360,9 @@ private slots:
         Window window;
         QWidget *w = window.Make(u"button"_s, true);
         QVERIFY(ShowWindow(window));
-        QTest::keyClick(w, Qt::Key_Tab);
+        // The one control of the window, reached by Tab.
+        w->clearFocus();
+        w->setFocus(Qt::TabFocusReason);
         QVERIFY(Control(w)->showsFocusRing());
         Window other;
         QVERIFY(ShowWindow(other));
@@ -371,8 +373,9 @@ private slots:
     }
 
     // A window's activation gives its first control the focus without a ring; the first Tab
-    // shows it there, the next moves on.
-    void firstTabRevealsTheActivationFocus()
+    // moves on, as every Tab does, and the ring shows where it went (a screen reader hears the
+    // move; a Tab that only showed the ring would say nothing).
+    void firstTabMovesOn()
     {
         Window window;
         QWidget *first = window.Make(u"button"_s, true);
@@ -382,11 +385,12 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), first);
         QVERIFY(!Control(first)->showsFocusRing());
         QTest::keyClick(first, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), first);
-        QVERIFY(Control(first)->showsFocusRing());
-        QTest::keyClick(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), second);
         QVERIFY(second->showsFocusRing());
+        QVERIFY(!Control(first)->showsFocusRing());
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(Control(first)->showsFocusRing());
     }
 };
 

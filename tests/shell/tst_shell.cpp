@@ -614,8 +614,8 @@ private slots:
         QCOMPARE(visited, order);
     }
 
-    // A page that opens gives its heading the focus, which a screen reader speaks; after a key
-    // the next Tab goes on from there at once, after a click it first shows where the focus is.
+    // A page that opens gives its heading the focus, which a screen reader speaks; the next Tab
+    // goes on from there, after a key as after a click.
     void openedPageHeadingTakesTheFocus_data()
     {
         QTest::addColumn<int>("page");
@@ -626,9 +626,9 @@ private slots:
         QTest::newRow("Ö at home") << 0 << "Ö" << "KavrelGradientButton2" << "dGeri2";
         QTest::newRow("Esc on the Akşam page") << 4 << "Esc" << "KavrelLabel1" << "dSabah";
         QTest::newRow("Backspace on the Yatsı page") << 5 << "Backspace" << "KavrelLabel1" << "dSabah";
-        QTest::newRow("click on YATSI") << 0 << "dYatsi" << "KavrelGradientButton5" << "KavrelGradientButton5";
-        QTest::newRow("click on the AKŞAM row") << 0 << "lAksam" << "KavrelGradientButton4" << "KavrelGradientButton4";
-        QTest::newRow("click on «") << 3 << "dGeri3" << "KavrelLabel1" << "KavrelLabel1";
+        QTest::newRow("click on YATSI") << 0 << "dYatsi" << "KavrelGradientButton5" << "dGeri5";
+        QTest::newRow("click on the AKŞAM row") << 0 << "lAksam" << "KavrelGradientButton4" << "dGeri4";
+        QTest::newRow("click on «") << 3 << "dGeri3" << "KavrelLabel1" << "dSabah";
     }
 
     void openedPageHeadingTakesTheFocus()
