@@ -2,6 +2,7 @@
 
 #include "AboutLinks.h"
 #include "AboutText.h"
+#include "AboutTextView.h"
 #include "AboutWindowMetrics.h"
 #include "components/FormBuilder.h"
 #include "components/GradientButton.h"
@@ -179,7 +180,7 @@ void AboutWindow::BuildAboutText()
     textPanel->setGeometry(Panel2Place);
     textPanel->setEnabled(false);
 
-    AboutText = new QTextEdit(textPanel);
+    AboutText = new AboutTextView(textPanel);
     AboutText->setObjectName(QStringLiteral("Memo1"));
     AboutText->setGeometry(Memo1Place);
     AboutText->setFrameShape(QFrame::NoFrame);
@@ -188,7 +189,6 @@ void AboutWindow::BuildAboutText()
     AboutText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutText->setFont(MakeFont(TitleFont));
-    AboutText->setAccessibleName(QStringLiteral("Program hakkında"));
     AboutText->document()->setDocumentMargin(1);
     QTextOption centred = AboutText->document()->defaultTextOption();
     centred.setAlignment(Qt::AlignHCenter);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QTimer>
+#include <QAccessible>
 #include <QtTest>
 
 #include <functional>
@@ -109,6 +110,10 @@ private slots:
         }
         // The text lies on a disabled panel: it can be neither focused nor selected.
         QVERIFY(!Child<QTextEdit>(form, "Memo1")->isEnabled());
+        // A screen reader, which passes over a disabled text box, reads it as a label of the window.
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(Child<QTextEdit>(form, "Memo1"));
+        QCOMPARE(text->role(), QAccessible::StaticText);
+        QCOMPARE(text->text(QAccessible::Name), expected);
     }
 
     // The window names the source of the Qur'anic text and who wrote the meanings, in full,
