@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "NoGuides.h"
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
 #include "app/AfterFirstPaint.h"
@@ -10,7 +11,6 @@
 #include "platform/SessionBus.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
-#include "guides/GuideOpener.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
 #include "shell/MainWindow.h"
@@ -25,16 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoGuides : public GuideOpener {
-public:
-    int primed = 0;
-    void OpenWalk(const WalkRequest &, QWidget *, Closed) override {}
-    void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
-    void OpenAbout(QWidget *, Closed) override {}
-    void OpenRecordings(QWidget *, Closed) override {}
-    void PrimeRecitation() override { ++primed; }
-};
 
 // A guide that opens window-modal over the main window and stays until the test closes it.
 class ModalGuides : public NoGuides {
@@ -204,7 +194,7 @@ private slots:
         QVERIFY(openingTimer);
         QVERIFY(QMetaObject::invokeMethod(openingTimer, "timeout"));
         QVERIFY(splash.isHidden());
-        QCOMPARE(guides.primed, 1);
+        QCOMPARE(guides.asked.count(u"prime"_s), 1);
         // The timer is gone: the splash stays hidden.
         QVERIFY(!frm.findChild<QTimer *>(u"tmrAcilis"_s));
         QCoreApplication::processEvents();
