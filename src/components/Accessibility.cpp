@@ -3,6 +3,7 @@
 #include "Frame.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -219,4 +220,11 @@ QString CaptionWithoutMnemonic(const QString &caption)
         read += caption[i];
     }
     return read.trimmed();
+}
+
+bool KeyboardFocusShownIn(const QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto *control = dynamic_cast<const AccessibleControl *>(focus);
+    return control && focus->window() == window && control->showsFocusRing();
 }

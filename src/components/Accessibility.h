@@ -177,3 +177,7 @@ QString CaptionWithoutMnemonic(const QString &caption);
 
 // Tells a screen reader that the control's caption changed, so that it speaks the new one.
 void AnnounceChange(QWidget *control);
+
+// Whether the keyboard's focus, in `window`, is on a control that shows its focus ring: the user
+// moved it there with the keyboard, so the control keeps the focus and its Space and Enter.
+bool KeyboardFocusShownIn(const QWidget *window);

@@ -1,7 +1,7 @@
 #include "KeyTable.h"
 
-#include <QAbstractButton>
-#include <QApplication>
+#include "Accessibility.h"
+
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -91,9 +91,7 @@ const KeyRow *KeyTable::RowFor(const QKeyEvent &event) const
     for (const Entry &entry : Entries) {
         if (!entry.enabled || !Lists(entry.row, event))
             continue;
-        if (entry.row.leavesFocusedButtons && IsSpaceOrEnter(event.key())
-            && qobject_cast<QAbstractButton *>(QApplication::focusWidget())
-            && QApplication::focusWidget()->window() == Window)
+        if (entry.row.leavesFocusedButtons && IsSpaceOrEnter(event.key()) && KeyboardFocusShownIn(Window))
             return nullptr;
         return &entry.row;
     }

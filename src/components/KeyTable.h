@@ -21,8 +21,8 @@ struct KeyRow {
     // the layout types it); Caps Lock and the keypad never count.
     QList<QKeySequence> keys;
     std::function<void()> run;
-    // Space and Enter press a button that has the keyboard's focus (its focus ring shows); the
-    // window takes them only when no button has it.
+    // Space and Enter press the control the keyboard moved the focus to (its focus ring shows);
+    // the window takes them only when no control shows the ring.
     bool leavesFocusedButtons = false;
 };
 

@@ -3,19 +3,7 @@
 #include "components/Accessibility.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QKeyEvent>
-
-namespace {
-
-// A control the user reached with the keyboard, whose focus ring shows: it keeps the focus.
-bool KeyboardHoldsFocus(const QWidget *window)
-{
-    const auto *control = dynamic_cast<const AccessibleControl *>(QApplication::focusWidget());
-    return control && QApplication::focusWidget()->window() == window && control->showsFocusRing();
-}
-
-} // namespace
 
 StepAnnouncer::StepAnnouncer(QWidget *panel, const QRect &place) : QListWidget(panel)
 {
@@ -49,7 +37,7 @@ void StepAnnouncer::Say(const QString &text)
         return;
     }
     setAccessibleName(Name);
-    if (KeyboardHoldsFocus(window())) {
+    if (KeyboardFocusShownIn(window())) {
         setCurrentRow(row);
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(row);

@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(shortcutRuns, 0);
     }
 
-    // Space presses a button that has the keyboard's focus, and listens when none has it; an
-    // editor with the focus keeps the letters it types.
+    // Space presses a button that shows the keyboard's focus ring, and listens when none shows
+    // it; an editor with the focus keeps the letters it types.
     void focusedControlsKeepTheirKeys()
     {
         Fixture f;
@@ -135,6 +135,15 @@ private slots:
         f.Send({Qt::Key_Space, Qt::NoModifier, u" "_s});
         QCOMPARE(f.ran, QStringList{u"listen"_s});
 
+        // A button that has the focus without the ring (a window's activation put it there)
+        // leaves Space to the window.
+        f.button->setFocus(Qt::OtherFocusReason);
+        f.Send({Qt::Key_Space, Qt::NoModifier, u" "_s});
+        QCOMPARE(f.ran, (QStringList{u"listen"_s, u"listen"_s}));
+        QCOMPARE(clicks, 0);
+        f.ran.removeLast();
+
+        f.button->clearFocus();
         f.button->setFocus(Qt::TabFocusReason);
         QVERIFY(f.button->hasFocus());
         QTest::keyClick(f.button, Qt::Key_Space);
