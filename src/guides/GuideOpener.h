@@ -7,8 +7,9 @@
 class QWidget;
 
 // Opens the guide windows. Each opens over the window that asked (`over`), modal to it, and the
-// call returns at once; `closed` runs when the guide window has closed. Start-up supplies the
-// real windows (GuideLauncher); tests supply their own.
+// call returns at once; when the guide window has closed, the window that asked has the keyboard
+// again (with or without a window manager to give it back) and `closed` runs. Start-up supplies
+// the real windows (GuideLauncher); tests supply their own.
 class GuideOpener {
 public:
     using Closed = std::function<void()>;

@@ -604,32 +604,21 @@ void MainWindow::OpenTime(PrayerTime time) { OpenWalk({time, ChosenOptions()}); 
 void MainWindow::OpenWalk(const WalkRequest &request)
 {
     qCDebug(lcShell) << "walkthrough" << KeyOf(request);
-    Guides.OpenWalk(request, this, [this] { TakeFocusBack(); });
+    Guides.OpenWalk(request, this, {});
 }
 
 void MainWindow::OpenAblution(AblutionGuide guide)
 {
     qCDebug(lcShell) << "ablution" << KeyOf(guide);
-    Guides.OpenAblution(guide, this, [this] { TakeFocusBack(); });
+    Guides.OpenAblution(guide, this, {});
 }
 
-void MainWindow::OpenAbout() { Guides.OpenAbout(this, [this] { TakeFocusBack(); }); }
+void MainWindow::OpenAbout() { Guides.OpenAbout(this, {}); }
 
 // Afterwards the sound option follows the recitations there are now.
 void MainWindow::OpenRecordings()
 {
-    Guides.OpenRecordings(this, [this] {
-        OfferSoundOption();
-        TakeFocusBack();
-    });
-}
-
-// A guide that closes gives the keyboard back to this window, with or without a window manager
-// to do it.
-void MainWindow::TakeFocusBack()
-{
-    if (isVisible())
-        activateWindow();
+    Guides.OpenRecordings(this, [this] { OfferSoundOption(); });
 }
 
 void MainWindow::ChooseMan() { ManRadio->setChecked(true); }

@@ -93,7 +93,6 @@ private:
     void OpenAblution(AblutionGuide guide);
     void OpenAbout();
     void OpenRecordings();
-    void TakeFocusBack();
     void ChooseMan();
     void ChooseWoman();
     void FocusChosenPicture();

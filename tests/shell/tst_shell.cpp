@@ -62,7 +62,11 @@ public:
         open = new QDialog(over);
         open->setAttribute(Qt::WA_DeleteOnClose);
         open->setWindowModality(Qt::WindowModal);
-        QObject::connect(open, &QDialog::finished, over, [closed] { closed(); });
+        QObject::connect(open, &QDialog::finished, over, [over, closed] {
+            over->activateWindow();
+            if (closed)
+                closed();
+        });
         open->open();
     }
     void OpenAblution(AblutionGuide guide, QWidget *, Closed closed) override
