@@ -2,7 +2,7 @@
 
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 

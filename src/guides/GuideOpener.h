@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GuideRequest.h"
+#include "knowledge/GuideRequest.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ImportCommand.h"
 
-#include "Recitations.h"
+#include "knowledge/Recitations.h"
 #include "VerseImport.h"
 
 #include <QDir>

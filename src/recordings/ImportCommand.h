@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "VerseImport.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "RecitationRows.h"
 
 #include "PcmFile.h"
-#include "Recitations.h"
+#include "knowledge/Recitations.h"
 
 #include <QDir>
 

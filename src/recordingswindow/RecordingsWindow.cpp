@@ -12,12 +12,12 @@
 #include "platform/SoundLog.h"
 #include "recordings/MicrophoneSource.h"
 #include "recordings/RecitationRows.h"
-#include "recordings/Recitations.h"
+#include "knowledge/Recitations.h"
 #include "recordings/Recorder.h"
 #include "recordings/download/RecitationDownload.h"
 #include "recordings/jobs/AudioJobs.h"
-#include "walkthrough/PrayerPictures.h"
-#include "walkthrough/PrayerPillars.h"
+#include "knowledge/PrayerPictures.h"
+#include "knowledge/PrayerPillars.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "InputChooser.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "recordings/SampleSource.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/DownloadSettings.h"
 #include "recordings/download/RecitationDownload.h"
 #include "recordings/download/Reciters.h"
 #include "recordings/jobs/BackgroundJob.h"
-#include "walkthrough/TextMeanings.h"
+#include "knowledge/TextMeanings.h"
 
 #include <QDialog>
 #include <QPointer>

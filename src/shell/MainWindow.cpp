@@ -18,7 +18,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Palette.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "times/TodayTimes.h"
 
 #include <algorithm>

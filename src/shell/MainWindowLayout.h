@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/FormBuilder.h"
-#include "guides/GuideRequest.h"
+#include "knowledge/GuideRequest.h"
 
 #include <span>
 #include <variant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "guides/GuideRequest.h"
+#include "knowledge/GuideRequest.h"
 
 #include <QString>
 #include <optional>

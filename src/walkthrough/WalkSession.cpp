@@ -1,6 +1,6 @@
 #include "WalkSession.h"
 
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "walkthrough/WalkTimer.h"
 
 #include <algorithm>
@@ -17,12 +17,12 @@ PictureSlot CloseUpOf(PictureSlot posture)
 {
     using enum PictureSlot;
     switch (posture) {
-    case Tekbir:
-        return TekbirHands;
+    case Takbir:
+        return TakbirHands;
     case Kiraat:
         return KiraatHands;
-    case Secde:
-        return SecdeFeet;
+    case Prostration:
+        return ProstrationFeet;
     case Celse:
         return CelseFeet;
     case WomanKiraat:
@@ -175,7 +175,7 @@ QString WalkSession::Line(int n) const
 
 QString WalkSession::ReadingOf(PictureSlot slot) const
 {
-    return HasReading(slot) ? Line(ReadingLineOf(SlotNumber(slot))) : QString();
+    return HasReading(slot) ? Line(ReadingLineOf(slot)) : QString();
 }
 
 void WalkSession::ToggleReading()

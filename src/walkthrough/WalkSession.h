@@ -1,8 +1,8 @@
 #pragma once
 
-#include "guides/GuideRequest.h"
-#include "walkthrough/PrayerPillars.h"
-#include "walkthrough/PrayerPlan.h"
+#include "knowledge/GuideRequest.h"
+#include "knowledge/PrayerPillars.h"
+#include "knowledge/PrayerPlan.h"
 #include "walkthrough/RecitationOutput.h"
 
 #include <QObject>

@@ -9,7 +9,7 @@
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/GuidePlacement.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
 #include "components/StepAnnouncer.h"
 #include "walkthrough/WalkthroughMetrics.h"

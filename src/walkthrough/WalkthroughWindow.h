@@ -3,9 +3,9 @@
 #include "components/GuideChrome.h"
 #include "guides/GuideOpener.h"
 #include "platform/AudioOutput.h"
-#include "walkthrough/PrayerPictures.h"
+#include "knowledge/PrayerPictures.h"
 #include "walkthrough/RecitationOutput.h"
-#include "walkthrough/TextMeanings.h"
+#include "knowledge/TextMeanings.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkTimer.h"
 

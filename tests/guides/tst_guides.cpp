@@ -1,4 +1,4 @@
-#include "guides/GuideRequest.h"
+#include "knowledge/GuideRequest.h"
 
 #include <QtTest>
 

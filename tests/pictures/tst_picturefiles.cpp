@@ -1,7 +1,7 @@
 #include "platform/Desktop.h"
 #include "platform/PictureFile.h"
 #include "shell/Thumbnails.h"
-#include "walkthrough/PrayerPictures.h"
+#include "knowledge/PrayerPictures.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/DownloadCommand.h"
 #include "recordings/download/RecitationDownload.h"

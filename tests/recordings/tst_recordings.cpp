@@ -5,8 +5,8 @@
 #include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
 #include "recordings/PcmFile.h"
-#include "recordings/RecitationLibrary.h"
-#include "recordings/Recitations.h"
+#include "knowledge/RecitationLibrary.h"
+#include "knowledge/Recitations.h"
 #include "recordings/Recorder.h"
 #include "recordings/VerseImport.h"
 #include "recordings/jobs/AudioJobs.h"
@@ -109,14 +109,14 @@ void RecordingsTest::recitationList()
     for (const Recitation &entry : list) {
         names << QLatin1String(entry.Name);
         // Every recitation has a picture of its text: slots 13..39 hold them.
-        QVERIFY2(entry.TextPicture >= 13 && entry.TextPicture <= 39, entry.Name);
+        QVERIFY2(SlotNumber(entry.TextPicture) >= 13 && SlotNumber(entry.TextPicture) <= 39, entry.Name);
     }
     QCOMPARE(names.removeDuplicates(), 0);
     QVERIFY(!names.contains(QStringLiteral("S0B")));
     for (const char *name : {"tekbir", "s0fatiha", "S1", "S9", "S9n", "dknt2", "akursi", "drbbn", "selam"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
-    QCOMPARE(FindRecitation(QStringLiteral("S9n"))->TextPicture, 23);
-    QCOMPARE(FindRecitation(QStringLiteral("dknt2"))->TextPicture, 30);
+    QCOMPARE(FindRecitation(QStringLiteral("S9n"))->TextPicture, PictureSlot::Nas);
+    QCOMPARE(FindRecitation(QStringLiteral("dknt2"))->TextPicture, PictureSlot::QunutFirst);
     QVERIFY(!FindRecitation(QStringLiteral("s1")));
 }
 

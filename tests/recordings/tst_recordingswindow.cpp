@@ -1,7 +1,7 @@
 #include "FedSource.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
-#include "recordings/Recitations.h"
+#include "knowledge/Recitations.h"
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
 #include "TabCycle.h"

@@ -3,7 +3,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
 #include "components/FormBuilder.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
 #include "shell/Placement.h"
 #include "shell/RakatGrid.h"

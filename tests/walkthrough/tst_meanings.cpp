@@ -1,9 +1,9 @@
 #include "WalkFakes.h"
-#include "recordings/Recitations.h"
-#include "walkthrough/PrayerPictures.h"
-#include "walkthrough/PrayerPillars.h"
-#include "walkthrough/PrayerPlan.h"
-#include "walkthrough/TextMeanings.h"
+#include "knowledge/Recitations.h"
+#include "knowledge/PrayerPictures.h"
+#include "knowledge/PrayerPillars.h"
+#include "knowledge/PrayerPlan.h"
+#include "knowledge/TextMeanings.h"
 #include "walkthrough/WalkSession.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ bool Recites(Pillar pillar, int slot)
     if (pillar == Pillar::Intention)
         return true;
     for (const Recitation &recitation : Recitations())
-        if (recitation.TextPicture == slot)
+        if (SlotNumber(recitation.TextPicture) == slot)
             return true;
     return UnrecordedTexts.contains(SlotName(slot));
 }
@@ -106,13 +106,13 @@ private slots:
     {
         QTest::addColumn<int>("slot");
         for (const Recitation &recitation : Recitations())
-            QTest::newRow(recitation.Name) << recitation.TextPicture;
+            QTest::newRow(recitation.Name) << SlotNumber(recitation.TextPicture);
     }
 
     void everyRecordingHasAMeaning()
     {
         QFETCH(int, slot);
-        QVERIFY2(!TextMeanings::Shipped().OfSlot(slot).isEmpty(), qPrintable(SlotName(slot)));
+        QVERIFY2(!TextMeanings::Shipped().OfSlot(PictureSlot(slot)).isEmpty(), qPrintable(SlotName(slot)));
     }
 
     // The file read as data: every entry names a text picture or the intention, once, and
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(int, slot);
         QFETCH(QString, shown);
-        QCOMPARE(TextMeanings(json).OfSlot(slot), shown);
+        QCOMPARE(TextMeanings(json).OfSlot(PictureSlot(slot)), shown);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "platform/Desktop.h"
-#include "walkthrough/PrayerPictures.h"
-#include "walkthrough/PrayerPillars.h"
-#include "walkthrough/PrayerPlan.h"
+#include "knowledge/PrayerPictures.h"
+#include "knowledge/PrayerPillars.h"
+#include "knowledge/PrayerPlan.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "WalkFakes.h"
-#include "walkthrough/PrayerPictures.h"
+#include "knowledge/PrayerPictures.h"
 #include "walkthrough/WalkSession.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DownloadSettings.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 #include "recordings/VerseImport.h"
 #include "recordings/jobs/BackgroundJob.h"
 

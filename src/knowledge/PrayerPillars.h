@@ -1,6 +1,6 @@
 #pragma once
 
-#include "walkthrough/PictureSlot.h"
+#include "knowledge/PictureSlot.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,7 +66,7 @@ inline constexpr int InstructionLineCount = 80;
 // The transliteration (the reading) of text picture `slot` is the instruction line 37 places
 // after it; only the pictures 13..42 have one.
 inline constexpr int ReadingLineOffset = 37;
-constexpr int ReadingLineOf(int textPictureSlot) { return textPictureSlot + ReadingLineOffset; }
+constexpr int ReadingLineOf(PictureSlot textPicture) { return SlotNumber(textPicture) + ReadingLineOffset; }
 
 // The catalogue of the 33 step kinds.
 class PrayerPillars {

@@ -22,8 +22,8 @@ namespace {
 bool IsCloseUpSlot(int slot)
 {
     using enum PictureSlot;
-    return slot == SlotNumber(TekbirHands) || slot == SlotNumber(KiraatHands)
-           || (slot >= SlotNumber(WomanKiraatHands) && slot <= SlotNumber(SecdeFeet));
+    return slot == SlotNumber(TakbirHands) || slot == SlotNumber(KiraatHands)
+           || (slot >= SlotNumber(WomanKiraatHands) && slot <= SlotNumber(ProstrationFeet));
 }
 
 } // namespace
@@ -31,29 +31,29 @@ bool IsCloseUpSlot(int slot)
 bool IsTextPictureSlot(int slot)
 {
     using enum PictureSlot;
-    return (slot >= SlotNumber(Kabe) && slot <= SlotNumber(Istighfar)) || slot == SlotNumber(Ikamet);
+    return (slot >= SlotNumber(Kaaba) && slot <= SlotNumber(Istighfar)) || slot == SlotNumber(IqamahText);
 }
 
 QString PictureName(PictureSlot slot)
 {
     using enum PictureSlot;
     switch (slot) {
-    case Tekbir: case WomanTekbir: return QStringLiteral("Tekbir");
-    case TekbirHands: return QStringLiteral("Tekbirde ellerin kaldırılışı");
+    case Takbir: case WomanTakbir: return QStringLiteral("Tekbir");
+    case TakbirHands: return QStringLiteral("Tekbirde ellerin kaldırılışı");
     case Kiraat: case WomanKiraat: return QStringLiteral("Kıyam");
     case KiraatHands: case WomanKiraatHands: return QStringLiteral("Kıyamda ellerin bağlanışı");
-    case Ruku: case WomanRuku: return QStringLiteral("Rükû");
+    case Bowing: case WomanBowing: return QStringLiteral("Rükû");
     case Kavme: return QStringLiteral("Kavme");
-    case Secde: case WomanSecde: return QStringLiteral("Secde");
-    case SecdeFeet: return QStringLiteral("Secdede ayakların duruşu");
+    case Prostration: case WomanProstration: return QStringLiteral("Secde");
+    case ProstrationFeet: return QStringLiteral("Secdede ayakların duruşu");
     case Celse: case WomanCelse: return QStringLiteral("Oturuş");
     case CelseFeet: case WomanCelseFeet: return QStringLiteral("Oturuşta ayakların duruşu");
-    case SelamRight: case WomanSelamRight: return QStringLiteral("Selâm, sağa");
-    case SelamLeft: case WomanSelamLeft: return QStringLiteral("Selâm, sola");
-    case Dua: case WomanDua: return QStringLiteral("Duâ");
+    case SalamRight: case WomanSalamRight: return QStringLiteral("Selâm, sağa");
+    case SalamLeft: case WomanSalamLeft: return QStringLiteral("Selâm, sola");
+    case Supplication: case WomanSupplication: return QStringLiteral("Duâ");
     case WomanStanding: return QStringLiteral("Ayakta duruş");
     case TesbihPosture: return QStringLiteral("Tesbîh");
-    case Kible: return QStringLiteral("Kıbleye dönük duruş");
+    case Qibla: return QStringLiteral("Kıbleye dönük duruş");
     default: return {};
     }
 }

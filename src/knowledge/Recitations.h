@@ -1,14 +1,17 @@
 #pragma once
 
+#include "knowledge/PictureSlot.h"
+
 #include <QString>
 
 #include <span>
 
 // One recitation file of the guide: its base name in the SES folder, the picture of the recited
-// text shown beside it (a picture slot of the walkthrough) and what is recited, in words.
+// text shown beside it, whose slot also finds the text's reading (ReadingLineOf) and its meaning
+// (TextMeanings::OfSlot), and what is recited, in words.
 struct Recitation {
     const char *Name;
-    int TextPicture;
+    PictureSlot TextPicture;
     const char16_t *What;
 };
 

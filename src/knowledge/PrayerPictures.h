@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/PictureFile.h"
-#include "walkthrough/PictureSlot.h"
+#include "knowledge/PictureSlot.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,7 +1,7 @@
 #include "PrayerPillars.h"
 
 #include "platform/Content.h"
-#include "recordings/RecitationLibrary.h"
+#include "knowledge/RecitationLibrary.h"
 
 #include <algorithm>
 
@@ -67,17 +67,17 @@ struct PostureSubstitution {
 };
 
 constexpr std::array<PostureSubstitution, 11> WomanPostures = {{
-    {Tekbir, WomanTekbir},
+    {Takbir, WomanTakbir},
     {Kiraat, WomanKiraat},
-    {Ruku, WomanRuku},
+    {Bowing, WomanBowing},
     {Kavme, WomanStanding},
-    {Secde, WomanSecde},
+    {Prostration, WomanProstration},
     {Celse, WomanCelse},
-    {SelamRight, WomanSelamRight},
-    {SelamLeft, WomanSelamLeft},
-    {Dua, WomanDua},
+    {SalamRight, WomanSalamRight},
+    {SalamLeft, WomanSalamLeft},
+    {Supplication, WomanSupplication},
     {TesbihPosture, WomanCelse},
-    {Kible, WomanStanding},
+    {Qibla, WomanStanding},
 }};
 
 // A woman binds her hands on the chest, also at the takbir before the qunut (line 41).

@@ -40,7 +40,7 @@ public:
 
     // The meaning as shown of the text of a picture slot; a passage of several verses gives
     // each verse on its own line after its number. Empty when the slot has none.
-    QString OfSlot(int slot) const;
+    QString OfSlot(PictureSlot slot) const;
     // The meaning of what a step of the walk recites: the intention's for the intention step,
     // with the part's name as the intention says it, otherwise that of the step's text picture.
     QString OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const;

@@ -1,7 +1,7 @@
 #include "TextMeanings.h"
 
-#include "walkthrough/PrayerPictures.h"
-#include "walkthrough/PrayerPillars.h"
+#include "knowledge/PrayerPictures.h"
+#include "knowledge/PrayerPillars.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -50,16 +50,16 @@ QString TextMeanings::Shown(const QString &slot) const
     return lines.join(u'\n');
 }
 
-QString TextMeanings::OfSlot(int slot) const
+QString TextMeanings::OfSlot(PictureSlot slot) const
 {
-    if (!IsTextPictureSlot(slot))
+    if (!IsTextPictureSlot(SlotNumber(slot)))
         return {};
-    return Shown(QLatin1String(PrayerPictureNames[static_cast<std::size_t>(slot)]));
+    return Shown(QLatin1String(PrayerPictureNames[static_cast<std::size_t>(SlotNumber(slot))]));
 }
 
 QString TextMeanings::OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const
 {
     if (pillar != Pillar::Intention)
-        return OfSlot(SlotNumber(textPicture));
+        return OfSlot(textPicture);
     return Shown(QString::fromUtf16(IntentionEntry)).replace(QStringLiteral("{part}"), partName);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "guides/GuideRequest.h"
-#include "walkthrough/PrayerPillars.h"
+#include "knowledge/GuideRequest.h"
+#include "knowledge/PrayerPillars.h"
 
 #include <QRandomGenerator>
 #include <QString>
