@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 
+#include "ProgramServices.h"
 #include "platform/BundledFonts.h"
-#include "platform/DataFolder.h"
 #include "platform/QtTurkish.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/download/DownloadCommand.h"
@@ -20,12 +20,14 @@ namespace {
 
 struct Option;
 
-// What a command is given: the parsed command line, where to write, and every option.
+// What a command is given: the parsed command line, where to write, every option and the
+// services of the run.
 struct CommandRun {
     const QCommandLineParser &Line;
     QTextStream &Out;
     QTextStream &Err;
     const std::vector<Option> &Options;
+    ProgramServices &Services;
 };
 
 // One option of the command line. An option with a Run is a command; one without only qualifies
@@ -121,7 +123,7 @@ QString HelpText(const std::vector<Option> &options, const DataFolder &data, con
 
 int ShowHelp(const CommandRun &run)
 {
-    run.Out << HelpText(run.Options, DataFolder::OfThisProgram(), RecitationLibrary::Standard());
+    run.Out << HelpText(run.Options, run.Services.Data(), run.Services.Recitations());
     return 0;
 }
 
@@ -134,7 +136,7 @@ int ShowVersion(const CommandRun &run)
 int ImportRecitations(const CommandRun &run)
 {
     return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
-                            RecitationLibrary::Standard(), run.Out, run.Err);
+                            run.Services.Recitations(), run.Services.Sound(), run.Out, run.Err);
 }
 
 std::optional<QString> ValueOf(const QCommandLineParser &line, const QString &name)
@@ -152,14 +154,16 @@ int PrintPrayerTimes(const CommandRun &run)
 int DownloadRecitations(const CommandRun &run)
 {
     return RunDownloadCommand(run.Line.value(QStringLiteral("download-recitations")), run.Line.isSet(QStringLiteral("force")),
-                              RecitationLibrary::Standard(), DownloadSettings::Standard(), run.Out, run.Err);
+                              run.Services.Recitations(), run.Services.Sound(), run.Services.Downloads(), run.Out,
+                              run.Err);
 }
 
-int OpenRecordingsWindow(const CommandRun &)
+int OpenRecordingsWindow(const CommandRun &run)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
     RegisterBundledFonts();
-    RecordingsWindow window(RecitationLibrary::Standard());
+    RecordingsWindow window(run.Services.Recitations(), run.Services.Sound(), run.Services.Settings(),
+                            run.Services.Downloads());
     window.show();
     return QApplication::exec();
 }
@@ -289,8 +293,6 @@ std::optional<int> RunCommandLine(int &argc, char **argv)
     const bool display = first.Command() && first.Command()->NeedsDisplay;
     const std::unique_ptr<QCoreApplication> app =
         display ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    // The user's folder lies under the application's name, the same for the commands and the guide.
-    QCoreApplication::setApplicationName(QStringLiteral("velor"));
     InstallQtTurkishTranslations(*app);
 
     // Read again, so that the parser's own messages come in Turkish.
@@ -301,5 +303,6 @@ std::optional<int> RunCommandLine(int &argc, char **argv)
         err << QStringLiteral("velor: ") << reading.Mistake() << '\n' << UsageLine(options) << '\n';
         return 2;
     }
-    return reading.Command()->Run({reading.Parsed(), out, err, options});
+    ProgramServices services(ProgramFolders::OfThisUser());
+    return reading.Command()->Run({reading.Parsed(), out, err, options, services});
 }

@@ -2,7 +2,7 @@
 
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
-#include "knowledge/RecitationLibrary.h"
+#include "ProgramServices.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -52,7 +52,7 @@ void OpenModal(QDialog &guide, Lifetime lifetime, const char *what, GuideOpener:
 
 } // namespace
 
-GuideLauncher::GuideLauncher() = default;
+GuideLauncher::GuideLauncher(ProgramServices &services) : Services(services) {}
 
 GuideLauncher::~GuideLauncher()
 {
@@ -66,7 +66,7 @@ void GuideLauncher::MakeWindows()
         return;
     if (!About)
         About = new AboutWindow;
-    Walk = new WalkthroughWindow(*this);
+    Walk = new WalkthroughWindow(*this, Services.Data(), Services.Recitations(), Services.Sound());
 }
 
 WalkthroughWindow *GuideLauncher::Walkthrough() const { return Walk; }
@@ -97,7 +97,8 @@ void GuideLauncher::OpenAbout(QWidget *over, Closed closed)
 
 void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    auto *recordings = new RecordingsWindow(RecitationLibrary::Standard(), {}, WindowOf(over));
+    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Settings(),
+                                            Services.Downloads(), WindowOf(over));
     recordings->setAttribute(Qt::WA_DeleteOnClose);
     OpenModal(*recordings, Lifetime::OneOpening, "recordings window", std::move(closed));
 }

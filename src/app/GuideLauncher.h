@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class AboutWindow;
+class ProgramServices;
 class WalkthroughWindow;
 
 // The guide windows of the running program. The about and walkthrough windows are made once and
@@ -14,7 +15,8 @@ class WalkthroughWindow;
 // has closed, the window that asked has the focus again and its `closed` runs.
 class GuideLauncher : public GuideOpener {
 public:
-    GuideLauncher();
+    // The windows get what they use of `services`.
+    explicit GuideLauncher(ProgramServices &services);
     ~GuideLauncher() override;
     GuideLauncher(const GuideLauncher &) = delete;
     GuideLauncher &operator=(const GuideLauncher &) = delete;
@@ -32,6 +34,7 @@ public:
     void PrimeRecitation() override;
 
 private:
+    ProgramServices &Services;
     // While open, a long-lived window belongs to the window it lies over, which may go first
     // (the program ending with a guide open); the launcher deletes what is left of them.
     QPointer<AboutWindow> About;

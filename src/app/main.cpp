@@ -1,6 +1,7 @@
 #include "AfterFirstPaint.h"
 #include "CommandLine.h"
 #include "GuideLauncher.h"
+#include "ProgramServices.h"
 #include "StartupTrace.h"
 #include "SplashWindow.h"
 #include "platform/BundledFonts.h"
@@ -23,8 +24,8 @@ namespace {
 // and the guides it opens.
 class ProgramWindows {
 public:
-    ProgramWindows(QApplication &app, SplashWindow &splash)
-        : Main(Guides)
+    ProgramWindows(QApplication &app, SplashWindow &splash, ProgramServices &services)
+        : Guides(services), Main(Guides, services.Data(), services.Recitations(), services.Settings())
         // The texts of the prayer-time pages, hidden at the start, and the about and
         // walkthrough windows are made as soon as the main window is on the screen, while the
         // splash still stands and long before the opening timer ticks: the pictures are
@@ -58,6 +59,9 @@ int main(int argc, char *argv[])
 {
     // Read from the environment by the application object, so set before it.
     SessionBus::KeepFromStarting();
+    // They name the settings file, for the guide and the commands alike.
+    QCoreApplication::setOrganizationName(QStringLiteral("velor"));
+    QCoreApplication::setApplicationName(QStringLiteral("velor"));
     ScreenFit::StartArguments startArguments(argc, argv);
 
     if (const std::optional<int> status = RunCommandLine(argc, argv))
@@ -73,18 +77,19 @@ int main(int argc, char *argv[])
 
     // The splash is on the screen, fully drawn, before anything else is made.
     SplashWindow splash;
+    std::optional<ProgramServices> services;
     std::optional<ProgramWindows> windows;
     QObject::connect(
         &splash, &SplashWindow::drawn, &app,
         [&] {
             StartupTrace::Mark("splash-painted");
             InstallQtTurkishTranslations(app);
-            windows.emplace(app, splash);
+            services.emplace(ProgramFolders::OfThisUser());
+            windows.emplace(app, splash, *services);
         },
         Qt::SingleShotConnection);
     splash.ShowCentred();
 
-    QApplication::setApplicationName(QStringLiteral("velor"));
     QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
     const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
     if (!icon.isNull())

@@ -1,7 +1,6 @@
 #include "PrayerPictures.h"
 
 #include "platform/DataFolder.h"
-#include "platform/Desktop.h"
 #include "platform/Resources.h"
 
 #include <QGuiApplication>
@@ -95,7 +94,7 @@ const QImage &JpegPicture::Image()
     return Decoded;
 }
 
-void PrayerPictures::Load()
+int PrayerPictures::Load(const DataFolder &data)
 {
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (!IsTextPictureSlot(slot))
@@ -103,13 +102,14 @@ void PrayerPictures::Load()
         PrayerBitmaps[slot].Resource = QLatin1String(PrayerPictureNames[slot]);
     }
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    const DataFolder data = DataFolder::OfThisProgram();
+    int missing = 0;
     for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
         if (IsTextPictureSlot(slot))
             continue;
         const QString path = data.Picture(QLatin1String(PrayerPictureNames[slot]));
         const QSize box = IsCloseUpSlot(slot) ? CloseUpBox : PostureBox;
         if (!PrayerJpegs[slot].LoadFromFile(path, box, ratio))
-            Desktop::Beep();
+            ++missing;
     }
+    return missing;
 }

@@ -9,6 +9,8 @@
 
 #include <array>
 
+class DataFolder;
+
 // The walkthrough's pictures, addressed by slot 1..58: postures and close-ups are JPEG files in
 // the folder "res" of the program's data folder (DataFolder), the pictures of the recited texts are bitmap resources.
 
@@ -66,9 +68,9 @@ private:
 class PrayerPictures {
 public:
     // Loads every slot once: names the text pictures' resources (a missing one stays empty when
-    // drawn), then the JPEG files of slots 1-11 and 43-58 but 52, with one beep for each file that is
-    // missing or unreadable.
-    void Load();
+    // drawn), then the JPEG files of slots 1-11 and 43-58 but 52 from the res folder of `data`.
+    // Returns how many of those files are missing or unreadable: the window beeps once for each.
+    int Load(const DataFolder &data);
 
     std::array<TextPicture, PrayerPictureCount + 1> PrayerBitmaps;
     std::array<JpegPicture, PrayerPictureCount + 1> PrayerJpegs;

@@ -101,9 +101,8 @@ Value Substitute(const std::array<Row, N> &table, Value value)
 
 } // namespace
 
-void PrayerPillars::DefinePillars(bool woman)
+void PrayerPillars::DefinePillars(bool woman, const RecitationLibrary &recitations)
 {
-    const RecitationLibrary recitations = RecitationLibrary::Standard();
     for (int number = 1; number <= PillarCount; ++number) {
         const auto index = static_cast<std::size_t>(number - 1);
         const ManPillar &man = ManPillars[index];

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+class RecitationLibrary;
+
 // The 33 step kinds of a prayer. The numbers are the kinds' own: the prayer books of this program
 // write plans in them.
 enum class Pillar : std::uint8_t {
@@ -71,10 +73,10 @@ constexpr int ReadingLineOf(PictureSlot textPicture) { return SlotNumber(textPic
 // The catalogue of the 33 step kinds.
 class PrayerPillars {
 public:
-    // Refills every entry from the man's values, finds the recitations present (the user's own
-    // recordings first, then "SES" of the data folder) and, for a woman, substitutes her
-    // postures and instruction lines. Every fill starts afresh, so fills never compound.
-    void DefinePillars(bool woman);
+    // Refills every entry from the man's values, finds the recitations present in `recitations`
+    // (the user's own recordings first, then the installed ones) and, for a woman, substitutes
+    // her postures and instruction lines. Every fill starts afresh, so fills never compound.
+    void DefinePillars(bool woman, const RecitationLibrary &recitations);
 
     const PrayerPillar &operator[](Pillar pillar) const
     {

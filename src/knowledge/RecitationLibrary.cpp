@@ -1,7 +1,6 @@
 #include "RecitationLibrary.h"
 
 #include "Recitations.h"
-#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <utility>
 
@@ -39,12 +37,6 @@ constexpr std::pair<RecitationOrigin::Kind, const char *> KindWords[] = {
 RecitationLibrary::RecitationLibrary(QString ownFolder, QString installedFolder)
     : Own(std::move(ownFolder)), Installed(std::move(installedFolder))
 {
-}
-
-RecitationLibrary RecitationLibrary::Standard()
-{
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    return {data + QStringLiteral("/SES"), DataFolder::OfThisProgram().Recitations()};
 }
 
 QString RecitationLibrary::OwnPath(const QString &name) const { return FileIn(Own, name); }

@@ -26,11 +26,9 @@ class RecitationLibrary {
 public:
     enum class Source { None, Own, Installed };
 
+    // The running program's are the user's folder $XDG_DATA_HOME/velor/SES and the SES folder
+    // of the program's data folder (DataFolder).
     RecitationLibrary(QString ownFolder, QString installedFolder);
-
-    // The user's folder, <application data>/SES, and the SES folder of the program's data
-    // folder (DataFolder).
-    static RecitationLibrary Standard();
 
     const QString &OwnFolder() const { return Own; }
     const QString &InstalledFolder() const { return Installed; }

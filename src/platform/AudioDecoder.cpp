@@ -5,16 +5,14 @@
 
 #include <QFileInfo>
 
-AudioDecoder::AudioDecoder() : AudioDecoder(AudioModule::Backend) {}
-
-AudioDecoder::AudioDecoder(BackendSource backend) : Backend(backend) {}
+AudioDecoder::AudioDecoder(SoundModule &sound) : Sound(sound) {}
 
 AudioDecoder::~AudioDecoder() { Close(); }
 
 bool AudioDecoder::CanDecode()
 {
     if (!Reader) {
-        if (AudioBackend *backend = Backend())
+        if (AudioBackend *backend = Sound.Backend())
             Reader = backend->NewReader();
     }
     return Reader != nullptr;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-class AudioBackend;
 class SoundFileReader;
+class SoundModule;
 
 // Reads an audio file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM, chunk by chunk, so that a
 // long file never has to be held or decoded at once. Only regular files are opened: a pipe or a
@@ -13,12 +13,8 @@ class SoundFileReader;
 // asked for when the first file is opened.
 class AudioDecoder {
 public:
-    using BackendSource = AudioBackend *(*)();
-
-    // Decodes through the sound module of the run.
-    AudioDecoder();
-    // Decodes through the module `backend` gives (nothing: no module).
-    explicit AudioDecoder(BackendSource backend);
+    // Decodes through `sound`, loaded when the first file is opened.
+    explicit AudioDecoder(SoundModule &sound);
     ~AudioDecoder();
     AudioDecoder(const AudioDecoder &) = delete;
     AudioDecoder &operator=(const AudioDecoder &) = delete;
@@ -50,7 +46,7 @@ public:
 private:
     enum class Problem { None, NotAFile, NoModule, NotSound, Damaged };
 
-    BackendSource Backend;
+    SoundModule &Sound;
     Problem Trouble = Problem::None;
     std::unique_ptr<SoundFileReader> Reader;
     bool FileOpen = false;

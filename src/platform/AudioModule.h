@@ -2,26 +2,29 @@
 
 #include <QStringList>
 
+#include <mutex>
+
 class AudioBackend;
 
-// Finds and loads the sound module (AudioBackend.h) on first use.
-namespace AudioModule {
+// The sound module (AudioBackend.h) of a run: everything that needs libsndfile or the sound
+// server. Start-up makes one and hands it to whatever plays, decodes, records or encodes; the
+// module is loaded by the first call of Backend(), from whichever thread asks first.
+class SoundModule {
+public:
+    // The module's file name.
+    static QString FileName();
 
-// The file name of the module.
-QString FileName();
+    // Looks for the module in `folders` (ProgramModule::SearchFolders() for the program's own).
+    explicit SoundModule(QStringList folders);
+    SoundModule(const SoundModule &) = delete;
+    SoundModule &operator=(const SoundModule &) = delete;
 
-// Where the module is looked for, in order: the folder VELOR_AUDIO_MODULE_DIR names, when set
-// (for development and tests), the program's own folder (an installed or staged program has it
-// beside itself), the installed program's folder. Never a build tree: an installed program must
-// not load a module left behind where it was built.
-QStringList SearchFolders();
+    // The module, loaded by the first call; nothing when it is missing, and the log says so once:
+    // the program then has no sound.
+    AudioBackend *Backend();
 
-// Loads the module from the first of `folders` that holds a loadable one. Nothing when there is
-// none: the log says so, once per call.
-AudioBackend *LoadFrom(const QStringList &folders);
-
-// The module of this run, loaded from SearchFolders() by the first call; later calls give the same
-// answer. Nothing when it is missing: the program then has no sound.
-AudioBackend *Backend();
-
-} // namespace AudioModule
+private:
+    const QStringList Folders;
+    std::once_flag Loading;
+    AudioBackend *Loaded = nullptr;
+};

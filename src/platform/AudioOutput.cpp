@@ -4,10 +4,12 @@
 #include "AudioModule.h"
 #include "PlaybackClock.h"
 
-std::unique_ptr<AudioOutput> OpenSoundDevice(int sampleRate, int channels)
+AudioOutputOpener SoundDeviceOf(SoundModule &sound)
 {
-    AudioBackend *backend = AudioModule::Backend();
-    return backend ? backend->OpenOutput(sampleRate, channels) : nullptr;
+    return [&sound](int sampleRate, int channels) -> std::unique_ptr<AudioOutput> {
+        AudioBackend *backend = sound.Backend();
+        return backend ? backend->OpenOutput(sampleRate, channels) : nullptr;
+    };
 }
 
 ClockAudioOutput::ClockAudioOutput(const PlaybackClock &clock, qint64 playedUs)

@@ -6,6 +6,7 @@
 #include <memory>
 
 class PlaybackClock;
+class SoundModule;
 
 // Where decoded 16-bit PCM of one playback goes. It takes what fits and tells how much of it has
 // been heard.
@@ -26,8 +27,9 @@ public:
 // Opens an output for PCM of this rate and channel count; nothing when there is no device.
 using AudioOutputOpener = std::function<std::unique_ptr<AudioOutput>(int sampleRate, int channels)>;
 
-// The machine's default sound device, through the sound module; nothing without it.
-std::unique_ptr<AudioOutput> OpenSoundDevice(int sampleRate, int channels);
+// Opens the machine's default sound device of the moment, through the sound module; nothing
+// without it.
+AudioOutputOpener SoundDeviceOf(SoundModule &sound);
 
 // An output without a device: it takes everything at once and "plays" in real time on the clock,
 // from `playedUs` on, so that a playback still lasts as long as its sound.

@@ -3,21 +3,9 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-int beeps = 0;
-}
-
 namespace Desktop {
 
-void Beep()
-{
-    ++beeps;
-    QApplication::beep();
-}
-
-int BeepCount() { return beeps; }
-
-void ResetBeepCount() { beeps = 0; }
+void Beep() { QApplication::beep(); }
 
 void MinimizeAll()
 {

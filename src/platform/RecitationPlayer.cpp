@@ -1,6 +1,5 @@
 #include "RecitationPlayer.h"
 
-#include "AudioModule.h"
 #include "PlaybackClock.h"
 #include "SoundLog.h"
 
@@ -24,19 +23,14 @@ bool IsReadableFile(const QString &path)
 
 } // namespace
 
-RecitationPlayer::RecitationPlayer(QObject *parent)
-    : RecitationPlayer(new SteadyPlaybackClock, OpenSoundDevice, parent)
+RecitationPlayer::RecitationPlayer(SoundModule &sound, QObject *parent)
+    : RecitationPlayer(new SteadyPlaybackClock, SoundDeviceOf(sound), sound, parent)
 {
 }
 
-RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent)
-    : RecitationPlayer(clock, std::move(openOutput), AudioModule::Backend, parent)
-{
-}
-
-RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput,
-                                   AudioDecoder::BackendSource decoding, QObject *parent)
-    : QObject(parent), Clock(clock), OpenOutput(std::move(openOutput)), Decoder(decoding)
+RecitationPlayer::RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, SoundModule &sound,
+                                   QObject *parent)
+    : QObject(parent), Clock(clock), OpenOutput(std::move(openOutput)), Decoder(sound)
 {
     Clock->setParent(this);
     connect(Clock, &PlaybackClock::Tick, this, &RecitationPlayer::OnTick);

@@ -25,13 +25,11 @@ public:
     // Names one playback; never 0.
     using Playback = quint64;
 
-    // Plays on the default sound device, timed by the machine's steady clock.
-    explicit RecitationPlayer(QObject *parent = nullptr);
-    // Plays on the outputs `openOutput` gives, timed and fed by `clock`, which the player takes.
-    RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, QObject *parent = nullptr);
-    // As above, decoding through the sound module `decoding` gives (nothing: no module, no sound).
-    RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, AudioDecoder::BackendSource decoding,
-                     QObject *parent = nullptr);
+    // Plays on the default sound device of `sound`, timed by the machine's steady clock.
+    explicit RecitationPlayer(SoundModule &sound, QObject *parent = nullptr);
+    // Plays on the outputs `openOutput` gives, timed and fed by `clock`, which the player takes,
+    // decoding through `sound` (without its module: no sound).
+    RecitationPlayer(PlaybackClock *clock, AudioOutputOpener openOutput, SoundModule &sound, QObject *parent = nullptr);
     ~RecitationPlayer() override;
 
     // Stops what plays and starts playing `path` from its beginning; returns at once. Finished or

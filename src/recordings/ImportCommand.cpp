@@ -44,8 +44,8 @@ bool HoldsVerseFiles(const QDir &folder)
 
 } // namespace
 
-int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, QTextStream &out,
-                     QTextStream &err)
+int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, SoundModule &sound,
+                     QTextStream &out, QTextStream &err)
 {
     // The folder is named back as the user typed it; a relative one lies in the current folder.
     const QFileInfo source(folder);
@@ -62,7 +62,7 @@ int RunImportCommand(const QString &folder, bool force, const RecitationLibrary 
         return 1;
     }
 
-    VerseImport import(source.absoluteFilePath(), library);
+    VerseImport import(source.absoluteFilePath(), library, sound);
     import.SetForce(force);
     import.SetProgress([&out](int done, int total, const QString &name) {
         out << QStringLiteral("\rİçe aktarılıyor: %1/%2 dosya, %3.mp3   ").arg(done).arg(total).arg(name);

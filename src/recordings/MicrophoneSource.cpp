@@ -3,14 +3,14 @@
 #include "platform/AudioBackend.h"
 #include "platform/AudioModule.h"
 
-MicrophoneSource::MicrophoneSource(QString device) : Device(std::move(device)) {}
+MicrophoneSource::MicrophoneSource(SoundModule &sound, QString device) : Sound(sound), Device(std::move(device)) {}
 
 MicrophoneSource::~MicrophoneSource() = default;
 
 bool MicrophoneSource::Start(Sink sink)
 {
     if (!Input) {
-        if (AudioBackend *backend = AudioModule::Backend())
+        if (AudioBackend *backend = Sound.Backend())
             Input = backend->NewMicrophone(Device);
     }
     if (!Input) {
@@ -32,8 +32,8 @@ int MicrophoneSource::Channels() const { return Input ? Input->Channels() : 0; }
 
 QString MicrophoneSource::ErrorText() const { return Input ? Input->ErrorText() : Error; }
 
-QList<SoundInputDevice> MicrophoneSource::AvailableInputs()
+QList<SoundInputDevice> MicrophoneSource::AvailableInputs(SoundModule &sound)
 {
-    AudioBackend *backend = AudioModule::Backend();
+    AudioBackend *backend = sound.Backend();
     return backend ? backend->Inputs() : QList<SoundInputDevice>();
 }

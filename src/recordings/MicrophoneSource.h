@@ -8,13 +8,15 @@
 
 #include <memory>
 
+class SoundModule;
+
 // An audio input of the machine, through the sound module (loaded when recording starts), giving
 // 16-bit samples at 44.1 kHz mono. The input is opened anew at each start: the one chosen, or the
 // system's default of that moment.
 class MicrophoneSource : public SampleSource {
 public:
     // `device` is an Id of AvailableInputs(); empty for the system's default.
-    explicit MicrophoneSource(QString device = {});
+    explicit MicrophoneSource(SoundModule &sound, QString device = {});
     ~MicrophoneSource() override;
 
     bool Start(Sink sink) override;
@@ -24,9 +26,10 @@ public:
     QString ErrorText() const override;
 
     // The machine's inputs now; none without the sound module or the sound server.
-    static QList<SoundInputDevice> AvailableInputs();
+    static QList<SoundInputDevice> AvailableInputs(SoundModule &sound);
 
 private:
+    SoundModule &Sound;
     QString Device;
     std::unique_ptr<SoundInput> Input;
     QString Error;

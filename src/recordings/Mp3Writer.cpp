@@ -13,7 +13,7 @@ constexpr int KilobitsPerSecond = 64;
 
 } // namespace
 
-Mp3Writer::Mp3Writer(const QString &path) : File(path) {}
+Mp3Writer::Mp3Writer(const QString &path, SoundModule &sound) : Sound(sound), File(path) {}
 
 Mp3Writer::~Mp3Writer() { Discard(); }
 
@@ -33,7 +33,7 @@ bool Mp3Writer::Open()
         return Fail(QStringLiteral("Klasör oluşturulamadı: %1").arg(folder));
     if (!File.open(QIODevice::WriteOnly))
         return Fail(CannotWrite(), File.errorString());
-    AudioBackend *backend = AudioModule::Backend();
+    AudioBackend *backend = Sound.Backend();
     if (!backend)
         return Fail(QStringLiteral("Ses modülü bulunamadı: MP3 yazılamıyor."));
     QString error;

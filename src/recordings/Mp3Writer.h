@@ -6,6 +6,7 @@
 #include <memory>
 
 class Mp3Encoder;
+class SoundModule;
 
 // Encodes mono 16-bit samples at 44.1 kHz to an MP3 file of 64 kb/s, through the sound module. The samples go to a
 // temporary file in the target's folder, which takes the target's name only when Commit
@@ -15,7 +16,7 @@ class Mp3Writer {
 public:
     static constexpr int SampleRate = 44100;
 
-    explicit Mp3Writer(const QString &path);
+    Mp3Writer(const QString &path, SoundModule &sound);
     ~Mp3Writer();
     Mp3Writer(const Mp3Writer &) = delete;
     Mp3Writer &operator=(const Mp3Writer &) = delete;
@@ -37,6 +38,7 @@ private:
     QString CannotWrite() const;
     static QString CannotEncode();
 
+    SoundModule &Sound;
     QSaveFile File;
     std::unique_ptr<Mp3Encoder> Encoder;
     QString Error;

@@ -4,5 +4,7 @@
 
 #include <optional>
 
+class SoundModule;
+
 // The playing time of an audio file in seconds, or nothing when it cannot be read.
-std::optional<double> AudioSeconds(const QString &path);
+std::optional<double> AudioSeconds(const QString &path, SoundModule &sound);

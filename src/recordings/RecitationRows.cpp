@@ -13,7 +13,7 @@ QString LengthText(double seconds)
     return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
-RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitation &recitation)
+RecitationRow DescribeRecitation(const RecitationLibrary &library, SoundModule &sound, const Recitation &recitation)
 {
     RecitationRow row;
     const QString name = QLatin1String(recitation.Name);
@@ -39,7 +39,7 @@ RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitat
         row.WhereText = QStringLiteral("Yok");
         return row;
     }
-    if (const std::optional<double> seconds = AudioSeconds(library.PathOf(name)))
+    if (const std::optional<double> seconds = AudioSeconds(library.PathOf(name), sound))
         row.LengthText = LengthText(*seconds);
     else
         row.WhereText += QStringLiteral(" (okunamıyor)");

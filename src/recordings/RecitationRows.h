@@ -7,6 +7,7 @@
 #include <optional>
 
 struct Recitation;
+class SoundModule;
 
 // What the recordings window shows of one recitation.
 struct RecitationRow {
@@ -16,7 +17,7 @@ struct RecitationRow {
     QString LengthText;  // "0:07"; empty when there is no file or it cannot be read
 };
 
-RecitationRow DescribeRecitation(const RecitationLibrary &library, const Recitation &recitation);
+RecitationRow DescribeRecitation(const RecitationLibrary &library, SoundModule &sound, const Recitation &recitation);
 
 // Minutes and seconds, rounded to the nearest second: "0:07", "1:27".
 QString LengthText(double seconds);

@@ -96,7 +96,7 @@ RecordedTake Recorder::Stop()
     return take;
 }
 
-bool WriteTake(const RecordedTake &take, JobControl &control, QString &error)
+bool WriteTake(const RecordedTake &take, SoundModule &sound, JobControl &control, QString &error)
 {
     error.clear();
     const int channels = std::max(1, take.Channels);
@@ -109,7 +109,7 @@ bool WriteTake(const RecordedTake &take, JobControl &control, QString &error)
     }
     const QString name = QFileInfo(take.Target).fileName();
     const qint64 seconds = qint64(end - begin) / Mp3Writer::SampleRate;
-    Mp3Writer writer(take.Target);
+    Mp3Writer writer(take.Target, sound);
     if (!writer.Open()) {
         error = writer.ErrorText();
         return false;

@@ -16,6 +16,7 @@
 std::pair<std::size_t, std::size_t> SoundRange(const std::vector<qint16> &samples, int rate);
 
 class JobControl;
+class SoundModule;
 
 // A finished take as the microphone delivered it, and the file it goes to.
 struct RecordedTake {
@@ -29,7 +30,7 @@ struct RecordedTake {
 // time, reporting seconds written; heavy enough for a background job. False, with error, when
 // nothing was written (no sound in the take, the file could not be written, a cancel): an older
 // file at the target stays unless the new one is complete.
-bool WriteTake(const RecordedTake &take, JobControl &control, QString &error);
+bool WriteTake(const RecordedTake &take, SoundModule &sound, JobControl &control, QString &error);
 
 // Records one recitation: collects the source's samples and tells the level while it listens;
 // WriteTake makes the recitation's MP3 of the take.

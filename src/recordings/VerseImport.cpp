@@ -111,8 +111,8 @@ bool ImportReport::Succeeded() const
     return !Cancelled && !Names(ImportOutcome::Kind::Made).isEmpty() && Names(ImportOutcome::Kind::Failed).isEmpty();
 }
 
-VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library)
-    : Source(std::move(sourceFolder)), Library(std::move(library))
+VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library, SoundModule &sound)
+    : Source(std::move(sourceFolder)), Library(std::move(library)), Sound(sound)
 {
 }
 
@@ -214,7 +214,7 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     const QString name = QLatin1String(plan.Piece->Name);
     if (Report)
         Report(done, total, name);
-    Mp3Writer writer(Library.OwnPath(name));
+    Mp3Writer writer(Library.OwnPath(name), Sound);
     if (!writer.Open())
         return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
     const auto write = [&writer](const std::vector<qint16> &samples) {
@@ -222,7 +222,7 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     };
     for (qsizetype index = 0; index < plan.Files.size(); ++index) {
         const QString &path = plan.Files[index];
-        MonoBlocks blocks;
+        MonoBlocks blocks(Sound);
         QString error;
         if (!blocks.Open(path, Mp3Writer::SampleRate, error))
             return {name, ImportOutcome::Kind::Failed,
@@ -248,9 +248,10 @@ ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
     return {name, ImportOutcome::Kind::Made, {}};
 }
 
-ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, bool force, JobControl &control)
+ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, SoundModule &sound, bool force,
+                         JobControl &control)
 {
-    VerseImport import(sourceFolder, library);
+    VerseImport import(sourceFolder, library, sound);
     import.SetForce(force);
     import.SetProgress([&control](int done, int total, const QString &name) {
         control.Report(name + QStringLiteral(".mp3"), done, total);

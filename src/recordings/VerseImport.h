@@ -45,6 +45,7 @@ struct ImportReport {
 };
 
 class JobControl;
+class SoundModule;
 
 // Makes the Qur'anic recitations from a reciter's files in one folder, one file per verse named
 // SSSVVV.mp3 (sura and verse, three digits each) or one file per sura named SSS.mp3. Each
@@ -57,7 +58,7 @@ public:
     // Asked once, with the names whose own recordings the import would replace; false keeps them.
     using ConfirmReplace = std::function<bool(const QStringList &names)>;
 
-    VerseImport(QString sourceFolder, RecitationLibrary library);
+    VerseImport(QString sourceFolder, RecitationLibrary library, SoundModule &sound);
 
     void SetForce(bool force) { Force = force; }
     void SetConfirmReplace(ConfirmReplace confirm) { Confirm = std::move(confirm); }
@@ -81,6 +82,7 @@ private:
 
     QString Source;
     RecitationLibrary Library;
+    SoundModule &Sound;
     bool Force = false;
     ConfirmReplace Confirm;
     Progress Report;
@@ -89,4 +91,5 @@ private:
 };
 
 // An import as a background job's work: progress by files, cancelled with the job.
-ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, bool force, JobControl &control);
+ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, SoundModule &sound, bool force,
+                         JobControl &control);

@@ -1,6 +1,7 @@
 #include "InputChooser.h"
 
-#include <QSettings>
+#include "platform/SettingsStore.h"
+
 #include <QSignalBlocker>
 
 namespace {
@@ -9,7 +10,8 @@ QString SettingKey() { return QStringLiteral("recordings/input"); }
 
 } // namespace
 
-InputChooser::InputChooser(Lister list, QWidget *parent) : QComboBox(parent), List(std::move(list))
+InputChooser::InputChooser(Lister list, SettingsStore &settings, QWidget *parent)
+    : QComboBox(parent), List(std::move(list)), Settings(settings)
 {
     setObjectName(QStringLiteral("cbMikrofon"));
     setAccessibleName(QStringLiteral("Mikrofon"));
@@ -24,7 +26,7 @@ QString InputChooser::Device() const { return currentData().toString(); }
 
 void InputChooser::Refresh()
 {
-    const QString chosen = QSettings().value(SettingKey()).toString();
+    const QString chosen = Settings.Value(SettingKey()).toString();
     const QSignalBlocker quiet(this);
     clear();
     addItem(QStringLiteral("Sistemin varsayılan mikrofonu"), QString());
@@ -50,9 +52,8 @@ void InputChooser::showPopup()
 void InputChooser::Remember(int index)
 {
     const QString device = itemData(index).toString();
-    QSettings settings;
     if (device.isEmpty())
-        settings.remove(SettingKey());
+        Settings.Remove(SettingKey());
     else
-        settings.setValue(SettingKey(), device);
+        Settings.SetValue(SettingKey(), device);
 }

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class SettingsStore;
+
 // The choice of the microphone for the recordings: the system's default (the default of the moment
 // a take starts) or one of the machine's inputs. The choice is remembered between runs; the list
 // is read again each time it opens, so that an input plugged in meanwhile is there.
@@ -15,7 +17,8 @@ class InputChooser : public QComboBox {
 public:
     using Lister = std::function<QList<SoundInputDevice>()>;
 
-    explicit InputChooser(Lister list, QWidget *parent = nullptr);
+    // The choice is kept in `settings`.
+    InputChooser(Lister list, SettingsStore &settings, QWidget *parent = nullptr);
 
     // The input chosen (an Id of the list); empty for the system's default.
     QString Device() const;
@@ -29,4 +32,5 @@ private:
     void Remember(int index);
 
     Lister List;
+    SettingsStore &Settings;
 };

@@ -10,6 +10,7 @@
 #include "platform/RecitationPlayer.h"
 #include "platform/Resources.h"
 #include "platform/SoundLog.h"
+#include "platform/SettingsStore.h"
 #include "recordings/MicrophoneSource.h"
 #include "recordings/RecitationRows.h"
 #include "knowledge/Recitations.h"
@@ -32,7 +33,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -52,14 +52,14 @@ constexpr int StatusLines = 4;
 
 enum Column { WhatColumn, FileColumn, WhereColumn, LengthColumn, ColumnCount };
 
+const QString FolderKey = QStringLiteral("recordings/folder");
+
 // The folder the file dialogs open in: the last one used, else the user's home.
-QString LastFolder()
+QString LastFolder(const SettingsStore &settings)
 {
-    const QString folder = QSettings().value(QStringLiteral("recordings/folder")).toString();
+    const QString folder = settings.Value(FolderKey).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
-
-void RememberFolder(const QString &folder) { QSettings().setValue(QStringLiteral("recordings/folder"), folder); }
 
 struct ButtonLayout {
     QPushButton *RecordingsWindow::*Member;
@@ -85,21 +85,22 @@ QString ImportSummary(const ImportReport &report)
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SourceMaker makeSource, QWidget *parent,
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings,
+                                   DownloadSettings downloads, QWidget *parent, SourceMaker makeSource,
                                    InputChooser::Lister listInputs)
-    : QDialog(parent), Library(std::move(library)), MakeSource(std::move(makeSource)),
-      DownloadPlace(DownloadSettings::Standard()), ReciterChoices(StandardReciters())
+    : QDialog(parent), Library(std::move(library)), Sound(sound), Settings(settings), MakeSource(std::move(makeSource)),
+      DownloadPlace(std::move(downloads)), ReciterChoices(StandardReciters())
 {
     if (!MakeSource)
-        MakeSource = [](const QString &device) { return std::make_unique<MicrophoneSource>(device); };
+        MakeSource = [&sound](const QString &device) { return std::make_unique<MicrophoneSource>(sound, device); };
     if (!listInputs)
-        listInputs = &MicrophoneSource::AvailableInputs;
-    cbMikrofon = new InputChooser(std::move(listInputs), this);
+        listInputs = [&sound] { return MicrophoneSource::AvailableInputs(sound); };
+    cbMikrofon = new InputChooser(std::move(listInputs), settings, this);
     setObjectName(QStringLiteral("RecordingsWindow"));
     setWindowTitle(QStringLiteral("Sesler"));
     setAccessibleName(QStringLiteral("Sesler"));
     SetWhiteBackground(this);
-    Player = new RecitationPlayer(this);
+    Player = new RecitationPlayer(sound, this);
     connect(Player, &RecitationPlayer::Failed, this, [this](RecitationPlayer::Playback, const QString &message) { Tell(message); });
     connect(Player, &RecitationPlayer::Heard, this, [this](bool heard) {
         if (!heard)
@@ -299,7 +300,7 @@ void RecordingsWindow::FillTable()
 
 void RecordingsWindow::RefreshRow(int row)
 {
-    const RecitationRow described = DescribeRecitation(Library, Recitations()[std::size_t(row)]);
+    const RecitationRow described = DescribeRecitation(Library, Sound, Recitations()[std::size_t(row)]);
     auto *where = new QTableWidgetItem(described.WhereText);
     where->setToolTip(described.WhereDetail);
     tblSesler->setItem(row, WhereColumn, where);
@@ -396,7 +397,7 @@ void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::functi
 {
     if (FileDialog && FileDialog->isVisible())
         return;
-    FileDialog = new QFileDialog(this, title, LastFolder());
+    FileDialog = new QFileDialog(this, title, LastFolder(Settings));
     FileDialog->setAttribute(Qt::WA_DeleteOnClose);
     if (folder) {
         FileDialog->setFileMode(QFileDialog::Directory);
@@ -406,10 +407,10 @@ void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::functi
         FileDialog->setNameFilters({QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus)"),
                                     QStringLiteral("Bütün dosyalar (*)")});
     }
-    connect(FileDialog, &QFileDialog::fileSelected, this, [folder, chosen = std::move(chosen)](const QString &path) {
+    connect(FileDialog, &QFileDialog::fileSelected, this, [this, folder, chosen = std::move(chosen)](const QString &path) {
         if (path.isEmpty())
             return;
-        RememberFolder(folder ? path : QFileInfo(path).absolutePath());
+        Settings.SetValue(FolderKey, folder ? path : QFileInfo(path).absolutePath());
         chosen(path);
     });
     FileDialog->open();
@@ -423,7 +424,7 @@ void RecordingsWindow::ToggleRecording()
         Recording.reset();
         auto error = std::make_shared<QString>();
         RunJob(QStringLiteral("Kayıt yazılıyor"), QStringLiteral("sn"),
-               [take, error](JobControl &control) { WriteTake(*take, control, *error); },
+               [take, &sound = Sound, error](JobControl &control) { WriteTake(*take, sound, control, *error); },
                [this, name, error](bool cancelled) {
                    if (cancelled)
                        ShowOutcome(QStringLiteral("Vazgeçildi; kayıt yazılmadı."));
@@ -492,8 +493,8 @@ void RecordingsWindow::ReplaceWith(const QString &audioFile)
     Player->Stop();
     auto error = std::make_shared<QString>();
     RunJob(QStringLiteral("Dönüştürülüyor"), QStringLiteral("sn"),
-           [audioFile, target = Library.OwnPath(name), error](JobControl &control) {
-               EncodeFileAsRecitation(audioFile, target, control, *error);
+           [audioFile, target = Library.OwnPath(name), &sound = Sound, error](JobControl &control) {
+               EncodeFileAsRecitation(audioFile, target, sound, control, *error);
            },
            [this, name, source, error](bool cancelled) {
                if (cancelled)
@@ -549,8 +550,8 @@ void RecordingsWindow::ImportFrom(const QString &folder, bool replaceOwn)
     Player->Stop();
     auto report = std::make_shared<ImportReport>();
     RunJob(QStringLiteral("İçe aktarılıyor"), QStringLiteral("dosya"),
-           [folder, library = Library, replaceOwn, report](JobControl &control) {
-               *report = ImportAsJob(folder, library, replaceOwn, control);
+           [folder, library = Library, &sound = Sound, replaceOwn, report](JobControl &control) {
+               *report = ImportAsJob(folder, library, sound, replaceOwn, control);
            },
            [this, report](bool) { ImportDone(*report); });
 }
@@ -560,7 +561,7 @@ void RecordingsWindow::DownloadFrom(const QUrl &base, bool replaceOwn)
     if (IsBusy())
         return;
     Player->Stop();
-    Download = new RecitationDownload(base, DownloadPlace, Library, this);
+    Download = new RecitationDownload(base, DownloadPlace, Library, Sound, this);
     Download->SetForce(replaceOwn);
     connect(Download, &RecitationDownload::Progressed, Progress, &JobPanel::Show);
     connect(Download, &RecitationDownload::Finished, this, &RecordingsWindow::DownloadDone);

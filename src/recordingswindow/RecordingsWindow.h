@@ -28,6 +28,8 @@ class JobPanel;
 class Recorder;
 class RecitationPlayer;
 class GradientButton;
+class SettingsStore;
+class SoundModule;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
@@ -40,10 +42,12 @@ public:
     // Gives the microphone for each recording: the input chosen (empty: the system's default).
     using SourceMaker = std::function<std::unique_ptr<SampleSource>(const QString &device)>;
 
-    // makeSource gives the microphone for each recording and listInputs the inputs to choose
-    // from; by default the machine's, through the sound module.
-    explicit RecordingsWindow(RecitationLibrary library, SourceMaker makeSource = {}, QWidget *parent = nullptr,
-                              InputChooser::Lister listInputs = {});
+    // The window records, plays and encodes through `sound`, remembers its choices in `settings`
+    // and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
+    // recording and listInputs the inputs to choose from; by default the machine's, through the
+    // sound module.
+    RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings, DownloadSettings downloads,
+                     QWidget *parent = nullptr, SourceMaker makeSource = {}, InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;
 
     QString CurrentName() const;
@@ -55,8 +59,6 @@ public:
     void ImportFrom(const QString &folder, bool replaceOwn);
     void ReplaceWith(const QString &audioFile);
     void DownloadFrom(const QUrl &base, bool replaceOwn);
-    // Where downloads keep their verses; the user's cache folder unless set.
-    void SetDownloadSettings(const DownloadSettings &settings) { DownloadPlace = settings; }
     bool IsBusy() const;
     // Esc cancels the running work first; only then does it close the window.
     void reject() override;
@@ -105,6 +107,8 @@ private:
     void ShowOutcome(const QString &summary);
 
     RecitationLibrary Library;
+    SoundModule &Sound;
+    SettingsStore &Settings;
     SourceMaker MakeSource;
     std::unique_ptr<Recorder> Recording;
     RecitationPlayer *Player = nullptr;

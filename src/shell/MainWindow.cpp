@@ -98,14 +98,24 @@ QKeySequence Shift(Qt::Key key) { return QKeyCombination(Qt::ShiftModifier, key)
 
 } // namespace
 
-MainWindow::MainWindow(GuideOpener &guides, QWidget *parent) : MainWindow(guides, static_cast<TodayTimes *>(nullptr), parent) {}
+MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations,
+                       SettingsStore &settings, QWidget *parent)
+    : MainWindow(guides, dataFolder, std::move(recitations), nullptr, &settings, parent)
+{
+}
 
-MainWindow::MainWindow(GuideOpener &guides, TodayTimes &times, QWidget *parent) : MainWindow(guides, &times, parent) {}
+MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes &times,
+                       QWidget *parent)
+    : MainWindow(guides, dataFolder, std::move(recitations), &times, nullptr, parent)
+{
+}
 
-MainWindow::MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides),
+MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes *times,
+                       SettingsStore *settings, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), Guides(guides), Data(dataFolder),
+      Recitations(std::move(recitations)),
       Times(times ? times
-                  : new TodayTimes(ProvinceList::Shipped(), PlaceMemory(PlaceMemory::DefaultSettingsFile()),
+                  : new TodayTimes(ProvinceList::Shipped(), PlaceMemory(*settings),
                                    [] { return QDateTime::currentDateTime(); }, this))
 {
     setObjectName(QStringLiteral("Tfrm"));
@@ -545,7 +555,7 @@ void MainWindow::OfferSoundOption()
 {
     // The sound option is offered only while there is a recitation to play; shown again, it
     // keeps the choice the user made before.
-    const bool present = RecitationLibrary::Standard().AnyPresent();
+    const bool present = Recitations.AnyPresent();
     SoundCheck->setVisible(present);
     SoundLabel->setVisible(present);
 }
@@ -559,7 +569,7 @@ WalkOptions MainWindow::ChosenOptions() const
 void MainWindow::DecodeThumbnails()
 {
     using namespace MainWindowMetrics;
-    Thumbnails = std::async(std::launch::async, [ratio = devicePixelRatioF(), data = DataFolder::OfThisProgram()] {
+    Thumbnails = std::async(std::launch::async, [ratio = devicePixelRatioF(), data = Data] {
         return std::array{
             DrawThumbnail(data.Picture(QStringLiteral("tekbir")), ManThumbnailPlace.size(), ManThumbnailLeft, ratio),
             DrawThumbnail(data.Picture(QStringLiteral("k1")), WomanThumbnailPlace.size(), WomanThumbnailLeft, ratio)};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Navigation.h"
+#include "knowledge/RecitationLibrary.h"
+#include "platform/DataFolder.h"
 
 #include <QImage>
 #include <QPointer>
@@ -23,6 +25,7 @@ class OutlinedLabel;
 class Shape;
 class TextLabel;
 class DragOutline;
+class SettingsStore;
 class TimesDisplay;
 class TodayTimes;
 template <typename Form>
@@ -36,10 +39,14 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The prayer times follow the system clock and the place kept in the user's settings.
-    explicit MainWindow(GuideOpener &guides, QWidget *parent = nullptr);
+    // The thumbnails are read from the res folder of `dataFolder`; the sound option is offered while
+    // `recitations` has something to play. The prayer times follow the system clock and the
+    // place kept in `settings`.
+    MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, SettingsStore &settings,
+               QWidget *parent = nullptr);
     // The prayer times come from `times`.
-    MainWindow(GuideOpener &guides, TodayTimes &times, QWidget *parent = nullptr);
+    MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes &times,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     MainPage ShownPage() const;
@@ -66,7 +73,8 @@ private:
     // The layout's rows fill the controls below and name the handlers.
     friend struct MainWindowRows;
 
-    MainWindow(GuideOpener &guides, TodayTimes *times, QWidget *parent);
+    MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes *times,
+               SettingsStore *settings, QWidget *parent);
     void CreateControls();
     void CreatePages(FormBuilder<MainWindow> &builder);
     void CreateHeading(FormBuilder<MainWindow> &builder);
@@ -108,6 +116,8 @@ private:
     void CloseWindow();
 
     GuideOpener &Guides;
+    const DataFolder Data;
+    const RecitationLibrary Recitations;
     TodayTimes *Times;
     TimesDisplay *TimesLines = nullptr;
     KeyTable *Keys = nullptr;

@@ -6,14 +6,14 @@
 
 #include <optional>
 
-// The chosen place, kept between runs in a settings file of the user's. Where the file cannot be
-// written (no config folder, a read-only home) the program still gives the times; they are only
-// not remembered.
+class SettingsStore;
+
+// The chosen place, kept between runs in the program's settings. Where they cannot be written (no
+// config folder, a read-only home) the program still gives the times; they are only not
+// remembered.
 class PlaceMemory {
 public:
-    explicit PlaceMemory(QString settingsFile);
-    // "vakitler.conf" in the program's folder of the user's configuration.
-    static QString DefaultSettingsFile();
+    explicit PlaceMemory(SettingsStore &settings);
 
     std::optional<PrayerPlace> Recall(const ProvinceList &provinces) const;
     // Whether the place was stored.
@@ -23,5 +23,5 @@ public:
     void DeclineOffer();
 
 private:
-    QString SettingsFile;
+    SettingsStore *Settings;
 };

@@ -42,9 +42,10 @@ bool HasReading(PictureSlot slot)
 
 } // namespace
 
-WalkSession::WalkSession(QStringList instructionLines, WalkTimer &timer, RecitationOutput &recitations,
-                         QObject *parent)
-    : QObject(parent), InstructionLines(std::move(instructionLines)), Timer(timer), Recitations(recitations)
+WalkSession::WalkSession(QStringList instructionLines, WalkTimer &timer, RecitationLibrary library,
+                         RecitationOutput &recitations, QObject *parent)
+    : QObject(parent), InstructionLines(std::move(instructionLines)), Timer(timer), Library(std::move(library)),
+      Recitations(recitations)
 {
     Timer.SetTick([this] { Tick(); });
 }
@@ -62,7 +63,7 @@ void WalkSession::Start(const WalkRequest &request, quint32 seed)
     ToldUnheard = false;
     ForgetUnheard();
     Shown = {};
-    Pillars.DefinePillars(Options.Woman);
+    Pillars.DefinePillars(Options.Woman, Library);
     if (const auto *time = std::get_if<PrayerTime>(&request.What)) {
         // A whole time: the run's first tick shows the first step of its first part.
         Part.reset();
@@ -210,7 +211,7 @@ void WalkSession::PlayStep()
     // The catalogue's entry only tells that the first sura's file is there; the sura of the
     // step's rak'ah is played.
     const QString file = Current().What == Pillar::AdditionalSura
-                             ? RecitationLibrary::Standard().PathOrInstalled(SuraSound(Current().Sura))
+                             ? Library.PathOrInstalled(SuraSound(Current().Sura))
                              : entry.Sound;
     StopRecitation();
     // Already reported in this walk: not tried again, but the previous step falls silent.

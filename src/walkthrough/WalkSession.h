@@ -2,6 +2,7 @@
 
 #include "knowledge/GuideRequest.h"
 #include "knowledge/PrayerPillars.h"
+#include "knowledge/RecitationLibrary.h"
 #include "knowledge/PrayerPlan.h"
 #include "walkthrough/RecitationOutput.h"
 
@@ -41,8 +42,9 @@ class WalkSession : public QObject {
 
 public:
     // `instructionLines` are the instruction texts the catalogue and the transliterations point
-    // into; the timer ticks the automatic run; the recitations play on `recitations`.
-    WalkSession(QStringList instructionLines, WalkTimer &timer, RecitationOutput &recitations,
+    // into; the timer ticks the automatic run; the recitations are the files of `library` and
+    // play on `recitations`.
+    WalkSession(QStringList instructionLines, WalkTimer &timer, RecitationLibrary library, RecitationOutput &recitations,
                 QObject *parent = nullptr);
 
     // Starts the walk afresh: a part shows its first step; a whole time starts the automatic run,
@@ -115,6 +117,7 @@ private:
 
     QStringList InstructionLines;
     WalkTimer &Timer;
+    const RecitationLibrary Library;
     RecitationOutput &Recitations;
 
     PrayerPillars Pillars;

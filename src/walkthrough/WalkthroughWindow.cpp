@@ -57,20 +57,24 @@ quint32 SeedFromClock() { return static_cast<quint32>(QDateTime::currentMSecsSin
 
 } // namespace
 
-WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, QWidget *parent)
-    : WalkthroughWindow(guides, new SteadyPlaybackClock, OpenSoundDevice, TextMeanings::Shipped(), parent)
+WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary library,
+                                     SoundModule &sound, QWidget *parent)
+    : WalkthroughWindow(guides, dataFolder, std::move(library), sound, new SteadyPlaybackClock, SoundDeviceOf(sound),
+                        TextMeanings::Shipped(), parent)
 {
 }
 
-WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
+WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary library,
+                                     SoundModule &sound, PlaybackClock *clock, AudioOutputOpener openOutput,
                                      TextMeanings meanings, QWidget *parent)
     : QDialog(parent)
     , Guides(guides)
-    , Player(new RecitationPlayer(clock, std::move(openOutput), this))
+    , Library(library)
+    , Player(new RecitationPlayer(clock, std::move(openOutput), sound, this))
     , RunTimer(this)
     , WaitTimer(RunTimer)
     , Recitations(*Player)
-    , Walk(InstructionTexts(), WaitTimer, Recitations)
+    , Walk(InstructionTexts(), WaitTimer, std::move(library), Recitations)
     , Meanings(std::move(meanings))
 {
     setObjectName(QStringLiteral("frmG"));
@@ -93,7 +97,8 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, 
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
     connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
-    PictureStore.Load();
+    for (int missing = PictureStore.Load(dataFolder); missing > 0; --missing)
+        Desktop::Beep();
 }
 
 WalkthroughWindow::~WalkthroughWindow() = default;
@@ -233,7 +238,7 @@ void WalkthroughWindow::PlaceOverOpener() { move(PlaceForGuide(parentWidget(), s
 
 void WalkthroughWindow::PrimeRecitation()
 {
-    Player->Prepare(RecitationLibrary::Standard().PathOrInstalled(QStringLiteral("S0B")));
+    Player->Prepare(Library.PathOrInstalled(QStringLiteral("S0B")));
 }
 
 void WalkthroughWindow::done(int result)

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 
+class DataFolder;
 class GradientButton;
 class PictureBox;
 class PlaybackClock;
@@ -20,6 +21,7 @@ class QMessageBox;
 class QScrollArea;
 class RecitationPlayer;
 class Shape;
+class SoundModule;
 class SoundNotice;
 class StepAnnouncer;
 class TextLabel;
@@ -32,12 +34,15 @@ class WalkthroughWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Its "?" opens the about window through `guides`.
-    explicit WalkthroughWindow(GuideOpener &guides, QWidget *parent = nullptr);
+    // Its "?" opens the about window through `guides`; the pictures are read from the res folder
+    // of `dataFolder`, the recitations are the files of `library`, played through `sound`.
+    WalkthroughWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary library, SoundModule &sound,
+                      QWidget *parent = nullptr);
     // Recitations timed by `clock` (the window's player owns it) and heard through `openOutput`;
     // the recited texts explained by `meanings`.
-    WalkthroughWindow(GuideOpener &guides, PlaybackClock *clock, AudioOutputOpener openOutput,
-                      TextMeanings meanings = TextMeanings::Shipped(), QWidget *parent = nullptr);
+    WalkthroughWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary library, SoundModule &sound,
+                      PlaybackClock *clock, AudioOutputOpener openOutput, TextMeanings meanings = TextMeanings::Shipped(),
+                      QWidget *parent = nullptr);
     ~WalkthroughWindow() override;
 
     // Starts the walk of `request` afresh, at once: a part shows its first step, a whole time
@@ -110,6 +115,7 @@ private:
     StepAnnouncer *Announcer = nullptr;
 
     GuideOpener &Guides;
+    const RecitationLibrary Library;
     RecitationPlayer *Player;
     // The wait timer of the automatic run.
     QTimer RunTimer;

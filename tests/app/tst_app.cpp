@@ -1,3 +1,4 @@
+#include "TestProgram.h"
 #include "AccessibilityAudit.h"
 #include "NoGuides.h"
 #include "about/AboutWindow.h"
@@ -18,6 +19,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
@@ -186,7 +190,8 @@ private slots:
         QVERIFY(ShowDrawn(splash));
         QDir().mkpath(u"SES"_s);
         NoGuides guides;
-        MainWindow frm(guides);
+        ProgramServices services(TestProgramFolders());
+        MainWindow frm(guides, services.Data(), services.Recitations(), services.Settings());
         frm.SetSplash(&splash);
         frm.show();
         QVERIFY(splash.isVisible());
@@ -205,7 +210,8 @@ private slots:
     void dragEndsWhenAGuideOpensMidDrag()
     {
         ModalGuides guides;
-        MainWindow frm(guides);
+        ProgramServices services(TestProgramFolders());
+        MainWindow frm(guides, services.Data(), services.Recitations(), services.Settings());
         frm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
         const QPoint start = frm.pos();
@@ -305,7 +311,8 @@ private slots:
     // closing it gives that window the focus back and runs what the opener asked for.
     void eachAblutionOpeningIsANewWindow()
     {
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         Opener opener;
         QVERIFY(QTest::qWaitForWindowActive(&opener));
         QList<QPointer<AblutionWindow>> seen;
@@ -327,11 +334,53 @@ private slots:
         }
     }
 
+    // The user's files stay where they were before the program had one settings file: the own
+    // recordings in $XDG_DATA_HOME/velor/SES, the verses in $XDG_CACHE_HOME/velor/verses; the one
+    // settings file is ~/.config/velor/velor.conf, and what older runs kept in vakitler.conf (the
+    // place) and "Unknown Organization"/velor.conf (the microphone) is moved into it once.
+    void userServicesKeepTheirFolders()
+    {
+        QTemporaryDir home;
+        const QString config = home.filePath(u"config"_s);
+        const QStringList variables{u"XDG_CONFIG_HOME"_s, u"XDG_DATA_HOME"_s, u"XDG_CACHE_HOME"_s};
+        const QStringList folders{config, home.filePath(u"data"_s), home.filePath(u"cache"_s)};
+        QList<QByteArray> before;
+        for (qsizetype i = 0; i < variables.size(); ++i) {
+            before << qgetenv(qPrintable(variables[i]));
+            qputenv(qPrintable(variables[i]), folders[i].toLocal8Bit());
+        }
+        const auto restore = qScopeGuard([&] {
+            for (qsizetype i = 0; i < variables.size(); ++i)
+                qputenv(qPrintable(variables[i]), before[i]);
+        });
+        QSettings(config + u"/velor/vakitler.conf"_s, QSettings::IniFormat).setValue(u"yer/ad"_s, u"Ankara"_s);
+        QSettings(config + u"/Unknown Organization/velor.conf"_s, QSettings::IniFormat)
+            .setValue(u"recordings/input"_s, u"alsa_input.usb-mic"_s);
+        const QString organization = QCoreApplication::organizationName();
+        const QString application = QCoreApplication::applicationName();
+        QCoreApplication::setOrganizationName(u"velor"_s);
+        QCoreApplication::setApplicationName(u"velor"_s);
+        const auto names = qScopeGuard([&] {
+            QCoreApplication::setOrganizationName(organization);
+            QCoreApplication::setApplicationName(application);
+        });
+
+        ProgramServices services(ProgramFolders::OfThisUser());
+        QCOMPARE(SettingsStore::UserFile(), config + u"/velor/velor.conf"_s);
+        QCOMPARE(services.Recitations().OwnFolder(), folders[1] + u"/velor/SES"_s);
+        QCOMPARE(services.Downloads().CacheRoot, folders[2] + u"/velor/verses"_s);
+        QCOMPARE(services.Settings().Value(u"yer/ad"_s).toString(), u"Ankara"_s);
+        QCOMPARE(services.Settings().Value(u"recordings/input"_s).toString(), u"alsa_input.usb-mic"_s);
+        QVERIFY(!QFileInfo::exists(config + u"/velor/vakitler.conf"_s));
+        QVERIFY(!QFileInfo::exists(config + u"/Unknown Organization/velor.conf"_s));
+        QCOMPARE(QSettings(config + u"/velor/velor.conf"_s, QSettings::IniFormat).value(u"yer/ad"_s).toString(),
+                 u"Ankara"_s);
+    }
+
     void recordingsWindowOpensModallyOverItsOpener()
     {
-        // The user's own recordings are looked for in a folder of the test's own.
-        QStandardPaths::setTestModeEnabled(true);
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         Opener opener;
         bool closed = false;
         guides.OpenRecordings(&opener, [&] { closed = true; });
@@ -349,7 +398,8 @@ private slots:
     // The walkthrough is made once and opens over the window that asked, each time.
     void walkthroughOpensModallyOverItsOpener()
     {
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         int closed = 0;
         for (int opening = 1; opening <= 2; ++opening) {
             Opener opener;
@@ -370,7 +420,8 @@ private slots:
     // The one about window opens over whichever window asked, and closing it returns there.
     void aboutOpensOverTheWindowThatAsked()
     {
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         Opener mainWindow;
         QDialog other(&mainWindow);
         for (QWidget *asking : {static_cast<QWidget *>(&mainWindow), static_cast<QWidget *>(&other)}) {
@@ -394,7 +445,8 @@ private slots:
     // closing the ablution window then returns to the main window.
     void ablutionRestartsAfterItsAboutWindow()
     {
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         Opener mainWindow;
         QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
         bool closed = false;
@@ -444,7 +496,8 @@ private slots:
     void guideWindowsAreMadeOnce()
     {
         QFETCH(QString, first);
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         QVERIFY(!guides.Walkthrough());
         if (first == u"made"_s) {
             guides.MakeWindows();
@@ -486,7 +539,8 @@ private slots:
     {
         // The start-up recitation readies the player; when it is missing nothing is opened.
         // Either way nothing plays.
-        GuideLauncher guides;
+        ProgramServices services(TestProgramFolders());
+        GuideLauncher guides(services);
         QDir(u"SES"_s).removeRecursively();
         guides.PrimeRecitation();
         const auto *player = guides.Walkthrough()->findChild<RecitationPlayer *>(u"mpSes"_s);

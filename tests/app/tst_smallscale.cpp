@@ -1,3 +1,4 @@
+#include "TestServices.h"
 #include "components/GradientButton.h"
 #include "components/TextLabel.h"
 #include "platform/BundledFonts.h"
@@ -37,9 +38,9 @@ int CheckWalkthroughDrawnWhole()
 {
     RegisterBundledFonts();
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
     NoGuides guides;
-    WalkthroughWindow form(guides);
+    TestServices services(work.path());
+    WalkthroughWindow form(guides, services.Data, services.Recitations, services.Sound);
     form.Start({PrayerPart::SabahSunnah, {}});
     form.open();
     if (!QTest::qWaitForWindowExposed(&form))

@@ -1,4 +1,4 @@
-#include "platform/Desktop.h"
+#include "platform/DataFolder.h"
 #include "platform/PictureFile.h"
 #include "shell/Thumbnails.h"
 #include "knowledge/PrayerPictures.h"
@@ -191,18 +191,17 @@ private slots:
 
         warnings = 0;
         const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
-        Desktop::ResetBeepCount();
         QElapsedTimer clock;
         clock.start();
         PrayerPictures pictures;
-        pictures.Load();
+        const int missing = pictures.Load(DataFolder(QDir::currentPath()));
         const QImage kible = pictures.PrayerJpegs[KibleSlot].Image();
         const QImage thumbnail = DrawThumbnail(u"res/KIBLE.jpg"_s, QSize(57, 50), ManThumbnailLeft);
         const qint64 elapsed = clock.elapsed();
         qInstallMessageHandler(previous);
         qInfo("loading the pictures and drawing the thumbnail took %lld ms", elapsed);
 
-        QCOMPARE(Desktop::BeepCount(), 1);
+        QCOMPARE(missing, 1);
         QVERIFY(pictures.PrayerJpegs[KibleSlot].IsEmpty());
         QVERIFY(kible.isNull());
         QVERIFY(thumbnail.isNull());

@@ -7,6 +7,9 @@
 //                            recitations of ./SES; prints each step shown, ends once the sura shows
 //   velor_soundcheck record  each line read names a raw file (16-bit mono, 44.1 kHz) into which
 //                            a one-second take from the system's default input goes
+#include "platform/AudioModule.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramModule.h"
 #include "platform/RecitationPlayer.h"
 #include "recordings/MicrophoneSource.h"
 #include "walkthrough/RecitationOutput.h"
@@ -40,9 +43,9 @@ private:
     QTextStream Out{stdout};
 };
 
-int Play(QCoreApplication &app, Report &report)
+int Play(QCoreApplication &app, SoundModule &sound, Report &report)
 {
-    RecitationPlayer player;
+    RecitationPlayer player(sound);
     // The file of each playback, for the report of its end.
     QHash<RecitationPlayer::Playback, QString> files;
     QObject::connect(&player, &RecitationPlayer::Heard, [&](bool heard) {
@@ -70,9 +73,9 @@ int Play(QCoreApplication &app, Report &report)
 
 // Takes of a second each, every one opening the default input anew, as a take in the
 // recordings window does.
-int Record(QCoreApplication &app, Report &report)
+int Record(QCoreApplication &app, SoundModule &sound, Report &report)
 {
-    MicrophoneSource microphone;
+    MicrophoneSource microphone(sound);
     QFile out;
     QTimer stop;
     stop.setSingleShot(true);
@@ -104,13 +107,14 @@ int Record(QCoreApplication &app, Report &report)
     return QCoreApplication::exec();
 }
 
-int Walk(Report &report)
+int Walk(SoundModule &sound, Report &report)
 {
-    RecitationPlayer player;
+    RecitationPlayer player(sound);
     PlayerRecitationOutput recitations(player);
     QTimer timer;
     EventLoopWalkTimer waitTimer(timer);
-    WalkSession walk({}, waitTimer, recitations);
+    const DataFolder data = DataFolder::OfThisProgram();
+    WalkSession walk({}, waitTimer, RecitationLibrary(data.Root() + QStringLiteral("/own"), data.Recitations()), recitations);
     QObject::connect(&player, &RecitationPlayer::Finished, &walk, &WalkSession::RecitationEnded);
     QObject::connect(&player, &RecitationPlayer::Failed, &walk, &WalkSession::RecitationFailed);
     QObject::connect(&player, &RecitationPlayer::Heard, &walk, &WalkSession::RecitationHeard);
@@ -134,13 +138,14 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     Report report;
+    SoundModule sound(ProgramModule::SearchFolders());
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.value(1) == QLatin1String("play"))
-        return Play(app, report);
+        return Play(app, sound, report);
     if (arguments.value(1) == QLatin1String("walk"))
-        return Walk(report);
+        return Walk(sound, report);
     if (arguments.value(1) == QLatin1String("record"))
-        return Record(app, report);
+        return Record(app, sound, report);
     std::fputs("usage: velor_soundcheck play|walk|record\n", stderr);
     return 64;
 }

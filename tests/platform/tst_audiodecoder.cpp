@@ -1,6 +1,7 @@
 #include "platform/AudioBackend.h"
 #include "platform/AudioDecoder.h"
 #include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
 #include "SoundFiles.h"
@@ -44,7 +45,7 @@ private slots:
     void unreadable()
     {
         QFETCH(QString, name);
-        AudioDecoder decoder;
+        AudioDecoder decoder(Sound);
         QVERIFY(!decoder.Open(Path(name)));
         QVERIFY(!decoder.Error().isEmpty());
         qint16 samples[64];
@@ -73,7 +74,7 @@ private slots:
         QFETCH(int, rate);
         QFETCH(double, minSeconds);
         QFETCH(double, maxSeconds);
-        AudioDecoder decoder;
+        AudioDecoder decoder(Sound);
         QVERIFY2(decoder.Open(Path(name)), qPrintable(decoder.Error()));
         QCOMPARE(decoder.SampleRate(), rate);
         QCOMPARE(decoder.Channels(), 1);
@@ -84,7 +85,7 @@ private slots:
         QVERIFY(decoder.Rewind());
         QCOMPARE(ReadAll(decoder, 4096).size(), chunked.size());
         // Read in other chunks from its start, the file gives the same sound.
-        AudioDecoder again;
+        AudioDecoder again(Sound);
         QVERIFY(again.Open(Path(name)));
         QCOMPARE(ReadAll(again, 4096), chunked);
         decoder.Close();
@@ -96,8 +97,10 @@ private slots:
     // decodes what the program asks for.
     void moduleFound()
     {
-        QVERIFY(AudioModule::LoadFrom(AudioModule::SearchFolders()) != nullptr);
-        QCOMPARE(AudioModule::Backend(), AudioModule::LoadFrom(AudioModule::SearchFolders()));
+        SoundModule sound(ProgramModule::SearchFolders());
+        AudioBackend *const loaded = sound.Backend();
+        QVERIFY(loaded != nullptr);
+        QCOMPARE(sound.Backend(), loaded);
     }
 
     void moduleUnusable_data()
@@ -114,9 +117,11 @@ private slots:
         QFETCH(QByteArray, contents);
         QTemporaryDir modules;
         if (!contents.isEmpty())
-            QVERIFY(WriteFile(QDir(modules.path()).filePath(AudioModule::FileName()), contents));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No sound module .*not heard$"_qs));
-        QCOMPARE(AudioModule::LoadFrom({modules.path()}), nullptr);
+            QVERIFY(WriteFile(QDir(modules.path()).filePath(SoundModule::FileName()), contents));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No module .*"_qs));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No sound module: recitations are not heard$"_qs));
+        SoundModule sound({modules.path()});
+        QCOMPARE(sound.Backend(), nullptr);
     }
 
     // Without the module a recitation opens and plays nothing: no failure, no end reported, the
@@ -127,7 +132,7 @@ private slots:
         RecitationPlayer player(new SteadyPlaybackClock, [&](int, int) {
             ++outputsOpened;
             return std::unique_ptr<AudioOutput>();
-        }, [] { return static_cast<AudioBackend *>(nullptr); });
+        }, NoModule);
         QSignalSpy failed(&player, &RecitationPlayer::Failed);
         QSignalSpy finished(&player, &RecitationPlayer::Finished);
         QVERIFY(player.Play(Path(u"tone.mp3"_qs)) != 0);
@@ -136,13 +141,17 @@ private slots:
         QCOMPARE(failed.size(), 0);
         QCOMPARE(finished.size(), 0);
         QCOMPARE(outputsOpened, 0);
-        AudioDecoder decoder([] { return static_cast<AudioBackend *>(nullptr); });
+        AudioDecoder decoder(NoModule);
         QVERIFY(!decoder.CanDecode());
         QVERIFY(!decoder.Open(Path(u"tone.mp3"_qs)));
         QVERIFY(!decoder.Error().isEmpty());
     }
 
 private:
+    // The staged module, and one looked for where there is none.
+    SoundModule Sound{ProgramModule::SearchFolders()};
+    SoundModule NoModule{QStringList()};
+
     static QByteArray ReadFile(const QString &path)
     {
         QFile file(path);

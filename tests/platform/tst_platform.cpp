@@ -1,13 +1,17 @@
 #include "platform/BundledFonts.h"
-#include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Resources.h"
+#include "platform/SettingsStore.h"
 #include "platform/TColor.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -167,14 +171,51 @@ private slots:
         QCOMPARE(MappedImagePlugins(), before);
     }
 
-    void beepsAreCounted()
+    void olderSettingsMovedIn_data()
     {
-        Desktop::ResetBeepCount();
-        Desktop::Beep();
-        Desktop::Beep();
-        QCOMPARE(Desktop::BeepCount(), 2);
-        Desktop::ResetBeepCount();
-        QCOMPARE(Desktop::BeepCount(), 0);
+        QTest::addColumn<QString>("older");       // the older file's "key=value" lines; empty: no file
+        QTest::addColumn<QString>("current");     // the store's own before
+        QTest::addColumn<QStringList>("expected"); // key=value after, sorted
+        QTest::addColumn<bool>("olderRemains");
+        QTest::newRow("no older file") << QString() << u"a=1"_s << QStringList{u"a=1"_s} << false;
+        QTest::newRow("moved into an empty store")
+            << u"[yer]\nad=Ankara\nenlem=39.9"_s << QString() << QStringList{u"yer/ad=Ankara"_s, u"yer/enlem=39.9"_s} << false;
+        QTest::newRow("the store's own value wins")
+            << u"[recordings]\ninput=old-mic"_s << u"[recordings]\ninput=new-mic"_s
+            << QStringList{u"recordings/input=new-mic"_s} << false;
+    }
+
+    // What an older settings file holds is moved into the store once: the older file goes, a value
+    // the store has already stays.
+    void olderSettingsMovedIn()
+    {
+        QFETCH(QString, older);
+        QFETCH(QString, current);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, olderRemains);
+        QTemporaryDir folder;
+        const QString olderFile = folder.filePath(u"old/vakitler.conf"_s);
+        const QString storeFile = folder.filePath(u"velor/velor.conf"_s);
+        const auto write = [](const QString &path, const QString &lines) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(lines.toUtf8()) >= 0;
+        };
+        if (!older.isEmpty())
+            QVERIFY(write(olderFile, older));
+        if (!current.isEmpty())
+            QVERIFY(write(storeFile, current));
+        {
+            SettingsStore store(storeFile);
+            store.MoveIn(olderFile);
+        }
+        const QSettings after(storeFile, QSettings::IniFormat);
+        QStringList values;
+        for (const QString &key : after.allKeys())
+            values << key + u'=' + after.value(key).toString();
+        values.sort();
+        QCOMPARE(values, expected);
+        QCOMPARE(QFileInfo::exists(olderFile), olderRemains);
     }
 
 private:

@@ -1,3 +1,5 @@
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
@@ -41,12 +43,12 @@ QStringList FilesIn(const QString &folder)
 }
 
 // A cache folder holds whole verse files and nothing else: no temporary file, nothing that is not audio.
-QString CacheFault(const QString &folder)
+QString CacheFault(const QString &folder, SoundModule &sound)
 {
     for (const QString &file : FilesIn(folder)) {
         if (!file.endsWith(u".mp3") || file.size() != 10)
             return u"stray file "_s + file;
-        if (!DecodesAsAudio(QDir(folder).filePath(file)))
+        if (!DecodesAsAudio(QDir(folder).filePath(file), sound))
             return u"not audio: "_s + file;
     }
     return {};
@@ -87,6 +89,7 @@ private:
     QString Cache;
     std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
+    SoundModule Sound{ProgramModule::SearchFolders()};
     std::unique_ptr<LocalHttpServer> Server;
     TestFolder Verses;
     DownloadSettings Settings;
@@ -114,7 +117,7 @@ void DownloadTest::init()
 
 DownloadReport DownloadTest::Run(const QUrl &base, bool force, int cancelAfter)
 {
-    RecitationDownload download(base, Settings, *Library);
+    RecitationDownload download(base, Settings, *Library, Sound);
     download.SetForce(force);
     QObject::connect(&download, &RecitationDownload::Progressed, &download, [&](const JobProgress &progress) {
         if (progress.Done == cancelAfter && progress.Stage == u"İndiriliyor")
@@ -198,7 +201,7 @@ void DownloadTest::makesWhatTheServerGives()
     QCOMPARE(AskedFiles(Server->Requests()).size(), VerseCount);
     for (const QString &agent : Server->UserAgents())
         QVERIFY2(agent.startsWith(u"VELOR/") && agent.endsWith(u" (namaz rehberi)"), qPrintable(agent));
-    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
     QCOMPARE(FilesIn(Cache).size(), oddFile.isEmpty() ? VerseCount : VerseCount - 1);
 }
 
@@ -248,7 +251,7 @@ void DownloadTest::troubleLeavesRecitationsAlone()
     QVERIFY(report.Import.Outcomes.isEmpty());
     QCOMPARE(FilesIn(Library->OwnFolder()), QStringList{u"S1.mp3"_s});
     QCOMPARE(ReadFile(Library->OwnPath(u"S1"_s)), before);
-    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
     if (trouble == u"silent") {
         // Three requests at most at a time: the first to time out stops the rest.
         QCOMPARE(Server->Requests().size(), 3);
@@ -263,7 +266,7 @@ void DownloadTest::cancelThenResumeFromCache()
     QVERIFY(cancelled.Problem.isEmpty());
     QVERIFY(!cancelled.Complete());
     QVERIFY(FilesIn(Library->OwnFolder()).isEmpty());
-    QVERIFY2(CacheFault(Cache).isEmpty(), qPrintable(CacheFault(Cache)));
+    QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
     const qsizetype cached = FilesIn(Cache).size();
     QVERIFY2(cached >= 10 && cached < VerseCount, qPrintable(QString::number(cached)));
 
@@ -298,7 +301,7 @@ void DownloadTest::commandLine()
     const auto run = [&](const QString &address, bool force, QString &text) {
         QTextStream out(&text);
         QTextStream err(&text);
-        return RunDownloadCommand(address, force, *Library, Settings, out, err);
+        return RunDownloadCommand(address, force, *Library, Sound, Settings, out, err);
     };
     for (const QString &wrong : {QString(), u"ftp://127.0.0.1/data/"_s, u"data"_s}) {
         QString told;

@@ -3,6 +3,9 @@
 #include "TabCycle.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
+#include "platform/SettingsStore.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "recordings/VerseImport.h"
 #include "recordingswindow/DownloadDialog.h"
@@ -60,6 +63,8 @@ private:
     TestFolder Verses;
     std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
+    std::unique_ptr<SettingsStore> Settings;
+    SoundModule Sound{ProgramModule::SearchFolders()};
     std::unique_ptr<LocalHttpServer> Server;
 };
 
@@ -77,15 +82,14 @@ void DownloadWindowTest::init()
 {
     Root = std::make_unique<TestFolder>();
     Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
+    Settings = std::make_unique<SettingsStore>(Root->FilePath(u"velor.conf"_s));
     Server = std::make_unique<LocalHttpServer>(Verses.Path());
     QVERIFY(Server->Listen());
 }
 
 std::unique_ptr<RecordingsWindow> DownloadWindowTest::MakeWindow()
 {
-    auto window = std::make_unique<RecordingsWindow>(*Library);
-    window->SetDownloadSettings(DownloadSettings{Root->FilePath(u"cache"_s)});
-    return window;
+    return std::make_unique<RecordingsWindow>(*Library, Sound, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)});
 }
 
 DownloadDialog *DownloadWindowTest::OpenDialog(RecordingsWindow &window)

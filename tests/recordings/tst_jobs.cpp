@@ -1,6 +1,9 @@
 #include "FedSource.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
+#include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "recordings/jobs/BackgroundJob.h"
@@ -144,7 +147,9 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     QVERIFY(WriteFile(library.OwnPath(u"S1"_s), "old"));
 
     FedSource *microphone = nullptr;
-    RecordingsWindow window(library, [&](const QString &) {
+    SoundModule sound(ProgramModule::SearchFolders());
+    SettingsStore settings(root.FilePath(u"velor.conf"_s));
+    RecordingsWindow window(library, sound, settings, DownloadSettings{root.FilePath(u"cache"_s)}, nullptr, [&](const QString &) {
         auto source = std::make_unique<FedSource>(Rate, 1);
         microphone = source.get();
         return source;

@@ -2,6 +2,8 @@
 #include "SoundFiles.h"
 #include "TestFolder.h"
 #include "platform/AudioDecoder.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
 #include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
 #include "recordings/PcmFile.h"
@@ -99,6 +101,9 @@ private slots:
     void importCommand();
     void badFilesAreToldInOurWords_data();
     void badFilesAreToldInOurWords();
+
+private:
+    SoundModule Sound{ProgramModule::SearchFolders()};
 };
 
 void RecordingsTest::recitationList()
@@ -194,7 +199,7 @@ void RecordingsTest::writerMakesMonoMp3()
 {
     TestFolder root;
     const QString path = root.FilePath(QStringLiteral("new/folder/S1.mp3"));
-    Mp3Writer writer(path);
+    Mp3Writer writer(path, Sound);
     QVERIFY2(writer.Open(), qPrintable(writer.ErrorText()));
     const std::vector<qint16> tone = Tone(3 * Rate, Rate, 1, 9000);
     QVERIFY(writer.Write(tone.data(), qint64(tone.size())));
@@ -227,7 +232,7 @@ void RecordingsTest::failingWriteKeepsOldFile()
 
     bool written = true;
     {
-        Mp3Writer writer(path);
+        Mp3Writer writer(path, Sound);
         const std::vector<qint16> tone = Tone(10 * Rate, Rate, 1, 9000);
         written = writer.Open() && writer.Write(tone.data(), qint64(tone.size())) && writer.Commit();
     }
@@ -245,7 +250,7 @@ void RecordingsTest::discardKeepsOldFile()
     const QString path = root.FilePath(QStringLiteral("S1.mp3"));
     Touch(path);
     {
-        Mp3Writer writer(path);
+        Mp3Writer writer(path, Sound);
         QVERIFY(writer.Open());
         const std::vector<qint16> tone = Tone(Rate, Rate, 1, 9000);
         QVERIFY(writer.Write(tone.data(), qint64(tone.size())));
@@ -313,7 +318,7 @@ void RecordingsTest::recorderTrimsSilence()
     QVERIFY(!recorder.IsRecording());
     JobControl control;
     QString error;
-    QVERIFY2(WriteTake(take, control, error), qPrintable(error));
+    QVERIFY2(WriteTake(take, Sound, control, error), qPrintable(error));
 
     const SoundFacts facts = ReadFacts(path);
     QCOMPARE(facts.Rate, Rate);
@@ -335,7 +340,7 @@ void RecordingsTest::recorderRefusesSilentTake()
     microphone->Feed(std::vector<qint16>(2 * Rate));
     JobControl control;
     QString error;
-    QVERIFY(!WriteTake(recorder.Stop(), control, error));
+    QVERIFY(!WriteTake(recorder.Stop(), Sound, control, error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(ReadFile(path), QByteArray("x"));
     QCOMPARE(FilesIn(root.Path()), QStringList{QStringLiteral("tekbir.mp3")});
@@ -390,7 +395,7 @@ void RecordingsTest::importJoinsVerses()
     const QMap<QString, qint64> expected = MakeVerseSet(source, perSura, rate, channels);
     const RecitationLibrary library(root.FilePath(u"own/SES"_s), root.FilePath(u"SES"_s));
 
-    VerseImport import(source, library);
+    VerseImport import(source, library, Sound);
     int lastDone = -1;
     int lastTotal = -1;
     import.SetProgress([&](int done, int total, const QString &) {
@@ -429,7 +434,7 @@ void RecordingsTest::importSkipsMissingVerses()
     WriteToneMp3(source + u"/002.mp3"_s, Rate, 1, Rate);
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
 
-    const ImportReport report = VerseImport(source, library).Run();
+    const ImportReport report = VerseImport(source, library, Sound).Run();
 
     QVERIFY(report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S3"_s, u"akursi"_s, u"drbbn"_s}));
@@ -477,7 +482,7 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
     Touch(library.OwnPath(u"S5"_s));
     QVERIFY(library.RecordOrigin(u"S5"_s, RecitationOrigin::DownloadedFrom(u"Bir Okuyucu"_s)));
 
-    VerseImport import(source, library);
+    VerseImport import(source, library, Sound);
     import.SetForce(force);
     QStringList asked;
     if (answer >= 0)
@@ -513,7 +518,7 @@ void RecordingsTest::importCancelLeavesNoFile()
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     Touch(library.OwnPath(u"S2"_s));
 
-    VerseImport import(source, library);
+    VerseImport import(source, library, Sound);
     import.SetForce(true);
     // Cancelled in the middle of Kureyş, after its second verse.
     int kureysVerses = 0;
@@ -535,7 +540,7 @@ void RecordingsTest::importFromMissingFolderFails()
 {
     TestFolder root;
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
-    const ImportReport report = VerseImport(root.FilePath(u"nowhere"_s), library).Run();
+    const ImportReport report = VerseImport(root.FilePath(u"nowhere"_s), library, Sound).Run();
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
     QVERIFY(!QFileInfo::exists(library.OwnFolder()));
@@ -549,7 +554,7 @@ void RecordingsTest::importCommand()
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     const auto run = [&](const QString &folder, bool force, QString &text) {
         QTextStream out(&text);
-        return RunImportCommand(folder, force, library, out, out);
+        return RunImportCommand(folder, force, library, Sound, out, out);
     };
 
     QString nowhere;
@@ -626,12 +631,12 @@ void RecordingsTest::badFilesAreToldInOurWords()
     if (kind == u"file")
         QVERIFY(WriteFile(path, bytes));
 
-    AudioDecoder decoder;
+    AudioDecoder decoder(Sound);
     QVERIFY(!decoder.Open(path));
     QCOMPARE(decoder.Reason(), reason);
     const QString libraryWords = decoder.Error();
 
-    MonoBlocks blocks;
+    MonoBlocks blocks(Sound);
     QString error;
     QVERIFY(!blocks.Open(path, Mp3Writer::SampleRate, error));
     QCOMPARE(error, reason);
@@ -639,7 +644,7 @@ void RecordingsTest::badFilesAreToldInOurWords()
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     QString text;
     QTextStream out(&text);
-    QCOMPARE(RunImportCommand(source, false, library, out, out), 1);
+    QCOMPARE(RunImportCommand(source, false, library, Sound, out, out), 1);
     if (kind == u"file")
         QVERIFY2(text.contains(u"Fîl sûresi (S1): 105.mp3 okunamadı: "_s + reason), qPrintable(text));
     for (const QString &words : {libraryWords, u"sndfile"_s, u"pipe"_s, u"error"_s})

@@ -2,6 +2,9 @@
 #include "SoundFiles.h"
 #include "TestFolder.h"
 #include "knowledge/Recitations.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
+#include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
 #include "TabCycle.h"
@@ -17,7 +20,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QProgressBar>
 #include <QPushButton>
@@ -98,7 +100,6 @@ class RecordingsWindowTest : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void listsEveryRecitation();
     void showsTextAndReadingOfChosen();
@@ -115,6 +116,8 @@ private slots:
 private:
     std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
+    std::unique_ptr<SettingsStore> Settings;
+    SoundModule Sound{ProgramModule::SearchFolders()};
     FedSource *Microphone = nullptr;
     QStringList Devices; // the input asked for by each take; empty: the default
     QList<SoundInputDevice> Inputs;
@@ -122,35 +125,30 @@ private:
     std::unique_ptr<RecordingsWindow> MakeWindow()
     {
         return std::make_unique<RecordingsWindow>(
-            *Library,
+            *Library, Sound, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)}, nullptr,
             [this](const QString &device) {
                 Devices << device;
                 auto source = std::make_unique<FedSource>(Rate, 1);
                 Microphone = source.get();
                 return source;
             },
-            nullptr, [this] { return Inputs; });
+            [this] { return Inputs; });
     }
 };
 
 void RecordingsWindowTest::initTestCase()
 {
-    // The choices the window remembers go to a folder of the test's own, in a file of this run
-    // alone: the same program runs beside itself under other languages.
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setApplicationName(u"velor-recordings-test-"_s + QString::number(QCoreApplication::applicationPid()));
     QVERIFY(InstallQtTurkishTranslations(*QCoreApplication::instance()));
 }
 
-void RecordingsWindowTest::cleanupTestCase() { QFile::remove(QSettings().fileName()); }
-
 void RecordingsWindowTest::init()
 {
-    QSettings().clear();
     Devices.clear();
     Inputs = {{u"alsa_input.usb-mic"_s, u"USB mikrofonu"_s}, {u"alsa_input.pci-analog"_s, u"Dahili mikrofon"_s}};
     Root = std::make_unique<TestFolder>();
     Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
+    // The choices the window remembers go to a settings file of the test's own.
+    Settings = std::make_unique<SettingsStore>(Root->FilePath(u"velor.conf"_s));
     QDir().mkpath(Library->OwnFolder());
     QDir().mkpath(Library->InstalledFolder());
 }

@@ -2,6 +2,8 @@
 #include "TabCycle.h"
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
+#include "platform/DataFolder.h"
+#include "platform/SettingsStore.h"
 #include "components/FormBuilder.h"
 #include "knowledge/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
@@ -107,10 +109,17 @@ void Type(QWidget *target, const Key &key)
 
 QString PageName(const MainWindow &frm) { return QStringLiteral("ts%1").arg(static_cast<int>(frm.ShownPage())); }
 
-// A fresh main window, shown and active, with its own guides; `withSes` decides whether the
-// recitation folder is there when it is made.
+// The data folder of the tests is the folder they run in: res/ and SES/ there, the user's own
+// recordings in own/.
+DataFolder TestData() { return DataFolder(QDir::currentPath()); }
+RecitationLibrary TestRecitations() { return {QDir::current().filePath(u"own"_s), TestData().Recitations()}; }
+
+// A fresh main window, shown and active, with its own guides and settings; `withSes` decides
+// whether the recitation folder is there when it is made.
 struct Fixture {
     FakeGuides guides;
+    QTemporaryDir settingsFolder;
+    SettingsStore settings{settingsFolder.filePath(u"velor.conf"_s)};
     std::unique_ptr<MainWindow> frm;
     bool closed = false;
 
@@ -122,7 +131,8 @@ struct Fixture {
             here.mkpath(QStringLiteral("SES"));
         else
             QDir(QStringLiteral("SES")).removeRecursively();
-        frm = times ? std::make_unique<MainWindow>(guides, *times) : std::make_unique<MainWindow>(guides);
+        frm = times ? std::make_unique<MainWindow>(guides, TestData(), TestRecitations(), *times)
+                    : std::make_unique<MainWindow>(guides, TestData(), TestRecitations(), settings);
         QObject::connect(frm.get(), &MainWindow::closed, [this] { closed = true; });
         frm->show();
         frm->activateWindow();
@@ -159,8 +169,8 @@ void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, 
 struct TimesFixture {
     QTemporaryDir folder;
     QDateTime now{QDate(2026, 10, 25), QTime(10, 0), TurkeyTimeZone()};
-    TodayTimes times{ProvinceList::Shipped(), PlaceMemory(folder.filePath(QStringLiteral("vakitler.conf"))),
-                     [this] { return now; }};
+    SettingsStore settings{folder.filePath(QStringLiteral("velor.conf"))};
+    TodayTimes times{ProvinceList::Shipped(), PlaceMemory(settings), [this] { return now; }};
 
     // The home page's line for `place` on the clock's day.
     QString HomeLine(const QString &place) const
@@ -184,8 +194,6 @@ class TestShell : public QObject {
 private slots:
     void initTestCase()
     {
-        // The user's own recordings are looked for in a folder of the test's own.
-        QStandardPaths::setTestModeEnabled(true);
         RegisterBundledFonts();
     }
 
@@ -804,7 +812,7 @@ private slots:
         QFETCH(bool, ownAfter);
         QFETCH(bool, offered);
         QFETCH(bool, sound);
-        const QString own = RecitationLibrary::Standard().OwnPath(u"S1"_s);
+        const QString own = TestRecitations().OwnPath(u"S1"_s);
         QVERIFY(QDir().mkpath(QFileInfo(own).path()));
         const auto setOwn = [&own](bool present) {
             if (!present) {

@@ -276,7 +276,7 @@ fi
 run_command() {
   local folder="$1"
   shift
-  (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u VELOR_DATA_DIR -u VELOR_AUDIO_MODULE_DIR \
+  (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u VELOR_DATA_DIR -u VELOR_MODULE_DIR \
      HOME="$cli/home" XDG_DATA_HOME="$cli/data" "$root/usr/bin/velor" "$@" >"$cli/out" 2>"$cli/err")
   cli_status=$?
   cli_out=$(cat "$cli/out")

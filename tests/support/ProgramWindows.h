@@ -1,15 +1,17 @@
 #pragma once
 
+#include "TestProgram.h"
 #include "app/GuideLauncher.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 // The program's long-lived windows, made in the order start-up makes them: the guides, the main
 // window, then the about and walkthrough windows, which start-up makes right after the main
-// window's first paint. For the programs that drive the whole program (random events, long use).
+// window's first paint, with the services of the folder the program runs in. For the programs that drive the whole program (random events, long use).
 struct ProgramWindows {
-    GuideLauncher guides;
-    MainWindow frm{guides};
+    ProgramServices services{TestProgramFolders()};
+    GuideLauncher guides{services};
+    MainWindow frm{guides, services.Data(), services.Recitations(), services.Settings()};
     WalkthroughWindow &frmG = MadeWalkthrough(guides);
 
     ProgramWindows() = default;

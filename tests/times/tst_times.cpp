@@ -3,6 +3,7 @@
 // remembered between runs, and the place chooser.
 #include "times/PlaceChooser.h"
 #include "times/PlaceInput.h"
+#include "platform/SettingsStore.h"
 #include "times/PlaceMemory.h"
 #include "times/Places.h"
 #include "times/PrayerTimes.h"
@@ -255,7 +256,8 @@ private slots:
     {
         const QTemporaryDir folder;
         FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(23, 59, 30))};
-        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(folder.filePath(u"vakitler.conf"_s)), clock.Clock());
+        SettingsStore settings(folder.filePath(u"velor.conf"_s));
+        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
         QVERIFY(!times.Today());
         QVERIFY(times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
         QCOMPARE(times.Day(), QDate(2026, 10, 25));
@@ -303,11 +305,13 @@ private slots:
         const QString file = folder.filePath(u"velor/vakitler.conf"_s);
         std::optional<PrayerDay> first;
         {
-            TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+            SettingsStore settings(file);
+            TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
             QVERIFY(times.Choose(place));
             first = times.Today();
         }
-        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        SettingsStore settingsAfterRestart(file);
+        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock());
         QVERIFY(restarted.ChosenPlace());
         QCOMPARE(restarted.ChosenPlace()->name, place.name);
         QCOMPARE(restarted.ChosenPlace()->at.latitude, place.at.latitude);
@@ -325,11 +329,15 @@ private slots:
         blocker.close();
         const QString file = folder.filePath(u"config/velor/vakitler.conf"_s);
         FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(10, 0))};
-        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
-        QVERIFY(times.ChoiceOffered());
-        QVERIFY(!times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
-        QCOMPARE(times.Today()->At(Vakit::Imsak), QTime(5, 39));
-        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        {
+            SettingsStore settings(file);
+            TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
+            QVERIFY(times.ChoiceOffered());
+            QVERIFY(!times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+            QCOMPARE(times.Today()->At(Vakit::Imsak), QTime(5, 39));
+        }
+        SettingsStore settingsAfterRestart(file);
+        const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock());
         QVERIFY(!restarted.Today());
     }
 
@@ -339,11 +347,13 @@ private slots:
         const QTemporaryDir folder;
         const QString file = folder.filePath(u"vakitler.conf"_s);
         FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(10, 0))};
-        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock());
+        SettingsStore settings(file);
+        TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
         QVERIFY(times.ChoiceOffered());
         times.DeclineChoice();
         QVERIFY(!times.ChoiceOffered());
-        QVERIFY(!TodayTimes(ProvinceList::Shipped(), PlaceMemory(file), clock.Clock()).ChoiceOffered());
+        SettingsStore settingsAfterRestart(file);
+        QVERIFY(!TodayTimes(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock()).ChoiceOffered());
     }
 
     // Typing narrows the list; Enter takes the first match.

@@ -52,7 +52,7 @@ struct ClockedWalk {
     FakeWalkTimer Timer;
     TimedRecitations Sound{Timer};
     // The instruction texts play no part in the timing.
-    WalkSession Session{{}, Timer, Sound};
+    WalkSession Session{{}, Timer, RecitationLibrary(u"own"_qs, u"SES"_qs), Sound};
     QList<qint64> ShownAt; // when each step was shown
 
     ClockedWalk()

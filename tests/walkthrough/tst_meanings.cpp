@@ -71,7 +71,7 @@ private slots:
         const TextMeanings meanings = TextMeanings::Shipped();
         FakeWalkTimer timer;
         FakeRecitations sound;
-        WalkSession walk(InstructionTexts(), timer, sound);
+        WalkSession walk(InstructionTexts(), timer, RecitationLibrary(u"own"_qs, u"SES"_qs), sound);
         walk.Start({part, {woman, false, true}}, 7);
         const int total = int(walk.Plan().size());
         QVERIFY(total > 0);

@@ -1,4 +1,6 @@
 #include "platform/AudioDecoder.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
 #include "platform/RecitationPlayer.h"
 #include "TestAudio.h"
 
@@ -90,7 +92,8 @@ struct PlayerRig {
                      if (!HasDevice)
                          return nullptr;
                      return std::make_unique<FakeDevice>(*Clock, rate * channels * 2, Device, &Drains);
-                 })
+                 },
+                 Sound)
     {
     }
 
@@ -101,6 +104,7 @@ struct PlayerRig {
     FakeDevice *Device = nullptr; // the device of the playback under way
     int Opens = 0;                // the times the player asked for a device
     int Drains = 0;               // the times a device was told that nothing more follows
+    SoundModule Sound{ProgramModule::SearchFolders()};
     RecitationPlayer Player;
 };
 
@@ -486,9 +490,9 @@ private slots:
         FakeDevice *device = nullptr;
         RecitationPlayer player(clock, [&](int rate, int channels) -> std::unique_ptr<AudioOutput> {
             if (soundDevice)
-                return OpenSoundDevice(rate, channels);
+                return SoundDeviceOf(Sound)(rate, channels);
             return std::make_unique<FakeDevice>(*clock, rate * channels * 2, device);
-        });
+        }, Sound);
         int finished = 0;
         int failed = 0;
         Playback last = 0;
@@ -553,6 +557,8 @@ private slots:
     }
 
 private:
+    // Loaded by the first decoding, also of a const helper.
+    mutable SoundModule Sound{ProgramModule::SearchFolders()};
     QString Path(const QString &name) const { return folder.filePath(name); }
 
     // What the decoder reads of a file: its frames (0 when it holds no sound) and their rate.
@@ -563,7 +569,7 @@ private:
 
     DecodedSound Decoded(const QString &name) const
     {
-        AudioDecoder decoder;
+        AudioDecoder decoder(Sound);
         if (!decoder.Open(Path(name)))
             return {};
         DecodedSound sound{0, decoder.SampleRate()};

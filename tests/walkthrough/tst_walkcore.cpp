@@ -1,7 +1,8 @@
-#include "platform/Desktop.h"
 #include "knowledge/PrayerPictures.h"
 #include "knowledge/PrayerPillars.h"
 #include "knowledge/PrayerPlan.h"
+#include "knowledge/RecitationLibrary.h"
+#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,12 +88,16 @@ QList<int> Suras(const std::vector<Step> &plan)
 
 
 // Runs a test inside a fresh temporary folder as the current directory.
-class TemporaryCurrentDir {
+// A data folder of the test's own.
+class TemporaryDataFolder {
 public:
-    TemporaryCurrentDir() : previous(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~TemporaryCurrentDir() { QDir::setCurrent(previous); }
-    TemporaryCurrentDir(const TemporaryCurrentDir &) = delete;
-    TemporaryCurrentDir &operator=(const TemporaryCurrentDir &) = delete;
+    TemporaryDataFolder() = default;
+    TemporaryDataFolder(const TemporaryDataFolder &) = delete;
+    TemporaryDataFolder &operator=(const TemporaryDataFolder &) = delete;
+
+    QString FilePath(const QString &relative) const { return dir.filePath(relative); }
+    DataFolder Data() const { return DataFolder(dir.path()); }
+    RecitationLibrary Recitations() const { return {dir.filePath(QStringLiteral("own")), Data().Recitations()}; }
 
     void WriteFile(const QString &relative, const QByteArray &bytes) const
     {
@@ -104,8 +109,10 @@ public:
 
 private:
     QTemporaryDir dir;
-    QString previous;
 };
+
+// A library with no recitation in it.
+RecitationLibrary NoRecitations() { return {QStringLiteral("no-own"), QStringLiteral("no-SES")}; }
 
 QByteArray SmallJpeg()
 {
@@ -355,19 +362,19 @@ private slots:
         QFETCH(int, womanLine);
         const auto kind = static_cast<Pillar>(entry);
         PrayerPillars pillars;
-        pillars.DefinePillars(false);
+        pillars.DefinePillars(false, NoRecitations());
         QCOMPARE(SlotNumber(pillars[kind].Posture), manPosture);
         QCOMPARE(pillars[kind].InstructionLine, manLine);
         const PrayerPillar man = pillars[kind];
         // Two fills in a row must not substitute twice.
-        pillars.DefinePillars(true);
-        pillars.DefinePillars(true);
+        pillars.DefinePillars(true, NoRecitations());
+        pillars.DefinePillars(true, NoRecitations());
         QCOMPARE(SlotNumber(pillars[kind].Posture), womanPosture);
         QCOMPARE(pillars[kind].InstructionLine, womanLine);
         QCOMPARE(pillars[kind].Duration, man.Duration);
         QCOMPARE(pillars[kind].TextPicture, man.TextPicture);
         QCOMPARE(pillars[kind].Name, man.Name);
-        pillars.DefinePillars(false);
+        pillars.DefinePillars(false, NoRecitations());
         QCOMPARE(SlotNumber(pillars[kind].Posture), manPosture);
         QCOMPARE(pillars[kind].InstructionLine, manLine);
     }
@@ -375,7 +382,7 @@ private slots:
     void catalogueValues()
     {
         PrayerPillars pillars;
-        pillars.DefinePillars(false);
+        pillars.DefinePillars(false, NoRecitations());
         QCOMPARE(pillars[Pillar::Qibla].Name, u"İstikbâl-i Kıble"_qs);
         QCOMPARE(pillars[Pillar::Iqamah].Name, u"İkâmet"_qs);
         QCOMPARE(pillars[Pillar::Tehiyyat].Name, u"Ka'de"_qs);
@@ -411,14 +418,14 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QList<int>, withSound);
         QFETCH(QString, path);
-        TemporaryCurrentDir dir;
+        TemporaryDataFolder dir;
         for (const QString &file : files)
             dir.WriteFile(file, "ID3");
         PrayerPillars pillars;
         for (bool woman : {false, true}) {
-            pillars.DefinePillars(woman);
+            pillars.DefinePillars(woman, dir.Recitations());
             for (int p = 1; p <= PillarCount; ++p)
-                QCOMPARE(pillars[static_cast<Pillar>(p)].Sound, withSound.contains(p) ? path : QString());
+                QCOMPARE(pillars[static_cast<Pillar>(p)].Sound, withSound.contains(p) ? dir.FilePath(path) : QString());
         }
     }
 
@@ -449,14 +456,12 @@ private slots:
         QFETCH(QStringList, jpegs);
         QFETCH(QStringList, broken);
         QFETCH(int, beeps);
-        TemporaryCurrentDir dir;
+        TemporaryDataFolder dir;
         const QByteArray jpeg = SmallJpeg();
         for (const QString &name : jpegs)
             dir.WriteFile(u"res/"_qs + name + u".jpg"_qs, broken.contains(name) ? QByteArray("not a picture") : jpeg);
-        Desktop::ResetBeepCount();
         PrayerPictures pictures;
-        pictures.Load();
-        QCOMPARE(Desktop::BeepCount(), beeps);
+        QCOMPARE(pictures.Load(dir.Data()), beeps);
         QVERIFY(pictures.PrayerJpegs[52].IsEmpty());
         for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
             if (IsTextPictureSlot(slot))
@@ -469,10 +474,10 @@ private slots:
 
     void jpegDecodedOnFirstDraw()
     {
-        TemporaryCurrentDir dir;
+        TemporaryDataFolder dir;
         dir.WriteFile(u"res/K1.jpg"_qs, SmallJpeg());
         JpegPicture picture;
-        QVERIFY(picture.LoadFromFile(u"res/K1.jpg"_qs));
+        QVERIFY(picture.LoadFromFile(dir.FilePath(u"res/K1.jpg"_qs)));
         QCOMPARE(picture.DecodeCount(), 0);
         // Changing the file after loading changes nothing: the bytes were read at load time.
         dir.WriteFile(u"res/K1.jpg"_qs, "gone");
@@ -496,8 +501,9 @@ private slots:
     // Loading decodes no text picture; drawing decodes only the variant the screen needs.
     void textPicturesDecodedWhenFirstDrawn()
     {
+        const TemporaryDataFolder dir;
         PrayerPictures pictures;
-        pictures.Load();
+        pictures.Load(dir.Data());
         TextPicture &fatiha = pictures.PrayerBitmaps[13];
         QVERIFY(fatiha.Normal.isNull());
         QVERIFY(fatiha.Doubled.isNull());

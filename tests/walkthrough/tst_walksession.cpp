@@ -32,7 +32,8 @@ WalkRequest Request(const QString &key, bool woman = false, bool soundOn = false
 struct TestWalk {
     FakeWalkTimer Timer;
     FakeRecitations Sound;
-    WalkSession Session{NumberedLines(), Timer, Sound};
+    // The recitations of the test's folder, named relative to it.
+    WalkSession Session{NumberedLines(), Timer, RecitationLibrary(u"own"_qs, u"SES"_qs), Sound};
     // Files whose playback fails, as the player reports it once the playback has started.
     QSet<QString> Unplayable;
 

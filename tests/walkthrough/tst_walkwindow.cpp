@@ -1,3 +1,4 @@
+#include "TestServices.h"
 #include "AccessibilityAudit.h"
 #include "FocusLook.h"
 #include "TabCycle.h"
@@ -85,6 +86,7 @@ private slots:
         RegisterBundledFonts();
         QVERIFY(work.isValid());
         QDir::setCurrent(work.path());
+        services = std::make_unique<TestServices>(work.path());
         WriteSlotPictures();
         QVERIFY(MakeMp3(work.filePath(u"short.mp3"_qs), 0.3));
         QVERIFY(MakeMp3(work.filePath(u"long.mp3"_qs), 4.0));
@@ -795,7 +797,7 @@ private:
     {
         clock = new ManualClock;
         form = std::make_unique<WalkthroughWindow>(
-            guides, clock,
+            guides, services->Data, services->Recitations, services->Sound, clock,
             [this](int, int) -> std::unique_ptr<AudioOutput> {
                 if (noDevice)
                     return nullptr;
@@ -853,6 +855,7 @@ private:
     };
 
     QTemporaryDir work;
+    std::unique_ptr<TestServices> services;
     HeldAbout guides;
     std::unique_ptr<WalkthroughWindow> form;
     // The time of the form's recitations, which pass only when a test advances it.

@@ -5,6 +5,8 @@
 //   velor_bench_download [seconds per verse]     (default 11)
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
+#include "platform/AudioModule.h"
+#include "platform/ProgramModule.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/RecitationDownload.h"
 
@@ -35,8 +37,9 @@ int main(int argc, char *argv[])
     if (!server.Listen())
         return 1;
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
+    SoundModule sound(ProgramModule::SearchFolders());
     RecitationDownload download(server.Url(QStringLiteral("/data/")), DownloadSettings{root.filePath(QStringLiteral("cache"))},
-                                library);
+                                library, sound);
     QElapsedTimer clock;
     qint64 fetched = -1;
     QObject::connect(&download, &RecitationDownload::Progressed, &app, [&](const JobProgress &progress) {

@@ -4,7 +4,10 @@
 //   velor_bench_recordings [minutes] [audio file]     (default: a 30-minute stereo tone it makes)
 #include "ProcMemory.h"
 #include "SoundFiles.h"
+#include "platform/AudioModule.h"
 #include "platform/BundledFonts.h"
+#include "platform/ProgramModule.h"
+#include "platform/SettingsStore.h"
 #include "recordingswindow/RecordingsWindow.h"
 
 #include <QApplication>
@@ -70,7 +73,9 @@ int main(int argc, char *argv[])
             return 1;
     }
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
-    RecordingsWindow window(library);
+    SoundModule sound(ProgramModule::SearchFolders());
+    SettingsStore settings(root.filePath(QStringLiteral("velor.conf")));
+    RecordingsWindow window(library, sound, settings, DownloadSettings{root.filePath(QStringLiteral("cache"))});
     window.show();
     auto *list = window.findChild<QTableWidget *>(QStringLiteral("tblSesler"));
     list->setFocus();

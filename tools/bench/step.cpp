@@ -3,13 +3,17 @@
 // and prints the median, the 90th percentile and the slowest step of each way, in milliseconds.
 //
 //   velor_bench_step [part]          (default dv1s; run from a folder with res/ for real pictures)
+#include "platform/AudioModule.h"
 #include "platform/BundledFonts.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramModule.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkthroughWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,7 +61,10 @@ int main(int argc, char *argv[])
     if (!request)
         return 2;
     ClosedGuides guides;
-    WalkthroughWindow form(guides);
+    const DataFolder data = DataFolder::OfThisProgram();
+    QTemporaryDir own;
+    SoundModule sound(ProgramModule::SearchFolders());
+    WalkthroughWindow form(guides, data, RecitationLibrary(own.path(), data.Recitations()), sound);
     form.Start(*request);
     form.open();
     QApplication::processEvents();

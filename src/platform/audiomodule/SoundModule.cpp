@@ -2,7 +2,7 @@
 
 namespace {
 
-class SoundModule : public AudioBackend {
+class PulseSndfileBackend : public AudioBackend {
 public:
     std::unique_ptr<SoundFileReader> NewReader() override { return NewSndfileReader(); }
     std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) override
@@ -22,6 +22,6 @@ public:
 
 extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v2()
 {
-    static SoundModule module;
+    static PulseSndfileBackend module;
     return &module;
 }

@@ -7,7 +7,4 @@ struct DownloadSettings {
     QString CacheRoot; // one folder per reciter under it
     int TimeoutMilliseconds = 30000; // without a byte from the server, a request gives up
     int Parallel = 3;                // requests at once, at most
-
-    // The user's cache folder: $XDG_CACHE_HOME/velor/verses.
-    static DownloadSettings Standard();
 };

@@ -19,14 +19,14 @@ QStringList NeededFiles()
 
 // Checks the fetched verses, drops those that are not audio (an error page served as the file,
 // a damaged download) so that the next run fetches them again, and makes the recitations.
-void BuildRecitations(const QString &folder, const RecitationLibrary &library, bool force,
+void BuildRecitations(const QString &folder, const RecitationLibrary &library, SoundModule &sound, bool force,
                       QMap<QString, QString> problems, JobControl &control, DownloadReport &report)
 {
     const QStringList files = NeededFiles();
     for (qsizetype index = 0; index < files.size() && !control.Cancelled(); ++index) {
         const QString path = QDir(folder).filePath(files[index]);
         control.Report(files[index], index, files.size());
-        if (QFileInfo(path).isFile() && !DecodesAsAudio(path)) {
+        if (QFileInfo(path).isFile() && !DecodesAsAudio(path, sound)) {
             QFile::remove(path);
             problems.insert(files[index], QStringLiteral("%1 bir ses dosyası değil; sunucu başka bir şey gönderdi.").arg(files[index]));
         }
@@ -35,7 +35,7 @@ void BuildRecitations(const QString &folder, const RecitationLibrary &library, b
         report.Cancelled = true;
         return;
     }
-    report.Import = ImportAsJob(folder, library, force, control);
+    report.Import = ImportAsJob(folder, library, sound, force, control);
     report.Cancelled = report.Import.Cancelled;
 
     // A recitation skipped for a verse the server lacks says so, rather than that it is missing.
@@ -62,8 +62,8 @@ bool DownloadReport::Complete() const
 }
 
 RecitationDownload::RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library,
-                                       QObject *parent)
-    : QObject(parent), Base(base), Settings(settings), Library(std::move(library)),
+                                       SoundModule &sound, QObject *parent)
+    : QObject(parent), Base(base), Settings(settings), Library(std::move(library)), Sound(sound),
       Folder(QDir(Settings.CacheRoot).filePath(CacheFolderName(base)))
 {
 }
@@ -114,9 +114,9 @@ void RecitationDownload::FetchDone()
     connect(Build, &BackgroundJob::Progressed, this, &RecitationDownload::Progressed);
     connect(Build, &BackgroundJob::Finished, this, &RecitationDownload::BuildDone);
     Build->Start(QStringLiteral("Okunuşlar yapılıyor"), QStringLiteral("dosya"),
-                 [folder = Folder, library = Library, force = Force, problems = fetch->Missing(),
+                 [folder = Folder, library = Library, &sound = Sound, force = Force, problems = fetch->Missing(),
                   report = Built](JobControl &control) {
-                     BuildRecitations(folder, library, force, problems, control, *report);
+                     BuildRecitations(folder, library, sound, force, problems, control, *report);
                  });
 }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class SoundModule;
 class VerseFetch;
 
 struct DownloadReport {
@@ -35,7 +36,7 @@ class RecitationDownload : public QObject {
     Q_OBJECT
 
 public:
-    RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library,
+    RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library, SoundModule &sound,
                        QObject *parent = nullptr);
     ~RecitationDownload() override;
 
@@ -59,6 +60,7 @@ private:
     QUrl Base;
     DownloadSettings Settings;
     RecitationLibrary Library;
+    SoundModule &Sound;
     QString Folder;
     bool Force = false;
     bool Running = false;

@@ -9,7 +9,6 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStorageInfo>
 
 Q_LOGGING_CATEGORY(lcDownload, "velor.download")
@@ -29,11 +28,6 @@ public:
 QString UserAgent() { return QStringLiteral("VELOR/%1 (namaz rehberi)").arg(QLatin1String(VELOR_VERSION)); }
 
 } // namespace
-
-DownloadSettings DownloadSettings::Standard()
-{
-    return {QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/verses")};
-}
 
 VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings, QObject *parent)
     : QObject(parent), Base(AsFolder(base)), Folder(std::move(folder)), Queue(std::move(files)), Settings(settings),

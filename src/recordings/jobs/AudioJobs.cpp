@@ -14,6 +14,8 @@ constexpr qint64 BlockFrames = 16384;
 
 } // namespace
 
+MonoBlocks::MonoBlocks(SoundModule &sound) : Decoder(sound) {}
+
 bool MonoBlocks::Open(const QString &path, int rate, QString &error)
 {
     if (!Decoder.Open(path)) {
@@ -43,25 +45,26 @@ std::vector<qint16> MonoBlocks::Next()
     return Resampler->Convert(Block.data(), frames, Ended);
 }
 
-bool DecodesAsAudio(const QString &path)
+bool DecodesAsAudio(const QString &path, SoundModule &sound)
 {
-    AudioDecoder decoder;
+    AudioDecoder decoder(sound);
     if (!decoder.Open(path))
         return false;
     std::vector<qint16> block(std::size_t(1152 * decoder.Channels()));
     return decoder.Read(block.data(), 1152) > 0;
 }
 
-bool EncodeFileAsRecitation(const QString &source, const QString &target, JobControl &control, QString &error)
+bool EncodeFileAsRecitation(const QString &source, const QString &target, SoundModule &sound, JobControl &control,
+                            QString &error)
 {
     error.clear();
-    MonoBlocks blocks;
+    MonoBlocks blocks(sound);
     if (!blocks.Open(source, Mp3Writer::SampleRate, error))
         return false;
     const QString name = QFileInfo(source).fileName();
     const int rate = std::max(1, blocks.FileRate());
     const qint64 totalSeconds = blocks.FramesTotal() > 0 ? blocks.FramesTotal() / rate : 0;
-    Mp3Writer writer(target);
+    Mp3Writer writer(target, sound);
     if (!writer.Open()) {
         error = writer.ErrorText();
         return false;
