@@ -38,7 +38,7 @@ int main(int argc, char *argv[])
         return 1;
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
     SoundModule sound(ProgramModule::SearchFolders());
-    RecitationDownload download(server.Url(QStringLiteral("/data/")), DownloadSettings{root.filePath(QStringLiteral("cache"))},
+    RecitationDownload download(ReciterAt(server.Url(QStringLiteral("/data/"))), DownloadSettings{root.filePath(QStringLiteral("cache"))},
                                 library, sound);
     QElapsedTimer clock;
     qint64 fetched = -1;
