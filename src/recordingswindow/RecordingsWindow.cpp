@@ -382,10 +382,12 @@ void RecordingsWindow::ShowActions()
     RecitationTable->setEnabled(actions.CanChooseRecitation);
     LevelBar->setVisible(actions.Recording);
 
-    // A key acts as its control would: only while the control is enabled.
-    for (const ButtonRow &row : Buttons)
-        Keys->SetEnabled(QLatin1String(row.Name), (this->*row.Member)->isEnabled());
-    Keys->SetEnabled(QLatin1String(Buttons[0].Name), actions.CanRecord && !actions.Recording);
+    // A key acts as its control would: only while the control is enabled. Kaydet's Alt+K starts
+    // a take, and Durdur's Alt+D stops it.
+    for (const ButtonRow &row : Buttons) {
+        const bool startsTake = row.Member == &RecordingsWindow::RecordButton;
+        Keys->SetEnabled(QLatin1String(row.Name), (this->*row.Member)->isEnabled() && !(startsTake && actions.Recording));
+    }
     Keys->SetEnabled(StopRow, actions.Recording);
     Keys->SetEnabled(MicrophoneRow, actions.CanChooseInput);
     Keys->SetEnabled(CancelRow, actions.Busy);
