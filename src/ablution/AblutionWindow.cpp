@@ -10,7 +10,7 @@
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
-#include "platform/GuidePlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

@@ -3,6 +3,7 @@
 #include "SplashWindowMetrics.h"
 #include "components/FormBuilder.h"
 #include "platform/Palette.h"
+#include "platform/WindowPlacement.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -67,10 +68,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
 void SplashWindow::ShowCentred()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(CentredOn(screen->geometry(), size()));
     DrawBands();
     show();
 }

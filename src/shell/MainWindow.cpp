@@ -3,7 +3,6 @@
 #include "DragOutline.h"
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
-#include "Placement.h"
 #include "RakatGrid.h"
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
@@ -18,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Palette.h"
+#include "platform/WindowPlacement.h"
 #include "knowledge/RecitationLibrary.h"
 #include "times/TodayTimes.h"
 

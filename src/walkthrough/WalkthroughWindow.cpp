@@ -8,7 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
-#include "platform/GuidePlacement.h"
+#include "platform/WindowPlacement.h"
 #include "knowledge/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
 #include "components/StepAnnouncer.h"

@@ -8,7 +8,7 @@
 #include "components/FormBuilder.h"
 #include "knowledge/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
-#include "shell/Placement.h"
+#include "platform/WindowPlacement.h"
 #include "shell/RakatGrid.h"
 #include "shell/ScreenReaderRoles.h"
 #include "components/GradientButton.h"
