@@ -10,7 +10,7 @@
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
-#include "platform/GuidePlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -52,17 +52,17 @@ bool BitmapResourceExists(const QString &name)
 struct AblutionLayout {
     using Window = AblutionWindow;
 
-    static constexpr PictureRow<Window> DrawingRow{u"iResim", u"Panel1", Metrics::Drawing, PictureBox::Centered,
+    static constexpr PictureRow<Window> DrawingRow{u"iResim", &Window::Panel, Metrics::Drawing, PictureBox::Centered,
                                                    nullptr, &Window::Drawing};
 
-    static constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", u"Panel1", Metrics::StepText, u"", &StepTextLook,
+    static constexpr TextLabelRow<Window> StepTextRow{u"lTatbik", &Window::Panel, Metrics::StepText, u"", &StepTextLook,
                                                       &Window::StepText};
 
     // The arrows show their hints as tool tips, as the back button does.
     static constexpr GradientButtonRow<Window> ArrowRows[] = {
-        {u"dGeri", u"Panel1", Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook,
+        {u"dGeri", &Window::Panel, Metrics::PreviousButton, u"    ", u"Geri (Page Up)", &ArrowLook,
          &Window::PreviousButton, &Window::ShowPreviousStep, u"A_GERI"},
-        {u"dileri", u"Panel1", Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::NextButton,
+        {u"dileri", &Window::Panel, Metrics::NextButton, u"     ", u"İleri (Page Dn)", &ArrowLook, &Window::NextButton,
          &Window::ShowNextStep, u"A_ILERI"},
     };
 
@@ -94,12 +94,13 @@ void AblutionWindow::BuildControls()
     setFont(MakeFont({u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack}));
 
     FormBuilder builder(this);
-    Panel = GuideChrome::Build(builder, Metrics::PanelWidth,
-                               {&AblutionWindow::OpenAbout, &AblutionWindow::MinimiseProgram, &AblutionWindow::EndProgram})
-                .panel;
+    GuideChrome::Build(builder, Metrics::PanelWidth, &AblutionWindow::Panel,
+                       {&AblutionWindow::OpenAbout, &AblutionWindow::MinimizeProgram, &AblutionWindow::EndProgram});
     builder.Build(AblutionLayout::DrawingRow);
     builder.Build(AblutionLayout::StepTextRow);
-    Caption = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &AblutionWindow::Close).caption;
+    Caption = GuideChrome::BuildTopRow(builder, &AblutionWindow::Panel, u"ABDEST", u"Geri (Alt+G)",
+                                       &AblutionWindow::Close)
+                  .caption;
     builder.BuildAll(AblutionLayout::ArrowRows);
     builder.NameAll(AblutionLayout::ArrowNames);
     Drawing->setAccessibleRole(QAccessible::Graphic);
@@ -139,11 +140,13 @@ void AblutionWindow::BuildFullAblutionText()
 
 void AblutionWindow::BindKeys()
 {
-    // The keys work whatever control has the focus, unless that control uses them itself.
-    Keys = new KeyTable(this, {
+    // The keys work whatever control has the focus, unless that control uses them itself. On the
+    // full-ablution page Page Down and Page Up scroll the text instead of stepping.
+    const auto stepping = [this] { return Guide != AblutionGuide::FullAblution; };
+    new KeyTable(this, {
         {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { Close(); }},
-        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, [this] { ShowNextStep(); }},
-        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, [this] { ShowPreviousStep(); }},
+        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, [this] { ShowNextStep(); }, false, stepping},
+        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, [this] { ShowPreviousStep(); }, false, stepping},
         {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { Close(); }},
         {QStringLiteral("aHakkinda"), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)},
          [this] { OpenAbout(); }},
@@ -180,9 +183,6 @@ void AblutionWindow::ShowFullAblutionPage()
     const Place text = Metrics::FullAblutionText;
     FullAblutionText->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
                                   GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
-    // Page Down and Page Up scroll the text instead of stepping.
-    Keys->SetEnabled(QStringLiteral("aileri"), false);
-    Keys->SetEnabled(QStringLiteral("aGeri"), false);
     // The text covers the drawing, the step text and the arrows.
     for (QWidget *covered : std::initializer_list<QWidget *>{Drawing, StepText, PreviousButton, NextButton})
         covered->hide();
@@ -229,6 +229,6 @@ void AblutionWindow::OpenAbout()
 
 void AblutionWindow::Close() { reject(); }
 
-void AblutionWindow::MinimiseProgram() { Desktop::MinimizeAll(); }
+void AblutionWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
 
 void AblutionWindow::EndProgram() { Desktop::Terminate(); }

@@ -10,7 +10,6 @@
 #include <array>
 
 class GradientButton;
-class KeyTable;
 class PictureBox;
 class QPlainTextEdit;
 class Shape;
@@ -42,7 +41,7 @@ private:
     void ShowStep(const AblutionView &view);
     void OpenAbout();
     void Close();
-    void MinimiseProgram();
+    void MinimizeProgram();
     void EndProgram();
 
     const AblutionGuide Guide;
@@ -51,7 +50,6 @@ private:
     // The drawings of the nine acts, slot k at index k - 1, as loaded at creation (null when one
     // could not be loaded).
     std::array<QImage, AblutionWalk::PillarCount> StepPictures;
-    KeyTable *Keys = nullptr;
 
     // The white panel of the chrome, which holds the working controls, and its caption band.
     QWidget *Panel = nullptr;

@@ -78,14 +78,11 @@ TextLabel *BuildLabel(QWidget *parent, const LabelLayout &layout)
 }
 
 // The sky-blue frame inside the window's edge, as on every window of the program.
-constexpr ShapeRow<AboutWindow> frame{u"Shape1", u"", {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
+constexpr ShapeRow<AboutWindow> frame{u"Shape1", nullptr, {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
                                       clSkyBlue, FrameWidth, clWhite, Qt::NoBrush};
 
 constexpr GradientLook CloseLook{{u"Times New Roman", 17, true, false, clGray}, clWhite, clSkyBlue, blGlyphTop, 1,
                                  true, false, true};
-// The close button, centred under the panel.
-constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", u"", {138, 319, 96, 27}, u"   &kapat", nullptr,
-                                                     &CloseLook};
 
 // A panel with a lowered outer and a raised inner bevel, one pixel each.
 class BevelPanel : public QWidget {
@@ -119,8 +116,16 @@ AboutWindow::AboutWindow(QWidget *parent)
     BuildControls();
     FillAboutText();
     ProgramIcon->setPicture(LoadBitmapResource(QStringLiteral("MAINICON")));
-    // Esc closes the window whatever control has the focus.
-    new KeyTable(this, {{QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { Close(); }}});
+    BindKeys();
+}
+
+// Esc closes the window whatever control has the focus, and so does Alt and the letter the close
+// button shows underlined.
+void AboutWindow::BindKeys()
+{
+    const QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_K)};
+    new KeyTable(this, {{QStringLiteral("Kapat"), closeKeys, [this] { Close(); }}});
+    CloseButton->setUnderlined(AltLetterIn(CloseButton->text(), closeKeys));
 }
 
 void AboutWindow::BuildControls()
@@ -135,6 +140,9 @@ void AboutWindow::BuildControls()
         move(desktop.center() - QPoint(FormSize.width() / 2, FormSize.height() / 2));
     }
 
+    // The close button, centred under the panel.
+    constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", nullptr, {138, 319, 96, 27}, u"   kapat", nullptr,
+                                                         &CloseLook, &AboutWindow::CloseButton, &AboutWindow::Close};
     FormBuilder builder(this);
     builder.Build(frame);
 
@@ -153,8 +161,7 @@ void AboutWindow::BuildControls()
 
     BuildLabels();
     BuildAboutText();
-    CloseButton = builder.Build(closeButton);
-    connect(CloseButton, &QAbstractButton::clicked, this, &AboutWindow::Close);
+    builder.Build(closeButton);
 }
 
 void AboutWindow::BuildLabels()

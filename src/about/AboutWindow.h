@@ -10,7 +10,7 @@ class TextLabel;
 
 // The about window: the program's name, version, icon and about text, and two links to the
 // maker (mail and web). One instance lives for the whole run and opens over whichever window
-// asked; it closes with OK by its button, the button's accelerator or Esc.
+// asked; it closes by its button "kapat", by Alt+K or by Esc.
 class AboutWindow : public QDialog {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ private:
     void BuildControls();
     void BuildLabels();
     void BuildAboutText();
+    void BindKeys();
     void WatchLinks();
     void FillAboutText();
     void Close();

@@ -3,6 +3,7 @@
 #include "SplashWindowMetrics.h"
 #include "components/FormBuilder.h"
 #include "platform/Palette.h"
+#include "platform/WindowPlacement.h"
 #include "platform/Resources.h"
 #include "platform/TColor.h"
 
@@ -22,18 +23,18 @@ constexpr TextLook SkyBlueTitle = TitleLook(clSkyBlue);
 // The name three times, each copy 2 pixels left of and 1 above the one below it: a sky-blue
 // word over a silver and a gray shadow.
 constexpr TextLabelRow<SplashWindow> titleLabels[] = {
-    {u"Label1", u"", {63, 216}, u"VELOR", &GrayTitle},
-    {u"Label2", u"", {61, 215}, u"VELOR", &SilverTitle},
-    {u"Label3", u"", {59, 214}, u"VELOR", &SkyBlueTitle},
+    {u"Label1", nullptr, {63, 216}, u"VELOR", &GrayTitle},
+    {u"Label2", nullptr, {61, 215}, u"VELOR", &SilverTitle},
+    {u"Label3", nullptr, {59, 214}, u"VELOR", &SkyBlueTitle},
 };
 
 // The Kaaba, centred under the declaration of faith, which stands near the top; the Kaaba's
 // picture is loaded once the bands are drawn.
-constexpr PictureRow<SplashWindow> kabe{u"iKabe", u"", {105, 93, 122, 115}, PictureBox::Stretched};
-constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", u"", {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
+constexpr PictureRow<SplashWindow> kabe{u"iKabe", nullptr, {105, 93, 122, 115}, PictureBox::Stretched};
+constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", nullptr, {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
 
-constexpr ShapeRow<SplashWindow> frame{u"Shape2", u"", {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
-constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", u"", {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+constexpr ShapeRow<SplashWindow> frame{u"Shape2", nullptr, {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
+constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", nullptr, {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
 
 // Posted after the last update of a drawing, so that it comes after that update's paint.
 const QEvent::Type DrawnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -67,10 +68,8 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
 
 void SplashWindow::ShowCentred()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect desktop = screen->geometry();
-        move(desktop.left() + (desktop.width() - width()) / 2, desktop.top() + (desktop.height() - height()) / 2);
-    }
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(CentredOn(screen->geometry(), size()));
     DrawBands();
     show();
 }

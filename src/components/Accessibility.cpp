@@ -207,21 +207,6 @@ void AnnounceChange(QWidget *control)
     QAccessible::updateAccessibility(&event);
 }
 
-QString CaptionWithoutMnemonic(const QString &caption)
-{
-    QString read;
-    read.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                read += caption[++i];
-            continue;
-        }
-        read += caption[i];
-    }
-    return read.trimmed();
-}
-
 bool KeyboardFocusShownIn(const QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();

@@ -42,7 +42,7 @@ public:
     virtual bool accessibleChecked() const { return Checked; }
     void setAccessibleChecked(bool checked);
 
-    // The caption a screen reader reads when no accessible name is set, without its '&'.
+    // The caption a screen reader reads when no accessible name is set, its ends trimmed.
     virtual QString accessibleCaption() const = 0;
     // Whether anything handles the control's click.
     virtual bool isClickHandled() const = 0;
@@ -170,10 +170,6 @@ private:
     bool ClickHandled = false;
     bool RecountPending = false;
 };
-
-// The caption as read aloud: each '&' that marks an accelerator dropped, "&&" one '&', the
-// ends trimmed.
-QString CaptionWithoutMnemonic(const QString &caption);
 
 // Tells a screen reader that the control's caption changed, so that it speaks the new one.
 void AnnounceChange(QWidget *control);

@@ -27,7 +27,7 @@ enum class GlyphPlace { Left, Right, Top, Bottom };
 
 struct FaceMeasures {
     int W = 0, H = 0;   // button
-    int TW = 0, TH = 0; // caption's text extent, '&' counted
+    int TW = 0, TH = 0; // caption's text extent in its drawing form, its '&' marks counted
     int GW = 0, GH = 0; // glyph, 0 without one
     int S = 0;          // spacing
 };

@@ -13,30 +13,22 @@ constexpr int CloseButtonSpacing = 5;
 
 FormWidgets::FormWidgets(QWidget *form) : Window(form) {}
 
-void FormWidgets::AddParent(const QString &name, QWidget *widget) { Parents.insert(name, widget); }
+namespace {
 
-QWidget *FormWidgets::Parent(const char16_t *name) const
+// Rows of controls that only fill a member may go unnamed.
+void Name(QWidget *widget, const char16_t *name)
 {
-    const QString key = QString::fromUtf16(name);
-    if (key.isEmpty())
-        return Window;
-    QWidget *parent = Parents.value(key);
-    Q_ASSERT_X(parent, "FormBuilder", "a layout row names a parent that has not been made");
-    return parent;
+    if (name)
+        widget->setObjectName(QString::fromUtf16(name));
 }
 
-void FormWidgets::Register(QWidget *widget, const char16_t *name)
-{
-    const QString key = QString::fromUtf16(name);
-    widget->setObjectName(key);
-    Parents.insert(key, widget);
-}
+} // namespace
 
 GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
 {
     const GradientLook &look = description.look;
-    auto *button = new GradientButton(Parent(description.parent));
-    Register(button, description.name);
+    auto *button = new GradientButton(description.parent);
+    Name(button, description.name);
     button->setGeometry(description.place.Rect());
     button->setText(QString::fromUtf16(description.caption));
     if (description.hint) {
@@ -62,11 +54,11 @@ GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
     return button;
 }
 
-OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, QWidget *parent, const Place &place,
                                       const char16_t *caption, const char16_t *hint, const OutlinedLook &look)
 {
-    auto *label = new OutlinedLabel(Parent(parent));
-    Register(label, name);
+    auto *label = new OutlinedLabel(parent);
+    Name(label, name);
     label->setText(QString::fromUtf16(caption));
     if (hint)
         label->setToolTip(QString::fromUtf16(hint));
@@ -93,11 +85,11 @@ OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *pare
     return label;
 }
 
-TextLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
+TextLabel *FormWidgets::MakeLabel(const char16_t *name, QWidget *parent, const Place &place,
                                   const char16_t *caption, const char16_t *hint, const TextLook &look)
 {
-    auto *label = new TextLabel(Parent(parent));
-    Register(label, name);
+    auto *label = new TextLabel(parent);
+    Name(label, name);
     label->setFont(MakeFont(look.font));
     label->setFontColor(look.font.color);
     label->setTextFormat(Qt::PlainText);
@@ -115,11 +107,11 @@ TextLabel *FormWidgets::MakeLabel(const char16_t *name, const char16_t *parent, 
     return label;
 }
 
-Shape *FormWidgets::MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
+Shape *FormWidgets::MakeShape(const char16_t *name, QWidget *parent, const Place &place, Shape::Kind kind,
                               TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle)
 {
-    auto *shape = new Shape(Parent(parent));
-    Register(shape, name);
+    auto *shape = new Shape(parent);
+    Name(shape, name);
     shape->setGeometry(place.Rect());
     shape->setKind(kind);
     if (penWidth > 0)
@@ -133,11 +125,11 @@ Shape *FormWidgets::MakeShape(const char16_t *name, const char16_t *parent, cons
     return shape;
 }
 
-PictureBox *FormWidgets::MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
+PictureBox *FormWidgets::MakePicture(const char16_t *name, QWidget *parent, const Place &place,
                                      PictureBox::Placement placement, const char16_t *resource, bool clickable)
 {
-    auto *picture = new PictureBox(Parent(parent));
-    Register(picture, name);
+    auto *picture = new PictureBox(parent);
+    Name(picture, name);
     picture->setGeometry(place.Rect());
     picture->setPlacement(placement);
     if (resource)
@@ -146,10 +138,10 @@ PictureBox *FormWidgets::MakePicture(const char16_t *name, const char16_t *paren
     return picture;
 }
 
-QWidget *FormWidgets::MakePanel(const char16_t *name, const char16_t *parent, const Place &place)
+QWidget *FormWidgets::MakePanel(const char16_t *name, QWidget *parent, const Place &place)
 {
-    auto *panel = new QWidget(Parent(parent));
-    Register(panel, name);
+    auto *panel = new QWidget(parent);
+    Name(panel, name);
     panel->setGeometry(place.Rect());
     panel->setAutoFillBackground(true);
     return panel;
@@ -173,10 +165,10 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
     close.spacing = CloseButtonSpacing;
     const auto square = [&](int index) { return Place{stripWidth + 1 + index * (height + 1), 0, height, height}; };
     const TitleBarButtons made{
-        MakeButton({stripName, u"", {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
-        MakeButton({u"dHakkinda", u"", square(0), u"?", u"Hakkında", chrome, nullptr, showHints}),
-        MakeButton({u"dKucult", u"", square(1), u"_", u"Küçült", chrome, nullptr, showHints}),
-        MakeButton({u"dKapat", u"", square(2), u"X", u"Kapat", close, nullptr, showHints}),
+        MakeButton({stripName, Window, {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
+        MakeButton({u"dHakkinda", Window, square(0), u"?", u"Hakkında", chrome, nullptr, showHints}),
+        MakeButton({u"dKucult", Window, square(1), u"_", u"Küçült", chrome, nullptr, showHints}),
+        MakeButton({u"dKapat", Window, square(2), u"X", u"Kapat", close, nullptr, showHints}),
     };
     // "Kapat" alone would not say that the whole program ends.
     made.close->setAccessibleName(QStringLiteral("Programı kapat"));

@@ -8,23 +8,21 @@
 #include "platform/FontLook.h"
 #include "platform/TColor.h"
 
-#include <QHash>
 #include <QRect>
 #include <QString>
 
 // A window's controls as rows of data, and the builder that turns each row into its widget.
-// A row names the control (its objectName, kept as the system's name for it), its parent (by
-// the name of a control built before it, or one registered with AddParent; the empty name is
-// the window itself), its place and look, and optionally the window's member that receives the
-// widget and the window's handler of its click. Rows are built in order, so a later row is
-// drawn over an earlier one of the same parent.
+// A row names the control (its objectName, kept as the system's name for it for tests,
+// screenshots and a screen reader), its parent (the window's member that holds a control built
+// before it; none for the window itself), its place and look, and optionally the window's member
+// that receives the widget and the window's handler of its click. Rows are built in order, so a
+// later row is drawn over an earlier one of the same parent.
 //
-//   constexpr GradientButtonRow<AboutWindow> Buttons[] = {
-//       {u"dtamam", u"", {138, 319, 96, 27}, u"&Tamam", nullptr, &OkLook,
-//        &AboutWindow::dtamam, &AboutWindow::Close},
-//   };
+//   constexpr GradientButtonRow<AboutWindow> CloseRow{u"dtamam", nullptr, {138, 319, 96, 27}, u"   kapat",
+//                                                     nullptr, &CloseLook, &AboutWindow::CloseButton,
+//                                                     &AboutWindow::Close};
 //   FormBuilder builder(this);
-//   builder.BuildAll(Buttons);
+//   builder.Build(CloseRow);
 
 // Left, top, width, height; a width of 0 sizes a label to its text.
 struct Place {
@@ -53,7 +51,7 @@ struct GradientLook {
 template <typename Form>
 struct GradientButtonRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *Form::*parent;
     Place place;
     const char16_t *caption;
     const char16_t *hint;
@@ -85,7 +83,7 @@ struct TextLook {
 template <typename Form, typename Label, typename Look>
 struct LabelRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *Form::*parent;
     Place place; // width 0: sized to the caption
     const char16_t *caption;
     const Look *look;
@@ -102,7 +100,7 @@ using TextLabelRow = LabelRow<Form, TextLabel, TextLook>;
 template <typename Form>
 struct ShapeRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *Form::*parent;
     Place place;
     Shape::Kind kind;
     TColor penColor;
@@ -117,7 +115,7 @@ struct ShapeRow {
 template <typename Form>
 struct PictureRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *Form::*parent;
     Place place;
     PictureBox::Placement placement;
     const char16_t *resource = nullptr;
@@ -125,11 +123,12 @@ struct PictureRow {
     void (Form::*onClick)() = nullptr;
 };
 
-// A plain panel filled with its parent's ground, a parent for the rows built after it.
+// A plain panel filled with its parent's ground, a parent for the rows built after it through
+// its member.
 template <typename Form>
 struct PanelRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *Form::*parent;
     Place place;
     QWidget *Form::*member = nullptr;
 };
@@ -143,7 +142,7 @@ struct SpokenName {
 };
 
 // The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
-// square "?" (about), "_" (minimise) and "X" (close) buttons, each one pixel after the one
+// square "?" (about), "_" (minimize) and "X" (close) buttons, each one pixel after the one
 // before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
 // italic of `fontPixels` in white. The strip is a static caption. Hints ("Hakkında", "Küçült",
 // "Kapat") are the buttons' tool tips where showHints is set; their accessible names are
@@ -157,10 +156,10 @@ struct TitleBarRow {
     bool showHints;
     GradientButton *Form::*strip;
     GradientButton *Form::*about;
-    GradientButton *Form::*minimise;
+    GradientButton *Form::*minimize;
     GradientButton *Form::*close;
     void (Form::*onAbout)();
-    void (Form::*onMinimise)();
+    void (Form::*onMinimize)();
     void (Form::*onClose)();
 };
 
@@ -169,23 +168,20 @@ class FormWidgets {
 public:
     explicit FormWidgets(QWidget *form);
 
-    void AddParent(const QString &name, QWidget *widget);
-    QWidget *Parent(const char16_t *name) const;
-
     // Gives a button built before its spoken name, as a SpokenName row does.
     static void Rename(GradientButton *button, const char16_t *name);
 
     struct TitleBarButtons {
         GradientButton *strip;
         GradientButton *about;
-        GradientButton *minimise;
+        GradientButton *minimize;
         GradientButton *close;
     };
 
 protected:
     struct ButtonSpec {
         const char16_t *name;
-        const char16_t *parent;
+        QWidget *parent;
         Place place;
         const char16_t *caption;
         const char16_t *hint;
@@ -194,23 +190,19 @@ protected:
         bool showHint;
     };
     GradientButton *MakeButton(const ButtonSpec &description);
-    OutlinedLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place,
-                             const char16_t *caption, const char16_t *hint, const OutlinedLook &look);
-    TextLabel *MakeLabel(const char16_t *name, const char16_t *parent, const Place &place, const char16_t *caption,
+    OutlinedLabel *MakeLabel(const char16_t *name, QWidget *parent, const Place &place, const char16_t *caption,
+                             const char16_t *hint, const OutlinedLook &look);
+    TextLabel *MakeLabel(const char16_t *name, QWidget *parent, const Place &place, const char16_t *caption,
                          const char16_t *hint, const TextLook &look);
-    Shape *MakeShape(const char16_t *name, const char16_t *parent, const Place &place, Shape::Kind kind,
-                     TColor penColor, int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
-    PictureBox *MakePicture(const char16_t *name, const char16_t *parent, const Place &place,
+    Shape *MakeShape(const char16_t *name, QWidget *parent, const Place &place, Shape::Kind kind, TColor penColor,
+                     int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
+    PictureBox *MakePicture(const char16_t *name, QWidget *parent, const Place &place,
                             PictureBox::Placement placement, const char16_t *resource, bool clickable);
-    QWidget *MakePanel(const char16_t *name, const char16_t *parent, const Place &place);
+    QWidget *MakePanel(const char16_t *name, QWidget *parent, const Place &place);
     TitleBarButtons MakeTitleBar(const char16_t *stripName, int stripWidth, int height, int fontPixels,
                                  bool showHints);
 
-private:
-    void Register(QWidget *widget, const char16_t *name);
-
-    QWidget *Window;
-    QHash<QString, QWidget *> Parents;
+    QWidget *const Window;
 };
 
 // Builds the rows of one window and hands each widget to the window's member and handler.
@@ -222,7 +214,7 @@ public:
     GradientButton *Build(const GradientButtonRow<Form> &row)
     {
         GradientButton *button = MakeButton(
-            {row.name, row.parent, row.place, row.caption, row.hint, *row.look, row.glyph, row.showHint});
+            {row.name, Parent(row.parent), row.place, row.caption, row.hint, *row.look, row.glyph, row.showHint});
         Keep(row.member, button);
         Connect(button, &QAbstractButton::clicked, row.onClick);
         return button;
@@ -231,7 +223,7 @@ public:
     template <typename Label, typename Look>
     Label *Build(const LabelRow<Form, Label, Look> &row)
     {
-        Label *label = MakeLabel(row.name, row.parent, row.place, row.caption, row.hint, *row.look);
+        Label *label = MakeLabel(row.name, Parent(row.parent), row.place, row.caption, row.hint, *row.look);
         Keep(row.member, label);
         Connect(label, &Label::clicked, row.onClick);
         return label;
@@ -239,7 +231,7 @@ public:
 
     Shape *Build(const ShapeRow<Form> &row)
     {
-        Shape *shape = MakeShape(row.name, row.parent, row.place, row.kind, row.penColor, row.penWidth,
+        Shape *shape = MakeShape(row.name, Parent(row.parent), row.place, row.kind, row.penColor, row.penWidth,
                                  row.brushColor, row.brushStyle);
         Keep(row.member, shape);
         return shape;
@@ -247,7 +239,7 @@ public:
 
     PictureBox *Build(const PictureRow<Form> &row)
     {
-        PictureBox *picture = MakePicture(row.name, row.parent, row.place, row.placement, row.resource,
+        PictureBox *picture = MakePicture(row.name, Parent(row.parent), row.place, row.placement, row.resource,
                                           row.onClick != nullptr);
         Keep(row.member, picture);
         Connect(picture, &PictureBox::clicked, row.onClick);
@@ -256,7 +248,7 @@ public:
 
     QWidget *Build(const PanelRow<Form> &row)
     {
-        QWidget *panel = MakePanel(row.name, row.parent, row.place);
+        QWidget *panel = MakePanel(row.name, Parent(row.parent), row.place);
         Keep(row.member, panel);
         return panel;
     }
@@ -267,10 +259,10 @@ public:
             MakeTitleBar(row.stripName, row.stripWidth, row.height, row.fontPixels, row.showHints);
         Keep(row.strip, made.strip);
         Keep(row.about, made.about);
-        Keep(row.minimise, made.minimise);
+        Keep(row.minimize, made.minimize);
         Keep(row.close, made.close);
         Connect(made.about, &QAbstractButton::clicked, row.onAbout);
-        Connect(made.minimise, &QAbstractButton::clicked, row.onMinimise);
+        Connect(made.minimize, &QAbstractButton::clicked, row.onMinimize);
         Connect(made.close, &QAbstractButton::clicked, row.onClose);
         return made;
     }
@@ -291,6 +283,16 @@ public:
     }
 
 private:
+    // The window itself, or the control its member holds, which must have been made before.
+    QWidget *Parent(QWidget *Form::*member) const
+    {
+        if (!member)
+            return Window;
+        QWidget *parent = Target.*member;
+        Q_ASSERT_X(parent, "FormBuilder", "a layout row's parent has not been made");
+        return parent;
+    }
+
     template <typename Widget>
     void Keep(Widget *Form::*member, Widget *widget)
     {

@@ -1,6 +1,7 @@
 #include "GradientButton.h"
 
 #include "ButtonFace.h"
+#include "CaptionDrawing.h"
 #include "KeyedBitmap.h"
 
 #include <QCursor>
@@ -39,6 +40,12 @@ GradientButton::GradientButton(QWidget *parent) : AccessibleWidget(parent)
     KeyboardRelease.setSingleShot(true);
     KeyboardRelease.setInterval(0);
     connect(&KeyboardRelease, &QTimer::timeout, this, &GradientButton::ReleaseByKeyboard);
+}
+
+void GradientButton::setText(const QString &caption)
+{
+    QAbstractButton::setText(caption);
+    setShortcut(QKeySequence());
 }
 
 void GradientButton::setLightColor(TColor value)
@@ -93,6 +100,14 @@ void GradientButton::setFontColor(TColor value)
     update();
 }
 
+void GradientButton::setUnderlined(qsizetype letter)
+{
+    if (letter == Underlined)
+        return;
+    Underlined = letter;
+    update();
+}
+
 void GradientButton::setFlat(bool value)
 {
     Flat = value;
@@ -123,7 +138,7 @@ QAccessible::Role GradientButton::defaultAccessibleRole() const
     return WindowCaption ? QAccessible::StaticText : QAccessible::Button;
 }
 
-QString GradientButton::accessibleCaption() const { return CaptionWithoutMnemonic(text()); }
+QString GradientButton::accessibleCaption() const { return text().trimmed(); }
 
 bool GradientButton::isClickHandled() const
 {
@@ -157,11 +172,12 @@ void GradientButton::PaintFace(QPainter &canvas) const
     canvas.setFont(font());
     const QFontMetrics metrics = canvas.fontMetrics();
     const QSizeF glyphSize = Glyph.isNull() ? QSizeF() : Glyph.deviceIndependentSize();
+    const QString drawn = MarkedForDrawing(text(), Underlined);
 
     FaceMeasures m;
     m.W = width();
     m.H = height();
-    m.TW = metrics.horizontalAdvance(text());
+    m.TW = metrics.horizontalAdvance(drawn);
     m.TH = metrics.height();
     m.GW = qRound(glyphSize.width());
     m.GH = qRound(glyphSize.height());
@@ -169,14 +185,13 @@ void GradientButton::PaintFace(QPainter &canvas) const
     const FacePositions at = PlaceFace(PlaceOf(Layout), m);
 
     // The caption is neither clipped nor wrapped; it starts at its place and each line break
-    // starts a new line, '&' underlining the letter after it.
+    // starts a new line.
     if (!text().isEmpty()) {
         const int right = m.W - BevelWidth - 1;
         const QRect box(at.Text.x(), at.Text.y(), std::max(0, right - at.Text.x()),
                         std::max(0, m.H - at.Text.y()));
         canvas.setPen(ResolveColor(FontColor));
-        canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextShowMnemonic,
-                        text());
+        canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextShowMnemonic, drawn);
     }
     if (!Glyph.isNull() && m.GH != 0)
         DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), Glyph, GlyphKeyColour);
@@ -197,17 +212,6 @@ void GradientButton::paintEvent(QPaintEvent *)
     const QImage face = renderFace(devicePixelRatioF());
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), face);
-}
-
-bool GradientButton::event(QEvent *e)
-{
-    // The accelerator ('&' in the caption) presses the button as the keyboard does.
-    if (e->type() == QEvent::Shortcut) {
-        if (isEnabled() && isVisible())
-            PressByKeyboard();
-        return true;
-    }
-    return QAbstractButton::event(e);
 }
 
 void GradientButton::PressByKeyboard()

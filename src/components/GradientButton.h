@@ -19,14 +19,14 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // until the release; a release inside clicks, one outside does not; a button disabled while
 // held comes up).
 //
-// Caption: QAbstractButton::setText; '&' marks the accelerator letter ("&&" shows one '&'):
-// Alt and the letter presses the button, and one turn of the event loop later releases and
-// clicks it. Font: QWidget::setFont; caption colour: setFontColor. Hint: setToolTip. Clicks:
-// QAbstractButton::clicked. Initial size 25 x 25.
+// Caption: setText, shown as it is ('&' too); setUnderlined underlines the
+// letter of the window's key that runs the button, a key its window's key table holds: the
+// button registers no shortcut. Font: QWidget::setFont; caption colour: setFontColor. Hint:
+// setToolTip. Clicks: QAbstractButton::clicked. Initial size 25 x 25.
 //
 // An acting button (the default; a title strip is a static caption) is reached with Tab, not
 // focused by a click, and pressed by Space or Enter while its focus ring shows; its accessible
-// name is the caption without '&' unless one is set, its description the hint.
+// name is the trimmed caption unless one is set, its description the hint.
 //
 //   auto *back = new GradientButton(panel);
 //   back->setText(u"«"_s);
@@ -39,6 +39,10 @@ class GradientButton : public AccessibleWidget<QAbstractButton> {
 
 public:
     explicit GradientButton(QWidget *parent = nullptr);
+
+    // The caption. QAbstractButton would take a '&' in it for the mark of a shortcut's letter;
+    // here it is a letter like any other, and the button has no shortcut.
+    void setText(const QString &caption);
 
     // Gradient colour at the left or top edge; in flat mode also a frame colour. clBtnHighlight.
     TColor lightColor() const { return LightColor; }
@@ -65,6 +69,10 @@ public:
     // Colour of the caption in every state. clWindowText.
     TColor fontColor() const { return FontColor; }
     void setFontColor(TColor value);
+
+    // The index in the caption of the letter drawn underlined, -1 for none. -1.
+    qsizetype underlined() const { return Underlined; }
+    void setUnderlined(qsizetype letter);
 
     // No edge; a frame only while the pointer is over the button. False.
     bool isFlat() const { return Flat; }
@@ -96,7 +104,7 @@ public:
 signals:
     // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
     // press shows, mouseUp after the release and its click. Positions are in client
-    // coordinates; the accelerator reports the pointer's position, wherever it is.
+    // coordinates; a press by the keyboard reports the pointer's position, wherever it is.
     void mouseEnter();
     void mouseLeave();
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
@@ -105,7 +113,6 @@ signals:
     void doubleClicked();
 
 protected:
-    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -130,6 +137,7 @@ private:
     TButtonLayout Layout = blGlyphTop;
     int BevelWidth = 1;
     TColor FontColor = clWindowText;
+    qsizetype Underlined = -1;
     bool Flat = false;
     int Spacing = 1;
     bool Vertical = false;

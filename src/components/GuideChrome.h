@@ -7,14 +7,16 @@
 // buttons, the sky-blue frame of the content area under it, the white panel "Panel1" inside the
 // frame that holds the working controls, and the panel's top row, a caption band and the back
 // button. Places are left, top, width, height: the title strip's, the frame's and the panel's
-// within the window, the top row's within the panel. Each window gives the panel its width and
-// the handlers of the buttons, and keeps what it works with of the controls made:
+// within the window, the top row's within the panel. Each window gives the panel its width, the
+// member that holds the panel and the handlers of the buttons, and keeps what it works with of
+// the controls made:
 //
 //   FormBuilder builder(this);
-//   const GuideChrome::TitleBar bar =
-//       GuideChrome::Build(builder, Metrics::PanelWidth, {&Form::ShowAbout, &Form::Minimise, &Form::EndProgram});
-//   builder.BuildAll(PictureRows); // rows whose parent is u"Panel1"
-//   const GuideChrome::TopRow top = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &Form::GoBack);
+//   const GuideChrome::TitleBar bar = GuideChrome::Build(builder, Metrics::PanelWidth, &Form::Panel,
+//                                                        {&Form::OpenAbout, &Form::MinimizeProgram, &Form::EndProgram});
+//   builder.BuildAll(PictureRows); // rows whose parent is &Form::Panel
+//   const GuideChrome::TopRow top =
+//       GuideChrome::BuildTopRow(builder, &Form::Panel, u"ABDEST", u"Geri (Alt+G)", &Form::Close);
 namespace GuideChrome {
 
 // The strip runs to the three 27-pixel square buttons at the right edge.
@@ -44,7 +46,7 @@ inline constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .s
 template <typename Form>
 struct TitleActions {
     void (Form::*showAbout)();
-    void (Form::*minimise)();
+    void (Form::*minimize)();
     void (Form::*endProgram)();
 };
 
@@ -54,7 +56,7 @@ struct TitleBar {
     QWidget *panel;
     GradientButton *strip;
     GradientButton *about;
-    GradientButton *minimise;
+    GradientButton *minimize;
     GradientButton *close;
 };
 
@@ -64,30 +66,31 @@ struct TopRow {
     GradientButton *back;
 };
 
-// The frame, then the panel over it, then the title strip and its buttons.
+// The frame, then the panel over it, which `panel` receives, then the title strip and its buttons.
 template <typename Form>
-TitleBar Build(FormBuilder<Form> &builder, int panelWidth, const TitleActions<Form> &actions)
+TitleBar Build(FormBuilder<Form> &builder, int panelWidth, QWidget *Form::*panel, const TitleActions<Form> &actions)
 {
-    Shape *frame = builder.Build(ShapeRow<Form>{u"Shape11", u"", ContentFrame, Shape::Rectangle, clSkyBlue,
+    Shape *frame = builder.Build(ShapeRow<Form>{u"Shape11", nullptr, ContentFrame, Shape::Rectangle, clSkyBlue,
                                                 ContentFrameWidth, clWhite, Qt::NoBrush});
-    QWidget *panel = builder.Build(PanelRow<Form>{u"Panel1", u"", {PanelLeft, PanelTop, panelWidth, PanelHeight}});
+    QWidget *made =
+        builder.Build(PanelRow<Form>{u"Panel1", nullptr, {PanelLeft, PanelTop, panelWidth, PanelHeight}, panel});
     const FormWidgets::TitleBarButtons buttons = builder.Build(
         TitleBarRow<Form>{u"dBaslikA", TitleStripWidth, TitleHeight, TitleFontPixels, false, nullptr, nullptr,
-                          nullptr, nullptr, actions.showAbout, actions.minimise, actions.endProgram});
-    return {frame, panel, buttons.strip, buttons.about, buttons.minimise, buttons.close};
+                          nullptr, nullptr, actions.showAbout, actions.minimize, actions.endProgram});
+    return {frame, made, buttons.strip, buttons.about, buttons.minimize, buttons.close};
 }
 
 // The caption band with its caption, and the back button "«" with its hint (a tool tip, and the
-// description of the button a screen reader calls "Geri dön"), which runs goBack. Built after the
-// panel's pictures and texts, so that it lies over them.
+// description of the button a screen reader calls "Geri dön"), which runs goBack, on the panel
+// Build made. Built after the panel's pictures and texts, so that it lies over them.
 template <typename Form>
-TopRow BuildTopRow(FormBuilder<Form> &builder, const char16_t *caption, const char16_t *backHint,
-                   void (Form::*goBack)())
+TopRow BuildTopRow(FormBuilder<Form> &builder, QWidget *Form::*panel, const char16_t *caption,
+                   const char16_t *backHint, void (Form::*goBack)())
 {
     GradientButton *band =
-        builder.Build(GradientButtonRow<Form>{u"dBaslik", u"Panel1", CaptionBand, caption, nullptr, &CaptionLook});
+        builder.Build(GradientButtonRow<Form>{u"dBaslik", panel, CaptionBand, caption, nullptr, &CaptionLook});
     GradientButton *back = builder.Build(
-        GradientButtonRow<Form>{u"dBasaDon", u"Panel1", BackButton, u"«", backHint, &BackLook, nullptr, goBack});
+        GradientButtonRow<Form>{u"dBasaDon", panel, BackButton, u"«", backHint, &BackLook, nullptr, goBack});
     FormWidgets::Rename(back, u"Geri dön");
     return {band, back};
 }

@@ -37,38 +37,7 @@ char32_t Folded(char32_t c)
 
 bool IsSpaceOrEnter(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-} // namespace
-
-KeyTable::KeyTable(QWidget *window, std::vector<KeyRow> rows) : QObject(window), Window(window)
-{
-    Entries.reserve(rows.size());
-    for (KeyRow &row : rows)
-        Entries.push_back({std::move(row), true});
-    window->installEventFilter(this);
-}
-
-void KeyTable::SetEnabled(const QString &name, bool on)
-{
-    for (Entry &entry : Entries)
-        if (entry.row.name == name)
-            entry.enabled = on;
-}
-
-bool KeyTable::IsEnabled(const QString &name) const
-{
-    const Entry *entry = Find(name);
-    return entry && entry->enabled;
-}
-
-const KeyTable::Entry *KeyTable::Find(const QString &name) const
-{
-    for (const Entry &entry : Entries)
-        if (entry.row.name == name)
-            return &entry;
-    return nullptr;
-}
-
-bool KeyTable::Lists(const KeyRow &row, const QKeyEvent &event) const
+bool Lists(const KeyRow &row, const QKeyEvent &event)
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (const std::optional<char32_t> typed = TypedCharacter(event)) {
@@ -86,25 +55,36 @@ bool KeyTable::Lists(const KeyRow &row, const QKeyEvent &event) const
     return false;
 }
 
-const KeyRow *KeyTable::RowFor(const QKeyEvent &event) const
+} // namespace
+
+qsizetype AltLetterIn(const QString &caption, const QList<QKeySequence> &keys)
 {
-    for (const Entry &entry : Entries) {
-        if (!entry.enabled || !Lists(entry.row, event))
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (!caption[i].isLetter())
             continue;
-        if (entry.row.leavesFocusedButtons && IsSpaceOrEnter(event.key()) && KeyboardFocusShownIn(Window))
-            return nullptr;
-        return &entry.row;
+        const char32_t letter = Folded(caption[i].unicode());
+        for (const QKeySequence &key : keys)
+            if (key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier && Folded(static_cast<char32_t>(key[0].key())) == letter)
+                return i;
     }
-    return nullptr;
+    return -1;
 }
 
-bool KeyTable::Run(const QString &name)
+KeyTable::KeyTable(QWidget *window, std::vector<KeyRow> rows) : QObject(window), Window(window), Rows(std::move(rows))
 {
-    const Entry *entry = Find(name);
-    if (!entry || !entry->enabled)
-        return false;
-    entry->row.run();
-    return true;
+    window->installEventFilter(this);
+}
+
+const KeyRow *KeyTable::RowFor(const QKeyEvent &event) const
+{
+    for (const KeyRow &row : Rows) {
+        if ((row.active && !row.active()) || !Lists(row, event))
+            continue;
+        if (row.leavesFocusedButtons && IsSpaceOrEnter(event.key()) && KeyboardFocusShownIn(Window))
+            return nullptr;
+        return &row;
+    }
+    return nullptr;
 }
 
 bool KeyTable::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "OutlinedLabel.h"
 
+#include "CaptionDrawing.h"
 #include "KeyedBitmap.h"
 #include "platform/FontLook.h"
 
@@ -155,11 +156,11 @@ void OutlinedLabel::setFontColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setShowAccelChar(bool value)
+void OutlinedLabel::setUnderlined(qsizetype letter)
 {
-    if (value == ShowAccelChar)
+    if (letter == Underlined)
         return;
-    ShowAccelChar = value;
+    Underlined = letter;
     update();
 }
 
@@ -190,17 +191,15 @@ int OutlinedLabel::TextFlags() const
         flags |= Qt::AlignLeft;
     if (wordWrap())
         flags |= Qt::TextWordWrap;
-    if (ShowAccelChar)
-        flags |= Qt::TextShowMnemonic;
-    return flags;
+    return flags | Qt::TextShowMnemonic;
 }
+
+QString OutlinedLabel::Drawn() const { return MarkedForDrawing(text(), Underlined); }
 
 void OutlinedLabel::AdjustBounds()
 {
-    // Sized to the caption as drawn; an empty caption (or a lone '&') is measured as one blank.
-    QString caption = text();
-    if (caption.isEmpty() || (ShowAccelChar && caption == u"&"_s))
-        caption += u' ';
+    // Sized to the caption as drawn; an empty caption is measured as one blank.
+    const QString caption = text().isEmpty() ? u" "_s : Drawn();
     const int flags = (TextFlags() & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
     const QRect extent = fontMetrics().boundingRect(QRect(0, 0, width(), 0), flags, caption);
     int left = x();
@@ -254,7 +253,7 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
     QPainter canvas(&picture);
     canvas.setFont(font());
     const int flags = TextFlags();
-    const QString caption = text();
+    const QString caption = Drawn();
     auto copyAt = [&](int dx, int dy, TColor colour) {
         canvas.setPen(ResolveColor(colour));
         canvas.drawText(QRect(dx, dy, width(), height()), flags, caption);
@@ -390,7 +389,4 @@ QAccessible::Role OutlinedLabel::defaultAccessibleRole() const
     return isClickHandled() ? QAccessible::Button : QAccessible::StaticText;
 }
 
-QString OutlinedLabel::accessibleCaption() const
-{
-    return ShowAccelChar ? CaptionWithoutMnemonic(text()) : text().trimmed();
-}
+QString OutlinedLabel::accessibleCaption() const { return text().trimmed(); }

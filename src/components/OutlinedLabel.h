@@ -14,8 +14,8 @@ enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
 // is over it. A transparent label lets every pixel of its own Color show what lies beneath, so
 // a caption drawn in that colour leaves only its outline and shadow visible.
 //
-// Caption: QLabel::setText ('&' underlines the next letter unless ShowAccelChar is off);
-// alignment (left, right, centre; the caption always starts at the top) and word wrap: QLabel's.
+// Caption: QLabel::setText, shown as it is ('&' too); setUnderlined underlines the letter of the
+// window's key that runs the label; alignment (left, right, centre; the caption always starts at the top) and word wrap: QLabel's.
 // Font: QWidget::setFont (Arial 27 px at creation); caption colour: setFontColor. Hint:
 // setToolTip. Initial size 180 x 30, hand cursor, transparent. While something handles its
 // click it acts as a button (Tab reaches it, Space and Enter click it), otherwise it is a
@@ -78,9 +78,9 @@ public:
     TColor fontColor() const { return FontColor; }
     void setFontColor(TColor value);
 
-    // '&' underlines the next letter ("&&" shows one '&'); off shows the caption as it is. True.
-    bool showAccelChar() const { return ShowAccelChar; }
-    void setShowAccelChar(bool value);
+    // The index in the caption of the letter drawn underlined, -1 for none. -1.
+    qsizetype underlined() const { return Underlined; }
+    void setUnderlined(qsizetype letter);
 
     // On: a font change (and Loaded) sizes the label to its caption; a caption change does not.
     // Turning it on sizes the label at once. True.
@@ -130,6 +130,7 @@ private:
     void Refresh();
     void AdjustBounds();
     int TextFlags() const;
+    QString Drawn() const;
 
     TColor BorderColor = clYellow;
     TColor OnMouseBorderColor = clYellow;
@@ -145,7 +146,7 @@ private:
     TColor Color = clNone;
     bool Transparent = true;
     TColor FontColor = clWindowText;
-    bool ShowAccelChar = true;
+    qsizetype Underlined = -1;
     // On once the constructor has set the default font (see there).
     bool AutoSize = false;
     Look SavedLook;

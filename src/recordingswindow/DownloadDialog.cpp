@@ -3,6 +3,7 @@
 #include "KeyLetter.h"
 #include "components/Accessibility.h"
 #include "components/KeyTable.h"
+#include "components/UnderlinedLabel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -16,11 +17,11 @@ namespace {
 QUrl TypedAddress(const QString &text) { return QUrl::fromUserInput(text.trimmed()); }
 
 // A button whose caption's letter at `keyLetter` Alt types with, as the description says.
-KeyLetterButton *MakeButton(const QString &caption, int keyLetter, const char *name, QWidget *parent)
+UnderlinedButton *MakeButton(const QString &caption, int keyLetter, const char *name, QWidget *parent)
 {
-    auto *button = new KeyLetterButton(caption, parent);
+    auto *button = new UnderlinedButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->SetKeyLetter(keyLetter);
+    button->setUnderlined(keyLetter);
     button->setAccessibleName(QString(caption).remove(u'…'));
     return button;
 }
@@ -81,11 +82,12 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
     connect(buttons, &QDialogButtonBox::rejected, this, &DownloadDialog::reject);
 
     auto *form = new QFormLayout;
-    auto *reciterLabel = new KeyLetterLabel(QStringLiteral("Okuyucu:"), this);
-    reciterLabel->SetKeyLetter(0);
+    auto *reciterLabel = new UnderlinedLabel(QStringLiteral("Okuyucu:"), this);
+    reciterLabel->setUnderlined(0);
+    // The fields a screen reader names by their labels; a caption without '&' makes no shortcut.
     reciterLabel->setBuddy(ReciterList);
-    auto *addressLabel = new KeyLetterLabel(QStringLiteral("Adres:"), this);
-    addressLabel->SetKeyLetter(0);
+    auto *addressLabel = new UnderlinedLabel(QStringLiteral("Adres:"), this);
+    addressLabel->setUnderlined(0);
     addressLabel->setBuddy(AddressEdit);
     form->addRow(reciterLabel, ReciterList);
     form->addRow(addressLabel, AddressEdit);
@@ -112,7 +114,7 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
 void DownloadDialog::BindKeys()
 {
     const auto focus = [](QWidget *control) { return [control] { control->setFocus(Qt::ShortcutFocusReason); }; };
-    Keys = new KeyTable(this, {
+    const auto *keys = new KeyTable(this, {
         {QStringLiteral("lstOkuyucu"), AltLetterKeys(u'O'), focus(ReciterList)},
         {QStringLiteral("eAdres"), AltLetterKeys(u'A'), focus(AddressEdit)},
         {QStringLiteral("dBaska"), AltLetterKeys(u'B'), [this] { AddOtherAddress(); }},
@@ -120,7 +122,7 @@ void DownloadDialog::BindKeys()
         {QStringLiteral("dVazgec"), AltLetterKeys(u'V'), [this] { reject(); }},
         {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { reject(); }},
     });
-    PassTableKeysOn(*AddressEdit, *Keys);
+    PassTableKeysOn(*AddressEdit, *keys);
 }
 
 Reciter DownloadDialog::Chosen() const

@@ -5,8 +5,7 @@
 #include <QDialog>
 #include <QList>
 
-class KeyLetterButton;
-class KeyTable;
+class UnderlinedButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -37,9 +36,8 @@ private:
     QList<Reciter> Choices;
     QListWidget *ReciterList = nullptr;
     QLineEdit *AddressEdit = nullptr;
-    KeyLetterButton *OtherAddressButton = nullptr;
+    UnderlinedButton *OtherAddressButton = nullptr;
     QLabel *WarningLabel = nullptr;
-    KeyLetterButton *DownloadButton = nullptr;
-    KeyLetterButton *CancelButton = nullptr;
-    KeyTable *Keys = nullptr;
+    UnderlinedButton *DownloadButton = nullptr;
+    UnderlinedButton *CancelButton = nullptr;
 };

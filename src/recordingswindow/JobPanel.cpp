@@ -24,8 +24,8 @@ JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
     ProgressBar->setRange(0, 1);
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
-    Cancel = new KeyLetterButton(QStringLiteral("Vazgeç"), this);
-    Cancel->SetKeyLetter(0);
+    Cancel = new UnderlinedButton(QStringLiteral("Vazgeç"), this);
+    Cancel->setUnderlined(0);
     Cancel->setObjectName(QStringLiteral("dIptal"));
     Cancel->setAccessibleName(QStringLiteral("Vazgeç"));
     Cancel->setAccessibleDescription(QStringLiteral("Süren işi durdurur (Alt+V, Esc); yarım dosya bırakmaz"));

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-class KeyLetterButton;
+class UnderlinedButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -35,7 +35,7 @@ private:
 
     QLabel *ProgressLine = nullptr;
     QProgressBar *ProgressBar = nullptr;
-    KeyLetterButton *Cancel = nullptr;
+    UnderlinedButton *Cancel = nullptr;
     QElapsedTimer Clock;
     QString ShownStage;
     QString ShownName;

@@ -1,9 +1,9 @@
 #include "KeyLetter.h"
 
+#include "components/CaptionDrawing.h"
 #include "components/KeyTable.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -36,11 +36,6 @@ private:
 
 } // namespace
 
-void PassTableKeysOn(QWidget &control, const KeyTable &keys)
-{
-    control.installEventFilter(new TableKeysPasser(control, keys));
-}
-
 QList<QKeySequence> AltLetterKeys(QChar letter)
 {
     if (letter == u'i' || letter == u'I' || letter == QChar(DottedCapitalI) || letter == QChar(DotlessI))
@@ -48,51 +43,23 @@ QList<QKeySequence> AltLetterKeys(QChar letter)
     return {Alt(letter.toUpper().unicode())};
 }
 
-QString MarkedCaption(const QString &caption, int position)
+void PassTableKeysOn(QWidget &control, const KeyTable &keys)
 {
-    QString marked;
-    for (qsizetype index = 0; index < caption.size(); ++index) {
-        if (index == position)
-            marked += u'&';
-        marked += caption[index];
-        if (caption[index] == u'&')
-            marked += u'&';
-    }
-    return marked;
+    control.installEventFilter(new TableKeysPasser(control, keys));
 }
 
-void KeyLetterButton::SetKeyLetter(int position)
+void UnderlinedButton::setUnderlined(qsizetype letter)
 {
-    Letter = position;
+    Underlined = letter;
     update();
 }
 
 // QPushButton's own painting, with the caption as its mnemonic would have it.
-void KeyLetterButton::paintEvent(QPaintEvent *)
+void UnderlinedButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.text = MarkedCaption(text(), Letter);
+    option.text = MarkedForDrawing(text(), Underlined);
     painter.drawControl(QStyle::CE_PushButton, option);
-}
-
-void KeyLetterLabel::SetKeyLetter(int position)
-{
-    Letter = position;
-    update();
-}
-
-// QLabel's painting of one line of plain text, with the caption as its mnemonic would have it.
-void KeyLetterLabel::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    drawFrame(&painter);
-    QStyleOption option;
-    option.initFrom(this);
-    int flags = int(QStyle::visualAlignment(Qt::LeftToRight, alignment())) | Qt::TextForceLeftToRight | Qt::TextShowMnemonic;
-    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
-        flags |= Qt::TextHideMnemonic;
-    style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), MarkedCaption(text(), Letter),
-                          foregroundRole());
 }

@@ -8,6 +8,7 @@
 #include "components/GradientButton.h"
 #include "components/KeyTable.h"
 #include "components/OpenOnce.h"
+#include "components/UnderlinedLabel.h"
 #include "knowledge/PrayerPictures.h"
 #include "knowledge/PrayerPillars.h"
 #include "knowledge/Recitations.h"
@@ -49,9 +50,6 @@ enum Column { WhatColumn, FileColumn, WhereColumn, LengthColumn, ColumnCount };
 constexpr char16_t RecordCaption[] = u"Kaydet";
 constexpr char16_t StopCaption[] = u"Durdur";
 constexpr char16_t RecordDescription[] = u"Seçili okunuşu mikrofondan kaydeder; yeniden basınca durur";
-const QString StopRow = QStringLiteral("Durdur");
-const QString MicrophoneRow = QStringLiteral("cbMikrofon");
-const QString CancelRow = QStringLiteral("dIptal");
 
 // "Alt+K": the key of the caption's letter at `position`, as a screen reader and a hint read it.
 QString AltKeyName(const QString &caption, int position)
@@ -162,9 +160,9 @@ void RecordingsWindow::BuildControls()
 
     for (const ButtonRow &row : Buttons) {
         const QString caption = QString::fromUtf16(row.Caption);
-        auto *button = new KeyLetterButton(caption, this);
+        auto *button = new UnderlinedButton(caption, this);
         button->setObjectName(QLatin1String(row.Name));
-        button->SetKeyLetter(row.KeyLetter);
+        button->setUnderlined(row.KeyLetter);
         button->setAccessibleName(QString(caption).remove(QStringLiteral("...")));
         button->setAccessibleDescription(WithKey(QString::fromUtf16(row.Description), caption, row.KeyLetter));
         button->setToolTip(button->accessibleDescription());
@@ -192,8 +190,9 @@ void RecordingsWindow::BuildControls()
     StatusPlace->setFocusPolicy(Qt::NoFocus);
     StatusPlace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StatusPlace->setFixedHeight(fontMetrics().lineSpacing() * StatusLines + 4);
-    MicrophoneLabel = new KeyLetterLabel(QStringLiteral("Mikrofon:"), this);
-    MicrophoneLabel->SetKeyLetter(0);
+    MicrophoneLabel = new UnderlinedLabel(QStringLiteral("Mikrofon:"), this);
+    MicrophoneLabel->setUnderlined(0);
+    // The field a screen reader names by the label; a caption without '&' makes no shortcut of it.
     MicrophoneLabel->setBuddy(MicrophoneChooser);
 
     auto *chosen = new QVBoxLayout;
@@ -247,20 +246,30 @@ void RecordingsWindow::BuildControls()
     RecitationTable->setFocus();
 }
 
-// Alt with a button's underlined letter presses it; while a take runs, Alt+D stops it. Alt+M
-// goes to the microphone, Alt+V cancels the work and Esc cancels it or closes the window.
+// Alt with a button's underlined letter presses it while the button is enabled; Kaydet's Alt+K
+// starts a take and, while it runs, Durdur's Alt+D stops it. Alt+M goes to the microphone,
+// Alt+V cancels the work and Esc cancels it or closes the window.
 void RecordingsWindow::BindKeys()
 {
     const auto run = [this](void (RecordingsWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+    const auto enabled = [](QWidget *control) { return [control] { return control->isEnabled(); }; };
+    const auto recording = [this] { return Recordings.Actions().Recording; };
     std::vector<KeyRow> rows;
-    for (const ButtonRow &row : Buttons)
-        rows.push_back({QLatin1String(row.Name), AltLetterKeys(row.Caption[row.KeyLetter]), run(row.Press)});
-    rows.push_back({StopRow, AltLetterKeys(StopCaption[0]), run(&RecordingsWindow::ToggleRecording)});
-    rows.push_back({MicrophoneRow, AltLetterKeys(u'M'), run(&RecordingsWindow::FocusMicrophoneChooser)});
-    rows.push_back({CancelRow, AltLetterKeys(u'V'), run(&RecordingsWindow::CancelWork)});
+    for (const ButtonRow &row : Buttons) {
+        UnderlinedButton *button = this->*row.Member;
+        const bool startsTake = button == RecordButton;
+        rows.push_back({QLatin1String(row.Name), AltLetterKeys(row.Caption[row.KeyLetter]), run(row.Press), false,
+                        [button, startsTake, recording] { return button->isEnabled() && !(startsTake && recording()); }});
+    }
+    rows.push_back({QStringLiteral("Durdur"), AltLetterKeys(StopCaption[0]), run(&RecordingsWindow::ToggleRecording), false,
+                    recording});
+    rows.push_back({QStringLiteral("cbMikrofon"), AltLetterKeys(u'M'), run(&RecordingsWindow::FocusMicrophoneChooser),
+                    false, enabled(MicrophoneChooser)});
+    rows.push_back({QStringLiteral("dIptal"), AltLetterKeys(u'V'), run(&RecordingsWindow::CancelWork), false,
+                    enabled(CancelButton)});
     rows.push_back({QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, run(&RecordingsWindow::reject)});
-    Keys = new KeyTable(this, std::move(rows));
-    PassTableKeysOn(*MicrophoneChooser, *Keys);
+    const auto *keys = new KeyTable(this, std::move(rows));
+    PassTableKeysOn(*MicrophoneChooser, *keys);
 }
 
 // What the controller tells, the window shows.
@@ -381,16 +390,6 @@ void RecordingsWindow::ShowActions()
     FromInternetButton->setEnabled(actions.CanTakeFiles);
     RecitationTable->setEnabled(actions.CanChooseRecitation);
     LevelBar->setVisible(actions.Recording);
-
-    // A key acts as its control would: only while the control is enabled. Kaydet's Alt+K starts
-    // a take, and Durdur's Alt+D stops it.
-    for (const ButtonRow &row : Buttons) {
-        const bool startsTake = row.Member == &RecordingsWindow::RecordButton;
-        Keys->SetEnabled(QLatin1String(row.Name), (this->*row.Member)->isEnabled() && !(startsTake && actions.Recording));
-    }
-    Keys->SetEnabled(StopRow, actions.Recording);
-    Keys->SetEnabled(MicrophoneRow, actions.CanChooseInput);
-    Keys->SetEnabled(CancelRow, actions.Busy);
 
     // Work that begins takes the keyboard to Vazgeç, which stops it.
     if (actions.Busy && !ShownBusy)

@@ -11,9 +11,8 @@
 
 class GradientButton;
 class JobPanel;
-class KeyLetterButton;
-class KeyLetterLabel;
-class KeyTable;
+class UnderlinedButton;
+class UnderlinedLabel;
 class QFileDialog;
 class QLabel;
 class QMessageBox;
@@ -62,7 +61,7 @@ private:
     // A button of the window: its control, name, caption, the caption's letter that Alt types
     // with it (drawn underlined), what it does, for a screen reader and as its hint, and its handler.
     struct ButtonRow {
-        KeyLetterButton *RecordingsWindow::*Member;
+        UnderlinedButton *RecordingsWindow::*Member;
         const char *Name;
         const char16_t *Caption;
         int KeyLetter;
@@ -100,7 +99,6 @@ private:
 
     RecordingsController Recordings;
     const TextMeanings Meanings = TextMeanings::Shipped();
-    KeyTable *Keys = nullptr;
     QPointer<QMessageBox> Question;
     QPointer<QFileDialog> FileDialog;
     // The work running, and the control that had the focus when it began.
@@ -114,18 +112,18 @@ private:
     QLabel *TextPicture = nullptr;
     QLabel *ReadingLabel = nullptr;
     QLabel *MeaningLabel = nullptr;
-    KeyLetterButton *RecordButton = nullptr;
-    KeyLetterButton *ListenButton = nullptr;
-    KeyLetterButton *DeleteButton = nullptr;
-    KeyLetterButton *FromFileButton = nullptr;
-    KeyLetterLabel *MicrophoneLabel = nullptr;
+    UnderlinedButton *RecordButton = nullptr;
+    UnderlinedButton *ListenButton = nullptr;
+    UnderlinedButton *DeleteButton = nullptr;
+    UnderlinedButton *FromFileButton = nullptr;
+    UnderlinedLabel *MicrophoneLabel = nullptr;
     InputChooser *MicrophoneChooser = nullptr;
     QProgressBar *LevelBar = nullptr;
-    KeyLetterButton *FromFolderButton = nullptr;
-    KeyLetterButton *FromInternetButton = nullptr;
+    UnderlinedButton *FromFolderButton = nullptr;
+    UnderlinedButton *FromInternetButton = nullptr;
     JobPanel *Progress = nullptr;
     QPushButton *CancelButton = nullptr;
-    KeyLetterButton *CloseButton = nullptr;
+    UnderlinedButton *CloseButton = nullptr;
     StatusLine *StatusText = nullptr;
     QScrollArea *StatusPlace = nullptr;
 };

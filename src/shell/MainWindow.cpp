@@ -3,7 +3,6 @@
 #include "DragOutline.h"
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
-#include "Placement.h"
 #include "RakatGrid.h"
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
@@ -18,6 +17,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Desktop.h"
 #include "platform/Palette.h"
+#include "platform/WindowPlacement.h"
 #include "knowledge/RecitationLibrary.h"
 #include "times/TodayTimes.h"
 
@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <tuple>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcShell, "velor.shell", QtWarningMsg)
@@ -96,6 +97,62 @@ QKeySequence Alt(Qt::Key key) { return QKeyCombination(Qt::AltModifier, key); }
 
 QKeySequence Shift(Qt::Key key) { return QKeyCombination(Qt::ShiftModifier, key); }
 
+// The keys of the window, as a Turkish Q keyboard types them: each control shows underlined the
+// letter that Alt types among the keys that run it.
+QList<QKeySequence> KeysOf(PageKey key)
+{
+    constexpr Qt::Key DottedI = static_cast<Qt::Key>(0x130);  // İ, i
+    constexpr Qt::Key DotlessI = static_cast<Qt::Key>(0x131); // ı, where a layout names the key so
+    switch (key) {
+    case PageKey::Sabah: return {Qt::Key_S, Alt(Qt::Key_S)};
+    case PageKey::Ogle:
+        return {Qt::Key_Odiaeresis, Shift(Qt::Key_Odiaeresis), Qt::Key_O, Alt(Qt::Key_O), Alt(Qt::Key_Odiaeresis)};
+    case PageKey::Ikindi:
+        return {Qt::Key_I, DottedI, Shift(Qt::Key_I), Shift(DottedI), Alt(Qt::Key_I), Alt(DottedI), Alt(DotlessI)};
+    case PageKey::Aksam: return {Qt::Key_A, Alt(Qt::Key_A)};
+    case PageKey::Yatsi: return {Qt::Key_Y, Alt(Qt::Key_Y)};
+    case PageKey::WholeTime: return {Qt::Key_T, Alt(Qt::Key_T)};
+    case PageKey::Fard: return {Qt::Key_F, Alt(Qt::Key_F)};
+    case PageKey::Witr: return {Qt::Key_V, Alt(Qt::Key_V)};
+    case PageKey::Back: return {Qt::Key_Backspace};
+    case PageKey::Escape: return {Qt::Key_Escape};
+    }
+    return {};
+}
+
+QList<QKeySequence> KeysOf(AblutionGuide guide)
+{
+    return guide == AblutionGuide::FullAblution ? QList<QKeySequence>{Qt::Key_G, Alt(Qt::Key_G)}
+                                                : QList<QKeySequence>{Qt::Key_B, Alt(Qt::Key_B)};
+}
+
+QList<QKeySequence> SoundKeys() { return {Alt(Qt::Key_L)}; }
+QList<QKeySequence> SurasKeys() { return {Alt(Qt::Key_R)}; }
+QList<QKeySequence> ManKeys() { return {Alt(Qt::Key_E)}; }
+QList<QKeySequence> WomanKeys() { return {Alt(Qt::Key_K)}; }
+
+struct PageKeyName {
+    PageKey key;
+    const char16_t *name; // the key row's
+};
+
+constexpr PageKeyName PageKeyNames[] = {
+    {PageKey::Sabah, u"aSbh"},    {PageKey::Ogle, u"aOgle"},   {PageKey::Ikindi, u"aIkindi"},
+    {PageKey::Aksam, u"aAksam"},  {PageKey::Yatsi, u"aYatsi"}, {PageKey::WholeTime, u"aT"},
+    {PageKey::Fard, u"aF"},       {PageKey::Witr, u"aV"},      {PageKey::Back, u"aGeri"},
+    {PageKey::Escape, u"Kapat"},
+};
+
+// The keys of the page key that does, on `page`, what a control there does; none when no key
+// does.
+QList<QKeySequence> KeysDoing(const NavOutcome &outcome, MainPage page)
+{
+    for (const PageKeyName &named : PageKeyNames)
+        if (Navigate(named.key, page) == outcome)
+            return KeysOf(named.key);
+    return {};
+}
+
 } // namespace
 
 MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations,
@@ -150,22 +207,22 @@ MainWindow::~MainWindow() { delete Outline; }
 void MainWindow::CreateControls()
 {
     FormBuilder builder(this);
-    CreatePages(builder);
-    TimesLines = new TimesDisplay(*Times, PageWidgets, this);
+    CreatePages();
+    TimesLines = new TimesDisplay(*Times, PageWidgets(), this);
     CreateHeading(builder);
     CreateChoice();
     CreateOptions();
-    QWidget *rakatPanel = CreateRakatPanel(builder);
+    CreateRakatPanel();
     builder.BuildAll(MainWindowLayout::Shapes());
     const std::array<QStringList, MainPageCount> pageTexts = CreateLabels(builder);
-    const std::vector<QWidget *> rakatTable = CreateRakatTable(rakatPanel);
+    const std::vector<QWidget *> rakatTable = CreateRakatTable();
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
     }
-    OutlinedLabels.front()->setAccessibleRole(QAccessible::Heading);
-    PageHeadings[0] = OutlinedLabels.front();
+    TitleLabel->setAccessibleRole(QAccessible::Heading);
+    PageHeadings[0] = TitleLabel;
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels()) {
         OutlinedLabel *label = builder.Build(row);
         // The labels that do nothing head their page's parts: "Vakti", "Kılınışı".
@@ -177,7 +234,7 @@ void MainWindow::CreateControls()
     const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
     // What a page says beside its buttons is heard with its heading when the page opens: the
     // school the guide follows; when a prayer's time comes, and its rak'ahs.
-    PageHeadings[0]->setAccessibleDescription(findChild<OutlinedLabel *>(QStringLiteral("KavrelLabel2"))->text().trimmed());
+    PageHeadings[0]->setAccessibleDescription(SchoolLabel->text().trimmed());
     for (std::size_t page = 1; page < PageHeadings.size(); ++page)
         PageHeadings[page]->setAccessibleDescription(pageTexts[page].join(u' '));
 
@@ -192,10 +249,11 @@ void MainWindow::CreateControls()
     readingOrder.push_back(TimesLines->HomeLine());
     // Each prayer-time page is read from its title and back button down its part buttons to its
     // text, which MakePageTexts puts after them.
-    for (std::size_t page = 1; page < PageWidgets.size(); ++page) {
+    const std::array<QWidget *, MainPageCount> pages = PageWidgets();
+    for (std::size_t page = 1; page < pages.size(); ++page) {
         readingOrder.push_back(PageHeadings[page]);
         for (QWidget *control : pageControls)
-            if (control->parentWidget() == PageWidgets[page]) {
+            if (control->parentWidget() == pages[page]) {
                 readingOrder.push_back(control);
                 LastPageControl[page] = control;
             }
@@ -210,30 +268,39 @@ void MainWindow::CreateControls()
         heading->setFocusPolicy(Qt::NoFocus);
 }
 
-void MainWindow::CreatePages(FormBuilder<MainWindow> &builder)
+const std::array<QWidget *MainWindow::*, MainPageCount> MainWindow::PageMembers{
+    &MainWindow::HomePage, &MainWindow::SabahPage, &MainWindow::OglePage,
+    &MainWindow::IkindiPage, &MainWindow::AksamPage, &MainWindow::YatsiPage};
+
+std::array<QWidget *, MainPageCount> MainWindow::PageWidgets() const
+{
+    std::array<QWidget *, MainPageCount> pages{};
+    std::ranges::transform(PageMembers, pages.begin(), [this](QWidget *MainWindow::*member) { return this->*member; });
+    return pages;
+}
+
+void MainWindow::CreatePages()
 {
     Pages = new PageStack(this);
     Pages->setObjectName(QStringLiteral("pc"));
     Pages->setGeometry(MainWindowMetrics::PagesPlace);
     Pages->setFocusPolicy(Qt::NoFocus);
-    for (std::size_t i = 0; i < PageWidgets.size(); ++i) {
+    for (std::size_t i = 0; i < PageMembers.size(); ++i) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("ts%1").arg(i));
         SetWhiteBackground(page);
         Pages->addWidget(page);
-        builder.AddParent(page->objectName(), page);
-        PageWidgets[i] = page;
+        this->*PageMembers[i] = page;
     }
 }
 
 // The heading strip of the home page shows, but nothing in it reacts to the mouse.
 void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
 {
-    auto *strip = new QWidget(PageWidgets[0]);
-    strip->setObjectName(QStringLiteral("Panel3"));
-    strip->setGeometry(MainWindowMetrics::HeadingPlace);
-    strip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    builder.AddParent(strip->objectName(), strip);
+    HeadingStrip = new QWidget(HomePage);
+    HeadingStrip->setObjectName(QStringLiteral("Panel3"));
+    HeadingStrip->setGeometry(MainWindowMetrics::HeadingPlace);
+    HeadingStrip->setAttribute(Qt::WA_TransparentForMouseEvents);
     GradientButton *band = builder.Build(MainWindowLayout::HeadingBand());
     band->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Only a background for the heading, which its labels say.
@@ -247,7 +314,7 @@ void MainWindow::CreateChoice()
     using namespace MainWindowMetrics;
     struct Choice {
         PictureBox *MainWindow::*picture;
-        QRadioButton *MainWindow::*radio;
+        ChoiceMark *MainWindow::*radio;
         const char16_t *pictureName;
         const char16_t *radioName;
         const char16_t *radioCaption;
@@ -257,14 +324,13 @@ void MainWindow::CreateChoice()
         const char16_t *spoken;
     };
     const Choice choices[] = {
-        {&MainWindow::ManPicture, &MainWindow::ManRadio, u"iE", u"rbE", u"&E", ManThumbnailPlace, ManRadioPlace,
+        {&MainWindow::ManPicture, &MainWindow::ManRadio, u"iE", u"rbE", u"E", ManThumbnailPlace, ManRadioPlace,
          u"Erkekler  (Alt+E)", u"Erkek"},
-        {&MainWindow::WomanPicture, &MainWindow::WomanRadio, u"iK", u"rbK", u"&K", WomanThumbnailPlace,
+        {&MainWindow::WomanPicture, &MainWindow::WomanRadio, u"iK", u"rbK", u"K", WomanThumbnailPlace,
          WomanRadioPlace, u"Kadınlar (Alt+K)", u"Kadın"},
     };
-    QWidget *home = PageWidgets[0];
     for (const Choice &choice : choices) {
-        auto *picture = new PictureBox(home);
+        auto *picture = new PictureBox(HomePage);
         picture->setObjectName(Name(choice.pictureName));
         picture->setGeometry(choice.picturePlace);
         picture->setToolTip(Name(choice.hint));
@@ -274,7 +340,7 @@ void MainWindow::CreateChoice()
     }
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     for (const Choice &choice : choices) {
-        auto *radio = new ChoiceMark(Name(choice.radioCaption), home);
+        auto *radio = new ChoiceMark(Name(choice.radioCaption), HomePage);
         radio->setObjectName(Name(choice.radioName));
         radio->setGeometry(choice.radioPlace);
         radio->setToolTip(Name(choice.hint));
@@ -291,10 +357,10 @@ void MainWindow::CreateChoice()
 void MainWindow::CreateOptions()
 {
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
-    SoundCheck = new OptionBox(QStringLiteral(" Ses&li"), PageWidgets[0]);
+    SoundCheck = new OptionBox(QStringLiteral(" Sesli"), HomePage);
     SoundCheck->setObjectName(QStringLiteral("cbSesli"));
     SoundCheck->setGeometry(MainWindowMetrics::SoundCheckPlace);
-    SurasCheck = new OptionBox(QStringLiteral(" Sû&releri Değiştir"), PageWidgets[0]);
+    SurasCheck = new OptionBox(QStringLiteral(" Sûreleri Değiştir"), HomePage);
     SurasCheck->setObjectName(QStringLiteral("cbFSure"));
     SurasCheck->setGeometry(MainWindowMetrics::SurasCheckPlace);
     for (QCheckBox *box : {SoundCheck, SurasCheck}) {
@@ -305,9 +371,9 @@ void MainWindow::CreateOptions()
 }
 
 // The raised panel the rak'ah table stands on.
-QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
+void MainWindow::CreateRakatPanel()
 {
-    auto *panel = new RakatPanel(PageWidgets[0]);
+    auto *panel = new RakatPanel(HomePage);
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setAccessibleName(QStringLiteral("Rekât tablosu"));
     panel->setGeometry(MainWindowMetrics::RakatPanelPlace);
@@ -318,8 +384,7 @@ QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
     bevel.setColor(QPalette::Light, ResolveColor(clBtnHighlight));
     bevel.setColor(QPalette::Dark, ResolveColor(clBtnShadow));
     panel->setPalette(bevel);
-    builder.AddParent(panel->objectName(), panel);
-    return panel;
+    RakatTablePanel = panel;
 }
 
 // The paragraphs, the table's headers and the pages' texts; only the table's own labels take
@@ -328,6 +393,7 @@ QWidget *MainWindow::CreateRakatPanel(FormBuilder<MainWindow> &builder)
 std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
 {
     std::array<QStringList, MainPageCount> pageTexts;
+    const std::array<QWidget *, MainPageCount> pages = PageWidgets();
     for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
         TextLabel *label = builder.Build(row.label);
         if (row.content) {
@@ -335,11 +401,11 @@ std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<Main
             if (row.label.place.width == 0)
                 label->adjustSize();
         }
-        if (label->parentWidget()->objectName() != QLatin1String("Panel1"))
+        if (label->parentWidget() != RakatTablePanel)
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        const auto page = std::ranges::find(PageWidgets, label->parentWidget());
-        if (page != PageWidgets.begin() && page != PageWidgets.end())
-            pageTexts[static_cast<std::size_t>(page - PageWidgets.begin())] << label->text();
+        const auto page = std::ranges::find(pages, label->parentWidget());
+        if (page != pages.begin() && page != pages.end())
+            pageTexts[static_cast<std::size_t>(page - pages.begin())] << label->text();
     }
     return pageTexts;
 }
@@ -348,12 +414,12 @@ std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<Main
 // of its parts, which walks through that part; a dash stands where a time has no such part.
 // Returns the counts, row by row. The row labels do for the mouse what the prayer-time buttons
 // do; a screen reader reads them as the rows' names, and the keyboard reaches the buttons.
-std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
+std::vector<QWidget *> MainWindow::CreateRakatTable()
 {
     std::vector<QWidget *> counts;
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (const RakatRow &row : RakatRowLabels()) {
-        auto *label = new TextLabel(panel);
+        auto *label = new TextLabel(RakatTablePanel);
         label->setObjectName(row.name);
         label->setFont(rowFont);
         label->setText(row.caption);
@@ -364,7 +430,7 @@ std::vector<QWidget *> MainWindow::CreateRakatTable(QWidget *panel)
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
     for (const RakatCell &cell : RakatCells()) {
-        auto *label = new TextLabel(panel);
+        auto *label = new TextLabel(RakatTablePanel);
         label->setObjectName(cell.Name());
         label->setFont(cellFont);
         label->setText(cell.caption);
@@ -386,6 +452,13 @@ std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &bu
     std::vector<QWidget *> made;
     for (const MainWindowLayout::HomeButtonRow &row : MainWindowLayout::HomeButtons()) {
         GradientButton *button = builder.Build(row.button);
+        if (const auto *guide = std::get_if<AblutionGuide>(&row.opens)) {
+            button->setObjectName(KeyOf(*guide));
+            button->setUnderlined(AltLetterIn(button->text(), KeysOf(*guide)));
+        } else {
+            const NavOutcome opens = PageOf(std::get<PrayerTime>(row.opens));
+            button->setUnderlined(AltLetterIn(button->text(), KeysDoing(opens, MainPage::Home)));
+        }
         const auto open = [this, button, opens = row.opens] {
             if (const auto *time = std::get_if<PrayerTime>(&opens))
                 OpenPage(PageOf(*time), FocusReasonAfter(*button));
@@ -408,8 +481,8 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
         GradientButton *button = builder.Build(row);
         if (button->isWindowCaption()) {
             button->setAccessibleRole(QAccessible::Heading);
-            const auto page = std::ranges::find(PageWidgets, button->parentWidget());
-            PageHeadings[static_cast<std::size_t>(page - PageWidgets.begin())] = button;
+            const auto page = std::ranges::find(PageMembers, row.parent);
+            PageHeadings[static_cast<std::size_t>(page - PageMembers.begin())] = button;
             continue;
         }
         connect(button, &QAbstractButton::clicked, this, [this, button] { OpenPage(MainPage::Home, FocusReasonAfter(*button)); });
@@ -417,6 +490,10 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
     }
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
         GradientButton *button = builder.Build(row.button);
+        button->setObjectName(std::visit([](auto walks) { return KeyOf(walks); }, row.walks));
+        const NavOutcome walks = std::visit([](auto what) { return NavOutcome(what); }, row.walks);
+        const auto page = static_cast<MainPage>(std::ranges::find(PageMembers, row.button.parent) - PageMembers.begin());
+        button->setUnderlined(AltLetterIn(button->text(), KeysDoing(walks, page)));
         connect(button, &QAbstractButton::clicked, this, [this, walks = row.walks] { OpenWalk({walks, ChosenOptions()}); });
         acting.push_back(button);
     }
@@ -427,51 +504,36 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
 // only while the home page shows them.
 void MainWindow::CreateKeys()
 {
-    const auto page = [this](PageKey key) { return [this, key] { RunPageKey(key); }; };
-    constexpr Qt::Key DottedI = static_cast<Qt::Key>(0x130);  // İ, i
-    constexpr Qt::Key DotlessI = static_cast<Qt::Key>(0x131); // ı, where a layout names the key so
-    std::vector<KeyRow> rows{
-        {QStringLiteral("aSbh"), {Qt::Key_S, Alt(Qt::Key_S)}, page(PageKey::Sabah)},
-        {QStringLiteral("Kapat"), {Qt::Key_Escape}, page(PageKey::Escape)},
-        {QStringLiteral("aF"), {Qt::Key_F, Alt(Qt::Key_F)}, page(PageKey::Fard)},
-        {QStringLiteral("aV"), {Qt::Key_V, Alt(Qt::Key_V)}, page(PageKey::Witr)},
-        {QStringLiteral("aOgle"),
-         {Qt::Key_Odiaeresis, Shift(Qt::Key_Odiaeresis), Qt::Key_O, Alt(Qt::Key_O),
-          Alt(Qt::Key_Odiaeresis)},
-         page(PageKey::Ogle)},
-        {QStringLiteral("aT"), {Qt::Key_T, Alt(Qt::Key_T)}, page(PageKey::WholeTime)},
-        {QStringLiteral("aGeri"), {Qt::Key_Backspace}, page(PageKey::Back)},
-        {QStringLiteral("aSesli"), {Alt(Qt::Key_L)}, [this] { ToggleSound(); }},
-        {QStringLiteral("aFSure"), {Alt(Qt::Key_R)}, [this] { ToggleVarySuras(); }},
-        {QStringLiteral("aIkindi"),
-         {Qt::Key_I, DottedI, Shift(Qt::Key_I), Shift(DottedI), Alt(Qt::Key_I), Alt(DottedI),
-          Alt(DotlessI)},
-         page(PageKey::Ikindi)},
-        {QStringLiteral("aAksam"), {Qt::Key_A, Alt(Qt::Key_A)}, page(PageKey::Aksam)},
-        {QStringLiteral("aYatsi"), {Qt::Key_Y, Alt(Qt::Key_Y)}, page(PageKey::Yatsi)},
-        {QStringLiteral("aGusul"), {Qt::Key_G, Alt(Qt::Key_G)}, [this] { OpenAblution(AblutionGuide::FullAblution); }},
-        {QStringLiteral("aAbdest"), {Qt::Key_B, Alt(Qt::Key_B)}, [this] { OpenAblution(AblutionGuide::Ablution); }},
-        {QStringLiteral("aErkek"), {Qt::Key_E}, [this] {
-             ChooseMan();
-             FocusChosenPicture();
-         }},
-        {QStringLiteral("aKadin"), {Qt::Key_K}, [this] {
-             ChooseWoman();
-             FocusChosenPicture();
-         }},
+    const auto choose = [this](void (MainWindow::*choice)()) {
+        return [this, choice] {
+            (this->*choice)();
+            FocusChosenPicture();
+        };
+    };
+    const auto onHomePage = [this] { return ShownPage() == MainPage::Home; };
+    std::vector<KeyRow> rows;
+    for (const PageKeyName &named : PageKeyNames)
+        rows.push_back({Name(named.name), KeysOf(named.key), [this, key = named.key] { RunPageKey(key); }});
+    rows.insert(rows.end(), {
+        {QStringLiteral("aSesli"), SoundKeys(), [this] { ToggleSound(); }},
+        {QStringLiteral("aFSure"), SurasKeys(), [this] { ToggleVarySuras(); }},
+        {QStringLiteral("aGusul"), KeysOf(AblutionGuide::FullAblution), [this] { OpenAblution(AblutionGuide::FullAblution); }},
+        {QStringLiteral("aAbdest"), KeysOf(AblutionGuide::Ablution), [this] { OpenAblution(AblutionGuide::Ablution); }},
+        {QStringLiteral("aErkek"), {Qt::Key_E}, choose(&MainWindow::ChooseMan)},
+        {QStringLiteral("aKadin"), {Qt::Key_K}, choose(&MainWindow::ChooseWoman)},
         {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
         {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
-        {QStringLiteral("rbE"), {Alt(Qt::Key_E)}, [this] {
-             ChooseMan();
-             FocusChosenPicture();
-         }},
-        {QStringLiteral("rbK"), {Alt(Qt::Key_K)}, [this] {
-             ChooseWoman();
-             FocusChosenPicture();
-         }},
+        {QStringLiteral("rbE"), ManKeys(), choose(&MainWindow::ChooseMan), false, onHomePage},
+        {QStringLiteral("rbK"), WomanKeys(), choose(&MainWindow::ChooseWoman), false, onHomePage},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
-    };
-    Keys = new KeyTable(this, std::move(rows));
+    });
+    new KeyTable(this, std::move(rows));
+    ManRadio->setUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
+    WomanRadio->setUnderlined(AltLetterIn(WomanRadio->text(), WomanKeys()));
+    for (auto [label, box, keys] : {std::tuple{SoundLabel, SoundCheck, SoundKeys()}, std::tuple{SurasLabel, SurasCheck, SurasKeys()}}) {
+        label->setUnderlined(AltLetterIn(label->text(), keys));
+        box->setUnderlined(AltLetterIn(box->text(), keys));
+    }
 }
 
 void MainWindow::ConnectHandlers()
@@ -509,9 +571,8 @@ void MainWindow::MakePageTexts()
     PageTextsMade = true;
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
-        const auto page = static_cast<std::size_t>(
-            std::ranges::find(PageWidgets, Name(row.parent), &QWidget::objectName) - PageWidgets.begin());
-        auto *edit = new QPlainTextEdit(PageWidgets.at(page));
+        const auto page = static_cast<std::size_t>(std::ranges::find(PageMembers, row.parent) - PageMembers.begin());
+        auto *edit = new QPlainTextEdit(this->*row.parent);
         edit->setObjectName(Name(row.name));
         edit->setGeometry(row.place.Rect());
         edit->setReadOnly(true);
@@ -536,9 +597,7 @@ void MainWindow::ShowPage(MainPage page)
     if (page != MainPage::Home)
         MakePageTexts();
     Pages->setCurrentIndex(static_cast<int>(page));
-    for (const char *radio : {"rbE", "rbK"})
-        Keys->SetEnabled(QLatin1String(radio), page == MainPage::Home);
-    qCDebug(lcShell) << "page" << PageWidgets[static_cast<std::size_t>(page)]->objectName();
+    qCDebug(lcShell) << "page" << Pages->currentWidget()->objectName();
 }
 
 void MainWindow::SetSplash(QWidget *splash) { Splash = splash; }

@@ -14,9 +14,8 @@
 #include <vector>
 
 class GuideOpener;
-class KeyTable;
-class QCheckBox;
-class QRadioButton;
+class ChoiceMark;
+class OptionBox;
 class QStackedWidget;
 class QTimer;
 class PictureBox;
@@ -76,16 +75,17 @@ private:
     MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes *times,
                SettingsStore *settings, QWidget *parent);
     void CreateControls();
-    void CreatePages(FormBuilder<MainWindow> &builder);
+    void CreatePages();
     void CreateHeading(FormBuilder<MainWindow> &builder);
     void CreateChoice();
     void CreateOptions();
-    QWidget *CreateRakatPanel(FormBuilder<MainWindow> &builder);
-    std::vector<QWidget *> CreateRakatTable(QWidget *panel);
+    void CreateRakatPanel();
+    std::vector<QWidget *> CreateRakatTable();
     std::array<QStringList, MainPageCount> CreateLabels(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreateHomeButtons(FormBuilder<MainWindow> &builder);
     std::vector<QWidget *> CreatePageButtons(FormBuilder<MainWindow> &builder);
     void CreateKeys();
+    std::array<QWidget *, MainPageCount> PageWidgets() const;
     void ConnectHandlers();
     void DecodeThumbnails();
     void DrawThumbnails();
@@ -120,13 +120,24 @@ private:
     const RecitationLibrary Recitations;
     TodayTimes *Times;
     TimesDisplay *TimesLines = nullptr;
-    KeyTable *Keys = nullptr;
     QPointer<QWidget> Splash;
 
     // The man's and the woman's thumbnails, drawn on a second thread while the controls are made.
     std::future<std::array<QImage, 2>> Thumbnails;
     QStackedWidget *Pages = nullptr;
-    std::array<QWidget *, MainPageCount> PageWidgets{};
+    // The members that hold the pages, in the order of MainPage.
+    static const std::array<QWidget *MainWindow::*, MainPageCount> PageMembers;
+    // The pages, and the parents the layout's rows name on them.
+    QWidget *HomePage = nullptr;
+    QWidget *SabahPage = nullptr;
+    QWidget *OglePage = nullptr;
+    QWidget *IkindiPage = nullptr;
+    QWidget *AksamPage = nullptr;
+    QWidget *YatsiPage = nullptr;
+    QWidget *HeadingStrip = nullptr;
+    QWidget *RakatTablePanel = nullptr;
+    OutlinedLabel *TitleLabel = nullptr;
+    OutlinedLabel *SchoolLabel = nullptr;
     // The heading that takes the focus when its page opens: the home page's title, each prayer
     // time's title band.
     std::array<QWidget *, MainPageCount> PageHeadings{};
@@ -137,14 +148,14 @@ private:
     GradientButton *AboutButton = nullptr;
     GradientButton *MinimizeButton = nullptr;
     GradientButton *CloseButton = nullptr;
-    QRadioButton *ManRadio = nullptr;
-    QRadioButton *WomanRadio = nullptr;
+    ChoiceMark *ManRadio = nullptr;
+    ChoiceMark *WomanRadio = nullptr;
     PictureBox *ManPicture = nullptr;
     PictureBox *WomanPicture = nullptr;
     Shape *ChoiceMarker = nullptr;
-    QCheckBox *SoundCheck = nullptr;
+    OptionBox *SoundCheck = nullptr;
     OutlinedLabel *SoundLabel = nullptr;
-    QCheckBox *SurasCheck = nullptr;
+    OptionBox *SurasCheck = nullptr;
     OutlinedLabel *SurasLabel = nullptr;
     OutlinedLabel *RecordingsLabel = nullptr;
     // The outlined labels, which only show text.

@@ -18,13 +18,15 @@ struct ContentLabelRow {
     const char16_t *content = nullptr;
 };
 
-// A button of the home page and what it opens: a prayer time's page or an ablution guide.
+// A button of the home page and what it opens: a prayer time's page or an ablution guide. An
+// ablution button's object name is its guide's key.
 struct HomeButtonRow {
     GradientButtonRow<MainWindow> button;
     std::variant<PrayerTime, AblutionGuide> opens;
 };
 
-// A part button of a prayer-time page and what it walks through: one part or the whole time.
+// A part button of a prayer-time page and what it walks through: one part or the whole time. Its
+// object name is the key of what it walks (KeyOf).
 struct PartButtonRow {
     GradientButtonRow<MainWindow> button;
     std::variant<PrayerPart, PrayerTime> walks;
@@ -32,7 +34,7 @@ struct PartButtonRow {
 
 struct RichEditRow {
     const char16_t *name;
-    const char16_t *parent;
+    QWidget *MainWindow::*parent;
     Place place;
     bool bothScrollBars; // otherwise the horizontal one only
     const char16_t *content;

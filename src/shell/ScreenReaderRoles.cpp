@@ -1,6 +1,10 @@
 #include "ScreenReaderRoles.h"
 
+#include "components/CaptionDrawing.h"
+
 #include <QAccessibleWidget>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -30,6 +34,16 @@ QAccessibleInterface *ShellInterface(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Draws the button as its style does, with the caption in its drawing form.
+void PaintWithUnderline(QAbstractButton &button, const QStyleOptionButton &option, QStyle::ControlElement element,
+                        qsizetype underlined)
+{
+    QStyleOptionButton drawn = option;
+    drawn.text = MarkedForDrawing(button.text(), underlined);
+    QStylePainter painter(&button);
+    painter.drawControl(element, drawn);
+}
+
 void InstallShellInterfaces()
 {
     static const bool installed = (QAccessible::installFactory(ShellInterface), true);
@@ -52,4 +66,30 @@ OptionBox::OptionBox(const QString &caption, QWidget *parent) : QCheckBox(captio
 {
     InstallShellInterfaces();
     setFocusPolicy(Qt::NoFocus);
+}
+
+void ChoiceMark::setUnderlined(qsizetype letter)
+{
+    Underlined = letter;
+    update();
+}
+
+void ChoiceMark::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintWithUnderline(*this, option, QStyle::CE_RadioButton, Underlined);
+}
+
+void OptionBox::setUnderlined(qsizetype letter)
+{
+    Underlined = letter;
+    update();
+}
+
+void OptionBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    PaintWithUnderline(*this, option, QStyle::CE_CheckBox, Underlined);
 }

@@ -27,19 +27,40 @@ public:
 
 // The radio mark over a thumbnail: it shows the choice to the eye, and the thumbnail beside it,
 // which a screen reader hears as the radio button, is the choice itself. Kept from a screen
-// reader, so that the choice is not heard twice.
+// reader, so that the choice is not heard twice. Its caption shows underlined the letter of the
+// window's key that chooses, which the window's key table holds: the mark registers no shortcut.
 class ChoiceMark : public QRadioButton {
     Q_OBJECT
 
 public:
     ChoiceMark(const QString &caption, QWidget *parent);
+
+    // The index in the caption of the letter drawn underlined, -1 for none. -1.
+    qsizetype underlined() const { return Underlined; }
+    void setUnderlined(qsizetype letter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qsizetype Underlined = -1;
 };
 
 // The box of an option whose label beside it says its name and state to a screen reader and
-// takes the keyboard: kept from a screen reader, so that the option is not heard twice.
+// takes the keyboard: kept from a screen reader, so that the option is not heard twice. Its
+// caption underlines a letter as ChoiceMark's does.
 class OptionBox : public QCheckBox {
     Q_OBJECT
 
 public:
     OptionBox(const QString &caption, QWidget *parent);
+
+    qsizetype underlined() const { return Underlined; }
+    void setUnderlined(qsizetype letter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qsizetype Underlined = -1;
 };

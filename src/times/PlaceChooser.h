@@ -4,8 +4,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <optional>
 
+class UnderlinedLabel;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -14,7 +16,8 @@ class QListWidget;
 // The choice of the place for the prayer times: a list of the provinces that narrows as the
 // user types (Turkish letters or their plain forms alike) and, last, "Başka bir yer", which takes
 // a latitude, a longitude and a time zone. Opened with open(); when it is accepted, Chosen()
-// holds the place.
+// holds the place. Its keys are one key table: Enter takes the place, Esc cancels, and Alt with
+// the letter a field's caption shows underlined goes to that field.
 class PlaceChooser : public QDialog {
     Q_OBJECT
 
@@ -28,19 +31,23 @@ public:
     void accept() override;
 
 private:
-    void eAraTextEdited(const QString &typed);
-    void lbYerlerCurrentRowChanged();
+    void BindKeys();
+    void ShowMatches(const QString &typed);
+    void FollowChoice();
     void ShowProblem(const QString &problem);
     bool OtherPlaceSelected() const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     const ProvinceList &Provinces;
     std::optional<PrayerPlace> Result;
-    QLineEdit *eAra = nullptr;
-    QListWidget *lbYerler = nullptr;
-    QLineEdit *eEnlem = nullptr;
-    QLineEdit *eBoylam = nullptr;
-    QLineEdit *eSaatDilimi = nullptr;
-    QLabel *lSorun = nullptr;
+    QLineEdit *SearchField = nullptr;
+    QListWidget *PlaceList = nullptr;
+    QLineEdit *LatitudeField = nullptr;
+    QLineEdit *LongitudeField = nullptr;
+    QLineEdit *TimeZoneField = nullptr;
+    QLabel *ProblemLine = nullptr;
+    // The captions of the search field and of the three fields of the user's own place, in that
+    // order.
+    std::array<UnderlinedLabel *, 4> Captions{};
     QDialogButtonBox *Buttons = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
 #include "platform/RecitationPlayer.h"
-#include "platform/GuidePlacement.h"
+#include "platform/WindowPlacement.h"
 #include "knowledge/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
 #include "components/StepAnnouncer.h"
@@ -108,30 +108,30 @@ void WalkthroughWindow::CreateControls()
     using Window = WalkthroughWindow;
     // The images lie beneath the labels that write over them.
     constexpr PictureRow<Window> pictureRows[] = {
-        {u"iAyetdua", u"Panel1", Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::TextPictureBox},
-        {u"iResim", u"Panel1", Metrics::Posture, PictureBox::Centered, nullptr, &Window::PosturePicture},
-        {u"iEk", u"Panel1", Metrics::CloseUp, PictureBox::Centered, nullptr, &Window::CloseUpPicture},
+        {u"iAyetdua", &Window::Panel, Metrics::TextPicture, PictureBox::Centered, nullptr, &Window::TextPictureBox},
+        {u"iResim", &Window::Panel, Metrics::Posture, PictureBox::Centered, nullptr, &Window::PosturePicture},
+        {u"iEk", &Window::Panel, Metrics::CloseUp, PictureBox::Centered, nullptr, &Window::CloseUpPicture},
     };
     constexpr TextLabelRow<Window> labelRows[] = {
-        {u"lAyetDua", u"Panel1", Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::TextPictureLabel},
-        {u"lTatbik", u"Panel1", Metrics::Instruction, u"", &InstructionLook, &Window::InstructionLabel},
+        {u"lAyetDua", &Window::Panel, Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::TextPictureLabel},
+        {u"lTatbik", &Window::Panel, Metrics::Instruction, u"", &InstructionLook, &Window::InstructionLabel},
     };
     // Of the hints, only those of the working buttons show as tool tips. The blank captions give
     // the glyph buttons their width of text.
     constexpr GradientButtonRow<Window> buttonRows[] = {
-        {u"dSureOku", u"Panel1", Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook,
+        {u"dSureOku", &Window::Panel, Metrics::ReadingToggle, u"o", u"Okunuşu (O)", &ReadingToggleLook,
          &Window::ReadingButton, &Window::ToggleReading},
-        {u"dAnlam", u"Panel1", Metrics::MeaningToggle, u"m", u"Anlamı (M)", &ReadingToggleLook, &Window::MeaningButton,
+        {u"dAnlam", &Window::Panel, Metrics::MeaningToggle, u"m", u"Anlamı (M)", &ReadingToggleLook, &Window::MeaningButton,
          &Window::ToggleMeaning},
-        {u"dSes", u"Panel1", Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::ListenButton,
+        {u"dSes", &Window::Panel, Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::ListenButton,
          &Window::Listen, u"CL_MPPLAY"},
-        {u"dGeri", u"Panel1", Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook,
+        {u"dGeri", &Window::Panel, Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook,
          &Window::PreviousButton, &Window::ShowPreviousStep, u"G_GERI"},
-        {u"dileri", u"Panel1", Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::NextButton,
+        {u"dileri", &Window::Panel, Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::NextButton,
          &Window::ShowNextStep, u"G_ILERI"},
-        {u"dYurut", u"Panel1", Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::RunButton,
+        {u"dYurut", &Window::Panel, Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::RunButton,
          &Window::RunAutomatically, u"G_YURUT"},
-        {u"dYaziOku", u"Panel1", Metrics::ReadTextStrip, u"    ", u"Yazıyı oku", &ReadTextLook, &Window::ReadTextStrip,
+        {u"dYaziOku", &Window::Panel, Metrics::ReadTextStrip, u"    ", u"Yazıyı oku", &ReadTextLook, &Window::ReadTextStrip,
          nullptr, nullptr, false},
     };
     constexpr SpokenName<Window> buttonNames[] = {
@@ -143,21 +143,20 @@ void WalkthroughWindow::CreateControls()
 
     FormBuilder builder(this);
     const GuideChrome::TitleBar bar = GuideChrome::Build(
-        builder, Metrics::PanelWidth,
-        {&WalkthroughWindow::OpenAbout, &WalkthroughWindow::Minimise, &WalkthroughWindow::EndProgram});
-    std::tie(Shape11, Panel1, dBaslikA, dHakkinda, dKucult, dKapat) =
-        std::tie(bar.frame, bar.panel, bar.strip, bar.about, bar.minimise, bar.close);
-    Announcer = new StepAnnouncer(Panel1, Metrics::Instruction.Rect());
+        builder, Metrics::PanelWidth, &Window::Panel,
+        {&WalkthroughWindow::OpenAbout, &WalkthroughWindow::MinimizeProgram, &WalkthroughWindow::EndProgram});
+    std::tie(AboutButton, MinimizeButton, CloseButton) = std::tie(bar.about, bar.minimize, bar.close);
+    Announcer = new StepAnnouncer(Panel, Metrics::Instruction.Rect());
     builder.BuildAll(pictureRows);
     builder.BuildAll(labelRows);
     CreateMeaningPlace();
     // The step caption is written into the band at each step.
     const GuideChrome::TopRow top =
-        GuideChrome::BuildTopRow(builder, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
-    std::tie(dBaslik, dBasaDon) = std::tie(top.caption, top.back);
+        GuideChrome::BuildTopRow(builder, &Window::Panel, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
+    std::tie(CaptionBand, BackButton) = std::tie(top.caption, top.back);
     builder.BuildAll(buttonRows);
     builder.NameAll(buttonNames);
-    SoundNoticeLine = new SoundNotice(Panel1);
+    SoundNoticeLine = new SoundNotice(Panel);
 
     TextPictureBox->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {TextPictureBox, PosturePicture, CloseUpPicture})
@@ -173,9 +172,9 @@ void WalkthroughWindow::CreateControls()
     NextButton->setAccessibleDescription(QStringLiteral("İleri (Sayfa Aşağı)"));
     // Tab follows the reading order: what was said of the step, the chrome, then the panel from
     // the back button on.
-    setTabOrder(Announcer, dHakkinda);
-    QWidget *previous = dHakkinda;
-    for (QWidget *next : std::initializer_list<QWidget *>{dKucult, dKapat, dBasaDon, ReadingButton, MeaningButton,
+    setTabOrder(Announcer, AboutButton);
+    QWidget *previous = AboutButton;
+    for (QWidget *next : std::initializer_list<QWidget *>{MinimizeButton, CloseButton, BackButton, ReadingButton, MeaningButton,
                                                            MeaningPlace, ListenButton, PreviousButton, NextButton,
                                                            RunButton}) {
         setTabOrder(previous, next);
@@ -185,7 +184,7 @@ void WalkthroughWindow::CreateControls()
 
 void WalkthroughWindow::CreateMeaningPlace()
 {
-    MeaningPlace = new QScrollArea(Panel1);
+    MeaningPlace = new QScrollArea(Panel);
     MeaningPlace->setObjectName(QStringLiteral("sbAnlam"));
     MeaningPlace->setGeometry(Metrics::Meaning.Rect());
     MeaningPlace->setFrameShape(QFrame::NoFrame);
@@ -255,9 +254,9 @@ void WalkthroughWindow::ShowPreviousStep() { Walk.Previous(); }
 void WalkthroughWindow::Render(const StepView &view, bool newStep)
 {
     setWindowTitle(WindowTitle(view.PartTitle));
-    if (dBaslik->text() != view.Caption) {
-        dBaslik->setText(view.Caption);
-        AnnounceChange(dBaslik);
+    if (CaptionBand->text() != view.Caption) {
+        CaptionBand->setText(view.Caption);
+        AnnounceChange(CaptionBand);
     }
     InstructionLabel->setText(view.Instruction);
     // A new step's texts reach the screen before its pictures are changed; repaint() paints
@@ -401,7 +400,7 @@ void WalkthroughWindow::RestartAfterAbout()
     activateWindow();
 }
 
-void WalkthroughWindow::Minimise() { Desktop::MinimizeAll(); }
+void WalkthroughWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
 
 void WalkthroughWindow::EndProgram() { Desktop::Terminate(); }
 

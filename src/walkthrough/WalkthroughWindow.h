@@ -20,7 +20,6 @@ class PlaybackClock;
 class QMessageBox;
 class QScrollArea;
 class RecitationPlayer;
-class Shape;
 class SoundModule;
 class SoundNotice;
 class StepAnnouncer;
@@ -74,7 +73,7 @@ private:
     void BackToMainWindow();
     void OpenAbout();
     void RestartAfterAbout();
-    void Minimise();
+    void MinimizeProgram();
     void EndProgram();
 
     void Render(const StepView &view, bool newStep);
@@ -84,15 +83,14 @@ private:
     void SayUnheard(bool unheard);
     void ShowMediaError(const QString &message);
 
-    // Window chrome, as the chrome made it.
-    GradientButton *dBaslikA = nullptr;
-    GradientButton *dHakkinda = nullptr;
-    GradientButton *dKucult = nullptr;
-    GradientButton *dKapat = nullptr;
-    Shape *Shape11 = nullptr;
-    QWidget *Panel1 = nullptr;
-    GradientButton *dBaslik = nullptr;
-    GradientButton *dBasaDon = nullptr;
+    // Window chrome, as the chrome made it: the title bar's buttons, the panel that holds the
+    // working controls, and its top row.
+    GradientButton *AboutButton = nullptr;
+    GradientButton *MinimizeButton = nullptr;
+    GradientButton *CloseButton = nullptr;
+    QWidget *Panel = nullptr;
+    GradientButton *CaptionBand = nullptr;
+    GradientButton *BackButton = nullptr;
     // Working controls, inside the panel.
     GradientButton *ReadingButton = nullptr;
     GradientButton *MeaningButton = nullptr;

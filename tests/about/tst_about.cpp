@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "TabCycle.h"
 #include "about/AboutLinks.h"
 #include "about/AboutText.h"
@@ -269,7 +270,7 @@ private slots:
         QTest::newRow("Esc on the mail link") << QStringLiteral("esc:lbEmail");
         QTest::newRow("Esc on the button") << QStringLiteral("esc:dtamam");
         QTest::newRow("click on the button") << QStringLiteral("click");
-        QTest::newRow("the button's accelerator") << QStringLiteral("alt+k");
+        QTest::newRow("Alt and the button's underlined letter") << QStringLiteral("alt+k");
     }
 
     void closing()
@@ -280,8 +281,14 @@ private slots:
             if (way == u"click") {
                 QTest::mouseClick(Child<GradientButton>(form, "dtamam"), Qt::LeftButton);
             } else if (way == u"alt+k") {
+                // The key table's, which the button shows underlined: no shortcut of the button's.
                 QVERIFY(QTest::qWaitForWindowActive(&form));
+                auto *button = Child<GradientButton>(form, "dtamam");
+                QCOMPARE(button->text().at(button->underlined()), u'k');
+                QVERIFY(button->shortcut().isEmpty());
+                ShortcutEvents shortcuts;
                 QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);
+                QCOMPARE(shortcuts.count, 0);
             } else {
                 const QString name = way.mid(4);
                 QWidget *target = name == form.objectName() ? &form : form.findChild<QWidget *>(name);

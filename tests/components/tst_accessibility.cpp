@@ -1,4 +1,5 @@
 #include "components/Accessibility.h"
+#include "components/CaptionDrawing.h"
 #include "components/GradientButton.h"
 #include "components/OutlinedLabel.h"
 #include "components/PictureBox.h"
@@ -28,7 +29,8 @@ public:
         QWidget *made = nullptr;
         if (kind == u"button"_s || kind == u"title strip"_s) {
             auto *b = new GradientButton(this);
-            b->setText(u"&Tamam"_s);
+            b->setText(u"Tamam"_s);
+            b->setUnderlined(0);
             b->setFontColor(clBlue);
             b->setWindowCaption(kind == u"title strip"_s);
             if (handled)
@@ -36,7 +38,8 @@ public:
             made = b;
         } else if (kind == u"outlined label"_s) {
             auto *l = new OutlinedLabel(this);
-            l->setText(u"Sû&releri Değiştir"_s);
+            l->setText(u"Sûreleri Değiştir"_s);
+            l->setUnderlined(2);
             l->setFontColor(clBlue);
             if (handled)
                 connect(l, &OutlinedLabel::clicked, this, [this] { ++clicks; });
@@ -226,21 +229,37 @@ private slots:
         QCOMPARE(face->text(QAccessible::Description), u"Bir önceki adımı gösterir"_s);
     }
 
-    void captionWithoutMnemonic_data()
+    // What a screen reader reads of a caption is the caption, whichever letter it shows
+    // underlined; the drawing form marks that letter for Qt, every '&' of the caption shown as one.
+    void captionReadAndDrawn_data()
     {
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("underlined");
         QTest::addColumn<QString>("read");
-        QTest::newRow("accelerator") << u"Sû&releri Değiştir"_s << u"Sûreleri Değiştir"_s;
-        QTest::newRow("literal ampersand") << u"Abdest && Gusül"_s << u"Abdest & Gusül"_s;
-        QTest::newRow("trailing ampersand") << u"Kapat&"_s << u"Kapat"_s;
-        QTest::newRow("padded") << u"VELOR "_s << u"VELOR"_s;
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("underlined letter") << u"Sûreleri Değiştir"_s << 2 << u"Sûreleri Değiştir"_s << u"Sû&releri Değiştir"_s;
+        QTest::newRow("literal ampersand") << u"Abdest & Gusül"_s << -1 << u"Abdest & Gusül"_s << u"Abdest && Gusül"_s;
+        QTest::newRow("ampersand before the letter") << u"A&B"_s << 2 << u"A&B"_s << u"A&&&B"_s;
+        QTest::newRow("trailing ampersand") << u"Kapat&"_s << 0 << u"Kapat&"_s << u"&Kapat&&"_s;
+        QTest::newRow("padded") << u"VELOR "_s << -1 << u"VELOR"_s << u"VELOR "_s;
     }
 
-    void captionWithoutMnemonic()
+    void captionReadAndDrawn()
     {
         QFETCH(QString, caption);
+        QFETCH(int, underlined);
         QFETCH(QString, read);
-        QCOMPARE(CaptionWithoutMnemonic(caption), read);
+        QFETCH(QString, drawn);
+        QCOMPARE(MarkedForDrawing(caption, underlined), drawn);
+        GradientButton button;
+        button.setText(caption);
+        button.setUnderlined(underlined);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), read);
+        QVERIFY(button.shortcut().isEmpty());
+        OutlinedLabel label;
+        label.setText(caption);
+        label.setUnderlined(underlined);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), read);
     }
 
     // The ring shows for focus from the keyboard only; any other focus leaves every pixel as it

@@ -1,3 +1,4 @@
+#include "KeyWatch.h"
 #include "components/ButtonFace.h"
 #include "components/KeyedBitmap.h"
 #include "components/GradientButton.h"
@@ -258,7 +259,8 @@ private slots:
         QFETCH(bool, vertical);
         QWidget parent;
         auto *b = new GradientButton(&parent);
-        b->setText(u"&Sabah"_s);
+        b->setText(u"Sabah"_s);
+        b->setUnderlined(0);
         b->setGlyph(Glyph(4, 4, Qt::red, Qt::white));
         b->setVertical(vertical);
         b->resize(size);
@@ -547,7 +549,8 @@ private slots:
         QVERIFY(ink.right() < start + tw);
     }
 
-    void doubledAmpersandShowsOne()
+    // A caption's '&' is a letter like any other: shown, and no mark of a shortcut.
+    void ampersandShowsAsItIs()
     {
         GradientButton b;
         b.resize(80, 25);
@@ -557,7 +560,7 @@ private slots:
         b.setFont(SharpFont(u"Tahoma"_s, 13));
         b.setGlyphLayout(blGlyphRight);
         b.setSpacing(10);
-        b.setText(u"&&"_s);
+        b.setText(u"&"_s);
         QVERIFY(b.shortcut().isEmpty());
 
         // One '&', not underlined, where the caption starts.
@@ -572,38 +575,40 @@ private slots:
         QCOMPARE(b.renderFace(), expected);
     }
 
-    void acceleratorKey_data()
+    // The underlined letter is only drawn: Alt and that letter reach the window as a key, and
+    // neither a shortcut of the button's nor the button itself takes them.
+    void underlinedLetterIsNoShortcut_data()
     {
         QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("underlined");
         QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("clicks");
-        QTest::newRow("first letter") << u"&Sabah"_s << int(Qt::Key_S) << true;
-        QTest::newRow("after blanks, small letter") << u"   &kapat"_s << int(Qt::Key_K) << true;
-        QTest::newRow("Turkish capital") << u"&ÖĞLE"_s << int(Qt::Key_Odiaeresis) << true;
-        QTest::newRow("inside the word") << u"Sû&releri"_s << int(Qt::Key_R) << true;
-        QTest::newRow("another letter") << u"&Sabah"_s << int(Qt::Key_A) << false;
-        QTest::newRow("&& marks nothing") << u"A&&M"_s << int(Qt::Key_M) << false;
-        QTest::newRow("no mark") << u"Kapat"_s << int(Qt::Key_K) << false;
+        QTest::newRow("first letter") << u"Sabah"_s << 0 << int(Qt::Key_S);
+        QTest::newRow("after blanks, small letter") << u"   kapat"_s << 3 << int(Qt::Key_K);
+        QTest::newRow("Turkish capital") << u"ÖĞLE"_s << 0 << int(Qt::Key_Odiaeresis);
+        QTest::newRow("inside the word") << u"Sûreleri"_s << 2 << int(Qt::Key_R);
+        QTest::newRow("a literal ampersand") << u"A&M"_s << 2 << int(Qt::Key_M);
+        QTest::newRow("nothing underlined") << u"Kapat"_s << -1 << int(Qt::Key_K);
     }
 
-    void acceleratorKey()
+    void underlinedLetterIsNoShortcut()
     {
         QFETCH(QString, caption);
+        QFETCH(int, underlined);
         QFETCH(int, key);
-        QFETCH(bool, clicks);
         QWidget window;
         auto *b = new GradientButton(&window);
         b->setText(caption);
+        b->setUnderlined(underlined);
+        QVERIFY(b->shortcut().isEmpty());
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QSignalSpy clicked(b, &QAbstractButton::clicked);
+        ShortcutEvents shortcuts;
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(b->isDown(), clicks);
-        if (clicks)
-            QTRY_COMPARE(clicked.count(), 1);
         QCoreApplication::processEvents();
-        QCOMPARE(clicked.count(), int(clicks));
+        QCOMPARE(shortcuts.count, 0);
+        QCOMPARE(clicked.count(), 0);
         QVERIFY(!b->isDown());
     }
 
@@ -736,12 +741,13 @@ private slots:
         QVERIFY(b->isHot());
     }
 
-    void acceleratorClicksWithPressShownFirst()
+    // The press action, as a screen reader or Space and Enter run it, shows the press first.
+    void keyboardPressClicksWithPressShownFirst()
     {
         QWidget window;
         window.resize(200, 60);
         auto *b = new GradientButton(&window);
-        b->setText(u"Ta&mam"_s);
+        b->setText(u"Tamam"_s);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -757,37 +763,37 @@ private slots:
         connect(b, &QAbstractButton::clicked, this,
                 [&] { seen << u"click, pressed %1"_s.arg(int(b->isDown())); });
 
-        // The key press only presses the button; the rest follows from the event loop.
-        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        // The action only presses the button; the rest follows from the event loop.
+        b->activate();
         QCOMPARE(seen, QStringList{u"down"_s});
         QVERIFY(b->isDown());
         QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 1"_s, u"click, pressed 0"_s}));
 
         // Disabled between the press and the release: it comes up without a click.
         seen.clear();
-        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        b->activate();
         b->setEnabled(false);
         QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 0"_s}));
         QCoreApplication::processEvents();
         QCOMPARE(seen.size(), 2);
 
         seen.clear();
-        QTest::keyClick(&window, Qt::Key_M, Qt::AltModifier);
+        b->activate();
         QCoreApplication::processEvents();
         QVERIFY(seen.isEmpty());
     }
 
-    void acceleratorSurvivesTheButtonsEnd()
+    void keyboardPressSurvivesTheButtonsEnd()
     {
         QWidget window;
         auto *b = new GradientButton(&window);
-        b->setText(u"&Tamam"_s);
+        b->setText(u"Tamam"_s);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QPointer<GradientButton> watched(b);
         connect(b, &GradientButton::mouseDown, b, &QObject::deleteLater);
-        QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+        b->activate();
         QTRY_VERIFY(!watched);
     }
 
@@ -795,8 +801,8 @@ private slots:
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("name");
-        QTest::newRow("accelerator") << u"&Sabah"_s << u"Sabah"_s;
-        QTest::newRow("literal ampersand") << u"Abdest && Gusül"_s << u"Abdest & Gusül"_s;
+        QTest::newRow("underlined letter") << u"Sabah"_s << u"Sabah"_s;
+        QTest::newRow("literal ampersand") << u"Abdest & Gusül"_s << u"Abdest & Gusül"_s;
     }
 
     void accessibleAsButtonWithoutAmpersand()
@@ -805,6 +811,7 @@ private slots:
         QFETCH(QString, name);
         GradientButton b;
         b.setText(caption);
+        b.setUnderlined(0);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&b);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Button);
@@ -861,7 +868,8 @@ private slots:
         QWidget window;
         auto *first = new QPushButton(u"first"_s, &window);
         auto *label = new OutlinedLabel(&window);
-        label->setText(u" Ses&li"_s);
+        label->setText(u" Sesli"_s);
+        label->setUnderlined(4);
         bool clicked = false;
         connect(label, &OutlinedLabel::clicked, this, [&] { clicked = true; });
         QCOMPARE(label->focusPolicy(), Qt::TabFocus);
@@ -1041,7 +1049,8 @@ private slots:
         l.setAutoSize(false);
         l.setFont(SharpFont(u"Tahoma"_s, 19, true));
         l.setGeometry(0, 0, 120, 30);
-        l.setText(u"  Se&sli"_s);
+        l.setText(u"  Sesli"_s);
+        l.setUnderlined(4);
         l.setColor(clYellow);
         l.setFontColor(clBlack);
         const auto letters = Ink(l.renderLabel(), background);
@@ -1077,7 +1086,8 @@ private slots:
         l->setAutoSize(false);
         l->setFont(SharpFont(u"Tahoma"_s, 19, true));
         l->setGeometry(0, 0, 120, 30);
-        l->setText(u" Ses&li"_s);
+        l->setText(u" Sesli"_s);
+        l->setUnderlined(4);
         l->setColor(clWhite);
         l->setFontColor(clBlack);
         const auto letters = Ink(l->renderLabel(), Qt::white);

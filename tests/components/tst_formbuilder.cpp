@@ -16,7 +16,7 @@ class SampleWindow : public QWidget {
 public:
     GradientButton *strip = nullptr;
     GradientButton *about = nullptr;
-    GradientButton *minimise = nullptr;
+    GradientButton *minimize = nullptr;
     GradientButton *close = nullptr;
     GradientButton *back = nullptr;
     PictureBox *posture = nullptr;
@@ -24,10 +24,11 @@ public:
     TextLabel *caption = nullptr;
     Shape *frame = nullptr;
     QWidget *panel = nullptr;
+    QWidget *inner = nullptr;
     QStringList calls;
 
     void onAbout() { calls << u"about"_s; }
-    void onMinimise() { calls << u"minimise"_s; }
+    void onMinimize() { calls << u"minimize"_s; }
     void onClose() { calls << u"close"_s; }
     void onBack() { calls << u"back"_s; }
     void onPosture() { calls << u"posture"_s; }
@@ -123,10 +124,10 @@ private slots:
         FormBuilder builder(&window);
         builder.Build(TitleBarRow<SampleWindow>{u"dBaslik", stripWidth, height, fontPixels, showHints,
                                                 &SampleWindow::strip, &SampleWindow::about,
-                                                &SampleWindow::minimise, &SampleWindow::close,
-                                                &SampleWindow::onAbout, &SampleWindow::onMinimise,
+                                                &SampleWindow::minimize, &SampleWindow::close,
+                                                &SampleWindow::onAbout, &SampleWindow::onMinimize,
                                                 &SampleWindow::onClose});
-        const QList<GradientButton *> buttons{window.strip, window.about, window.minimise, window.close};
+        const QList<GradientButton *> buttons{window.strip, window.about, window.minimize, window.close};
         const QStringList names{u"dBaslik"_s, u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         const QStringList captions{u"VELOR "_s, u"?"_s, u"_"_s, u"X"_s};
         const QStringList hints{QString(), u"Hakkında"_s, u"Küçült"_s, u"Kapat"_s};
@@ -157,9 +158,9 @@ private slots:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (GradientButton *button : {window.close, window.strip, window.minimise, window.about})
+        for (GradientButton *button : {window.close, window.strip, window.minimize, window.about})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimise"_s, u"about"_s}));
+        QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimize"_s, u"about"_s}));
     }
 
     // The guide windows' chrome gives back what it made, in place, and runs the handlers the
@@ -170,16 +171,18 @@ private slots:
         window.resize(800, 580);
         FormBuilder builder(&window);
         const GuideChrome::TitleBar bar = GuideChrome::Build(
-            builder, 776, {&SampleWindow::onAbout, &SampleWindow::onMinimise, &SampleWindow::onClose});
-        const GuideChrome::TopRow top = GuideChrome::BuildTopRow(builder, u"ABDEST", u"Geri (Alt+G)", &SampleWindow::onBack);
+            builder, 776, &SampleWindow::panel, {&SampleWindow::onAbout, &SampleWindow::onMinimize, &SampleWindow::onClose});
+        const GuideChrome::TopRow top =
+            GuideChrome::BuildTopRow(builder, &SampleWindow::panel, u"ABDEST", u"Geri (Alt+G)", &SampleWindow::onBack);
         const QList<std::pair<QWidget *, QString>> made{
             {bar.frame, u"Shape11"_s}, {bar.panel, u"Panel1"_s},    {bar.strip, u"dBaslikA"_s},
-            {bar.about, u"dHakkinda"_s}, {bar.minimise, u"dKucult"_s}, {bar.close, u"dKapat"_s},
+            {bar.about, u"dHakkinda"_s}, {bar.minimize, u"dKucult"_s}, {bar.close, u"dKapat"_s},
             {top.caption, u"dBaslik"_s}, {top.back, u"dBasaDon"_s}};
         for (const auto &[control, name] : made) {
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->objectName(), name);
         }
+        QCOMPARE(window.panel, bar.panel);
         QCOMPARE(bar.panel->geometry(), QRect(GuideChrome::PanelLeft, GuideChrome::PanelTop, 776, GuideChrome::PanelHeight));
         QCOMPARE(top.caption->parentWidget(), bar.panel);
         QCOMPARE(top.back->parentWidget(), bar.panel);
@@ -188,9 +191,9 @@ private slots:
         QCOMPARE(top.back->accessibleDescription(), u"Geri (Alt+G)"_s);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (GradientButton *button : {top.caption, top.back, bar.close, bar.strip, bar.minimise, bar.about})
+        for (GradientButton *button : {top.caption, top.back, bar.close, bar.strip, bar.minimize, bar.about})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.calls, (QStringList{u"back"_s, u"close"_s, u"minimise"_s, u"about"_s}));
+        QCOMPARE(window.calls, (QStringList{u"back"_s, u"close"_s, u"minimize"_s, u"about"_s}));
     }
 
     void rowsFillMembersAndConnectHandlers()
@@ -200,19 +203,21 @@ private slots:
         SampleWindow window;
         window.resize(300, 200);
         FormBuilder builder(&window);
-        builder.Build(ShapeRow<SampleWindow>{u"Shape11", u"", {0, 0, 300, 200}, Shape::Rectangle, clSkyBlue, 4,
+        builder.Build(ShapeRow<SampleWindow>{u"Shape11", nullptr, {0, 0, 300, 200}, Shape::Rectangle, clSkyBlue, 4,
                                              clWhite, Qt::NoBrush, &SampleWindow::frame});
+        // A parent the window made itself, in the member the rows name.
         auto *panel = new QWidget(&window);
         panel->setGeometry(10, 10, 280, 180);
-        builder.AddParent(u"Panel1"_s, panel);
-        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", u"Panel1", {0, 0, 95, 36}, u"«", u"Geri (Esc)",
+        window.panel = panel;
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::panel, {0, 0, 95, 36}, u"«", u"Geri (Esc)",
                                                       &look, &SampleWindow::back, &SampleWindow::onBack, nullptr,
                                                       false});
-        builder.Build(PictureRow<SampleWindow>{u"iResim", u"Panel1", {100, 0, 60, 60}, PictureBox::Centered, nullptr,
+        builder.Build(PictureRow<SampleWindow>{u"iResim", &SampleWindow::panel, {100, 0, 60, 60}, PictureBox::Centered, nullptr,
                                                &SampleWindow::posture, &SampleWindow::onPosture});
-        builder.Build(PictureRow<SampleWindow>{u"iEk", u"Panel1", {100, 70, 60, 60}, PictureBox::Centered, nullptr,
-                                               &SampleWindow::closeUp});
-        builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", u"iEk", {0, 0, 50, 20}, u"Tekbir", &text,
+        builder.Build(PictureRow<SampleWindow>{u"iEk", &SampleWindow::panel, {100, 70, 60, 60}, PictureBox::Centered,
+                                               nullptr, &SampleWindow::closeUp});
+        builder.Build(PanelRow<SampleWindow>{u"Panel2", &SampleWindow::panel, {0, 140, 60, 30}, &SampleWindow::inner});
+        builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", &SampleWindow::inner, {0, 0, 50, 20}, u"Tekbir", &text,
                                                  &SampleWindow::caption, &SampleWindow::onCaption, u"Uygulama"});
 
         QCOMPARE(window.frame->objectName(), u"Shape11"_s);
@@ -223,7 +228,8 @@ private slots:
         QCOMPARE(window.posture->placement(), PictureBox::Centered);
         QVERIFY(!window.posture->testAttribute(Qt::WA_TransparentForMouseEvents));
         QVERIFY(window.closeUp->testAttribute(Qt::WA_TransparentForMouseEvents)); // no handler
-        QCOMPARE(window.caption->parentWidget(), window.closeUp);                 // a row made earlier
+        QCOMPARE(window.closeUp->parentWidget(), panel);
+        QCOMPARE(window.caption->parentWidget(), window.inner);                   // a row made earlier
         QCOMPARE(window.caption->text(), u"Tekbir"_s);
         QCOMPARE(window.caption->toolTip(), u"Uygulama"_s);
 
@@ -242,10 +248,10 @@ private slots:
         static constexpr GradientLook look{{u"Tahoma", 17, true}, clWhite, clSkyBlue};
         SampleWindow window;
         FormBuilder builder(&window);
-        builder.Build(PanelRow<SampleWindow>{u"Panel1", u"", {9, 34, 120, 80}, &SampleWindow::panel});
-        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", u"Panel1", {0, 0, 95, 36}, u"«", u"Geri (Esc)",
-                                                      &look, &SampleWindow::back, &SampleWindow::onBack});
-        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", u"Panel1", {0, 40, 25, 25}, u"X", u"Kapat", &look,
+        builder.Build(PanelRow<SampleWindow>{u"Panel1", nullptr, {9, 34, 120, 80}, &SampleWindow::panel});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::panel, {0, 0, 95, 36}, u"«",
+                                                      u"Geri (Esc)", &look, &SampleWindow::back, &SampleWindow::onBack});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", &SampleWindow::panel, {0, 40, 25, 25}, u"X", u"Kapat", &look,
                                                       &SampleWindow::close, &SampleWindow::onClose});
         const SpokenName<SampleWindow> names[] = {{&SampleWindow::back, u"Geri dön"}};
         builder.NameAll(names);

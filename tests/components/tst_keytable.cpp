@@ -1,3 +1,4 @@
+#include "KeyWatch.h"
 #include "components/GradientButton.h"
 #include "components/KeyTable.h"
 
@@ -22,13 +23,14 @@ struct Fixture {
     GradientButton *button = new GradientButton(&window);
     QLineEdit *editor = new QLineEdit(&window);
     QStringList ran;
+    bool nextActive = true;
     KeyTable *keys = nullptr;
 
     Fixture()
     {
         const auto note = [this](const QString &name) { return [this, name] { ran << name; }; };
         keys = new KeyTable(&window, {
-            {u"next"_s, {QKeySequence(Qt::Key_PageDown)}, note(u"next"_s)},
+            {u"next"_s, {QKeySequence(Qt::Key_PageDown)}, note(u"next"_s), false, [this] { return nextActive; }},
             {u"back"_s, {QKeySequence(Qt::ALT | Qt::Key_PageUp)}, note(u"back"_s)},
             {u"listen"_s, {QKeySequence(Qt::Key_Space)}, note(u"listen"_s), true},
             {u"noon"_s, {QKeySequence(Qt::Key_Odiaeresis), QKeySequence(Qt::SHIFT | Qt::Key_Odiaeresis)}, note(u"noon"_s)},
@@ -159,20 +161,82 @@ private slots:
         QCOMPARE(f.ran.size(), 2);
     }
 
-    void disabledRowsLetTheKeyThrough()
+    // A row that does not act now lets its key through to the control with the focus.
+    void inactiveRowsLetTheKeyThrough()
     {
         Fixture f;
-        f.keys->SetEnabled(u"next"_s, false);
-        QVERIFY(!f.keys->IsEnabled(u"next"_s));
-        QVERIFY(f.keys->IsEnabled(u"back"_s));
+        f.nextActive = false;
         const QKeyEvent event(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
         QVERIFY(!f.keys->RowFor(event));
-        QVERIFY(!f.keys->Run(u"next"_s));
-        QVERIFY(!f.keys->Run(u"no such row"_s));
-        QVERIFY(f.keys->Run(u"back"_s));
-        QCOMPARE(f.ran, QStringList{u"back"_s});
-        f.keys->SetEnabled(u"next"_s, true);
+        const QKeyEvent back(QEvent::KeyPress, Qt::Key_PageUp, Qt::AltModifier);
+        QVERIFY(f.keys->RowFor(back));
+        f.nextActive = true;
         QVERIFY(f.keys->RowFor(event));
+
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.editor->setFocus();
+        f.nextActive = false;
+        QTest::keyClick(f.editor, Qt::Key_PageDown);
+        QVERIFY(f.ran.isEmpty());
+        f.nextActive = true;
+        QTest::keyClick(f.editor, Qt::Key_PageDown);
+        QCOMPARE(f.ran, QStringList{u"next"_s});
+    }
+
+    // The letter a control shows underlined is the first of its caption that Alt types among the
+    // keys that run it, Turkish case folded.
+    void altLetter_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QList<QKeySequence>>("keys");
+        QTest::addColumn<int>("letter");
+        const QKeySequence dottedI = QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(0x130));
+        QTest::newRow("first letter") << u"Farz"_s << QList<QKeySequence>{Qt::Key_F, Qt::ALT | Qt::Key_F} << 0;
+        QTest::newRow("after blanks") << u"   AKŞAM"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_A} << 3;
+        QTest::newRow("inside the word") << u" Sûreleri Değiştir"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_R} << 3;
+        QTest::newRow("small letter") << u"   kapat"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_K} << 3;
+        QTest::newRow("not the first a") << u"   Abdest"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_B} << 4;
+        QTest::newRow("İ by its dotted key") << u"  İKİNDİ"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_I, dottedI} << 2;
+        QTest::newRow("I is not İ") << u"  İKİNDİ"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_I} << -1;
+        QTest::newRow("Ö") << u"  ÖĞLE"_s << QList<QKeySequence>{Qt::Key_Odiaeresis, Qt::ALT | Qt::Key_O, Qt::ALT | Qt::Key_Odiaeresis} << 2;
+        QTest::newRow("a key without Alt") << u"Sesler"_s << QList<QKeySequence>{Qt::Key_S} << -1;
+        QTest::newRow("a letter the caption lacks") << u" Sesler"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_M} << -1;
+        QTest::newRow("no letter for a sign") << u"[Tümü]"_s << QList<QKeySequence>{Qt::ALT | Qt::Key_T} << 1;
+    }
+
+    void altLetter()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QList<QKeySequence>, keys);
+        QFETCH(int, letter);
+        QCOMPARE(AltLetterIn(caption, keys), letter);
+    }
+
+    // Alt and a listed letter runs its row once, as a key the window hears, and no shortcut on
+    // the same key runs: not a button's with that letter underlined, not an action's.
+    void altLetterRunsTheRowOnce()
+    {
+        Fixture f;
+        f.button->setText(u"Kadın"_s);
+        f.button->setUnderlined(AltLetterIn(f.button->text(), {Qt::ALT | Qt::Key_K}));
+        QCOMPARE(f.button->underlined(), 0);
+        QSignalSpy clicked(f.button, &QAbstractButton::clicked);
+        int shortcutRuns = 0;
+        auto *shortcut = new QAction(&f.window);
+        shortcut->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
+        f.window.addAction(shortcut);
+        QObject::connect(shortcut, &QAction::triggered, [&] { ++shortcutRuns; });
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.button->setFocus(Qt::TabFocusReason);
+        ShortcutEvents shortcuts;
+        QTest::keyClick(f.button, Qt::Key_K, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.ran, QStringList{u"woman"_s});
+        QCOMPARE(shortcuts.count, 0);
+        QCOMPARE(shortcutRuns, 0);
+        QCOMPARE(clicked.count(), 0);
     }
 };
 

@@ -119,7 +119,11 @@ private:
 
 // The program's windows; closing the main window ends the program's run.
 struct Program : ProgramWindows {
-    Program() { QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit); }
+    // The program reads res/ (and SES/) of the staged program.
+    Program() : ProgramWindows(QStringLiteral(VELOR_STAGE))
+    {
+        QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit);
+    }
 };
 
 // Sends a mouse event at `at` in the coordinates of the top-level `window`, to the control
@@ -264,7 +268,6 @@ class TestMonkey : public QObject {
 
 private:
     NoBrowser browser;
-    QString listFolder;
 
     // Runs `source` for `count` events; a failure keeps the event list at `listPath`.
     void RunMonkey(EventSource &source, int count, const QString &listPath)
@@ -286,9 +289,6 @@ private slots:
         RegisterBundledFonts();
         for (const QString &scheme : {u"http"_s, u"https"_s, u"mailto"_s})
             QDesktopServices::setUrlHandler(scheme, &browser, "open");
-        // The program reads res/ (and SES/) beside itself.
-        listFolder = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(QStringLiteral(VELOR_STAGE)));
     }
 
     void cleanupTestCase()
@@ -319,12 +319,12 @@ private slots:
                 if (const std::optional<MonkeyEvent> event = MonkeyEvent::FromLine(QString::fromUtf8(line)))
                     events << *event;
             EventSource source(events);
-            RunMonkey(source, source.ReplayCount(), listFolder + u"/monkey-replay.events"_s);
+            RunMonkey(source, source.ReplayCount(), u"monkey-replay.events"_s);
             return;
         }
         EventSource source(seed);
         const int count = qEnvironmentVariableIntValue("VELOR_MONKEY_EVENTS");
-        RunMonkey(source, count > 0 ? count : 300, listFolder + u"/monkey-seed-%1.events"_s.arg(seed));
+        RunMonkey(source, count > 0 ? count : 300, u"monkey-seed-%1.events"_s.arg(seed));
     }
 };
 

@@ -85,16 +85,14 @@ void CountWarnings(QtMsgType type, const QMessageLogContext &, const QString &)
     warnings += type != QtDebugMsg && type != QtInfoMsg;
 }
 
-class CurrentDir {
+// A data folder of the test's own; `Path` names a file in it.
+class DataRoot {
 public:
-    CurrentDir() : previous(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
-    ~CurrentDir() { QDir::setCurrent(previous); }
-    CurrentDir(const CurrentDir &) = delete;
-    CurrentDir &operator=(const CurrentDir &) = delete;
+    QString Path(const QString &relative) const { return dir.filePath(relative); }
+    DataFolder Data() const { return DataFolder(dir.path()); }
 
 private:
     QTemporaryDir dir;
-    QString previous;
 };
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -180,23 +178,23 @@ private slots:
     void badFileCostsOneBeepAndABlankSlot()
     {
         QFETCH(Bad, kind);
-        CurrentDir dir;
-        QVERIFY(QDir().mkpath(u"res"_s));
+        const DataRoot dir;
+        QVERIFY(QDir().mkpath(dir.Path(u"res"_s)));
         const QByteArray good = PhotoJpeg(QSize(200, 323));
         for (int slot = 1; slot <= PrayerPictureCount; ++slot) {
-            const QString path = u"res/"_s + QLatin1String(PrayerPictureNames[std::size_t(slot)]) + u".jpg"_s;
+            const QString path = dir.Path(u"res/"_s + QLatin1String(PrayerPictureNames[std::size_t(slot)]) + u".jpg"_s);
             QVERIFY(IsTextPictureSlot(slot) || slot == KibleSlot || WriteFile(path, good));
         }
-        QVERIFY(MakeBadFile(kind, u"res/KIBLE.jpg"_s));
+        QVERIFY(MakeBadFile(kind, dir.Path(u"res/KIBLE.jpg"_s)));
 
         warnings = 0;
         const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
         QElapsedTimer clock;
         clock.start();
         PrayerPictures pictures;
-        const int missing = pictures.Load(DataFolder(QDir::currentPath()));
+        const int missing = pictures.Load(dir.Data());
         const QImage kible = pictures.PrayerJpegs[KibleSlot].Image();
-        const QImage thumbnail = DrawThumbnail(u"res/KIBLE.jpg"_s, QSize(57, 50), ManThumbnailLeft);
+        const QImage thumbnail = DrawThumbnail(dir.Path(u"res/KIBLE.jpg"_s), QSize(57, 50), ManThumbnailLeft);
         const qint64 elapsed = clock.elapsed();
         qInstallMessageHandler(previous);
         qInfo("loading the pictures and drawing the thumbnail took %lld ms", elapsed);
@@ -245,9 +243,9 @@ private slots:
 
     void largestThumbnailDecodesOnlyWhatLandsOnItsCanvas()
     {
-        CurrentDir dir;
-        QVERIFY(WriteFile(u"big.jpg"_s, FlatJpeg(QSize(8000, 8000))));
-        const QImage thumbnail = DrawThumbnail(u"big.jpg"_s, QSize(57, 50), ManThumbnailLeft, 2.0);
+        const DataRoot dir;
+        QVERIFY(WriteFile(dir.Path(u"big.jpg"_s), FlatJpeg(QSize(8000, 8000))));
+        const QImage thumbnail = DrawThumbnail(dir.Path(u"big.jpg"_s), QSize(57, 50), ManThumbnailLeft, 2.0);
         QCOMPARE(thumbnail.size(), QSize(114, 100));
         // The grey picture reaches the canvas's far corner.
         QVERIFY(qAbs(qGray(thumbnail.pixel(113, 99)) - 128) <= 2);

@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "LocalHttpServer.h"
 #include "TabCycle.h"
 #include "SoundFiles.h"
@@ -176,7 +177,9 @@ void DownloadWindowTest::keysOfTheDialog()
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
     Find<QWidget>(dialog, focus)->setFocus();
+    ShortcutEvents shortcuts;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), key == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
+    QCOMPARE(shortcuts.count, 0);
 
     if (effect == u"other") {
         QCOMPARE(Find<QListWidget>(dialog, u"lstOkuyucu"_s)->count(), 6);

@@ -7,6 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "TabCycle.h"
 #include "platform/QtTurkish.h"
 #include "recordingswindow/RecordingsWindow.h"
@@ -81,13 +82,12 @@ private:
     static inline QList<std::pair<QObject *, QAccessible::Event>> Seen;
 };
 
-// Sends a key as the keyboard delivers it to the control with the focus: ShortcutOverride, then the
-// press and the release, with the letter it types (X11 gives Alt+K the text "k", the Turkish i key
-// 0x130 the text "i").
+// Sends a key Qt's test keys do not know, as the keyboard delivers it to the control with the
+// focus: ShortcutOverride, then the press and the release, with the letter it types (the Turkish
+// i key is 0x130 with the text "i").
 void SendKey(int code, Qt::KeyboardModifiers modifiers)
 {
-    const QString text = code == 0x130 ? u"i"_s : code < 0x100 && QChar(code).isLetter() ? QString(QChar(code).toLower())
-                                                                                           : QString();
+    const QString text = code == 0x130 ? u"i"_s : QString();
     QWidget *focus = QApplication::focusWidget();
     for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
         QKeyEvent event(type, code, modifiers, text);
@@ -541,7 +541,14 @@ void RecordingsWindowTest::keysOfTheWindow()
     window->show();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     window->SelectRecitation(u"tekbir"_s);
-    const auto press = [&](int code) { SendKey(code, code == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier); };
+    // As the application delivers a key, shortcuts tried first; Qt's test keys do not know İ.
+    const auto press = [&](int code) {
+        const Qt::KeyboardModifiers alt = code == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier;
+        if (code == 0x130)
+            SendKey(code, alt);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), alt);
+    };
     Find<QWidget>(*window, focus)->setFocus();
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     if (effect == u"stopped") {
@@ -551,7 +558,10 @@ void RecordingsWindowTest::keysOfTheWindow()
     }
     QSignalSpy finished(&window->Controller(), &RecordingsController::WorkFinished);
     QSignalSpy status(&window->Controller(), &RecordingsController::Told);
+    // The key is the table's alone: no control of the window gets it as a shortcut.
+    ShortcutEvents shortcuts;
     press(key);
+    QCOMPARE(shortcuts.count, 0);
 
     if (effect == u"recording") {
         QVERIFY(window->Controller().ActiveRecorder() && window->Controller().ActiveRecorder()->IsRecording());

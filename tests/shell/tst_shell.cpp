@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "TabCycle.h"
 #include "platform/BundledFonts.h"
 #include "platform/Content.h"
@@ -7,8 +8,11 @@
 #include "components/FormBuilder.h"
 #include "knowledge/RecitationLibrary.h"
 #include "guides/GuideOpener.h"
-#include "shell/Placement.h"
+#include "platform/WindowPlacement.h"
 #include "shell/RakatGrid.h"
+#include "shell/ScreenReaderRoles.h"
+#include "components/GradientButton.h"
+#include "components/OutlinedLabel.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
 #include "shell/MainWindow.h"
@@ -108,6 +112,24 @@ void Type(QWidget *target, const Key &key)
 }
 
 QString PageName(const MainWindow &frm) { return QStringLiteral("ts%1").arg(static_cast<int>(frm.ShownPage())); }
+
+// The letter a control of the main window shows underlined, none when it underlines none.
+std::optional<QChar> Underlined(const QWidget *control)
+{
+    qsizetype index = -1;
+    QString caption;
+    if (const auto *button = qobject_cast<const GradientButton *>(control))
+        std::tie(index, caption) = std::pair{button->underlined(), button->text()};
+    else if (const auto *label = qobject_cast<const OutlinedLabel *>(control))
+        std::tie(index, caption) = std::pair{label->underlined(), label->text()};
+    else if (const auto *mark = qobject_cast<const ChoiceMark *>(control))
+        std::tie(index, caption) = std::pair{mark->underlined(), mark->text()};
+    else if (const auto *box = qobject_cast<const OptionBox *>(control))
+        std::tie(index, caption) = std::pair{box->underlined(), box->text()};
+    if (index < 0 || index >= caption.size())
+        return std::nullopt;
+    return caption[index];
+}
 
 // The data folder of the tests is the folder they run in: res/ and SES/ there, the user's own
 // recordings in own/.
@@ -363,6 +385,102 @@ private slots:
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, 5));
         const QString outcome = f.guides.calls.isEmpty() ? PageName(*f.frm) : f.guides.calls.join(u',');
         QCOMPARE(outcome, expected);
+    }
+
+    // Every control that shows a letter underlined is run by Alt and that letter, on its page,
+    // as by a click on it: the letter comes from the window's key table.
+    void underlinedLettersAreTheKeys_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("key");
+        const struct {
+            const char *control;
+            int page;
+            const char16_t *letter;
+            int key;
+        } rows[] = {
+            {"dSabah", 0, u"S", Qt::Key_S},      {"dOgle", 0, u"Ö", Qt::Key_Odiaeresis}, {"dIkindi", 0, u"İ", 0x130},
+            {"dAksam", 0, u"A", Qt::Key_A},      {"dYatsi", 0, u"Y", Qt::Key_Y},         {"dGusl", 0, u"G", Qt::Key_G},
+            {"dAbdest", 0, u"b", Qt::Key_B},     {"lSesli", 0, u"l", Qt::Key_L},         {"cbSesli", 0, u"l", Qt::Key_L},
+            {"lFSure", 0, u"r", Qt::Key_R},      {"cbFSure", 0, u"r", Qt::Key_R},        {"rbE", 0, u"E", Qt::Key_E},
+            {"rbK", 0, u"K", Qt::Key_K},         {"dv1", 1, u"T", Qt::Key_T},            {"dv1s", 1, u"S", Qt::Key_S},
+            {"dv1f", 1, u"F", Qt::Key_F},        {"dv2", 2, u"T", Qt::Key_T},            {"dv2s1", 2, u"İ", 0x130},
+            {"dv2f", 2, u"F", Qt::Key_F},        {"dv2s2", 2, u"S", Qt::Key_S},          {"dv3", 3, u"T", Qt::Key_T},
+            {"dv3s", 3, u"S", Qt::Key_S},        {"dv3f", 3, u"F", Qt::Key_F},           {"dv4", 4, u"T", Qt::Key_T},
+            {"dv4f", 4, u"F", Qt::Key_F},        {"dv4s", 4, u"S", Qt::Key_S},           {"dv5", 5, u"T", Qt::Key_T},
+            {"dv5s1", 5, u"İ", 0x130},           {"dv5f", 5, u"F", Qt::Key_F},           {"dv5s2", 5, u"S", Qt::Key_S},
+            {"dv5v", 5, u"V", Qt::Key_V},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s", row.control) << QString::fromLatin1(row.control) << row.page
+                                             << QString::fromUtf16(row.letter) << row.key;
+    }
+
+    void underlinedLettersAreTheKeys()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, page);
+        QFETCH(QString, letter);
+        QFETCH(int, key);
+        // What the window did: the guides it opened, the page it shows and the choices it holds.
+        const auto state = [](const Fixture &f) {
+            return QStringList{f.guides.calls.join(u','), PageName(*f.frm),
+                               QString::number(f.Child<QCheckBox>("cbSesli")->isChecked()),
+                               QString::number(f.Child<QCheckBox>("cbFSure")->isChecked()),
+                               QString::number(f.Child<QRadioButton>("rbK")->isChecked())};
+        };
+        // The woman is chosen first, so that choosing the man shows.
+        const auto prepare = [page](Fixture &f) {
+            f.Child<QRadioButton>("rbK")->setChecked(true);
+            f.frm->ShowPage(static_cast<MainPage>(page));
+            f.guides.calls.clear();
+        };
+        QStringList byKey;
+        {
+            Fixture f(true);
+            prepare(f);
+            auto *shown = f.Child<QWidget>(control.toLatin1().constData());
+            QVERIFY(shown);
+            QCOMPARE(Underlined(shown), std::optional<QChar>(letter.front()));
+            const QStringList before = state(f);
+            ShortcutEvents shortcuts;
+            QTest::sendKeyEvent(QTest::Click, f.frm.get(), Qt::Key(key), QString(), Qt::AltModifier);
+            QCoreApplication::processEvents();
+            QCOMPARE(shortcuts.count, 0);
+            byKey = state(f);
+            QVERIFY(byKey != before || control == u"rbK"_s);
+        }
+        Fixture f(true);
+        prepare(f);
+        auto *shown = f.Child<QWidget>(control.toLatin1().constData());
+        QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(5, shown->height() / 2));
+        QCOMPARE(state(f), byKey);
+    }
+
+    // No control registers a shortcut: Alt and any letter reaches the window as a key on every
+    // page, and Qt delivers no shortcut event.
+    void noShortcutsBesideTheKeyTable()
+    {
+        Fixture f(true);
+        for (QAbstractButton *button : f.frm->findChildren<QAbstractButton *>())
+            QVERIFY2(button->shortcut().isEmpty(), qPrintable(button->objectName()));
+        for (QLabel *label : f.frm->findChildren<QLabel *>())
+            QVERIFY2(!label->buddy(), qPrintable(label->objectName()));
+        // N opens the place chooser, over the window.
+        const QList<int> letters{Qt::Key_A, Qt::Key_B, 0xC7, Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G,
+                                 0x11E, Qt::Key_H, Qt::Key_I, 0x130, Qt::Key_J, Qt::Key_K, Qt::Key_L, Qt::Key_M,
+                                 Qt::Key_O, 0xD6, Qt::Key_P, Qt::Key_R, Qt::Key_S, 0x15E, Qt::Key_T, Qt::Key_U, 0xDC,
+                                 Qt::Key_V, Qt::Key_Y, Qt::Key_Z, Qt::Key_Q, Qt::Key_W, Qt::Key_X};
+        ShortcutEvents shortcuts;
+        for (int page = 0; page < MainPageCount; ++page)
+            for (int letter : letters) {
+                f.frm->ShowPage(static_cast<MainPage>(page));
+                QTest::sendKeyEvent(QTest::Click, f.frm.get(), Qt::Key(letter), QString(), Qt::AltModifier);
+            }
+        QCOMPARE(shortcuts.count, 0);
+        QVERIFY(!f.closed);
     }
 
     void backButtons()

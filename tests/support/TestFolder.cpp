@@ -4,21 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-TestFolder::TestFolder(Current current)
-{
-    if (current == Enter && Folder.isValid()) {
-        Previous = QDir::currentPath();
-        QDir::setCurrent(Folder.path());
-    }
-}
-
-TestFolder::~TestFolder()
-{
-    // Leave the folder before it goes.
-    if (!Previous.isEmpty())
-        QDir::setCurrent(Previous);
-}
-
 bool TestFolder::Write(const QString &relative, const QByteArray &bytes) const
 {
     return WriteFile(FilePath(relative), bytes);

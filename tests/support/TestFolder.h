@@ -4,19 +4,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A folder of a test's own, removed with everything in it when the object goes. An entered
-// folder is also the current folder while it lives: the folder where the program looks for its
-// res/ and SES/, since the tests run with VELOR_DATA_DIR=. The folder that was current before
-// is current again afterwards.
+// A folder of a test's own, removed with everything in it when the object goes; the windows a
+// test makes get it as their data folder (res/ and SES/).
 //
-//   TestFolder work(TestFolder::Enter);
+//   TestFolder work;
 //   QVERIFY(work.Write(u"SES/tekbir.mp3"_s, NotAnMp3()));
 class TestFolder {
 public:
-    enum Current { Keep, Enter };
-
-    explicit TestFolder(Current current = Keep);
-    ~TestFolder();
+    TestFolder() = default;
     TestFolder(const TestFolder &) = delete;
     TestFolder &operator=(const TestFolder &) = delete;
 
@@ -29,7 +24,6 @@ public:
 
 private:
     QTemporaryDir Folder;
-    QString Previous; // the folder current before an entered one; empty otherwise
 };
 
 // Writes a whole file, making the folders on its way; false if any of it could not be written.

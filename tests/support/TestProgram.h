@@ -5,12 +5,13 @@
 
 #include <QDir>
 
-// Where the services of a program under test find their files: all in `root`, by default the
-// folder the test runs in (res/ and SES/ there, the user's own recordings in own/, the settings
-// in velor.conf, downloaded verses in cache/); the sound module is the staged one the tests'
-// environment names.
-inline ProgramFolders TestProgramFolders(const QString &root = QDir::currentPath())
+// Where the services of a program under test find their files: res/ and SES/ in `data`, by
+// default the folder the test runs in, and the user's files in `user`, by default there too
+// (the own recordings in own/, the settings in velor.conf, downloaded verses in cache/); the
+// sound module is the staged one the tests' environment names.
+inline ProgramFolders TestProgramFolders(const QString &data = QDir::currentPath(), const QString &user = {})
 {
-    return {root, root + QStringLiteral("/own"), ProgramModule::SearchFolders(), root + QStringLiteral("/velor.conf"),
-            root + QStringLiteral("/cache"), {}};
+    const QString home = user.isEmpty() ? data : user;
+    return {data, home + QStringLiteral("/own"), ProgramModule::SearchFolders(), home + QStringLiteral("/velor.conf"),
+            home + QStringLiteral("/cache"), {}};
 }

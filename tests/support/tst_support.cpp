@@ -27,7 +27,8 @@ public:
         strip->setGeometry(0, 0, 300, 25);
         ok = new GradientButton(this);
         ok->setObjectName(u"dTamam"_s);
-        ok->setText(u"&Tamam"_s);
+        ok->setText(u"Tamam"_s);
+        ok->setUnderlined(0);
         ok->setGeometry(10, 40, 80, 25);
         connect(ok, &QAbstractButton::clicked, this, [this] { ++clicks; });
         caption = new TextLabel(this);

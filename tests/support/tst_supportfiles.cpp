@@ -54,28 +54,17 @@ private slots:
         QCOMPARE(ReadFacts(folder.FilePath(u"missing.mp3"_s)).Frames, -1);
     }
 
-    void enteredFolderIsCurrentWhileItLives_data()
+    // The folder holds what is written into it, and goes with everything in it.
+    void folderGoesWithItsFiles()
     {
-        QTest::addColumn<bool>("enter");
-        QTest::newRow("entered") << true;
-        QTest::newRow("kept") << false;
-    }
-
-    void enteredFolderIsCurrentWhileItLives()
-    {
-        QFETCH(bool, enter);
-        const QString before = QDir::currentPath();
         QString path;
         {
-            const TestFolder folder(enter ? TestFolder::Enter : TestFolder::Keep);
+            const TestFolder folder;
             QVERIFY(folder.IsValid());
             path = folder.Path();
-            QCOMPARE(QDir::currentPath() == QDir(path).canonicalPath(), enter);
             QVERIFY(folder.Write(u"SES/tekbir.mp3"_s, "ID3"));
-            QCOMPARE(ReadFile(u"SES/tekbir.mp3"_s) == "ID3", enter);
             QCOMPARE(ReadFile(folder.FilePath(u"SES/tekbir.mp3"_s)), QByteArray("ID3"));
         }
-        QCOMPARE(QDir::currentPath(), before);
         QVERIFY(!QFileInfo::exists(path));
     }
 

@@ -1,6 +1,8 @@
 // The prayer times: against the official calendar's published times, the provinces and how the
 // user finds one, the "--times" command, the day that follows midnight and the clock, the place
 // remembered between runs, and the place chooser.
+#include "KeyWatch.h"
+#include "components/UnderlinedLabel.h"
 #include "times/PlaceChooser.h"
 #include "times/PlaceInput.h"
 #include "platform/SettingsStore.h"
@@ -435,6 +437,69 @@ private slots:
                 QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
         }
         QVERIFY(!list->accessibleName().isEmpty());
+    }
+
+    // The chooser's keys are its key table: Alt and the letter a caption shows underlined goes to
+    // that caption's field while the field takes input, Enter takes the place and Esc cancels,
+    // each once, and no shortcut of Qt's is left to run as well.
+    void chooserKeys_data()
+    {
+        QTest::addColumn<bool>("otherPlace");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Alt+A to the search") << false << int(Qt::Key_A) << u"eAra"_s << -1;
+        QTest::newRow("Alt+E to the latitude") << true << int(Qt::Key_E) << u"eEnlem"_s << -1;
+        QTest::newRow("Alt+B to the longitude") << true << int(Qt::Key_B) << u"eBoylam"_s << -1;
+        QTest::newRow("Alt+S to the time zone") << true << int(Qt::Key_S) << u"eSaatDilimi"_s << -1;
+        QTest::newRow("Alt+E without the user's place") << false << int(Qt::Key_E) << u"lbYerler"_s << -1;
+        QTest::newRow("Enter takes the place") << false << int(Qt::Key_Return) << u"lbYerler"_s << int(QDialog::Accepted);
+        QTest::newRow("Esc cancels") << true << int(Qt::Key_Escape) << u"lbYerler"_s << int(QDialog::Rejected);
+    }
+
+    void chooserKeys()
+    {
+        QFETCH(bool, otherPlace);
+        QFETCH(int, key);
+        QFETCH(QString, focus);
+        QFETCH(int, result);
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        QSignalSpy finished(&chooser, &QDialog::finished);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        auto *list = chooser.findChild<QListWidget *>(u"lbYerler"_s);
+        list->setCurrentRow(otherPlace ? list->count() - 1 : 0);
+        list->setFocus();
+        for (const QAbstractButton *button : chooser.findChildren<QAbstractButton *>())
+            QVERIFY(button->shortcut().isEmpty());
+        ShortcutEvents shortcuts;
+        const bool letter = key != Qt::Key_Return && key != Qt::Key_Escape;
+        QTest::keyClick(list, Qt::Key(key), letter ? Qt::AltModifier : Qt::NoModifier);
+        QCOMPARE(shortcuts.count, 0);
+        if (result < 0) {
+            QVERIFY(chooser.isVisible());
+            QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+            QCOMPARE(finished.count(), 0);
+        } else {
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(chooser.result(), result);
+        }
+    }
+
+    // Each field's caption shows underlined the letter Alt goes to it with, as it always has.
+    void chooserCaptionsUnderlineTheirKeys()
+    {
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        QStringList underlined;
+        for (const UnderlinedLabel *caption : chooser.findChildren<UnderlinedLabel *>()) {
+            QVERIFY(!caption->text().contains(u'&'));
+            QVERIFY(!caption->buddy());
+            underlined << caption->text().insert(caption->underlined(), u'&');
+        }
+        underlined.sort();
+        QCOMPARE(underlined, (QStringList{u"&Boylam:"_s, u"&Enlem:"_s, u"&Saat dilimi:"_s, u"İl &ara:"_s}));
     }
 
     void cleanupTestCase() { qInfo("largest difference from the published times: %d minute(s)", LargestDifference); }

@@ -96,9 +96,8 @@ class TestAutoRun : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(work.isValid());
-        QDir::setCurrent(work.path());
-        // The files only need to be there: their lengths are the test's.
+        // The files, in SES/ of the folder the test runs in, only need to be there: their
+        // lengths are the test's.
         QVERIFY(QDir().mkpath(u"SES"_qs));
         for (const QString &name : {u"tekbir"_qs, u"dsbhnk"_qs, u"euzu"_qs, u"s0fatiha"_qs, u"S1"_qs}) {
             QFile file(u"SES/"_qs + name + u".mp3"_qs);
@@ -276,8 +275,6 @@ private:
         walk.Advance(); // its time is over; the recitation goes on
         return shownAt;
     }
-
-    QTemporaryDir work;
 };
 
 QTEST_MAIN(TestAutoRun)

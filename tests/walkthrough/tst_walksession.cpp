@@ -101,13 +101,8 @@ class TestWalkSession : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(work.isValid());
-        QDir::setCurrent(work.path());
-    }
-
-    void cleanup() { QDir(work.filePath(u"SES"_qs)).removeRecursively(); }
+    // The recitations a test writes go to SES/ in the folder the test runs in, its own.
+    void cleanup() { QDir(u"SES"_qs).removeRecursively(); }
 
     void firstSteps_data()
     {
@@ -787,9 +782,6 @@ private slots:
         QCOMPARE(walk.Session.CurrentStep(), suraStep);
         QVERIFY(!walk.Timer.Active);
     }
-
-private:
-    QTemporaryDir work;
 };
 
 QTEST_MAIN(TestWalkSession)

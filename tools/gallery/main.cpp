@@ -80,7 +80,8 @@ public:
 
 void PrayerButton(GradientButton *b)
 {
-    b->setText(u"&Sabah"_s);
+    b->setText(u"Sabah"_s);
+    b->setUnderlined(0);
     b->setLightColor(clWhite);
     b->setShadowColor(clSkyBlue);
     b->setVertical(true);
@@ -192,9 +193,10 @@ int main(int argc, char **argv)
         b->setSpacing(0);
     });
 
-    g.Cell<B>(8, 240, 160, 44, u"two lines, \"&&\" shows one &"_s, [](B *b) {
+    g.Cell<B>(8, 240, 160, 44, u"two lines, \"&\" shown as it is"_s, [](B *b) {
         LayoutButton(b, blGlyphTop, false);
-        b->setText(u"Abdest && Gusül\n&kapat"_s);
+        b->setText(u"Abdest & Gusül\nkapat"_s);
+        b->setUnderlined(b->text().indexOf(u'k'));
     });
 
     // Outlined labels over a band, as on the home page.
@@ -225,7 +227,8 @@ int main(int argc, char **argv)
         l->setShadowColor(clBlack);
     });
     labelLook(u"hollow: white on white, border 1"_s, [](L *l) {
-        OptionLabel(l, u" Ses&li"_s);
+        OptionLabel(l, u" Sesli"_s);
+        l->setUnderlined(4);
         l->setFontColor(clWhite);
         l->setColor(clWhite);
     });
