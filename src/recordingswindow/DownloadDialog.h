@@ -5,10 +5,10 @@
 #include <QDialog>
 #include <QList>
 
-class UnderlinedButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class UnderlinedButton;
 
 // "İnternetten al": the reciters whose verse files can be fetched, each with the address of its
 // folder, which the user may change, and "Başka bir adres…" for any server with the same layout

@@ -5,10 +5,10 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
-class UnderlinedButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class UnderlinedButton;
 
 // The progress of the window's background work: a bar, a line with the stage, the file, "n / m"
 // and the time left where it can be told, and "Vazgeç" to cancel. A screen reader hears the

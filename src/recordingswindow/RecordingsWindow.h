@@ -11,8 +11,6 @@
 
 class GradientButton;
 class JobPanel;
-class UnderlinedButton;
-class UnderlinedLabel;
 class QFileDialog;
 class QLabel;
 class QMessageBox;
@@ -23,12 +21,16 @@ class QTableWidget;
 class SettingsStore;
 class SoundModule;
 class StatusLine;
+class UnderlinedButton;
+class UnderlinedLabel;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
 // and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server.
 // The window shows what its RecordingsController tells and passes on what the user does; it asks
 // the controller's questions and opens the file and download dialogs, each with open().
+// Its keys are one key table: Alt with a button's underlined letter presses it, Esc cancels the
+// work or closes the window.
 class RecordingsWindow : public QDialog {
     Q_OBJECT
 
