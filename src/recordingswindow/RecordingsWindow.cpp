@@ -16,11 +16,9 @@
 #include "platform/Palette.h"
 #include "platform/Resources.h"
 #include "recordings/MicrophoneSource.h"
-#include "recordings/Recorder.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
