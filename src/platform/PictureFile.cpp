@@ -20,6 +20,8 @@ QImage ReadJpeg(const QByteArray &data, const QRect &source, QSize size)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    // Only the JPEG reader: guessing would load every image plugin to ask each in turn.
+    reader.setAutoDetectImageFormat(false);
     if (!source.isNull())
         reader.setClipRect(source);
     if (!size.isEmpty())
@@ -94,6 +96,7 @@ bool JpegFile::Assign(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.canRead() ? reader.size() : QSize();
     if (!size.isValid() || size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide)
         return false;
