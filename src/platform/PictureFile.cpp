@@ -85,6 +85,8 @@ bool JpegFile::Read(const QString &path)
     QByteArray bytes = file.read(MaxBytes + 1);
     if (bytes.size() > MaxBytes)
         return false;
+    // The read reserved room for the bound: a picture kept for the run keeps only its bytes.
+    bytes.squeeze();
     return Assign(std::move(bytes));
 }
 
