@@ -154,16 +154,16 @@ int PrintPrayerTimes(const CommandRun &run)
 int DownloadRecitations(const CommandRun &run)
 {
     return RunDownloadCommand(run.Line.value(QStringLiteral("download-recitations")), run.Line.isSet(QStringLiteral("force")),
-                              run.Services.Recitations(), run.Services.Sound(), run.Services.Downloads(), run.Out,
-                              run.Err);
+                              run.Services.Recitations(), run.Services.Sound(), run.Services.Network(),
+                              run.Services.Downloads(), run.Out, run.Err);
 }
 
 int OpenRecordingsWindow(const CommandRun &run)
 {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
     RegisterBundledFonts();
-    RecordingsWindow window(run.Services.Recitations(), run.Services.Sound(), run.Services.Settings(),
-                            run.Services.Downloads());
+    RecordingsWindow window(run.Services.Recitations(), run.Services.Sound(), run.Services.Network(),
+                            run.Services.Settings(), run.Services.Downloads());
     window.show();
     return QApplication::exec();
 }

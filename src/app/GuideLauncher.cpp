@@ -97,8 +97,8 @@ void GuideLauncher::OpenAbout(QWidget *over, Closed closed)
 
 void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Settings(),
-                                            Services.Downloads(), WindowOf(over));
+    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Network(),
+                                            Services.Settings(), Services.Downloads(), WindowOf(over));
     recordings->setAttribute(Qt::WA_DeleteOnClose);
     OpenModal(*recordings, Lifetime::OneOpening, "recordings window", std::move(closed));
 }

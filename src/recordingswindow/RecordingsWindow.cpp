@@ -85,10 +85,11 @@ QString ImportSummary(const ImportReport &report)
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings,
-                                   DownloadSettings downloads, QWidget *parent, SourceMaker makeSource,
-                                   InputChooser::Lister listInputs)
-    : QDialog(parent), Library(std::move(library)), Sound(sound), Settings(settings), MakeSource(std::move(makeSource)),
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network,
+                                   SettingsStore &settings, DownloadSettings downloads, QWidget *parent,
+                                   SourceMaker makeSource, InputChooser::Lister listInputs)
+    : QDialog(parent), Library(std::move(library)), Sound(sound), Network(network), Settings(settings),
+      MakeSource(std::move(makeSource)),
       DownloadPlace(std::move(downloads)), ReciterChoices(StandardReciters())
 {
     if (!MakeSource)
@@ -561,7 +562,7 @@ void RecordingsWindow::DownloadFrom(const QUrl &base, bool replaceOwn)
     if (IsBusy())
         return;
     Player->Stop();
-    Download = new RecitationDownload(base, DownloadPlace, Library, Sound, this);
+    Download = new RecitationDownload(base, DownloadPlace, Library, Sound, Network, this);
     Download->SetForce(replaceOwn);
     connect(Download, &RecitationDownload::Progressed, Progress, &JobPanel::Show);
     connect(Download, &RecitationDownload::Finished, this, &RecordingsWindow::DownloadDone);

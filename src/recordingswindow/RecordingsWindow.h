@@ -25,6 +25,7 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class JobPanel;
+class NetworkModule;
 class Recorder;
 class RecitationPlayer;
 class GradientButton;
@@ -42,12 +43,12 @@ public:
     // Gives the microphone for each recording: the input chosen (empty: the system's default).
     using SourceMaker = std::function<std::unique_ptr<SampleSource>(const QString &device)>;
 
-    // The window records, plays and encodes through `sound`, remembers its choices in `settings`
-    // and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
+    // The window records, plays and encodes through `sound`, downloads through `network`,
+    // remembers its choices in `settings` and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
     // recording and listInputs the inputs to choose from; by default the machine's, through the
     // sound module.
-    RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings, DownloadSettings downloads,
-                     QWidget *parent = nullptr, SourceMaker makeSource = {}, InputChooser::Lister listInputs = {});
+    RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
+                     DownloadSettings downloads, QWidget *parent = nullptr, SourceMaker makeSource = {}, InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;
 
     QString CurrentName() const;
@@ -108,6 +109,7 @@ private:
 
     RecitationLibrary Library;
     SoundModule &Sound;
+    NetworkModule &Network;
     SettingsStore &Settings;
     SourceMaker MakeSource;
     std::unique_ptr<Recorder> Recording;

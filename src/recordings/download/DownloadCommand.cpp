@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 int RunDownloadCommand(const QString &address, bool force, const RecitationLibrary &library, SoundModule &sound,
-                       const DownloadSettings &settings, QTextStream &out, QTextStream &err)
+                       NetworkModule &network, const DownloadSettings &settings, QTextStream &out, QTextStream &err)
 {
     const QUrl base(address, QUrl::StrictMode);
     if (!IsVerseServer(base)) {
@@ -18,7 +18,7 @@ int RunDownloadCommand(const QString &address, bool force, const RecitationLibra
         return 2;
     }
 
-    RecitationDownload download(base, settings, library, sound);
+    RecitationDownload download(base, settings, library, sound, network);
     download.SetForce(force);
     QString stage;
     QObject::connect(&download, &RecitationDownload::Progressed, [&out, &stage](const JobProgress &progress) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTextStream>
 
+class NetworkModule;
 class SoundModule;
 
 // `--download-recitations BASE_URL [--force]`: fetches a reciter's verse files from BASE_URL (a
@@ -15,4 +16,4 @@ class SoundModule;
 // all 13 recitations were made or kept, 1 when not, 2 for a wrong address. Runs the
 // application's event loop for the network, so it is called where no loop runs yet.
 int RunDownloadCommand(const QString &address, bool force, const RecitationLibrary &library, SoundModule &sound,
-                       const DownloadSettings &settings, QTextStream &out, QTextStream &err);
+                       NetworkModule &network, const DownloadSettings &settings, QTextStream &out, QTextStream &err);

@@ -62,8 +62,8 @@ bool DownloadReport::Complete() const
 }
 
 RecitationDownload::RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library,
-                                       SoundModule &sound, QObject *parent)
-    : QObject(parent), Base(base), Settings(settings), Library(std::move(library)), Sound(sound),
+                                       SoundModule &sound, NetworkModule &network, QObject *parent)
+    : QObject(parent), Base(base), Settings(settings), Library(std::move(library)), Sound(sound), Network(network),
       Folder(QDir(Settings.CacheRoot).filePath(CacheFolderName(base)))
 {
 }
@@ -84,7 +84,7 @@ void RecitationDownload::Start()
     for (const QString &file : needed)
         if (!QFileInfo(QDir(Folder).filePath(file)).isFile())
             missing << file;
-    Fetch = new VerseFetch(Base, Folder, missing, Settings, this);
+    Fetch = new VerseFetch(Base, Folder, missing, Settings, Network, this);
     connect(Fetch, &VerseFetch::Progressed, this, &RecitationDownload::Progressed);
     connect(Fetch, &VerseFetch::Finished, this, &RecitationDownload::FetchDone);
     Fetch->Start();

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class NetworkModule;
 class SoundModule;
 class VerseFetch;
 
@@ -37,7 +38,7 @@ class RecitationDownload : public QObject {
 
 public:
     RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library, SoundModule &sound,
-                       QObject *parent = nullptr);
+                       NetworkModule &network, QObject *parent = nullptr);
     ~RecitationDownload() override;
 
     // Replace the user's own recordings of the same names (asked of the user beforehand).
@@ -61,6 +62,7 @@ private:
     DownloadSettings Settings;
     RecitationLibrary Library;
     SoundModule &Sound;
+    NetworkModule &Network;
     QString Folder;
     bool Force = false;
     bool Running = false;

@@ -14,7 +14,7 @@ constexpr qint64 BlockFrames = 16384;
 
 } // namespace
 
-MonoBlocks::MonoBlocks(SoundModule &sound) : Decoder(sound) {}
+MonoBlocks::MonoBlocks(SoundModule &sound) : Sound(sound), Decoder(sound) {}
 
 bool MonoBlocks::Open(const QString &path, int rate, QString &error)
 {
@@ -24,7 +24,7 @@ bool MonoBlocks::Open(const QString &path, int rate, QString &error)
         qCInfo(lcSound).noquote() << "Cannot read" << path << ":" << Decoder.Error();
         return false;
     }
-    Resampler = std::make_unique<MonoResampler>(Decoder.SampleRate(), Decoder.Channels(), rate);
+    Resampler = std::make_unique<MonoResampler>(Sound, Decoder.SampleRate(), Decoder.Channels(), rate);
     if (!Resampler->IsValid()) {
         error = QStringLiteral("Bu ses biçimi desteklenmiyor (%1 Hz, %2 kanal).").arg(Decoder.SampleRate()).arg(Decoder.Channels());
         return false;
