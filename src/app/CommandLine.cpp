@@ -1,12 +1,11 @@
 #include "CommandLine.h"
 
 #include "ProgramServices.h"
-#include "platform/BundledFonts.h"
+#include "commands/DownloadCommand.h"
+#include "commands/ImportCommand.h"
+#include "commands/TimesCommand.h"
+#include "commands/WindowCommand.h"
 #include "platform/QtTurkish.h"
-#include "recordings/ImportCommand.h"
-#include "recordings/download/DownloadCommand.h"
-#include "recordingswindow/RecordingsWindow.h"
-#include "times/TimesCommand.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -14,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -40,7 +40,7 @@ struct Option {
     QString Example;
     QStringList Qualifiers;
     bool NeedsDisplay = false; // it opens a window
-    int (*Run)(const CommandRun &run) = nullptr;
+    CommandOutcome (*Run)(const CommandRun &run) = nullptr;
 };
 
 QString Dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -121,19 +121,19 @@ QString HelpText(const std::vector<Option> &options, const DataFolder &data, con
     return text;
 }
 
-int ShowHelp(const CommandRun &run)
+CommandOutcome ShowHelp(const CommandRun &run)
 {
     run.Out << HelpText(run.Options, run.Services.Data(), run.Services.Recitations());
     return 0;
 }
 
-int ShowVersion(const CommandRun &run)
+CommandOutcome ShowVersion(const CommandRun &run)
 {
     run.Out << QStringLiteral("VELOR " VELOR_VERSION "\n");
     return 0;
 }
 
-int ImportRecitations(const CommandRun &run)
+CommandOutcome ImportRecitations(const CommandRun &run)
 {
     return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
                             run.Services.Recitations(), run.Services.Sound(), run.Out, run.Err);
@@ -144,28 +144,25 @@ std::optional<QString> ValueOf(const QCommandLineParser &line, const QString &na
     return line.isSet(name) ? std::optional<QString>(line.value(name)) : std::nullopt;
 }
 
-int PrintPrayerTimes(const CommandRun &run)
+CommandOutcome PrintPrayerTimes(const CommandRun &run)
 {
     const TimesQuestion question{ValueOf(run.Line, QStringLiteral("city")), ValueOf(run.Line, QStringLiteral("coords")),
                                  ValueOf(run.Line, QStringLiteral("date"))};
     return RunTimesCommand(question, QDate::currentDate(), run.Out, run.Err);
 }
 
-int DownloadRecitations(const CommandRun &run)
+CommandOutcome DownloadRecitations(const CommandRun &run)
 {
-    return RunDownloadCommand(run.Line.value(QStringLiteral("download-recitations")), run.Line.isSet(QStringLiteral("force")),
-                              run.Services.Recitations(), run.Services.Sound(), run.Services.Network(),
-                              run.Services.Downloads(), run.Out, run.Err);
+    return StartDownloadCommand(run.Line.value(QStringLiteral("download-recitations")),
+                                run.Line.isSet(QStringLiteral("force")), run.Services.Recitations(),
+                                run.Services.Sound(), run.Services.Network(), run.Services.Downloads(), run.Out,
+                                run.Err);
 }
 
-int OpenRecordingsWindow(const CommandRun &run)
+CommandOutcome OpenRecordings(const CommandRun &run)
 {
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
-    RegisterBundledFonts();
-    RecordingsWindow window(run.Services.Recitations(), run.Services.Sound(), run.Services.Network(),
-                            run.Services.Settings(), run.Services.Downloads());
-    window.show();
-    return QApplication::exec();
+    return OpenRecordingsWindow(run.Services.Recitations(), run.Services.Sound(), run.Services.Network(), run.Services.Settings(),
+                                run.Services.Downloads());
 }
 
 // Every option, in the order of the help. A new option is a row here and, for a command, its
@@ -190,7 +187,7 @@ std::vector<Option> Options()
          {}, false, nullptr},
         {{QStringLiteral("recitations")}, {}, QStringLiteral("Ses kayıtları penceresini (\"Sesler\") tek başına açar."),
          QStringLiteral("Opens the recordings window alone."), QStringLiteral("velor --recitations"), {}, true,
-         OpenRecordingsWindow},
+         OpenRecordings},
         {{QStringLiteral("times")}, {},
          QStringLiteral("Bir yerin bir günkü namaz vakitlerini (İmsak, Güneş, Öğle, İkindi, Akşam, Yatsı) yazar."),
          QStringLiteral("Prints the prayer times of a place for a day."),
@@ -279,7 +276,7 @@ private:
 
 } // namespace
 
-std::optional<int> RunCommandLine(int &argc, char **argv)
+CommandLine::CommandLine(int &argc, char **argv) : Out(stdout), Err(stderr)
 {
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
@@ -289,20 +286,29 @@ std::optional<int> RunCommandLine(int &argc, char **argv)
     // everything else runs without one.
     const Reading first(arguments, options);
     if (!first.Command() && first.Mistake().isEmpty())
-        return std::nullopt;
+        return;
     const bool display = first.Command() && first.Command()->NeedsDisplay;
-    const std::unique_ptr<QCoreApplication> app =
-        display ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    InstallQtTurkishTranslations(*app);
+    Application = display ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    InstallQtTurkishTranslations(*Application);
 
     // Read again, so that the parser's own messages come in Turkish.
     const Reading reading(arguments, options);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
     if (!reading.Mistake().isEmpty()) {
-        err << QStringLiteral("velor: ") << reading.Mistake() << '\n' << UsageLine(options) << '\n';
-        return 2;
+        Err << QStringLiteral("velor: ") << reading.Mistake() << '\n' << UsageLine(options) << '\n';
+        Status = 2;
+        return;
     }
-    ProgramServices services(ProgramFolders::OfThisUser());
-    return reading.Command()->Run({reading.Parsed(), out, err, options, services});
+    Services = std::make_unique<ProgramServices>(ProgramFolders::OfThisUser());
+    CommandOutcome outcome = reading.Command()->Run({reading.Parsed(), Out, Err, options, *Services});
+    if (const int *status = std::get_if<int>(&outcome)) {
+        Status = *status;
+        return;
+    }
+    Running = std::move(std::get<std::unique_ptr<RunningCommand>>(outcome));
+    QObject::connect(Running.get(), &RunningCommand::Ended, Application.get(),
+                     [](int status) { QCoreApplication::exit(status); });
 }
+
+CommandLine::~CommandLine() = default;
+
+bool CommandLine::AsksForGuide() const { return !Application; }

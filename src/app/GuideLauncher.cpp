@@ -3,6 +3,7 @@
 #include "about/AboutWindow.h"
 #include "ablution/AblutionWindow.h"
 #include "ProgramServices.h"
+#include "components/OpenOnce.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -25,29 +26,27 @@ void PutOver(QDialog &guide, QWidget *over)
         guide.setParent(window, guide.windowFlags());
 }
 
-enum class Lifetime { KeptForTheRun, OneOpening };
-
 // Shows `guide` window-modal over its parent and returns at once, telling the log once it is
 // on the screen. When it has closed, the window it lay over takes the focus back and `closed`
-// runs. A window kept for the run leaves that window, so that it does not go with it.
-void OpenModal(QDialog &guide, Lifetime lifetime, const char *what, GuideOpener::Closed closed)
+// runs. A window kept for the run leaves that window, so that it does not go with it; one made
+// for this opening is deleted.
+void OpenModal(QDialog &guide, WhenClosed after, const char *what, GuideOpener::Closed closed)
 {
-    QObject::connect(
-        &guide, &QDialog::finished, &guide,
-        [&guide, lifetime, over = QPointer<QWidget>(guide.parentWidget()), closed = std::move(closed)] {
-            if (lifetime == Lifetime::KeptForTheRun)
+    QTimer::singleShot(0, &guide, [&guide, what] {
+        if (guide.isVisible())
+            qCDebug(lcGuides) << what << "shown";
+    });
+    OpenOnce(
+        guide, &guide,
+        [&guide, after, over = QPointer<QWidget>(guide.parentWidget()), closed = std::move(closed)] {
+            if (after == WhenClosed::Keep)
                 guide.setParent(nullptr, guide.windowFlags());
             if (over)
                 over->activateWindow();
             if (closed)
                 closed();
         },
-        Qt::SingleShotConnection);
-    QTimer::singleShot(0, &guide, [&guide, what] {
-        if (guide.isVisible())
-            qCDebug(lcGuides) << what << "shown";
-    });
-    guide.open();
+        after);
 }
 
 } // namespace
@@ -76,7 +75,7 @@ void GuideLauncher::OpenWalk(const WalkRequest &request, QWidget *over, Closed c
     MakeWindows();
     PutOver(*Walk, over);
     Walk->Start(request);
-    OpenModal(*Walk, Lifetime::KeptForTheRun, "walkthrough window", std::move(closed));
+    OpenModal(*Walk, WhenClosed::Keep, "walkthrough window", std::move(closed));
 }
 
 void GuideLauncher::OpenAblution(AblutionGuide guide, QWidget *over, Closed closed)
@@ -84,23 +83,21 @@ void GuideLauncher::OpenAblution(AblutionGuide guide, QWidget *over, Closed clos
     // Its "?" opens the about window.
     MakeWindows();
     auto *ablution = new AblutionWindow(guide, *this, WindowOf(over));
-    ablution->setAttribute(Qt::WA_DeleteOnClose);
-    OpenModal(*ablution, Lifetime::OneOpening, "ablution window", std::move(closed));
+    OpenModal(*ablution, WhenClosed::Delete, "ablution window", std::move(closed));
 }
 
 void GuideLauncher::OpenAbout(QWidget *over, Closed closed)
 {
     MakeWindows();
     PutOver(*About, over);
-    OpenModal(*About, Lifetime::KeptForTheRun, "about window", std::move(closed));
+    OpenModal(*About, WhenClosed::Keep, "about window", std::move(closed));
 }
 
 void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Network(),
-                                            Services.Settings(), Services.Downloads(), WindowOf(over));
-    recordings->setAttribute(Qt::WA_DeleteOnClose);
-    OpenModal(*recordings, Lifetime::OneOpening, "recordings window", std::move(closed));
+    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Network(), Services.Settings(),
+                                            Services.Downloads(), WindowOf(over));
+    OpenModal(*recordings, WhenClosed::Delete, "recordings window", std::move(closed));
 }
 
 void GuideLauncher::PrimeRecitation()

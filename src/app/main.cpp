@@ -53,6 +53,45 @@ private:
     StartupTrace Trace;
 };
 
+// The guide as the program starts it: the splash on the screen, fully drawn, before anything
+// else is made; then the services and the windows.
+class Guide {
+public:
+    Guide(int &argc, char **argv, ScreenFit::StartArguments &startArguments) : Application(argc, argv)
+    {
+        // Done before a possible start again, which would cut fontconfig off in the middle of
+        // writing its cache.
+        Fontconfig.Wait();
+        ScreenFit::FitToPrimaryScreen(startArguments);
+        RegisterBundledFonts();
+
+        Splash.emplace();
+        QObject::connect(
+            &*Splash, &SplashWindow::drawn, &Application,
+            [this] {
+                StartupTrace::Mark("splash-painted");
+                InstallQtTurkishTranslations(Application);
+                Services.emplace(ProgramFolders::OfThisUser());
+                Windows.emplace(Application, *Splash, *Services);
+            },
+            Qt::SingleShotConnection);
+        Splash->ShowCentred();
+
+        QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
+        const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
+        if (!icon.isNull())
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    }
+
+private:
+    // Fontconfig reads its configuration while the application object connects to the display.
+    FontconfigWarmup Fontconfig;
+    QApplication Application;
+    std::optional<SplashWindow> Splash;
+    std::optional<ProgramServices> Services;
+    std::optional<ProgramWindows> Windows;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,35 +103,12 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("velor"));
     ScreenFit::StartArguments startArguments(argc, argv);
 
-    if (const std::optional<int> status = RunCommandLine(argc, argv))
+    const CommandLine command(argc, argv);
+    if (const std::optional<int> status = command.ExitStatus())
         return *status;
-    // Fontconfig reads its configuration while the application object connects to the display.
-    FontconfigWarmup fontconfig;
-    QApplication app(argc, argv);
-    // Done before a possible start again, which would cut fontconfig off in the middle of
-    // writing its cache.
-    fontconfig.Wait();
-    ScreenFit::FitToPrimaryScreen(startArguments);
-    RegisterBundledFonts();
-
-    // The splash is on the screen, fully drawn, before anything else is made.
-    SplashWindow splash;
-    std::optional<ProgramServices> services;
-    std::optional<ProgramWindows> windows;
-    QObject::connect(
-        &splash, &SplashWindow::drawn, &app,
-        [&] {
-            StartupTrace::Mark("splash-painted");
-            InstallQtTurkishTranslations(app);
-            services.emplace(ProgramFolders::OfThisUser());
-            windows.emplace(app, splash, *services);
-        },
-        Qt::SingleShotConnection);
-    splash.ShowCentred();
-
-    QApplication::setApplicationDisplayName(QStringLiteral("VELOR"));
-    const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
-    if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
-    return QApplication::exec();
+    // Without a command the guide starts; a command started goes on in the same loop.
+    std::optional<Guide> guide;
+    if (command.AsksForGuide())
+        guide.emplace(argc, argv, startArguments);
+    return QCoreApplication::exec();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "SampleSource.h"
-
 #include "platform/AudioBackend.h"
 
 #include <QList>
@@ -13,7 +11,7 @@ class SoundModule;
 // An audio input of the machine, through the sound module (loaded when recording starts), giving
 // 16-bit samples at 44.1 kHz mono. The input is opened anew at each start: the one chosen, or the
 // system's default of that moment.
-class MicrophoneSource : public SampleSource {
+class MicrophoneSource : public SoundInput {
 public:
     // `device` is an Id of AvailableInputs(); empty for the system's default.
     explicit MicrophoneSource(SoundModule &sound, QString device = {});

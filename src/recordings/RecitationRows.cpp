@@ -25,11 +25,14 @@ RecitationRow DescribeRecitation(const RecitationLibrary &library, SoundModule &
             row.WhereText = QStringLiteral("Kayıt");
             break;
         }
+        if (origin.How == RecitationOrigin::Kind::Downloaded) {
+            row.WhereText = QStringLiteral("İndirildi: ") + origin.From;
+            row.WhereDetail = origin.From;
+            break;
+        }
         // The folder's own name is enough in a cell; the whole path is the cell's detail.
-        const bool folder = origin.How == RecitationOrigin::Kind::Imported;
-        row.WhereText = QStringLiteral("İçe aktarıldı: ") + (folder ? QDir(origin.From).dirName() : origin.From);
-        if (folder)
-            row.WhereDetail = QDir::toNativeSeparators(origin.From);
+        row.WhereText = QStringLiteral("İçe aktarıldı: ") + QDir(origin.From).dirName();
+        row.WhereDetail = QDir::toNativeSeparators(origin.From);
         break;
     }
     case RecitationLibrary::Source::Installed:

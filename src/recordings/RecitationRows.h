@@ -12,8 +12,8 @@ class SoundModule;
 // What the recordings window shows of one recitation.
 struct RecitationRow {
     RecitationLibrary::Source Where = RecitationLibrary::Source::None;
-    QString WhereText;   // "Kayıt", "İçe aktarıldı: <folder or reciter>", "Kurulu" or "Yok"
-    QString WhereDetail; // the whole folder an import came from; empty for the others
+    QString WhereText;   // "Kayıt", "İçe aktarıldı: <folder>", "İndirildi: <reciter>", "Kurulu" or "Yok"
+    QString WhereDetail; // the whole folder an import came from, the reciter of a download; empty for the others
     QString LengthText;  // "0:07"; empty when there is no file or it cannot be read
 };
 

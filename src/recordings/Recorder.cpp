@@ -2,6 +2,7 @@
 
 #include "MonoResampler.h"
 #include "Mp3Writer.h"
+#include "jobs/AudioJobs.h"
 #include "jobs/BackgroundJob.h"
 
 #include <QFileInfo>
@@ -18,6 +19,39 @@ constexpr int TailMilliseconds = 200;
 constexpr double RelativeFloorDb = -30.0;
 constexpr double AbsoluteFloor = 32768.0 * 0.00316; // -50 dBFS
 constexpr std::size_t TakeBlock = 16384;
+
+// The part of a take worth keeping as a recitation's blocks, reporting seconds written.
+class TakeBlocks : public RecitationBlocks {
+public:
+    TakeBlocks(const std::vector<qint16> &mono, std::size_t begin, std::size_t end, QString name)
+        : Mono(mono), Begin(begin), At(begin), End(end), Name(std::move(name)),
+          Seconds(qint64(end - begin) / Mp3Writer::SampleRate)
+    {
+    }
+
+    bool AtEnd() const override { return At >= End; }
+
+    bool Next(std::vector<qint16> &block, QString &) override
+    {
+        const std::size_t count = std::min(TakeBlock, End - At);
+        block.assign(Mono.begin() + std::ptrdiff_t(At), Mono.begin() + std::ptrdiff_t(At + count));
+        At += count;
+        return true;
+    }
+
+    void Report(JobControl &control, bool complete) override
+    {
+        control.Report(Name, complete ? Seconds : std::min(Seconds, qint64(At - Begin) / Mp3Writer::SampleRate), Seconds);
+    }
+
+private:
+    const std::vector<qint16> &Mono;
+    std::size_t Begin;
+    std::size_t At;
+    std::size_t End;
+    QString Name;
+    qint64 Seconds;
+};
 
 } // namespace
 
@@ -45,7 +79,7 @@ std::pair<std::size_t, std::size_t> SoundRange(const std::vector<qint16> &sample
     return {soundBegin > lead ? soundBegin - lead : 0, std::min(samples.size(), soundEnd + tail)};
 }
 
-Recorder::Recorder(std::unique_ptr<SampleSource> source, QObject *parent) : QObject(parent), Source(std::move(source)) {}
+Recorder::Recorder(std::unique_ptr<SoundInput> source, QObject *parent) : QObject(parent), Source(std::move(source)) {}
 
 Recorder::~Recorder() { Cancel(); }
 
@@ -103,35 +137,27 @@ bool WriteTake(const RecordedTake &take, SoundModule &sound, JobControl &control
     MonoResampler resampler(sound, take.Rate, channels, Mp3Writer::SampleRate);
     const std::vector<qint16> mono = resampler.Convert(take.Samples.data(), qint64(take.Samples.size()) / channels, true);
     const auto [begin, end] = SoundRange(mono, Mp3Writer::SampleRate);
+    const QString noSound = QStringLiteral("Kayıtta ses yok; mikrofonu denetleyip yeniden deneyin.");
     if (begin >= end) {
-        error = QStringLiteral("Kayıtta ses yok; mikrofonu denetleyip yeniden deneyin.");
+        error = noSound;
         return false;
     }
-    const QString name = QFileInfo(take.Target).fileName();
-    const qint64 seconds = qint64(end - begin) / Mp3Writer::SampleRate;
-    Mp3Writer writer(take.Target, sound);
-    if (!writer.Open()) {
-        error = writer.ErrorText();
-        return false;
+    TakeBlocks blocks(mono, begin, end, QFileInfo(take.Target).fileName());
+    const EncodeOutcome outcome = EncodeRecitation(take.Target, sound, blocks, control);
+    switch (outcome.Result) {
+    case EncodeOutcome::Kind::Written:
+        return true;
+    case EncodeOutcome::Kind::Cancelled:
+        error = QStringLiteral("Kayıt yazılmadı: iptal edildi.");
+        break;
+    case EncodeOutcome::Kind::NoSound:
+        error = noSound;
+        break;
+    case EncodeOutcome::Kind::Failed:
+        error = outcome.Error;
+        break;
     }
-    for (std::size_t at = begin; at < end; at += TakeBlock) {
-        if (control.Cancelled()) {
-            error = QStringLiteral("Kayıt yazılmadı: iptal edildi.");
-            return false;
-        }
-        const std::size_t count = std::min(TakeBlock, end - at);
-        if (!writer.Write(mono.data() + at, qint64(count))) {
-            error = writer.ErrorText();
-            return false;
-        }
-        control.Report(name, std::min(seconds, qint64(at + count - begin) / Mp3Writer::SampleRate), seconds);
-    }
-    if (!writer.Commit()) {
-        error = writer.ErrorText();
-        return false;
-    }
-    control.Report(name, seconds, seconds);
-    return true;
+    return false;
 }
 
 void Recorder::Cancel()

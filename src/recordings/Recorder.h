@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SampleSource.h"
+#include "platform/AudioBackend.h"
 
 #include <QObject>
 #include <QString>
@@ -32,13 +32,13 @@ struct RecordedTake {
 // file at the target stays unless the new one is complete.
 bool WriteTake(const RecordedTake &take, SoundModule &sound, JobControl &control, QString &error);
 
-// Records one recitation: collects the source's samples and tells the level while it listens;
+// Records one recitation: collects the input's samples and tells the level while it listens;
 // WriteTake makes the recitation's MP3 of the take.
 class Recorder : public QObject {
     Q_OBJECT
 
 public:
-    explicit Recorder(std::unique_ptr<SampleSource> source, QObject *parent = nullptr);
+    explicit Recorder(std::unique_ptr<SoundInput> source, QObject *parent = nullptr);
     ~Recorder() override;
 
     bool Start(const QString &targetPath);
@@ -62,7 +62,7 @@ signals:
 private:
     void Receive(const qint16 *frames, qint64 frameCount);
 
-    std::unique_ptr<SampleSource> Source;
+    std::unique_ptr<SoundInput> Source;
     QString Target;
     std::vector<qint16> Take;
     bool Recording = false;

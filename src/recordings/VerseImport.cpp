@@ -8,6 +8,9 @@
 #include <QFileInfo>
 
 #include <array>
+#include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -83,6 +86,63 @@ private:
     std::vector<qint16> Held;
 };
 
+// A recitation's verse files as one recitation's blocks, each file faded where it meets the next;
+// progress is reported by files decoded, counted over the whole import.
+class VerseBlocks : public RecitationBlocks {
+public:
+    VerseBlocks(const QStringList &files, SoundModule &sound, QString name, int &done, int total)
+        : Files(files), Sound(sound), Name(std::move(name)), Done(done), Total(total)
+    {
+    }
+
+    bool AtEnd() const override { return Index >= Files.size(); }
+
+    bool Next(std::vector<qint16> &block, QString &error) override
+    {
+        if (!File && !OpenFile(error))
+            return false;
+        block = Fader->Pass(File->Next());
+        if (File->AtEnd()) {
+            const std::vector<qint16> tail = Fader->Finish();
+            block.insert(block.end(), tail.begin(), tail.end());
+            File.reset();
+            ++Index;
+            ++Done;
+            FileEnded = true;
+        }
+        return true;
+    }
+
+    void Report(JobControl &control, bool) override
+    {
+        if (std::exchange(FileEnded, false))
+            control.Report(Name, Done, Total);
+    }
+
+private:
+    bool OpenFile(QString &error)
+    {
+        const QString &path = Files[Index];
+        File = std::make_unique<MonoBlocks>(Sound);
+        if (!File->Open(path, Mp3Writer::SampleRate, error)) {
+            error = QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(path).fileName(), error);
+            return false;
+        }
+        Fader.emplace(Index > 0, Index + 1 < Files.size());
+        return true;
+    }
+
+    const QStringList &Files;
+    SoundModule &Sound;
+    QString Name;
+    int &Done;
+    int Total;
+    qsizetype Index = 0;
+    std::unique_ptr<MonoBlocks> File;
+    std::optional<JoinFader> Fader;
+    bool FileEnded = false;
+};
+
 } // namespace
 
 std::span<const QuranPiece> QuranPieces() { return Pieces; }
@@ -112,7 +172,8 @@ bool ImportReport::Succeeded() const
 }
 
 VerseImport::VerseImport(QString sourceFolder, RecitationLibrary library, SoundModule &sound)
-    : Source(std::move(sourceFolder)), Library(std::move(library)), Sound(sound)
+    : Source(std::move(sourceFolder)), Library(std::move(library)), Sound(sound),
+      Origin(RecitationOrigin::ImportedFrom(QDir(Source).absolutePath()))
 {
 }
 
@@ -153,7 +214,7 @@ QString VerseImport::Resolve(const QuranPiece &piece, QStringList &files) const
     return reason;
 }
 
-ImportReport VerseImport::Run()
+ImportReport VerseImport::Run(JobControl &control)
 {
     ImportReport report;
     SourceNames = QDir(Source).entryList(QDir::Files);
@@ -179,12 +240,10 @@ ImportReport VerseImport::Run()
             owned << QLatin1String(piece.Name);
         plans << plan;
     }
-    const bool replace = Force || owned.isEmpty() || (Confirm && Confirm(owned));
-
     QList<Planned> toMake;
     for (const Planned &plan : plans) {
         const QString name = QLatin1String(plan.Piece->Name);
-        if (!replace && owned.contains(name))
+        if (!Force && owned.contains(name))
             report.Outcomes << ImportOutcome{name, ImportOutcome::Kind::Kept,
                                              QStringLiteral("kendi kaydınız olduğu için korundu")};
         else
@@ -195,12 +254,12 @@ ImportReport VerseImport::Run()
         total += int(plan.Files.size());
     int done = 0;
     for (const Planned &plan : toMake) {
-        if (CancelRequested) {
+        if (control.Cancelled()) {
             report.Cancelled = true;
             break;
         }
-        const ImportOutcome outcome = Make(plan, done, total);
-        if (CancelRequested) {
+        const ImportOutcome outcome = Make(plan, done, total, control);
+        if (control.Cancelled()) {
             report.Cancelled = true;
             break;
         }
@@ -209,55 +268,25 @@ ImportReport VerseImport::Run()
     return report;
 }
 
-ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total)
+ImportOutcome VerseImport::Make(const Planned &plan, int &done, int total, JobControl &control)
 {
     const QString name = QLatin1String(plan.Piece->Name);
-    if (Report)
-        Report(done, total, name);
-    Mp3Writer writer(Library.OwnPath(name), Sound);
-    if (!writer.Open())
-        return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
-    const auto write = [&writer](const std::vector<qint16> &samples) {
-        return samples.empty() || writer.Write(samples.data(), qint64(samples.size()));
-    };
-    for (qsizetype index = 0; index < plan.Files.size(); ++index) {
-        const QString &path = plan.Files[index];
-        MonoBlocks blocks(Sound);
-        QString error;
-        if (!blocks.Open(path, Mp3Writer::SampleRate, error))
-            return {name, ImportOutcome::Kind::Failed,
-                    QStringLiteral("%1 okunamadı: %2").arg(QFileInfo(path).fileName(), error)};
-        JoinFader fader(index > 0, index + 1 < plan.Files.size());
-        while (!blocks.AtEnd()) {
-            if (CancelRequested)
-                return {name, ImportOutcome::Kind::Failed, QStringLiteral("iptal edildi")};
-            if (!write(fader.Pass(blocks.Next())))
-                return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
-        }
-        if (!write(fader.Finish()))
-            return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
-        ++done;
-        if (Report)
-            Report(done, total, name);
+    const QString file = name + QStringLiteral(".mp3");
+    control.Report(file, done, total);
+    VerseBlocks blocks(plan.Files, Sound, file, done, total);
+    const EncodeOutcome outcome = EncodeRecitation(Library.OwnPath(name), Sound, blocks, control);
+    switch (outcome.Result) {
+    case EncodeOutcome::Kind::Written:
+        break;
+    case EncodeOutcome::Kind::Cancelled:
+        return {name, ImportOutcome::Kind::Failed, QStringLiteral("iptal edildi")};
+    case EncodeOutcome::Kind::NoSound:
+        return {name, ImportOutcome::Kind::Failed, QStringLiteral("dosyalarda ses yok")};
+    case EncodeOutcome::Kind::Failed:
+        return {name, ImportOutcome::Kind::Failed, outcome.Error};
     }
-    if (!writer.Commit())
-        return {name, ImportOutcome::Kind::Failed, writer.ErrorText()};
-    if (!Library.RecordOrigin(name, RecitationOrigin::ImportedFrom(QDir(Source).absolutePath())))
+    if (!Library.RecordOrigin(name, Origin))
         return {name, ImportOutcome::Kind::Failed,
                 QStringLiteral("okunuş yazıldı, ama nereden geldiği kaydedilemedi")};
     return {name, ImportOutcome::Kind::Made, {}};
-}
-
-ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, SoundModule &sound, bool force,
-                         JobControl &control)
-{
-    VerseImport import(sourceFolder, library, sound);
-    import.SetForce(force);
-    import.SetProgress([&control](int done, int total, const QString &name) {
-        control.Report(name + QStringLiteral(".mp3"), done, total);
-    });
-    control.OnCancel([&import] { import.Cancel(); });
-    ImportReport report = import.Run();
-    control.OnCancel({});
-    return report;
 }

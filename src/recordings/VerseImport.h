@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
-#include <functional>
 #include <span>
 
 // A recitation made of consecutive verses of one sura.
@@ -53,22 +51,17 @@ class SoundModule;
 // recitation whose verses are not all there is skipped and the report says which file is missing.
 class VerseImport {
 public:
-    // done and total count the source files to decode; name is the recitation being made.
-    using Progress = std::function<void(int done, int total, const QString &name)>;
-    // Asked once, with the names whose own recordings the import would replace; false keeps them.
-    using ConfirmReplace = std::function<bool(const QStringList &names)>;
-
     VerseImport(QString sourceFolder, RecitationLibrary library, SoundModule &sound);
 
+    // Replace the user's own recordings too (the user agreed beforehand); otherwise they are kept.
     void SetForce(bool force) { Force = force; }
-    void SetConfirmReplace(ConfirmReplace confirm) { Confirm = std::move(confirm); }
-    void SetProgress(Progress progress) { Report = std::move(progress); }
+    // Where the recitations made say they came from; by default the folder, imported.
+    void RecordAs(RecitationOrigin origin) { Origin = std::move(origin); }
 
-    // Stops the import at the next block, from any thread; the recitation in the making is
-    // dropped and the ones already made stay.
-    void Cancel() { CancelRequested = true; }
-
-    ImportReport Run();
+    // Makes the recitations, reporting to `control` the source files decoded (named by the
+    // recitation's file) and stopping at its cancel: the recitation in the making is dropped and
+    // the ones already made stay. Heavy: a background job's work, or a command's.
+    ImportReport Run(JobControl &control);
 
 private:
     struct Planned {
@@ -78,18 +71,12 @@ private:
 
     QString FileFor(const QString &baseName) const;
     QString Resolve(const QuranPiece &piece, QStringList &files) const;
-    ImportOutcome Make(const Planned &plan, int &done, int total);
+    ImportOutcome Make(const Planned &plan, int &done, int total, JobControl &control);
 
     QString Source;
     RecitationLibrary Library;
     SoundModule &Sound;
     bool Force = false;
-    ConfirmReplace Confirm;
-    Progress Report;
-    std::atomic<bool> CancelRequested{false};
+    RecitationOrigin Origin;
     QStringList SourceNames;
 };
-
-// An import as a background job's work: progress by files, cancelled with the job.
-ImportReport ImportAsJob(const QString &sourceFolder, const RecitationLibrary &library, SoundModule &sound, bool force,
-                         JobControl &control);

@@ -1,18 +1,32 @@
 #include "DownloadDialog.h"
 
+#include "KeyLetter.h"
 #include "components/Accessibility.h"
+#include "components/KeyTable.h"
+#include "components/UnderlinedLabel.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
 QUrl TypedAddress(const QString &text) { return QUrl::fromUserInput(text.trimmed()); }
+
+// A button whose caption's letter at `keyLetter` Alt types with, as the description says.
+UnderlinedButton *MakeButton(const QString &caption, int keyLetter, const char *name, QWidget *parent)
+{
+    auto *button = new UnderlinedButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setUnderlined(keyLetter);
+    button->setAccessibleName(QString(caption).remove(u'…'));
+    return button;
+}
+
+QString AltKeyName(QChar letter) { return QStringLiteral("Alt+") + letter.toUpper(); }
 
 } // namespace
 
@@ -30,105 +44,126 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
     about->setObjectName(QStringLiteral("lAciklama"));
     about->setWordWrap(true);
 
-    lstOkuyucu = new QListWidget(this);
-    lstOkuyucu->setObjectName(QStringLiteral("lstOkuyucu"));
-    lstOkuyucu->setAccessibleName(QStringLiteral("Okuyucu"));
+    ReciterList = new QListWidget(this);
+    ReciterList->setObjectName(QStringLiteral("lstOkuyucu"));
+    ReciterList->setAccessibleName(QStringLiteral("Okuyucu"));
+    ReciterList->setAccessibleDescription(AltKeyName(u'O'));
     for (const Reciter &reciter : Choices)
-        lstOkuyucu->addItem(reciter.Name);
-    connect(lstOkuyucu, &QListWidget::currentRowChanged, this, &DownloadDialog::ShowChosen);
+        ReciterList->addItem(reciter.Name);
+    connect(ReciterList, &QListWidget::currentRowChanged, this, &DownloadDialog::ShowChosen);
 
-    eAdres = new QLineEdit(this);
-    eAdres->setObjectName(QStringLiteral("eAdres"));
-    eAdres->setAccessibleName(QStringLiteral("Adres"));
-    eAdres->setAccessibleDescription(QStringLiteral("Okuyucunun ayet dosyalarının (001001.mp3 …) bulunduğu klasörün adresi"));
-    connect(eAdres, &QLineEdit::textEdited, this, &DownloadDialog::KeepAddress);
+    AddressEdit = new QLineEdit(this);
+    AddressEdit->setObjectName(QStringLiteral("eAdres"));
+    AddressEdit->setAccessibleName(QStringLiteral("Adres"));
+    AddressEdit->setAccessibleDescription(
+        QStringLiteral("Okuyucunun ayet dosyalarının (001001.mp3 …) bulunduğu klasörün adresi (%1)").arg(AltKeyName(u'A')));
+    connect(AddressEdit, &QLineEdit::textEdited, this, &DownloadDialog::KeepAddress);
 
-    dBaska = new QPushButton(QStringLiteral("&Başka bir adres…"), this);
-    dBaska->setObjectName(QStringLiteral("dBaska"));
-    dBaska->setAccessibleName(QStringLiteral("Başka bir adres"));
-    dBaska->setAccessibleDescription(QStringLiteral("Aynı düzende ayet dosyaları sunan başka bir sunucunun adresini yazmak için"));
-    dBaska->setAutoDefault(false);
-    connect(dBaska, &QPushButton::clicked, this, &DownloadDialog::AddOtherAddress);
+    OtherAddressButton = MakeButton(QStringLiteral("Başka bir adres…"), 0, "dBaska", this);
+    OtherAddressButton->setAccessibleDescription(
+        QStringLiteral("Aynı düzende ayet dosyaları sunan başka bir sunucunun adresini yazmak için (%1)").arg(AltKeyName(u'B')));
+    OtherAddressButton->setAutoDefault(false);
+    connect(OtherAddressButton, &QPushButton::clicked, this, &DownloadDialog::AddOtherAddress);
 
-    lUyari = new QLabel(this);
-    lUyari->setObjectName(QStringLiteral("lUyari"));
-    lUyari->setAccessibleName(QStringLiteral("Uyarı"));
-    lUyari->setWordWrap(true);
+    WarningLabel = new QLabel(this);
+    WarningLabel->setObjectName(QStringLiteral("lUyari"));
+    WarningLabel->setAccessibleName(QStringLiteral("Uyarı"));
+    WarningLabel->setWordWrap(true);
 
     auto *buttons = new QDialogButtonBox(this);
-    dIndir = buttons->addButton(QStringLiteral("İ&ndir"), QDialogButtonBox::AcceptRole);
-    dIndir->setObjectName(QStringLiteral("dIndir"));
-    dIndir->setAccessibleName(QStringLiteral("İndir"));
-    dIndir->setDefault(true);
-    dVazgec = buttons->addButton(QStringLiteral("&Vazgeç"), QDialogButtonBox::RejectRole);
-    dVazgec->setObjectName(QStringLiteral("dVazgec"));
-    dVazgec->setAccessibleName(QStringLiteral("Vazgeç"));
+    DownloadButton = MakeButton(QStringLiteral("İndir"), 1, "dIndir", buttons);
+    DownloadButton->setAccessibleDescription(AltKeyName(u'n'));
+    buttons->addButton(DownloadButton, QDialogButtonBox::AcceptRole);
+    DownloadButton->setDefault(true);
+    CancelButton = MakeButton(QStringLiteral("Vazgeç"), 0, "dVazgec", buttons);
+    CancelButton->setAccessibleDescription(AltKeyName(u'V') + QStringLiteral(", Esc"));
+    buttons->addButton(CancelButton, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &DownloadDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &DownloadDialog::reject);
 
     auto *form = new QFormLayout;
-    auto *reciterLabel = new QLabel(QStringLiteral("&Okuyucu:"), this);
-    reciterLabel->setBuddy(lstOkuyucu);
-    auto *addressLabel = new QLabel(QStringLiteral("&Adres:"), this);
-    addressLabel->setBuddy(eAdres);
-    form->addRow(reciterLabel, lstOkuyucu);
-    form->addRow(addressLabel, eAdres);
-    form->addRow(QString(), dBaska);
+    auto *reciterLabel = new UnderlinedLabel(QStringLiteral("Okuyucu:"), this);
+    reciterLabel->setUnderlined(0);
+    // The fields a screen reader names by their labels; a caption without '&' makes no shortcut.
+    reciterLabel->setBuddy(ReciterList);
+    auto *addressLabel = new UnderlinedLabel(QStringLiteral("Adres:"), this);
+    addressLabel->setUnderlined(0);
+    addressLabel->setBuddy(AddressEdit);
+    form->addRow(reciterLabel, ReciterList);
+    form->addRow(addressLabel, AddressEdit);
+    form->addRow(QString(), OtherAddressButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addLayout(form);
-    layout->addWidget(lUyari);
+    layout->addWidget(WarningLabel);
     layout->addWidget(buttons);
 
-    setTabOrder(lstOkuyucu, eAdres);
-    setTabOrder(eAdres, dBaska);
-    setTabOrder(dBaska, dIndir);
-    setTabOrder(dIndir, dVazgec);
-    lstOkuyucu->setCurrentRow(0);
-    lstOkuyucu->setFocus();
+    setTabOrder(ReciterList, AddressEdit);
+    setTabOrder(AddressEdit, OtherAddressButton);
+    setTabOrder(OtherAddressButton, DownloadButton);
+    setTabOrder(DownloadButton, CancelButton);
+    BindKeys();
+    ReciterList->setCurrentRow(0);
+    ReciterList->setFocus();
     resize(560, 420);
+}
+
+// Alt with the underlined letter: O the list of reciters, A the address, B another address,
+// N download, V cancel; Esc cancels too.
+void DownloadDialog::BindKeys()
+{
+    const auto focus = [](QWidget *control) { return [control] { control->setFocus(Qt::ShortcutFocusReason); }; };
+    const auto *keys = new KeyTable(this, {
+        {QStringLiteral("lstOkuyucu"), AltLetterKeys(u'O'), focus(ReciterList)},
+        {QStringLiteral("eAdres"), AltLetterKeys(u'A'), focus(AddressEdit)},
+        {QStringLiteral("dBaska"), AltLetterKeys(u'B'), [this] { AddOtherAddress(); }},
+        {QStringLiteral("dIndir"), AltLetterKeys(u'N'), [this] { accept(); }},
+        {QStringLiteral("dVazgec"), AltLetterKeys(u'V'), [this] { reject(); }},
+        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { reject(); }},
+    });
+    PassTableKeysOn(*AddressEdit, *keys);
 }
 
 Reciter DownloadDialog::Chosen() const
 {
-    const int row = lstOkuyucu->currentRow();
+    const int row = ReciterList->currentRow();
     Reciter chosen = row >= 0 && row < Choices.size() ? Choices[row] : Reciter{};
-    chosen.Base = TypedAddress(eAdres->text());
+    chosen.Base = TypedAddress(AddressEdit->text());
     return chosen;
 }
 
 void DownloadDialog::ShowChosen()
 {
-    const int row = lstOkuyucu->currentRow();
+    const int row = ReciterList->currentRow();
     if (row >= 0 && row < Choices.size())
-        eAdres->setText(Choices[row].Base.toString());
-    lUyari->clear();
+        AddressEdit->setText(Choices[row].Base.toString());
+    WarningLabel->clear();
 }
 
 void DownloadDialog::KeepAddress(const QString &text)
 {
-    const int row = lstOkuyucu->currentRow();
+    const int row = ReciterList->currentRow();
     if (row >= 0 && row < Choices.size())
         Choices[row].Base = TypedAddress(text);
 }
 
 void DownloadDialog::AddOtherAddress()
 {
-    Choices << Reciter{QStringLiteral("Başka adres"), QUrl()};
-    lstOkuyucu->addItem(Choices.last().Name);
-    lstOkuyucu->setCurrentRow(int(Choices.size()) - 1);
-    eAdres->setFocus();
+    Choices << Reciter{QStringLiteral("Başka adres"), QUrl(), true};
+    ReciterList->addItem(Choices.last().Name);
+    ReciterList->setCurrentRow(int(Choices.size()) - 1);
+    AddressEdit->setFocus();
 }
 
 void DownloadDialog::accept()
 {
     if (!IsVerseServer(Chosen().Base)) {
-        lUyari->setText(QStringLiteral("Adres http:// ya da https:// ile başlayan bir klasör adresi olmalı; "
-                                       "örneğin https://sunucu.example/okuyucu/"));
-        lUyari->setAccessibleName(lUyari->text());
-        AnnounceChange(lUyari);
-        eAdres->setFocus();
+        WarningLabel->setText(QStringLiteral("Adres http:// ya da https:// ile başlayan bir klasör adresi olmalı; "
+                                             "örneğin https://sunucu.example/okuyucu/"));
+        WarningLabel->setAccessibleName(WarningLabel->text());
+        AnnounceChange(WarningLabel);
+        AddressEdit->setFocus();
         return;
     }
     QDialog::accept();

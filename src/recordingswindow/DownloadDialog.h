@@ -5,14 +5,15 @@
 #include <QDialog>
 #include <QList>
 
+class UnderlinedButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 // "İnternetten al": the reciters whose verse files can be fetched, each with the address of its
 // folder, which the user may change, and "Başka bir adres…" for any server with the same layout
-// (a school's own, say). Accepted only with an http or https address; opened with open().
+// (a school's own, say). Accepted only with an http or https address; opened with open(). Alt
+// with a control's underlined letter goes to it or presses it; Esc closes the dialog.
 class DownloadDialog : public QDialog {
     Q_OBJECT
 
@@ -27,15 +28,16 @@ public:
     void accept() override;
 
 private:
+    void BindKeys();
     void ShowChosen();
     void KeepAddress(const QString &text);
     void AddOtherAddress();
 
     QList<Reciter> Choices;
-    QListWidget *lstOkuyucu = nullptr;
-    QLineEdit *eAdres = nullptr;
-    QPushButton *dBaska = nullptr;
-    QLabel *lUyari = nullptr;
-    QPushButton *dIndir = nullptr;
-    QPushButton *dVazgec = nullptr;
+    QListWidget *ReciterList = nullptr;
+    QLineEdit *AddressEdit = nullptr;
+    UnderlinedButton *OtherAddressButton = nullptr;
+    QLabel *WarningLabel = nullptr;
+    UnderlinedButton *DownloadButton = nullptr;
+    UnderlinedButton *CancelButton = nullptr;
 };

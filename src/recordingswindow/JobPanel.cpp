@@ -1,5 +1,6 @@
 #include "JobPanel.h"
 
+#include "KeyLetter.h"
 #include "components/Accessibility.h"
 
 #include <QHBoxLayout>
@@ -13,33 +14,34 @@
 JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("pnlIlerleme"));
-    lIlerleme = new QLabel(this);
-    lIlerleme->setObjectName(QStringLiteral("lIlerleme"));
-    lIlerleme->setAccessibleName(QStringLiteral("İlerleme"));
-    lIlerleme->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    pbAktarma = new QProgressBar(this);
-    pbAktarma->setObjectName(QStringLiteral("pbAktarma"));
-    pbAktarma->setAccessibleName(QStringLiteral("İlerleme çubuğu"));
-    pbAktarma->setRange(0, 1);
-    pbAktarma->setValue(0);
-    pbAktarma->setTextVisible(false);
-    dIptal = new QPushButton(QStringLiteral("&Vazgeç"), this);
-    dIptal->setObjectName(QStringLiteral("dIptal"));
-    dIptal->setAccessibleName(QStringLiteral("Vazgeç"));
-    dIptal->setAccessibleDescription(QStringLiteral("Süren işi durdurur (Esc); yarım dosya bırakmaz"));
-    dIptal->setToolTip(dIptal->accessibleDescription());
-    dIptal->setAutoDefault(false);
-    dIptal->setEnabled(false);
-    connect(dIptal, &QPushButton::clicked, this, &JobPanel::CancelRequested);
+    ProgressLine = new QLabel(this);
+    ProgressLine->setObjectName(QStringLiteral("lIlerleme"));
+    ProgressLine->setAccessibleName(QStringLiteral("İlerleme"));
+    ProgressLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ProgressBar = new QProgressBar(this);
+    ProgressBar->setObjectName(QStringLiteral("pbAktarma"));
+    ProgressBar->setAccessibleName(QStringLiteral("İlerleme çubuğu"));
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(0);
+    ProgressBar->setTextVisible(false);
+    Cancel = new UnderlinedButton(QStringLiteral("Vazgeç"), this);
+    Cancel->setUnderlined(0);
+    Cancel->setObjectName(QStringLiteral("dIptal"));
+    Cancel->setAccessibleName(QStringLiteral("Vazgeç"));
+    Cancel->setAccessibleDescription(QStringLiteral("Süren işi durdurur (Alt+V, Esc); yarım dosya bırakmaz"));
+    Cancel->setToolTip(Cancel->accessibleDescription());
+    Cancel->setAutoDefault(false);
+    Cancel->setEnabled(false);
+    connect(Cancel, &QPushButton::clicked, this, &JobPanel::CancelRequested);
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(0, 0, 0, 0);
-    bar->addWidget(pbAktarma, 1);
-    bar->addWidget(dIptal);
+    bar->addWidget(ProgressBar, 1);
+    bar->addWidget(Cancel);
     auto *panel = new QVBoxLayout(this);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->setSpacing(2);
-    panel->addWidget(lIlerleme);
+    panel->addWidget(ProgressLine);
     panel->addLayout(bar);
     // Shown only while work runs: an idle bar says nothing. Its room stays, so that the controls
     // around it never move when work begins or ends.
@@ -49,13 +51,15 @@ JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
     hide();
 }
 
+QPushButton *JobPanel::CancelButton() const { return Cancel; }
+
 void JobPanel::Begin(const QString &stage)
 {
     Clock.start();
     ShownStage.clear();
     ShownName.clear();
-    pbAktarma->setRange(0, 0);
-    dIptal->setEnabled(true);
+    ProgressBar->setRange(0, 0);
+    Cancel->setEnabled(true);
     show();
     SetLine(stage + QStringLiteral("..."), true);
 }
@@ -69,8 +73,8 @@ void JobPanel::Show(const JobProgress &progress)
     ShownName = progress.Name;
     if (progress.Total > 0) {
         // The bar counts in thousandths: a long file's seconds or frames overflow nothing.
-        pbAktarma->setRange(0, 1000);
-        pbAktarma->setValue(int(std::min<qint64>(1000, progress.Done * 1000 / progress.Total)));
+        ProgressBar->setRange(0, 1000);
+        ProgressBar->setValue(int(std::min<qint64>(1000, progress.Done * 1000 / progress.Total)));
     }
     QString line = QStringLiteral("%1: %2").arg(progress.Stage, progress.Name);
     if (progress.Total > 0)
@@ -83,20 +87,20 @@ void JobPanel::Show(const JobProgress &progress)
 
 void JobPanel::End(bool reachedEnd)
 {
-    pbAktarma->setRange(0, 1);
-    pbAktarma->setValue(reachedEnd ? 1 : 0);
-    dIptal->setEnabled(false);
+    ProgressBar->setRange(0, 1);
+    ProgressBar->setValue(reachedEnd ? 1 : 0);
+    Cancel->setEnabled(false);
     SetLine({}, false);
     hide();
 }
 
 void JobPanel::SetLine(const QString &line, bool announce)
 {
-    lIlerleme->setText(line);
+    ProgressLine->setText(line);
     if (!announce)
         return;
-    lIlerleme->setAccessibleName(line.isEmpty() ? QStringLiteral("İlerleme") : line);
-    AnnounceChange(lIlerleme);
+    ProgressLine->setAccessibleName(line.isEmpty() ? QStringLiteral("İlerleme") : line);
+    AnnounceChange(ProgressLine);
 }
 
 QString RemainingText(int seconds)

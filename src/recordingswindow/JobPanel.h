@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class UnderlinedButton;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -23,8 +24,8 @@ public:
     // Hides the panel; the bar is left full when the work reached its end, empty when it did not.
     void End(bool reachedEnd);
 
-    QProgressBar *Bar() const { return pbAktarma; }
-    QPushButton *CancelButton() const { return dIptal; }
+    // "Vazgeç", whose V the window's Alt+V presses.
+    QPushButton *CancelButton() const;
 
 signals:
     void CancelRequested();
@@ -32,9 +33,9 @@ signals:
 private:
     void SetLine(const QString &line, bool announce);
 
-    QLabel *lIlerleme = nullptr;
-    QProgressBar *pbAktarma = nullptr;
-    QPushButton *dIptal = nullptr;
+    QLabel *ProgressLine = nullptr;
+    QProgressBar *ProgressBar = nullptr;
+    UnderlinedButton *Cancel = nullptr;
     QElapsedTimer Clock;
     QString ShownStage;
     QString ShownName;

@@ -2,65 +2,52 @@
 
 #include "InputChooser.h"
 #include "knowledge/RecitationLibrary.h"
-#include "recordings/SampleSource.h"
-#include "recordings/VerseImport.h"
-#include "recordings/download/DownloadSettings.h"
-#include "recordings/download/RecitationDownload.h"
-#include "recordings/download/Reciters.h"
-#include "recordings/jobs/BackgroundJob.h"
 #include "knowledge/TextMeanings.h"
+#include "recordings/RecordingsController.h"
+#include "recordings/download/DownloadSettings.h"
 
 #include <QDialog>
 #include <QPointer>
 
-#include <functional>
-#include <memory>
-
+class GradientButton;
+class JobPanel;
+class UnderlinedButton;
+class UnderlinedLabel;
 class QFileDialog;
 class QLabel;
 class QMessageBox;
-class QScrollArea;
-class StatusLine;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
-class JobPanel;
-class NetworkModule;
-class Recorder;
-class RecitationPlayer;
-class GradientButton;
 class SettingsStore;
+class NetworkModule;
 class SoundModule;
+class StatusLine;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
 // and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server.
-// Heavy work (encoding, importing, downloading) runs as a background job with its progress shown.
+// The window shows what its RecordingsController tells and passes on what the user does; it asks
+// the controller's questions and opens the file and download dialogs, each with open().
 class RecordingsWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // Gives the microphone for each recording: the input chosen (empty: the system's default).
-    using SourceMaker = std::function<std::unique_ptr<SampleSource>(const QString &device)>;
-
-    // The window records, plays and encodes through `sound`, downloads through `network`,
-    // remembers its choices in `settings` and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
+    // The window records, plays and encodes through `sound`, remembers its choices in `settings`
+    // and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
     // recording and listInputs the inputs to choose from; by default the machine's, through the
     // sound module.
     RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
-                     DownloadSettings downloads, QWidget *parent = nullptr, SourceMaker makeSource = {}, InputChooser::Lister listInputs = {});
+                     DownloadSettings downloads,
+                     QWidget *parent = nullptr, RecordingsController::SourceMaker makeSource = {},
+                     InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;
 
+    RecordingsController &Controller() { return Recordings; }
     QString CurrentName() const;
     void SelectRecitation(const QString &name);
-    Recorder *ActiveRecorder() const { return Recording.get(); }
 
-    // The actions behind the file choosers, so that they can run without a dialog.
-    // replaceOwn: the user agreed that imported recitations replace own recordings.
-    void ImportFrom(const QString &folder, bool replaceOwn);
-    void ReplaceWith(const QString &audioFile);
-    void DownloadFrom(const QUrl &base, bool replaceOwn);
-    bool IsBusy() const;
     // Esc cancels the running work first; only then does it close the window.
     void reject() override;
 
@@ -68,31 +55,40 @@ public:
     QMessageBox *OpenQuestion() const;
     QFileDialog *OpenFileDialog() const;
 
-signals:
-    void ImportFinished(const ImportReport &report);
-    void DownloadFinished(const DownloadReport &report);
-    // Any background work ended and the window shows its outcome.
-    void WorkFinished();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A button of the window: its control, name, caption, the caption's letter that Alt types
+    // with it (drawn underlined), what it does, for a screen reader and as its hint, and its handler.
+    struct ButtonRow {
+        UnderlinedButton *RecordingsWindow::*Member;
+        const char *Name;
+        const char16_t *Caption;
+        int KeyLetter;
+        const char16_t *Description;
+        void (RecordingsWindow::*Press)();
+    };
+    static const ButtonRow Buttons[7];
+
     void BuildControls();
+    void BindKeys();
+    void FollowController();
     void FillTable();
     void RefreshRow(int row);
+    void RefreshRows();
+    int RowOf(const QString &name) const;
     void ShowCurrent();
-    void UpdateButtons();
-    void Tell(const QString &message);
-    // Marks the named recitation as the user's own: recorded, or taken from a chosen file.
-    void RecordOwnOrigin(const QString &name);
-    void Ask(const QString &text, std::function<void(bool yes)> answered);
+    void ShowActions();
+    void Ask(const RecordingsQuestion &question);
     void ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen);
-    void DeleteOwn(const QString &name);
+    void BeginWork(RecordingsController::Work work, const QString &stage);
+    void EndWork(bool reachedEnd);
+    void FocusAfterWork();
 
     // The buttons: Kaydet (Durdur while recording), Dinle, Sil, Dosyadan..., Klasörden al...,
-    // İnternetten al... and Vazgeç.
+    // İnternetten al..., Vazgeç and Kapat.
     void ToggleRecording();
     void PlayCurrent();
     void AskToDeleteOwn();
@@ -100,47 +96,36 @@ private:
     void ChooseImportFolder();
     void OpenDownloadDialog();
     void CancelWork();
-    void AskToReplaceOwn(std::function<void(bool replace)> then);
-    void RunJob(const QString &stage, const QString &unit, BackgroundJob::Work work, std::function<void(bool cancelled)> done);
-    void JobEnded(bool cancelled);
-    void ImportDone(const ImportReport &report);
-    void DownloadDone(const DownloadReport &report);
-    void ShowOutcome(const QString &summary);
+    void FocusMicrophoneChooser();
+    void CloseWindow();
 
-    RecitationLibrary Library;
-    SoundModule &Sound;
-    NetworkModule &Network;
-    SettingsStore &Settings;
-    SourceMaker MakeSource;
-    std::unique_ptr<Recorder> Recording;
-    RecitationPlayer *Player = nullptr;
-    BackgroundJob *Job = nullptr;
-    std::function<void(bool cancelled)> JobDone;
-    QPointer<QWidget> FocusAfterJob;
-    RecitationDownload *Download = nullptr;
-    DownloadSettings DownloadPlace;
-    QList<Reciter> ReciterChoices;
+    RecordingsController Recordings;
+    const TextMeanings Meanings = TextMeanings::Shipped();
     QPointer<QMessageBox> Question;
     QPointer<QFileDialog> FileDialog;
+    // The work running, and the control that had the focus when it began.
+    RecordingsController::Work RunningWork = RecordingsController::Work::Take;
+    QPointer<QWidget> FocusBeforeWork;
+    bool ShownBusy = false;
 
-    GradientButton *dBaslik = nullptr;
-    QLabel *lYol = nullptr;
-    QTableWidget *tblSesler = nullptr;
-    QLabel *iMetin = nullptr;
-    QLabel *lOkunus = nullptr;
-    QLabel *lAnlam = nullptr;
-    const TextMeanings Meanings = TextMeanings::Shipped();
-    QPushButton *dKaydet = nullptr;
-    QPushButton *dDinle = nullptr;
-    QPushButton *dSil = nullptr;
-    QPushButton *dDosya = nullptr;
-    InputChooser *cbMikrofon = nullptr;
-    QProgressBar *pbSeviye = nullptr;
-    QPushButton *dKlasor = nullptr;
-    QPushButton *dInternet = nullptr;
+    GradientButton *TitleStrip = nullptr;
+    QLabel *GuidanceLine = nullptr;
+    QTableWidget *RecitationTable = nullptr;
+    QLabel *TextPicture = nullptr;
+    QLabel *ReadingLabel = nullptr;
+    QLabel *MeaningLabel = nullptr;
+    UnderlinedButton *RecordButton = nullptr;
+    UnderlinedButton *ListenButton = nullptr;
+    UnderlinedButton *DeleteButton = nullptr;
+    UnderlinedButton *FromFileButton = nullptr;
+    UnderlinedLabel *MicrophoneLabel = nullptr;
+    InputChooser *MicrophoneChooser = nullptr;
+    QProgressBar *LevelBar = nullptr;
+    UnderlinedButton *FromFolderButton = nullptr;
+    UnderlinedButton *FromInternetButton = nullptr;
     JobPanel *Progress = nullptr;
-    QPushButton *dIptal = nullptr;
-    QPushButton *dKapat = nullptr;
-    StatusLine *lDurum = nullptr;
-    QScrollArea *saDurum = nullptr;
+    QPushButton *CancelButton = nullptr;
+    UnderlinedButton *CloseButton = nullptr;
+    StatusLine *StatusText = nullptr;
+    QScrollArea *StatusPlace = nullptr;
 };

@@ -197,6 +197,17 @@ private slots:
         QVERIFY2(QFileInfo(OwnFolder() + u"/S8.mp3"_s).isFile(), qPrintable(result.Out));
     }
 
+    // The download goes on in the program's one event loop and ends it with its status: here no
+    // server answers, so the summary says so and nothing was made (the log has the details).
+    void downloadEndsTheProgramWithItsStatus()
+    {
+        const Result result = Run(QStringLiteral(VELOR_PROGRAM),
+                                  {u"--download-recitations"_s, u"http://127.0.0.1:9/elsewhere/"_s}, Work());
+        QVERIFY2(result.Status == 1, qPrintable(u"status %1: "_s.arg(result.Status) + result.Out + result.Err));
+        QVERIFY2(result.Out.contains(u"İnternete bağlanılamadı; 127.0.0.1 adresine ulaşılamıyor."_s), qPrintable(result.Out));
+        QVERIFY2(result.Out.endsWith(u"Klasör: "_s + OwnFolder() + u'\n'), qPrintable(result.Out));
+    }
+
     // Where the program finds res and SES, from the place of the program alone.
     void findsItsDataFolder_data()
     {

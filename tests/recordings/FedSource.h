@@ -1,13 +1,13 @@
 #pragma once
 
-#include "recordings/SampleSource.h"
+#include "platform/AudioBackend.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 // A microphone that the test plays: each Feed delivers its samples as the device would.
-class FedSource : public SampleSource {
+class FedSource : public SoundInput {
 public:
     FedSource(int rate, int channels) : RateValue(rate), ChannelsValue(channels) {}
 

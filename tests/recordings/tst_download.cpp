@@ -4,9 +4,9 @@
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
+#include "app/commands/DownloadCommand.h"
 #include "knowledge/RecitationLibrary.h"
 #include "recordings/VerseImport.h"
-#include "recordings/download/DownloadCommand.h"
 #include "recordings/download/RecitationDownload.h"
 #include "recordings/download/Reciters.h"
 #include "recordings/jobs/AudioJobs.h"
@@ -77,6 +77,8 @@ private slots:
     void init();
     void cacheFolderStaysInside_data();
     void cacheFolderStaysInside();
+    void reciterOfAnAddress_data();
+    void reciterOfAnAddress();
     void makesWhatTheServerGives_data();
     void makesWhatTheServerGives();
     void troubleLeavesRecitationsAlone_data();
@@ -90,6 +92,7 @@ private slots:
 private:
     DownloadReport Run(const QUrl &base, bool force = false, int cancelAfter = -1);
     DownloadReport RunThrough(NetworkModule &network, const QUrl &base, bool force = false, int cancelAfter = -1);
+    // The command's status, once its download has ended in the event loop.
     int RunCommand(NetworkModule &network, const QString &address, bool force, QString &text);
 
     QString Served;
@@ -130,7 +133,7 @@ DownloadReport DownloadTest::Run(const QUrl &base, bool force, int cancelAfter)
 
 DownloadReport DownloadTest::RunThrough(NetworkModule &network, const QUrl &base, bool force, int cancelAfter)
 {
-    RecitationDownload download(base, Settings, *Library, Sound, network);
+    RecitationDownload download(ReciterAt(base), Settings, *Library, Sound, network);
     download.SetForce(force);
     QObject::connect(&download, &RecitationDownload::Progressed, &download, [&](const JobProgress &progress) {
         if (progress.Done == cancelAfter && progress.Stage == u"İndiriliyor")
@@ -168,6 +171,28 @@ void DownloadTest::cacheFolderStaysInside()
     QCOMPARE(QFileInfo(QDir(root).filePath(name)).absolutePath(), QFileInfo(root).absoluteFilePath());
 }
 
+void DownloadTest::reciterOfAnAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("a reciter of the list") << u"https://everyayah.com/data/Husary_128kbps/"_s
+                                           << u"Mahmûd Halîl el-Husarî"_s;
+    QTest::newRow("without the last slash") << u"https://everyayah.com/data/Husary_128kbps"_s
+                                            << u"Mahmûd Halîl el-Husarî"_s;
+    QTest::newRow("another folder of the server") << u"https://everyayah.com/data/Husary_64kbps/"_s
+                                                  << u"https://everyayah.com/data/Husary_64kbps/"_s;
+    QTest::newRow("a school's copy") << u"http://okul.local/ses/Hafız Ali/"_s << u"http://okul.local/ses/Hafız Ali/"_s;
+}
+
+// Whom a download names as its recitations' origin: the reciter the list knows at the address,
+// else the address.
+void DownloadTest::reciterOfAnAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, origin);
+    QCOMPARE(ReciterAt(QUrl(address)).Origin(), origin);
+}
+
 void DownloadTest::makesWhatTheServerGives_data()
 {
     QTest::addColumn<QString>("base");
@@ -201,8 +226,10 @@ void DownloadTest::makesWhatTheServerGives()
     const QStringList made = report.Import.Names(ImportOutcome::Kind::Made);
     QCOMPARE(made.size(), skipped.isEmpty() ? 13 : 12);
     QCOMPARE(report.Complete(), skipped.isEmpty());
-    for (const QString &name : made)
+    for (const QString &name : made) {
         QVERIFY2(Library->SourceOf(name) == RecitationLibrary::Source::Own, qPrintable(name));
+        QCOMPARE(Library->OriginOf(name), RecitationOrigin::DownloadedFrom(Server->Url(base).toDisplayString()));
+    }
     if (!skipped.isEmpty()) {
         QCOMPARE(report.Import.Names(ImportOutcome::Kind::Skipped), QStringList{skipped});
         for (const ImportOutcome &outcome : report.Import.Outcomes)
@@ -313,7 +340,15 @@ int DownloadTest::RunCommand(NetworkModule &network, const QString &address, boo
 {
     QTextStream out(&text);
     QTextStream err(&text);
-    return RunDownloadCommand(address, force, *Library, Sound, network, Settings, out, err);
+    CommandOutcome outcome = StartDownloadCommand(address, force, *Library, Sound, network, Settings, out, err);
+    if (const int *status = std::get_if<int>(&outcome))
+        return *status;
+    const std::unique_ptr<RunningCommand> &download = std::get<std::unique_ptr<RunningCommand>>(outcome);
+    QSignalSpy ended(download.get(), &RunningCommand::Ended);
+    // The timeout only bounds a failure; the command signals its end.
+    if (!ended.wait(120000))
+        return -1;
+    return ended.first().first().toInt();
 }
 
 void DownloadTest::commandLine()
@@ -334,6 +369,8 @@ void DownloadTest::commandLine()
     QVERIFY2(partly.contains(u"Okunuşlar yapılıyor: 52/52 dosya"_s), qPrintable(partly));
     QVERIFY2(partly.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s), qPrintable(partly));
     QVERIFY2(partly.contains(u"Atlandı:\n  Felak sûresi (S9): 113002.mp3 sunucuda yok (HTTP 404).\n"_s), qPrintable(partly));
+    // An address of no reciter of the list names itself as the recitations' origin.
+    QCOMPARE(Library->OriginOf(u"s0fatiha"_s), RecitationOrigin::DownloadedFrom(Server->Url(u"/data/"_s).toDisplayString()));
 
     Server->SetAnswer(u"113002.mp3"_s, LocalHttpServer::Answer::File);
     QString whole;

@@ -1,4 +1,5 @@
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "LocalHttpServer.h"
 #include "TabCycle.h"
 #include "SoundFiles.h"
@@ -12,6 +13,7 @@
 #include "recordingswindow/DownloadDialog.h"
 #include "recordings/download/RecitationDownload.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,8 @@ private slots:
     void initTestCase();
     void init();
     void dialogOffersRecitersAndOtherAddresses();
+    void keysOfTheDialog_data();
+    void keysOfTheDialog();
     void oneClickFromTheWindow();
     void ownRecordingsKeptUnlessAgreed_data();
     void ownRecordingsKeptUnlessAgreed();
@@ -145,6 +149,54 @@ void DownloadWindowTest::dialogOffersRecitersAndOtherAddresses()
     QCOMPARE(cycle, (QStringList{u"lstOkuyucu"_s, u"eAdres"_s, u"dBaska"_s, u"dIndir"_s, u"dVazgec"_s}));
 }
 
+void DownloadWindowTest::keysOfTheDialog_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has the keyboard when the key comes
+    QTest::addColumn<int>("key");       // with Alt
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("Alt+O goes to the reciters") << u"eAdres"_s << int(Qt::Key_O) << u"lstOkuyucu"_s;
+    QTest::newRow("Alt+A goes to the address") << u"lstOkuyucu"_s << int(Qt::Key_A) << u"eAdres"_s;
+    QTest::newRow("Alt+B adds another address") << u"lstOkuyucu"_s << int(Qt::Key_B) << u"other"_s;
+    QTest::newRow("Alt+N downloads") << u"eAdres"_s << int(Qt::Key_N) << u"accepted"_s;
+    QTest::newRow("Alt+V cancels") << u"eAdres"_s << int(Qt::Key_V) << u"rejected"_s;
+    QTest::newRow("Esc cancels") << u"lstOkuyucu"_s << int(Qt::Key_Escape) << u"rejected"_s;
+}
+
+// Each key of the dialog, as a key press that reaches it from the control with the keyboard (a
+// screen reader hears it); a key with Alt types nothing into the address.
+void DownloadWindowTest::keysOfTheDialog()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    DownloadDialog dialog(StandardReciters());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        QVERIFY2(!button->text().contains(u'&'), qPrintable(button->objectName()));
+    auto *address = Find<QLineEdit>(dialog, u"eAdres"_s);
+    const QString typed = address->text();
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    Find<QWidget>(dialog, focus)->setFocus();
+    ShortcutEvents shortcuts;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), key == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier);
+    QCOMPARE(shortcuts.count, 0);
+
+    if (effect == u"other") {
+        QCOMPARE(Find<QListWidget>(dialog, u"lstOkuyucu"_s)->count(), 6);
+        QCOMPARE(QApplication::focusWidget(), address);
+        return;
+    }
+    QCOMPARE(address->text(), typed);
+    if (effect == u"accepted")
+        QCOMPARE(accepted.size(), 1);
+    else if (effect == u"rejected")
+        QCOMPARE(rejected.size(), 1);
+    else
+        QCOMPARE(QApplication::focusWidget()->objectName(), effect);
+}
+
 void DownloadWindowTest::oneClickFromTheWindow()
 {
     const auto window = MakeWindow();
@@ -153,10 +205,10 @@ void DownloadWindowTest::oneClickFromTheWindow()
     QVERIFY(dialog);
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     Find<QLineEdit>(*dialog, u"eAdres"_s)->setText(Server->Url(u"/data/"_s).toString());
-    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QSignalSpy done(&window->Controller(), &RecordingsController::DownloadFinished);
     QTest::mouseClick(Find<QPushButton>(*dialog, u"dIndir"_s), Qt::LeftButton);
     // Nothing of the user's to replace: it starts at once.
-    QVERIFY(window->IsBusy());
+    QVERIFY(window->Controller().IsBusy());
     QVERIFY(Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dInternet"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dKlasor"_s)->isEnabled());
@@ -164,9 +216,9 @@ void DownloadWindowTest::oneClickFromTheWindow()
 
     const auto report = done.first().first().value<DownloadReport>();
     QVERIFY2(report.Complete(), qPrintable(report.Problem));
-    // Made from the verses kept in the cache folder named after the reciter's folder.
-    QCOMPARE(Where(*window, u"s0fatiha"_s), u"İçe aktarıldı: data"_s);
-    QCOMPARE(Where(*window, u"akursi"_s), u"İçe aktarıldı: data"_s);
+    // Downloaded from the reciter chosen, as the dialog names it.
+    QCOMPARE(Where(*window, u"s0fatiha"_s), u"İndirildi: Mişârî Râşid el-Afâsî"_s);
+    QCOMPARE(Where(*window, u"akursi"_s), u"İndirildi: Mişârî Râşid el-Afâsî"_s);
     const QString summary = Find<QLabel>(*window, u"lDurum"_s)->text();
     QVERIFY2(summary.startsWith(u"13 okunuş yapıldı: Fâtiha (s0fatiha), Fîl sûresi (S1)"_s), qPrintable(summary));
     auto *bar = Find<QProgressBar>(*window, u"pbAktarma"_s);
@@ -202,9 +254,9 @@ void DownloadWindowTest::ownRecordingsKeptUnlessAgreed()
             question = box;
     QVERIFY(question);
     QVERIFY2(question->text().contains(u"Fâtiha (s0fatiha)"_s), qPrintable(question->text()));
-    QVERIFY(!window->IsBusy());
+    QVERIFY(!window->Controller().IsBusy());
     QVERIFY(Server->Requests().isEmpty());
-    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QSignalSpy done(&window->Controller(), &RecordingsController::DownloadFinished);
     QTest::mouseClick(question->button(answer), Qt::LeftButton);
     QVERIFY(done.wait(120000));
 
@@ -241,7 +293,7 @@ void DownloadWindowTest::screenshots()
     while (progressed.size() < 5)
         QVERIFY(progressed.wait(60000));
     QVERIFY(window->grab().save(folder + u"/recordings-downloading.png"_s));
-    QSignalSpy done(window.get(), &RecordingsWindow::DownloadFinished);
+    QSignalSpy done(&window->Controller(), &RecordingsController::DownloadFinished);
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QVERIFY(done.wait(60000));
     QVERIFY(window->grab().save(folder + u"/recordings-download-cancelled.png"_s));

@@ -42,7 +42,6 @@ private slots:
     void remainingText_data();
     void remainingText();
     void controlPassesOnFewReports();
-    void cancelReachesTheWorkHook();
     void heavyWorkRunsOffTheWindowThread_data();
     void heavyWorkRunsOffTheWindowThread();
 
@@ -115,20 +114,6 @@ void JobsTest::controlPassesOnFewReports()
     QCOMPARE(reports.last().Name, u"ikinci.flac"_s);
 }
 
-void JobsTest::cancelReachesTheWorkHook()
-{
-    JobControl control;
-    int stopped = 0;
-    control.OnCancel([&] { ++stopped; });
-    control.Cancel();
-    QCOMPARE(stopped, 1);
-    QVERIFY(control.Cancelled());
-    // A hook set after the cancel runs at once: the work learns of it however late it asks.
-    int late = 0;
-    control.OnCancel([&] { ++late; });
-    QCOMPARE(late, 1);
-}
-
 void JobsTest::heavyWorkRunsOffTheWindowThread_data()
 {
     QTest::addColumn<bool>("fromFile");
@@ -181,16 +166,16 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
             proceed.acquire();
         }
     }, Qt::DirectConnection);
-    QSignalSpy finished(&window, &RecordingsWindow::WorkFinished);
+    QSignalSpy finished(&window.Controller(), &RecordingsController::WorkFinished);
 
     if (fromFile) {
-        window.ReplaceWith(LongFile);
+        window.Controller().ReplaceChosenWith(LongFile);
     } else {
         QTest::mouseClick(window.findChild<QPushButton *>(u"dKaydet"_s), Qt::LeftButton);
         microphone->Feed(Tone(qint64(LongSeconds) * Rate, Rate, 1, 12000));
         QTest::mouseClick(window.findChild<QPushButton *>(u"dKaydet"_s), Qt::LeftButton);
     }
-    QVERIFY(window.IsBusy());
+    QVERIFY(window.Controller().IsBusy());
     QVERIFY(window.findChild<QPushButton *>(u"dIptal"_s)->isEnabled());
     if (cancel) {
         reached.acquire();
@@ -204,7 +189,7 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
     QVERIFY(!threads.isEmpty());
     QVERIFY(!threads.contains(QThread::currentThread()));
     QVERIFY(window.isVisible());
-    QVERIFY(!window.IsBusy());
+    QVERIFY(!window.Controller().IsBusy());
     auto *bar = window.findChild<QProgressBar *>(u"pbAktarma"_s);
     const QString told = window.findChild<QLabel *>(u"lDurum"_s)->text();
     if (cancel) {

@@ -1,10 +1,10 @@
 #include "FedSource.h"
 #include "SoundFiles.h"
 #include "TestFolder.h"
+#include "app/commands/ImportCommand.h"
 #include "platform/AudioDecoder.h"
 #include "platform/AudioModule.h"
 #include "platform/ProgramModule.h"
-#include "recordings/ImportCommand.h"
 #include "recordings/Mp3Writer.h"
 #include "recordings/PcmFile.h"
 #include "knowledge/RecitationLibrary.h"
@@ -396,14 +396,14 @@ void RecordingsTest::importJoinsVerses()
     const RecitationLibrary library(root.FilePath(u"own/SES"_s), root.FilePath(u"SES"_s));
 
     VerseImport import(source, library, Sound);
-    int lastDone = -1;
-    int lastTotal = -1;
-    import.SetProgress([&](int done, int total, const QString &) {
-        QVERIFY(done >= lastDone && done <= total);
-        lastDone = done;
-        lastTotal = total;
+    qint64 lastDone = -1;
+    qint64 lastTotal = -1;
+    JobControl control({}, {}, [&](const JobProgress &progress) {
+        QVERIFY(progress.Done >= lastDone && progress.Done <= progress.Total);
+        lastDone = progress.Done;
+        lastTotal = progress.Total;
     });
-    const ImportReport report = import.Run();
+    const ImportReport report = import.Run(control);
 
     QVERIFY(report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Made).size(), 13);
@@ -434,7 +434,8 @@ void RecordingsTest::importSkipsMissingVerses()
     WriteToneMp3(source + u"/002.mp3"_s, Rate, 1, Rate);
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
 
-    const ImportReport report = VerseImport(source, library, Sound).Run();
+    JobControl control;
+    const ImportReport report = VerseImport(source, library, Sound).Run(control);
 
     QVERIFY(report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Skipped), (QStringList{u"S3"_s, u"akursi"_s, u"drbbn"_s}));
@@ -453,19 +454,15 @@ void RecordingsTest::importSkipsMissingVerses()
 void RecordingsTest::importReplacesOwnOnlyWhenAllowed_data()
 {
     QTest::addColumn<bool>("force");
-    QTest::addColumn<int>("answer"); // -1 no question asked, 0 no, 1 yes
     QTest::addColumn<bool>("replaced");
 
-    QTest::newRow("no confirmation") << false << -1 << false;
-    QTest::newRow("declined") << false << 0 << false;
-    QTest::newRow("confirmed") << false << 1 << true;
-    QTest::newRow("forced") << true << -1 << true;
+    QTest::newRow("kept") << false << false;
+    QTest::newRow("forced") << true << true;
 }
 
 void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
 {
     QFETCH(bool, force);
-    QFETCH(int, answer);
     QFETCH(bool, replaced);
 
     TestFolder root;
@@ -484,17 +481,10 @@ void RecordingsTest::importReplacesOwnOnlyWhenAllowed()
 
     VerseImport import(source, library, Sound);
     import.SetForce(force);
-    QStringList asked;
-    if (answer >= 0)
-        import.SetConfirmReplace([&](const QStringList &names) {
-            asked = names;
-            return answer == 1;
-        });
-    const ImportReport report = import.Run();
+    JobControl control;
+    const ImportReport report = import.Run(control);
 
     QVERIFY(report.Succeeded());
-    if (answer >= 0)
-        QCOMPARE(asked, (QStringList{u"S1"_s, u"akursi"_s}));
     QCOMPARE(ReadFile(library.OwnPath(u"S1"_s)) != QByteArray("x"), replaced);
     QCOMPARE(ReadFile(library.OwnPath(u"akursi"_s)) != QByteArray("x"), replaced);
     QVERIFY(ReadFile(library.OwnPath(u"S4"_s)) != QByteArray("x"));
@@ -522,11 +512,11 @@ void RecordingsTest::importCancelLeavesNoFile()
     import.SetForce(true);
     // Cancelled in the middle of Kureyş, after its second verse.
     int kureysVerses = 0;
-    import.SetProgress([&](int, int, const QString &name) {
-        if (name == u"S2"_s && ++kureysVerses == 3)
-            import.Cancel();
+    JobControl control({}, {}, [&](const JobProgress &progress) {
+        if (progress.Name == u"S2.mp3"_s && ++kureysVerses == 3)
+            control.Cancel();
     });
-    const ImportReport report = import.Run();
+    const ImportReport report = import.Run(control);
 
     QVERIFY(report.Cancelled);
     QVERIFY(!report.Succeeded());
@@ -540,7 +530,8 @@ void RecordingsTest::importFromMissingFolderFails()
 {
     TestFolder root;
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
-    const ImportReport report = VerseImport(root.FilePath(u"nowhere"_s), library, Sound).Run();
+    JobControl control;
+    const ImportReport report = VerseImport(root.FilePath(u"nowhere"_s), library, Sound).Run(control);
     QVERIFY(!report.Succeeded());
     QCOMPARE(report.Names(ImportOutcome::Kind::Failed).size(), 13);
     QVERIFY(!QFileInfo::exists(library.OwnFolder()));

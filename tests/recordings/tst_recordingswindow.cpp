@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
 #include "AccessibilityAudit.h"
+#include "KeyWatch.h"
 #include "TabCycle.h"
 #include "platform/QtTurkish.h"
 #include "recordingswindow/RecordingsWindow.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -81,6 +83,19 @@ private:
     static inline QList<std::pair<QObject *, QAccessible::Event>> Seen;
 };
 
+// Sends a key Qt's test keys do not know, as the keyboard delivers it to the control with the
+// focus: ShortcutOverride, then the press and the release, with the letter it types (the Turkish
+// i key is 0x130 with the text "i").
+void SendKey(int code, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = code == 0x130 ? u"i"_s : QString();
+    QWidget *focus = QApplication::focusWidget();
+    for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, code, modifiers, text);
+        QApplication::sendEvent(focus, &event);
+    }
+}
+
 // Stops the first take of the window, after a second of voice.
 void RecordOnce(RecordingsWindow &window, FedSource *&microphone)
 {
@@ -89,7 +104,7 @@ void RecordOnce(RecordingsWindow &window, FedSource *&microphone)
     QVERIFY(microphone);
     microphone->Feed(Tone(Rate, Rate, 1, 16384));
     // The take is written by a background job; the window takes the next only after it.
-    QSignalSpy written(&window, &RecordingsWindow::WorkFinished);
+    QSignalSpy written(&window.Controller(), &RecordingsController::WorkFinished);
     QTest::mouseClick(record, Qt::LeftButton);
     QVERIFY(written.wait(60000));
 }
@@ -112,6 +127,8 @@ private slots:
     void boxesAndDialogsAreTurkish();
     void messagesReachTheScreenReader();
     void keyboardAndAccessibleNames();
+    void keysOfTheWindow_data();
+    void keysOfTheWindow();
     void screenshots();
 
 private:
@@ -172,7 +189,7 @@ void RecordingsWindowTest::listsEveryRecitation()
     QCOMPARE(Cell(*window, u"tekbir"_s, 0), u"Tekbir: Allâhü ekber"_s);
     QCOMPARE(Cell(*window, u"tekbir"_s, 2), u"Kayıt"_s);
     QCOMPARE(Cell(*window, u"S2"_s, 2), u"İçe aktarıldı: Abdulbasit"_s);
-    QCOMPARE(Cell(*window, u"S3"_s, 2), u"İçe aktarıldı: Mişârî Râşid"_s);
+    QCOMPARE(Cell(*window, u"S3"_s, 2), u"İndirildi: Mişârî Râşid"_s);
     QCOMPARE(Cell(*window, u"tekbir"_s, 3), u"0:03"_s);
     QCOMPARE(Cell(*window, u"akursi"_s, 2), u"Kurulu"_s);
     QCOMPARE(Cell(*window, u"akursi"_s, 3), u"1:27"_s);
@@ -226,8 +243,8 @@ void RecordingsWindowTest::recordsWithTheButtons()
     window->show();
 
     QTest::mouseClick(record, Qt::LeftButton);
-    QVERIFY(window->ActiveRecorder() && window->ActiveRecorder()->IsRecording());
-    QCOMPARE(record->text(), u"&Durdur"_s);
+    QVERIFY(window->Controller().ActiveRecorder() && window->Controller().ActiveRecorder()->IsRecording());
+    QCOMPARE(record->text(), u"Durdur"_s);
     QVERIFY(level->isVisible());
     QVERIFY(!Find<QTableWidget>(*window, u"tblSesler"_s)->isEnabled());
     Microphone->Feed(std::vector<qint16>(Rate / 2));
@@ -238,10 +255,10 @@ void RecordingsWindowTest::recordsWithTheButtons()
     // Space on the focused button stops the recording, as a click does; the take is written
     // by a background job.
     record->setFocus();
-    QSignalSpy written(window.get(), &RecordingsWindow::WorkFinished);
+    QSignalSpy written(&window->Controller(), &RecordingsController::WorkFinished);
     QTest::keyClick(record, Qt::Key_Space);
-    QVERIFY(!window->ActiveRecorder());
-    QCOMPARE(record->text(), u"&Kaydet"_s);
+    QVERIFY(!window->Controller().ActiveRecorder());
+    QCOMPARE(record->text(), u"Kaydet"_s);
     QVERIFY(!level->isVisible());
     QVERIFY(written.wait(60000));
     QCOMPARE(Cell(*window, u"semia"_s, 2), u"Kayıt"_s);
@@ -251,6 +268,8 @@ void RecordingsWindowTest::recordsWithTheButtons()
     const SoundFacts facts = ReadFacts(Library->OwnPath(u"semia"_s));
     QVERIFY(std::abs(facts.Frames - qint64(1.3 * Rate)) < Rate / 20);
     QVERIFY(Find<QPushButton>(*window, u"dSil"_s)->isEnabled());
+    // The keyboard is back where the take was stopped.
+    QCOMPARE(window->focusWidget(), record);
 }
 
 void RecordingsWindowTest::importsWithProgress()
@@ -258,8 +277,8 @@ void RecordingsWindowTest::importsWithProgress()
     const QString source = Root->FilePath(u"reciter"_s);
     MakeSuraFiles(source);
     const auto window = MakeWindow();
-    QSignalSpy finished(window.get(), &RecordingsWindow::ImportFinished);
-    window->ImportFrom(source, false);
+    QSignalSpy finished(&window->Controller(), &RecordingsController::ImportFinished);
+    window->Controller().ImportFrom(source, false);
     QVERIFY(Find<QPushButton>(*window, u"dIptal"_s)->isEnabled());
     QVERIFY(!Find<QPushButton>(*window, u"dKlasor"_s)->isEnabled());
     // The timeout only bounds a failure; the import signals its end.
@@ -289,8 +308,8 @@ void RecordingsWindowTest::importReplacesImportedAndAsksForOwn()
     auto *table = Find<QTableWidget>(*window, u"tblSesler"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const int tableHeight = table->height();
-    QSignalSpy finished(window.get(), &RecordingsWindow::ImportFinished);
-    window->ImportFrom(source, false);
+    QSignalSpy finished(&window->Controller(), &RecordingsController::ImportFinished);
+    window->Controller().ImportFrom(source, false);
     QVERIFY(finished.wait(60000));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(table->height(), tableHeight);
@@ -391,7 +410,7 @@ void RecordingsWindowTest::boxesAndDialogsAreTurkish()
     QVERIFY(QDir().mkpath(Root->FilePath(u"sounds"_s)));
     WriteToneMp3(picked, Rate, 1, 2 * Rate);
     // What choosing the file in the dialog tells the window, once the file is made.
-    QSignalSpy made(window.get(), &RecordingsWindow::WorkFinished);
+    QSignalSpy made(&window->Controller(), &RecordingsController::WorkFinished);
     emit dialog->fileSelected(picked);
     static_cast<QDialog *>(dialog)->reject();
     QVERIFY(made.wait(60000));
@@ -425,7 +444,7 @@ void RecordingsWindowTest::messagesReachTheScreenReader()
     QCOMPARE(read->text(QAccessible::Name), recording);
     const int announced = events.Count(status, QAccessible::NameChanged);
     Microphone->Feed(std::vector<qint16>(Rate));
-    QSignalSpy written(window.get(), &RecordingsWindow::WorkFinished);
+    QSignalSpy written(&window->Controller(), &RecordingsController::WorkFinished);
     QTest::mouseClick(Find<QPushButton>(*window, u"dKaydet"_s), Qt::LeftButton);
     QVERIFY(written.wait(60000));
     QCOMPARE(read->text(QAccessible::Name), status->text());
@@ -467,7 +486,10 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
             QVERIFY2(!QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty(),
                      qPrintable(control->objectName()));
     }
-    QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->text().contains(u'&'));
+    // The keys are the window's own: no caption registers a mnemonic, and each button says its key.
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        QVERIFY2(!button->text().contains(u'&'), qPrintable(button->objectName()));
+    QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->accessibleDescription().endsWith(u"(Alt+K)"_s));
 
     // As a screen reader reads it, and one Tab cycle as the shared check counts it.
     // Qt gives a disabled button no press action until it is enabled again: that is no fault.
@@ -486,6 +508,89 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
         cycle.append(cycle.takeFirst());
     QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
                                  u"dKapat"_s}));
+}
+
+void RecordingsWindowTest::keysOfTheWindow_data()
+{
+    QTest::addColumn<QString>("focus"); // the control that has the keyboard when the key comes
+    QTest::addColumn<int>("key");       // with Alt
+    QTest::addColumn<QString>("effect");
+    const int dottedI = 0x130;
+    QTest::newRow("Alt+K records") << u"tblSesler"_s << int(Qt::Key_K) << u"recording"_s;
+    QTest::newRow("Alt+K from the microphone chooser") << u"cbMikrofon"_s << int(Qt::Key_K) << u"recording"_s;
+    QTest::newRow("Alt+D stops a take") << u"tblSesler"_s << int(Qt::Key_D) << u"stopped"_s;
+    QTest::newRow("Alt+D chooses a file") << u"tblSesler"_s << int(Qt::Key_D) << u"file"_s;
+    QTest::newRow("Alt+A chooses a folder") << u"dKapat"_s << int(Qt::Key_A) << u"folder"_s;
+    QTest::newRow("Alt+S asks to delete") << u"tblSesler"_s << int(Qt::Key_S) << u"question"_s;
+    QTest::newRow("Alt+I plays") << u"tblSesler"_s << int(Qt::Key_I) << u"played"_s;
+    QTest::newRow("Alt+İ plays") << u"tblSesler"_s << dottedI << u"played"_s;
+    QTest::newRow("Alt+N opens the download") << u"tblSesler"_s << int(Qt::Key_N) << u"download"_s;
+    QTest::newRow("Alt+M goes to the microphone") << u"tblSesler"_s << int(Qt::Key_M) << u"microphone"_s;
+    QTest::newRow("Alt+P closes") << u"tblSesler"_s << int(Qt::Key_P) << u"closed"_s;
+    QTest::newRow("Esc closes") << u"tblSesler"_s << int(Qt::Key_Escape) << u"closed"_s;
+}
+
+// Each key of the window, as a key press that reaches the window from the control with the
+// keyboard (a screen reader hears it), does what its button or label does.
+void RecordingsWindowTest::keysOfTheWindow()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    // An own file that does not play: Dinle and Sil act on it, and playing it tells why it failed.
+    QVERIFY(WriteFile(Library->OwnPath(u"tekbir"_s), "not a recording"));
+    const auto window = MakeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->SelectRecitation(u"tekbir"_s);
+    // As the application delivers a key, shortcuts tried first; Qt's test keys do not know İ.
+    const auto press = [&](int code) {
+        const Qt::KeyboardModifiers alt = code == Qt::Key_Escape ? Qt::NoModifier : Qt::AltModifier;
+        if (code == 0x130)
+            SendKey(code, alt);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(code), alt);
+    };
+    Find<QWidget>(*window, focus)->setFocus();
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    if (effect == u"stopped") {
+        press(Qt::Key_K);
+        QVERIFY(Microphone);
+        Microphone->Feed(Tone(Rate, Rate, 1, 16384));
+    }
+    QSignalSpy finished(&window->Controller(), &RecordingsController::WorkFinished);
+    QSignalSpy status(&window->Controller(), &RecordingsController::Told);
+    // The key is the table's alone: no control of the window gets it as a shortcut.
+    ShortcutEvents shortcuts;
+    press(key);
+    QCOMPARE(shortcuts.count, 0);
+
+    if (effect == u"recording") {
+        QVERIFY(window->Controller().ActiveRecorder() && window->Controller().ActiveRecorder()->IsRecording());
+        window->Controller().ActiveRecorder()->Cancel();
+    } else if (effect == u"stopped") {
+        QVERIFY(!window->Controller().ActiveRecorder());
+        QVERIFY(finished.wait(60000));
+        QVERIFY(Library->IsOwnRecording(u"tekbir"_s));
+    } else if (effect == u"file" || effect == u"folder") {
+        QVERIFY(window->OpenFileDialog());
+        QCOMPARE(window->OpenFileDialog()->fileMode(), effect == u"file" ? QFileDialog::ExistingFile : QFileDialog::Directory);
+        window->OpenFileDialog()->reject();
+    } else if (effect == u"question") {
+        QVERIFY(window->OpenQuestion());
+        window->OpenQuestion()->button(QMessageBox::No)->click();
+    } else if (effect == u"played") {
+        // The file cannot be played, and the window says so, at once or once the player has tried.
+        QVERIFY(!status.isEmpty() || status.wait(10000));
+    } else if (effect == u"download") {
+        auto *dialog = window->findChild<QDialog *>(u"DownloadDialog"_s);
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->reject();
+    } else if (effect == u"microphone") {
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(*window, u"cbMikrofon"_s));
+    } else if (effect == u"closed") {
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void RecordingsWindowTest::screenshots()
@@ -510,7 +615,7 @@ void RecordingsWindowTest::screenshots()
     QTest::mouseClick(Find<QPushButton>(*filled, u"dKaydet"_s), Qt::LeftButton);
     Microphone->Feed(Tone(Rate / 5, Rate, 1, 20000));
     QVERIFY(filled->grab().save(folder + u"/recordings-recording.png"_s));
-    filled->ActiveRecorder()->Cancel();
+    filled->Controller().ActiveRecorder()->Cancel();
 }
 
 QTEST_MAIN(RecordingsWindowTest)

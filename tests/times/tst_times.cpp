@@ -9,7 +9,7 @@
 #include "times/PlaceMemory.h"
 #include "times/Places.h"
 #include "times/PrayerTimes.h"
-#include "times/TimesCommand.h"
+#include "app/commands/TimesCommand.h"
 #include "times/TodayTimes.h"
 
 #include <QDialogButtonBox>

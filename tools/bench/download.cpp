@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
     SoundModule sound(ProgramModule::SearchFolders());
     NetworkModule network(ProgramModule::SearchFolders());
-    RecitationDownload download(server.Url(QStringLiteral("/data/")), DownloadSettings{root.filePath(QStringLiteral("cache"))},
+    RecitationDownload download(ReciterAt(server.Url(QStringLiteral("/data/"))), DownloadSettings{root.filePath(QStringLiteral("cache"))},
                                 library, sound, network);
     QElapsedTimer clock;
     qint64 fetched = -1;

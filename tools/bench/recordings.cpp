@@ -87,7 +87,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer job;
     double before = 0;
-    QObject::connect(&window, &RecordingsWindow::WorkFinished, &app, [&] {
+    QObject::connect(&window.Controller(), &RecordingsController::WorkFinished, &app, [&] {
         const double seconds = double(job.elapsed()) / 1000.0;
         presses.stop();
         std::vector<double> latencies = keys.Latencies;
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
         before = ProcMiB("VmRSS");
         job.start();
         window.SelectRecitation(QStringLiteral("S1"));
-        window.ReplaceWith(source);
+        window.Controller().ReplaceChosenWith(source);
         list->setFocus();
         presses.start(50);
     });

@@ -1,6 +1,5 @@
 #include "RecitationDownload.h"
 
-#include "Reciters.h"
 #include "VerseFetch.h"
 #include "recordings/jobs/AudioJobs.h"
 
@@ -20,7 +19,8 @@ QStringList NeededFiles()
 // Checks the fetched verses, drops those that are not audio (an error page served as the file,
 // a damaged download) so that the next run fetches them again, and makes the recitations.
 void BuildRecitations(const QString &folder, const RecitationLibrary &library, SoundModule &sound, bool force,
-                      QMap<QString, QString> problems, JobControl &control, DownloadReport &report)
+                      const QString &reciter, QMap<QString, QString> problems, JobControl &control,
+                      DownloadReport &report)
 {
     const QStringList files = NeededFiles();
     for (qsizetype index = 0; index < files.size() && !control.Cancelled(); ++index) {
@@ -35,7 +35,10 @@ void BuildRecitations(const QString &folder, const RecitationLibrary &library, S
         report.Cancelled = true;
         return;
     }
-    report.Import = ImportAsJob(folder, library, sound, force, control);
+    VerseImport import(folder, library, sound);
+    import.SetForce(force);
+    import.RecordAs(RecitationOrigin::DownloadedFrom(reciter));
+    report.Import = import.Run(control);
     report.Cancelled = report.Import.Cancelled;
 
     // A recitation skipped for a verse the server lacks says so, rather than that it is missing.
@@ -61,10 +64,11 @@ bool DownloadReport::Complete() const
     return Problem.isEmpty() && !Cancelled && given == qsizetype(QuranPieces().size());
 }
 
-RecitationDownload::RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library,
+RecitationDownload::RecitationDownload(Reciter reciter, const DownloadSettings &settings, RecitationLibrary library,
                                        SoundModule &sound, NetworkModule &network, QObject *parent)
-    : QObject(parent), Base(base), Settings(settings), Library(std::move(library)), Sound(sound), Network(network),
-      Folder(QDir(Settings.CacheRoot).filePath(CacheFolderName(base)))
+    : QObject(parent), From(std::move(reciter)), Settings(settings), Library(std::move(library)), Sound(sound),
+      Network(network),
+      Folder(QDir(Settings.CacheRoot).filePath(CacheFolderName(From.Base)))
 {
 }
 
@@ -84,7 +88,7 @@ void RecitationDownload::Start()
     for (const QString &file : needed)
         if (!QFileInfo(QDir(Folder).filePath(file)).isFile())
             missing << file;
-    Fetch = new VerseFetch(Base, Folder, missing, Settings, Network, this);
+    Fetch = new VerseFetch(From.Base, Folder, missing, Settings, Network, this);
     connect(Fetch, &VerseFetch::Progressed, this, &RecitationDownload::Progressed);
     connect(Fetch, &VerseFetch::Finished, this, &RecitationDownload::FetchDone);
     Fetch->Start();
@@ -114,9 +118,9 @@ void RecitationDownload::FetchDone()
     connect(Build, &BackgroundJob::Progressed, this, &RecitationDownload::Progressed);
     connect(Build, &BackgroundJob::Finished, this, &RecitationDownload::BuildDone);
     Build->Start(QStringLiteral("Okunuşlar yapılıyor"), QStringLiteral("dosya"),
-                 [folder = Folder, library = Library, &sound = Sound, force = Force, problems = fetch->Missing(),
-                  report = Built](JobControl &control) {
-                     BuildRecitations(folder, library, sound, force, problems, control, *report);
+                 [folder = Folder, library = Library, &sound = Sound, force = Force, reciter = From.Origin(),
+                  problems = fetch->Missing(), report = Built](JobControl &control) {
+                     BuildRecitations(folder, library, sound, force, reciter, problems, control, *report);
                  });
 }
 

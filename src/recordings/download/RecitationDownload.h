@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DownloadSettings.h"
+#include "Reciters.h"
 #include "knowledge/RecitationLibrary.h"
 #include "recordings/VerseImport.h"
 #include "recordings/jobs/BackgroundJob.h"
@@ -30,21 +31,21 @@ Q_DECLARE_METATYPE(DownloadReport)
 
 // Gets the Qur'anic recitations of a reciter from a server: fetches the verse files they need
 // into the reciter's cache folder (only those not there yet), checks each decodes as audio, then
-// makes the recitations from them with the folder import. The fetch runs on the network's
-// events, the checking and making as a background job. A cancelled or stopped download keeps
-// what it fetched for the next run and leaves the user's recitations as they were.
+// makes the recitations from them with the folder import, each recorded as downloaded from the
+// reciter. The fetch runs on the network's events, the checking and making as a background job.
+// A cancelled or stopped download keeps what it fetched for the next run and leaves the user's
+// recitations as they were.
 class RecitationDownload : public QObject {
     Q_OBJECT
 
 public:
-    RecitationDownload(const QUrl &base, const DownloadSettings &settings, RecitationLibrary library, SoundModule &sound,
+    RecitationDownload(Reciter reciter, const DownloadSettings &settings, RecitationLibrary library, SoundModule &sound,
                        NetworkModule &network, QObject *parent = nullptr);
     ~RecitationDownload() override;
 
     // Replace the user's own recordings of the same names (asked of the user beforehand).
     void SetForce(bool force) { Force = force; }
     QString CacheFolder() const { return Folder; }
-    bool IsRunning() const { return Running; }
 
     void Start();
     void Cancel();
@@ -58,7 +59,7 @@ private:
     void BuildDone();
     void End(const DownloadReport &report);
 
-    QUrl Base;
+    Reciter From;
     DownloadSettings Settings;
     RecitationLibrary Library;
     SoundModule &Sound;

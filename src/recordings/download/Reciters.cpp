@@ -35,13 +35,23 @@ QString SafeName(const QString &text)
 
 } // namespace
 
+QString Reciter::Origin() const { return Unnamed ? Base.toDisplayString() : Name; }
+
 QList<Reciter> StandardReciters()
 {
     QList<Reciter> reciters;
     for (const ReciterEntry &entry : Table)
         reciters << Reciter{QString::fromUtf16(entry.Name),
-                            QUrl(QLatin1String(PublicServer) + QLatin1String(entry.Folder) + QLatin1Char('/'))};
+                            QUrl(QLatin1String(PublicServer) + QLatin1String(entry.Folder) + QLatin1Char('/')), false};
     return reciters;
+}
+
+Reciter ReciterAt(const QUrl &base)
+{
+    for (const Reciter &reciter : StandardReciters())
+        if (AsFolder(reciter.Base) == AsFolder(base))
+            return reciter;
+    return Reciter{QString(), base, true};
 }
 
 bool IsVerseServer(const QUrl &base)

@@ -9,10 +9,19 @@
 struct Reciter {
     QString Name; // as the user reads it
     QUrl Base;    // the folder of the verse files
+    bool Unnamed = false; // known only by its address ("Başka bir adres…")
+
+    // Whom the recitations made of its verses were downloaded from: its name, or for an unnamed
+    // one its address.
+    QString Origin() const;
 };
 
 // The reciters offered for download, in the order shown.
 QList<Reciter> StandardReciters();
+
+// The reciter offered for download at `base` (with or without its final '/'), or an unnamed one
+// of that address.
+Reciter ReciterAt(const QUrl &base);
 
 // Whether an address can serve verse files: http or https, with a host.
 bool IsVerseServer(const QUrl &base);

@@ -12,6 +12,41 @@ namespace {
 
 constexpr qint64 BlockFrames = 16384;
 
+// An audio file as a recitation's blocks, reporting seconds of audio done.
+class FileBlocks : public RecitationBlocks {
+public:
+    FileBlocks(MonoBlocks &blocks, QString name)
+        : Blocks(blocks), Name(std::move(name)), Rate(std::max(1, blocks.FileRate())),
+          TotalSeconds(blocks.FramesTotal() > 0 ? blocks.FramesTotal() / Rate : 0)
+    {
+    }
+
+    bool AtEnd() const override { return Blocks.AtEnd(); }
+
+    bool Next(std::vector<qint16> &block, QString &) override
+    {
+        block = Blocks.Next();
+        return true;
+    }
+
+    void Report(JobControl &control, bool complete) override
+    {
+        const qint64 seconds = Blocks.FramesRead() / Rate;
+        if (complete) {
+            const qint64 whole = TotalSeconds > 0 ? TotalSeconds : seconds;
+            control.Report(Name, whole, whole);
+        } else {
+            control.Report(Name, TotalSeconds > 0 ? std::min(seconds, TotalSeconds) : seconds, TotalSeconds);
+        }
+    }
+
+private:
+    MonoBlocks &Blocks;
+    QString Name;
+    int Rate;
+    qint64 TotalSeconds;
+};
+
 } // namespace
 
 MonoBlocks::MonoBlocks(SoundModule &sound) : Sound(sound), Decoder(sound) {}
@@ -54,45 +89,54 @@ bool DecodesAsAudio(const QString &path, SoundModule &sound)
     return decoder.Read(block.data(), 1152) > 0;
 }
 
+EncodeOutcome EncodeRecitation(const QString &target, SoundModule &sound, RecitationBlocks &blocks, JobControl &control)
+{
+    using Kind = EncodeOutcome::Kind;
+    Mp3Writer writer(target, sound);
+    if (!writer.Open())
+        return {Kind::Failed, writer.ErrorText()};
+    qint64 written = 0;
+    std::vector<qint16> block;
+    while (!blocks.AtEnd()) {
+        if (control.Cancelled())
+            return {Kind::Cancelled, {}};
+        QString error;
+        if (!blocks.Next(block, error))
+            return {Kind::Failed, error};
+        if (!block.empty() && !writer.Write(block.data(), qint64(block.size())))
+            return {Kind::Failed, writer.ErrorText()};
+        written += qint64(block.size());
+        blocks.Report(control, false);
+    }
+    if (written == 0)
+        return {Kind::NoSound, {}};
+    if (!writer.Commit())
+        return {Kind::Failed, writer.ErrorText()};
+    blocks.Report(control, true);
+    return {Kind::Written, {}};
+}
+
 bool EncodeFileAsRecitation(const QString &source, const QString &target, SoundModule &sound, JobControl &control,
                             QString &error)
 {
     error.clear();
-    MonoBlocks blocks(sound);
-    if (!blocks.Open(source, Mp3Writer::SampleRate, error))
+    MonoBlocks decoded(sound);
+    if (!decoded.Open(source, Mp3Writer::SampleRate, error))
         return false;
-    const QString name = QFileInfo(source).fileName();
-    const int rate = std::max(1, blocks.FileRate());
-    const qint64 totalSeconds = blocks.FramesTotal() > 0 ? blocks.FramesTotal() / rate : 0;
-    Mp3Writer writer(target, sound);
-    if (!writer.Open()) {
-        error = writer.ErrorText();
+    FileBlocks blocks(decoded, QFileInfo(source).fileName());
+    const EncodeOutcome outcome = EncodeRecitation(target, sound, blocks, control);
+    switch (outcome.Result) {
+    case EncodeOutcome::Kind::Written:
+        return true;
+    case EncodeOutcome::Kind::Cancelled:
+        error = QStringLiteral("iptal edildi");
         return false;
-    }
-    qint64 written = 0;
-    while (!blocks.AtEnd()) {
-        if (control.Cancelled()) {
-            error = QStringLiteral("iptal edildi");
-            return false;
-        }
-        const std::vector<qint16> samples = blocks.Next();
-        if (!samples.empty() && !writer.Write(samples.data(), qint64(samples.size()))) {
-            error = writer.ErrorText();
-            return false;
-        }
-        written += qint64(samples.size());
-        const qint64 seconds = blocks.FramesRead() / rate;
-        control.Report(name, totalSeconds > 0 ? std::min(seconds, totalSeconds) : seconds, totalSeconds);
-    }
-    if (written == 0) {
+    case EncodeOutcome::Kind::NoSound:
         error = QStringLiteral("dosyada ses yok");
         return false;
-    }
-    if (!writer.Commit()) {
-        error = writer.ErrorText();
+    case EncodeOutcome::Kind::Failed:
+        error = outcome.Error;
         return false;
     }
-    const qint64 seconds = totalSeconds > 0 ? totalSeconds : blocks.FramesRead() / rate;
-    control.Report(name, seconds, seconds);
-    return true;
+    return false;
 }

@@ -16,23 +16,6 @@ JobControl::JobControl(QString stage, QString unit, Reporter reporter)
 {
 }
 
-void JobControl::Cancel()
-{
-    Stop = true;
-    // Under the lock: the work may drop its hook, and what the hook stops, at any moment.
-    const std::lock_guard lock(Guard);
-    if (CancelHook)
-        CancelHook();
-}
-
-void JobControl::OnCancel(std::function<void()> hook)
-{
-    const std::lock_guard lock(Guard);
-    CancelHook = std::move(hook);
-    if (Stop && CancelHook)
-        CancelHook();
-}
-
 void JobControl::Report(const QString &name, qint64 done, qint64 total)
 {
     if (!Sink)

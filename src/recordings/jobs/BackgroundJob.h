@@ -7,7 +7,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 class QThread;
 
@@ -31,12 +30,8 @@ public:
     explicit JobControl(QString stage = {}, QString unit = {}, Reporter reporter = {});
 
     // Asks the work to stop at its next block; what it has not finished is dropped.
-    void Cancel();
+    void Cancel() { Stop = true; }
     bool Cancelled() const { return Stop; }
-    const std::atomic<bool> &CancelFlag() const { return Stop; }
-    // Runs whenever Cancel is asked (at once when it was asked already), for work that keeps a
-    // stop flag of its own; an empty hook drops it. The hook must not call back into the control.
-    void OnCancel(std::function<void()> hook);
 
     // Passes progress on, from the work's one thread, when the file changes, when it moved by a thousandth of the whole, or
     // at the end; a job reporting every block does not flood the window.
@@ -47,8 +42,6 @@ private:
     QString UnitText;
     Reporter Sink;
     std::atomic<bool> Stop{false};
-    std::mutex Guard;
-    std::function<void()> CancelHook;
     QString LastName;
     qint64 LastStep = -1;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "knowledge/RecitationLibrary.h"
-#include "VerseImport.h"
+#include "recordings/VerseImport.h"
 
 #include <QString>
 #include <QTextStream>
 
+class RecitationLibrary;
 class SoundModule;
 
 // `--import-recitations DIR [--force]`: imports the Qur'anic recitations from the folder into

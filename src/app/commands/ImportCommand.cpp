@@ -1,7 +1,8 @@
 #include "ImportCommand.h"
 
+#include "knowledge/RecitationLibrary.h"
 #include "knowledge/Recitations.h"
-#include "VerseImport.h"
+#include "recordings/jobs/BackgroundJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,17 +65,15 @@ int RunImportCommand(const QString &folder, bool force, const RecitationLibrary 
 
     VerseImport import(source.absoluteFilePath(), library, sound);
     import.SetForce(force);
-    import.SetProgress([&out](int done, int total, const QString &name) {
-        out << QStringLiteral("\rİçe aktarılıyor: %1/%2 dosya, %3.mp3   ").arg(done).arg(total).arg(name);
+    JobControl control({}, {}, [&out](const JobProgress &progress) {
+        out << QStringLiteral("\rİçe aktarılıyor: %1/%2 dosya, %3   ").arg(progress.Done).arg(progress.Total).arg(progress.Name);
         out.flush();
     });
-    const ImportReport report = import.Run();
+    const ImportReport report = import.Run(control);
     out << '\n';
 
     PrintImportSummary(report, out);
-    if (report.Cancelled)
-        out << QStringLiteral("İçe aktarma yarıda kesildi.\n");
-    if (report.Names(ImportOutcome::Kind::Made).isEmpty() && !report.Cancelled)
+    if (report.Names(ImportOutcome::Kind::Made).isEmpty())
         out << QStringLiteral("Hiçbir okunuş yapılmadı.\n");
     out << QStringLiteral("Klasör: ") << library.OwnFolder() << '\n';
     out.flush();

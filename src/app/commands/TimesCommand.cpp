@@ -1,6 +1,6 @@
 #include "TimesCommand.h"
 
-#include "PlaceInput.h"
+#include "times/PlaceInput.h"
 
 #include <optional>
 
