@@ -1,9 +1,10 @@
 # Installation under a prefix, and the Debian package made from it by `cpack -G DEB`.
 #
-#   bin/velor                       launcher: starts the program, in the folder the user is in
-#   libexec/velor/velor             the program
-#   libexec/velor/libvelor_audio.so the sound module it loads when sound is first needed
-#   share/velor/res, share/velor/SES    the data folder, which the program finds from its own place
+#   bin/velor                         launcher: starts the program, in the folder the user is in
+#   libexec/velor/velor               the program
+#   libexec/velor/libvelor_audio.so   the sound module it loads when sound is first needed
+#   libexec/velor/libvelor_network.so the network module it loads when something is first downloaded
+#   share/velor/res, share/velor/SES  the data folder, which the program finds from its own place
 #   share/applications, share/metainfo, share/icons/hicolor    desktop integration
 #   share/bash-completion/completions/velor    completion of the command's options
 include(GNUInstallDirs)
@@ -39,8 +40,8 @@ set(velor_packaging_dir "${PROJECT_SOURCE_DIR}/packaging")
 set(velor_generated_dir "${PROJECT_BINARY_DIR}/packaging")
 
 install(TARGETS velor RUNTIME DESTINATION "${velor_program_dir}")
-# The sound module, beside the program that loads it.
-install(TARGETS velor_audio LIBRARY DESTINATION "${velor_program_dir}")
+# The sound and network modules, beside the program that loads them.
+install(TARGETS velor_audio velor_network LIBRARY DESTINATION "${velor_program_dir}")
 
 # The launcher finds the program relative to itself, so the same script works under any prefix,
 # in the package and in a tree unpacked anywhere.
@@ -106,7 +107,8 @@ if(VELOR_GZIP)
 endif()
 
 # The Debian package. dpkg-shlibdeps derives every library dependency from the program and its
-# sound module (libsndfile decodes, Qt's audio output plays). The fonts are compiled into the
+# modules (libsndfile decodes, libsamplerate converts rates and libpulse plays in the sound module;
+# Qt Network downloads in the network module). The fonts are compiled into the
 # program; Qt's own texts (message box buttons, the file dialog) come in Turkish from Qt's
 # translations.
 set(CPACK_GENERATOR "DEB")

@@ -155,12 +155,13 @@ CommandOutcome DownloadRecitations(const CommandRun &run)
 {
     return StartDownloadCommand(run.Line.value(QStringLiteral("download-recitations")),
                                 run.Line.isSet(QStringLiteral("force")), run.Services.Recitations(),
-                                run.Services.Sound(), run.Services.Downloads(), run.Out, run.Err);
+                                run.Services.Sound(), run.Services.Network(), run.Services.Downloads(), run.Out,
+                                run.Err);
 }
 
 CommandOutcome OpenRecordings(const CommandRun &run)
 {
-    return OpenRecordingsWindow(run.Services.Recitations(), run.Services.Sound(), run.Services.Settings(),
+    return OpenRecordingsWindow(run.Services.Recitations(), run.Services.Sound(), run.Services.Network(), run.Services.Settings(),
                                 run.Services.Downloads());
 }
 

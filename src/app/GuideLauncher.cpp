@@ -95,7 +95,7 @@ void GuideLauncher::OpenAbout(QWidget *over, Closed closed)
 
 void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
 {
-    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Settings(),
+    auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Network(), Services.Settings(),
                                             Services.Downloads(), WindowOf(over));
     OpenModal(*recordings, WhenClosed::Delete, "recordings window", std::move(closed));
 }

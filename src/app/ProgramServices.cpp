@@ -28,7 +28,7 @@ ProgramFolders ProgramFolders::OfThisUser()
 
 ProgramServices::ProgramServices(const ProgramFolders &folders)
     : DataRoot(folders.Data), Library(folders.OwnRecitations, DataRoot.Recitations()), SoundOfRun(folders.Modules),
-      Store(folders.Settings), VerseCache{folders.VerseCache}
+      NetworkOfRun(folders.Modules), Store(folders.Settings), VerseCache{folders.VerseCache}
 {
     for (const QString &older : folders.OlderSettings)
         Store.MoveIn(older);

@@ -3,6 +3,7 @@
 #include "knowledge/RecitationLibrary.h"
 #include "platform/AudioModule.h"
 #include "platform/DataFolder.h"
+#include "platform/NetworkModule.h"
 #include "platform/SettingsStore.h"
 #include "recordings/download/DownloadSettings.h"
 
@@ -27,8 +28,8 @@ struct ProgramFolders {
 
 // The services of a run, made once by start-up, or by the command that runs instead, and handed
 // by reference to the windows and commands that use them: the data folder (res and SES), the
-// recitations (the user's own beside the installed ones), the sound module (loaded when first
-// needed), the program's settings and where downloaded verses are kept.
+// recitations (the user's own beside the installed ones), the sound and network modules (each
+// loaded when first needed), the program's settings and where downloaded verses are kept.
 class ProgramServices {
 public:
     explicit ProgramServices(const ProgramFolders &folders);
@@ -38,6 +39,7 @@ public:
     const DataFolder &Data() const { return DataRoot; }
     const RecitationLibrary &Recitations() const { return Library; }
     SoundModule &Sound() { return SoundOfRun; }
+    NetworkModule &Network() { return NetworkOfRun; }
     SettingsStore &Settings() { return Store; }
     const DownloadSettings &Downloads() const { return VerseCache; }
 
@@ -45,6 +47,7 @@ private:
     const DataFolder DataRoot;
     const RecitationLibrary Library;
     SoundModule SoundOfRun;
+    NetworkModule NetworkOfRun;
     SettingsStore Store;
     const DownloadSettings VerseCache;
 };

@@ -8,13 +8,14 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
-// What the sound module gives the program: reading and writing sound files, the sound device
-// and the microphone. The module is a shared library of its own, loaded the first time sound is
-// needed, so that its libraries (the codecs, the sound server's client) cost
-// nothing to a run that plays nothing.
+// What the sound module gives the program: reading and writing sound files, converting sample
+// rates, the sound device and the microphone. The module is a shared library of its own, loaded
+// the first time sound is needed, so that its libraries (the codecs, the rate converter, the sound
+// server's client) cost nothing to a run that plays nothing.
 
 // Reads one sound file (MP3, WAV, FLAC, ...) as interleaved 16-bit PCM.
 class SoundFileReader {
@@ -44,6 +45,17 @@ public:
     // Ends the stream; false, with Error(), when its end could not be written.
     virtual bool Finish() = 0;
     virtual QString Error() const = 0;
+};
+
+// Converts one channel of float samples (-1 … 1) from one sample rate to another, a block at a
+// time; the filter holds back a little of each block until the next one or the last.
+class RateConverter {
+public:
+    virtual ~RateConverter() = default;
+
+    // Converts the next `frames` samples, adding what comes out to the end of `output`;
+    // `lastBlock` flushes what the filter holds back. False when the conversion failed.
+    virtual bool Convert(const float *input, qint64 frames, bool lastBlock, std::vector<float> &output) = 0;
 };
 
 // An audio input of the machine: the name the sound server knows it by, and its description.
@@ -82,11 +94,13 @@ public:
     virtual std::unique_ptr<SoundInput> NewMicrophone(const QString &device) = 0;
     // The machine's audio inputs now, without the outputs' monitors.
     virtual QList<SoundInputDevice> Inputs() = 0;
+    // A converter from `inputRate` to `outputRate`; nothing when that ratio cannot be converted.
+    virtual std::unique_ptr<RateConverter> NewRateConverter(int inputRate, int outputRate) = 0;
     // An encoder writing into `target` (open for writing); nothing, with `error`, when it cannot start.
     virtual std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
                                                        int kilobitsPerSecond, QString &error) = 0;
 };
 
 // The name of the function the module exports, which returns its one AudioBackend.
-inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v2";
+inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v3";
 using AudioBackendEntryFunction = AudioBackend *(*)();

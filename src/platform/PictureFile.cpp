@@ -20,6 +20,8 @@ QImage ReadJpeg(const QByteArray &data, const QRect &source, QSize size)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    // Only the JPEG reader: guessing would load every image plugin to ask each in turn.
+    reader.setAutoDetectImageFormat(false);
     if (!source.isNull())
         reader.setClipRect(source);
     if (!size.isEmpty())
@@ -83,6 +85,8 @@ bool JpegFile::Read(const QString &path)
     QByteArray bytes = file.read(MaxBytes + 1);
     if (bytes.size() > MaxBytes)
         return false;
+    // The read reserved room for the bound: a picture kept for the run keeps only its bytes.
+    bytes.squeeze();
     return Assign(std::move(bytes));
 }
 
@@ -94,6 +98,7 @@ bool JpegFile::Assign(QByteArray bytes)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.canRead() ? reader.size() : QSize();
     if (!size.isValid() || size.isEmpty() || size.width() > MaxSide || size.height() > MaxSide)
         return false;

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QFunctionPointer>
+#include <QLoggingCategory>
 #include <QStringList>
+
+// Which module was looked for where, and why none could be loaded.
+Q_DECLARE_LOGGING_CATEGORY(lcModules)
 
 // The program's own modules: libraries that lie beside the program (staged or installed) and are
 // loaded the first time they are needed, so that a start maps none of the libraries they use.

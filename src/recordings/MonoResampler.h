@@ -2,15 +2,18 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <vector>
 
-using SRC_STATE = struct SRC_STATE_tag;
+class RateConverter;
+class SoundModule;
 
 // Turns interleaved 16-bit samples of any rate and channel count into mono at the output rate:
-// the channels are averaged, and libsamplerate converts the rate when it differs.
+// the channels are averaged, and the sound module's converter changes the rate when it differs
+// (so a stream already at the output rate needs no module).
 class MonoResampler {
 public:
-    MonoResampler(int inputRate, int channels, int outputRate);
+    MonoResampler(SoundModule &sound, int inputRate, int channels, int outputRate);
     ~MonoResampler();
     MonoResampler(const MonoResampler &) = delete;
     MonoResampler &operator=(const MonoResampler &) = delete;
@@ -22,7 +25,6 @@ public:
 
 private:
     int Channels;
-    double Ratio;
-    SRC_STATE *State = nullptr;
+    std::unique_ptr<RateConverter> Converter;
     bool Valid = false;
 };

@@ -134,7 +134,7 @@ bool WriteTake(const RecordedTake &take, SoundModule &sound, JobControl &control
 {
     error.clear();
     const int channels = std::max(1, take.Channels);
-    MonoResampler resampler(take.Rate, channels, Mp3Writer::SampleRate);
+    MonoResampler resampler(sound, take.Rate, channels, Mp3Writer::SampleRate);
     const std::vector<qint16> mono = resampler.Convert(take.Samples.data(), qint64(take.Samples.size()) / channels, true);
     const auto [begin, end] = SoundRange(mono, Mp3Writer::SampleRate);
     const QString noSound = QStringLiteral("Kayıtta ses yok; mikrofonu denetleyip yeniden deneyin.");

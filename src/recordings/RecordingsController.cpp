@@ -32,9 +32,10 @@ QString ImportSummary(const ImportReport &report)
 
 } // namespace
 
-RecordingsController::RecordingsController(RecitationLibrary library, SoundModule &sound, SettingsStore &settings,
-                                           DownloadSettings downloads, SourceMaker makeSource, QObject *parent)
-    : QObject(parent), Library(std::move(library)), Sound(sound), Settings(settings), DownloadPlace(std::move(downloads)),
+RecordingsController::RecordingsController(RecitationLibrary library, SoundModule &sound, NetworkModule &network,
+                                           SettingsStore &settings, DownloadSettings downloads, SourceMaker makeSource,
+                                           QObject *parent)
+    : QObject(parent), Library(std::move(library)), Sound(sound), Network(network), Settings(settings), DownloadPlace(std::move(downloads)),
       MakeSource(std::move(makeSource)), ReciterChoices(StandardReciters())
 {
     if (!MakeSource)
@@ -243,7 +244,7 @@ void RecordingsController::DownloadFrom(const Reciter &reciter, bool replaceOwn)
     if (IsBusy())
         return;
     Player->Stop();
-    Download = new RecitationDownload(reciter, DownloadPlace, Library, Sound, this);
+    Download = new RecitationDownload(reciter, DownloadPlace, Library, Sound, Network, this);
     Download->SetForce(replaceOwn);
     connect(Download, &RecitationDownload::Progressed, this, &RecordingsController::Progressed);
     connect(Download, &RecitationDownload::Finished, this, &RecordingsController::DownloadDone);

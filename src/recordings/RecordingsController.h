@@ -19,6 +19,7 @@
 class RecitationPlayer;
 class Recorder;
 class SettingsStore;
+class NetworkModule;
 class SoundModule;
 struct Recitation;
 
@@ -67,10 +68,10 @@ public:
     enum class Work { Take, Replacement, Import, Download };
     Q_ENUM(Work)
 
-    // Records, plays and encodes through `sound`, remembers the folder of the file dialogs in
+    // Records, plays and encodes through `sound`, downloads through `network`, remembers the folder of the file dialogs in
     // `settings` and keeps downloaded verses where `downloads` says. makeSource gives the
     // microphone of each take; by default the machine's, through the sound module.
-    RecordingsController(RecitationLibrary library, SoundModule &sound, SettingsStore &settings,
+    RecordingsController(RecitationLibrary library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
                          DownloadSettings downloads, SourceMaker makeSource = {}, QObject *parent = nullptr);
     // Background work is cancelled and waited for.
     ~RecordingsController() override;
@@ -153,6 +154,7 @@ private:
 
     RecitationLibrary Library;
     SoundModule &Sound;
+    NetworkModule &Network;
     SettingsStore &Settings;
     DownloadSettings DownloadPlace;
     SourceMaker MakeSource;

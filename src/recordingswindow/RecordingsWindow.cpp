@@ -63,10 +63,10 @@ QString WithKey(const QString &description, const QString &caption, int position
 
 } // namespace
 
-RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings,
-                                   DownloadSettings downloads, QWidget *parent,
+RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network,
+                                   SettingsStore &settings, DownloadSettings downloads, QWidget *parent,
                                    RecordingsController::SourceMaker makeSource, InputChooser::Lister listInputs)
-    : QDialog(parent), Recordings(std::move(library), sound, settings, std::move(downloads), std::move(makeSource), this)
+    : QDialog(parent), Recordings(std::move(library), sound, network, settings, std::move(downloads), std::move(makeSource), this)
 {
     if (!listInputs)
         listInputs = [&sound] { return MicrophoneSource::AvailableInputs(sound); };

@@ -19,6 +19,7 @@ class QPushButton;
 class QScrollArea;
 class QTableWidget;
 class SettingsStore;
+class NetworkModule;
 class SoundModule;
 class StatusLine;
 class UnderlinedButton;
@@ -39,7 +40,8 @@ public:
     // and keeps downloaded verses where `downloads` says. makeSource gives the microphone for each
     // recording and listInputs the inputs to choose from; by default the machine's, through the
     // sound module.
-    RecordingsWindow(RecitationLibrary library, SoundModule &sound, SettingsStore &settings, DownloadSettings downloads,
+    RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
+                     DownloadSettings downloads,
                      QWidget *parent = nullptr, RecordingsController::SourceMaker makeSource = {},
                      InputChooser::Lister listInputs = {});
     ~RecordingsWindow() override;

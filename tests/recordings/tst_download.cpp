@@ -1,4 +1,5 @@
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
@@ -11,7 +12,9 @@
 #include "recordings/jobs/AudioJobs.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -83,15 +86,21 @@ private slots:
     void cancelThenResumeFromCache();
     void secondRunFetchesNothing();
     void commandLine();
+    void networkModuleUnusable_data();
+    void networkModuleUnusable();
 
 private:
     DownloadReport Run(const QUrl &base, bool force = false, int cancelAfter = -1);
+    DownloadReport RunThrough(NetworkModule &network, const QUrl &base, bool force = false, int cancelAfter = -1);
+    // The command's status, once its download has ended in the event loop.
+    int RunCommand(NetworkModule &network, const QString &address, bool force, QString &text);
 
     QString Served;
     QString Cache;
     std::unique_ptr<TestFolder> Root;
     std::unique_ptr<RecitationLibrary> Library;
     SoundModule Sound{ProgramModule::SearchFolders()};
+    NetworkModule Network{ProgramModule::SearchFolders()};
     std::unique_ptr<LocalHttpServer> Server;
     TestFolder Verses;
     DownloadSettings Settings;
@@ -119,7 +128,12 @@ void DownloadTest::init()
 
 DownloadReport DownloadTest::Run(const QUrl &base, bool force, int cancelAfter)
 {
-    RecitationDownload download(ReciterAt(base), Settings, *Library, Sound);
+    return RunThrough(Network, base, force, cancelAfter);
+}
+
+DownloadReport DownloadTest::RunThrough(NetworkModule &network, const QUrl &base, bool force, int cancelAfter)
+{
+    RecitationDownload download(ReciterAt(base), Settings, *Library, Sound, network);
     download.SetForce(force);
     QObject::connect(&download, &RecitationDownload::Progressed, &download, [&](const JobProgress &progress) {
         if (progress.Done == cancelAfter && progress.Stage == u"İndiriliyor")
@@ -322,21 +336,24 @@ void DownloadTest::secondRunFetchesNothing()
     QCOMPARE(Server->Requests().size(), asked);
 }
 
+int DownloadTest::RunCommand(NetworkModule &network, const QString &address, bool force, QString &text)
+{
+    QTextStream out(&text);
+    QTextStream err(&text);
+    CommandOutcome outcome = StartDownloadCommand(address, force, *Library, Sound, network, Settings, out, err);
+    if (const int *status = std::get_if<int>(&outcome))
+        return *status;
+    const std::unique_ptr<RunningCommand> &download = std::get<std::unique_ptr<RunningCommand>>(outcome);
+    QSignalSpy ended(download.get(), &RunningCommand::Ended);
+    // The timeout only bounds a failure; the command signals its end.
+    if (!ended.wait(120000))
+        return -1;
+    return ended.first().first().toInt();
+}
+
 void DownloadTest::commandLine()
 {
-    // The command's status, once its download has ended in the event loop.
-    const auto run = [&](const QString &address, bool force, QString &text) {
-        QTextStream out(&text);
-        QTextStream err(&text);
-        CommandOutcome outcome = StartDownloadCommand(address, force, *Library, Sound, Settings, out, err);
-        if (const int *status = std::get_if<int>(&outcome))
-            return *status;
-        const std::unique_ptr<RunningCommand> &download = std::get<std::unique_ptr<RunningCommand>>(outcome);
-        QSignalSpy ended(download.get(), &RunningCommand::Ended);
-        if (!ended.wait(120000))
-            return -1;
-        return ended.first().first().toInt();
-    };
+    const auto run = [&](const QString &address, bool force, QString &text) { return RunCommand(Network, address, force, text); };
     for (const QString &wrong : {QString(), u"ftp://127.0.0.1/data/"_s, u"data"_s}) {
         QString told;
         QCOMPARE(run(wrong, false, told), 2);
@@ -367,6 +384,51 @@ void DownloadTest::commandLine()
     QString offline;
     QCOMPARE(run(u"http://127.0.0.1:9/elsewhere/"_s, false, offline), 1);
     QVERIFY2(offline.contains(u"İnternete bağlanılamadı"_s), qPrintable(offline));
+}
+
+void DownloadTest::networkModuleUnusable_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::newRow("absent") << QByteArray();
+    QTest::newRow("not a library") << QByteArray("ELF? no, a page of text");
+    QTest::newRow("a library without the entry") << ReadFile(u"/lib/x86_64-linux-gnu/libz.so.1"_s);
+}
+
+// Without a usable network module a download stops with one Turkish sentence (the details in the
+// log), asks no server and leaves the user's recordings alone, in the window's way and the
+// command's; what the cache already holds is made without the module.
+void DownloadTest::networkModuleUnusable()
+{
+    QFETCH(QByteArray, contents);
+    QTemporaryDir modules;
+    if (!contents.isEmpty()) {
+        QFile module(QDir(modules.path()).filePath(NetworkModule::FileName()));
+        QVERIFY(module.open(QIODevice::WriteOnly) && module.write(contents) == contents.size());
+    }
+    NetworkModule unusable({modules.path()});
+    QVERIFY(QDir().mkpath(Library->OwnFolder()));
+    WriteToneMp3(Library->OwnPath(u"S1"_s), Rate, 1, Rate);
+    const QByteArray before = ReadFile(Library->OwnPath(u"S1"_s));
+
+    const QString sentence = u"İndirme modülü bulunamadı ya da bozuk; VELOR yeniden kurulmalı."_s;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^No module .*"_s));
+    QTest::ignoreMessage(QtWarningMsg, "No network module: nothing can be downloaded");
+    const DownloadReport report = RunThrough(unusable, Server->Url(u"/data/"_s), true);
+    QCOMPARE(report.Problem, sentence);
+    QVERIFY(!report.Complete());
+    QVERIFY(report.Import.Outcomes.isEmpty());
+    QCOMPARE(ReadFile(Library->OwnPath(u"S1"_s)), before);
+    QString told;
+    QCOMPARE(RunCommand(unusable, Server->Url(u"/data/"_s).toString(), true, told), 1);
+    QVERIFY2(told.contains(sentence + u" Okunuşlara dokunulmadı"_s), qPrintable(told));
+    QVERIFY(Server->Requests().isEmpty());
+    QCOMPARE(FilesIn(Library->OwnFolder()), QStringList{u"S1.mp3"_s});
+
+    // Every verse in the cache: nothing to fetch, so nothing needs the network.
+    QVERIFY(Run(Server->Url(u"/data/"_s)).Complete());
+    const qsizetype asked = Server->Requests().size();
+    QVERIFY(RunThrough(unusable, Server->Url(u"/data/"_s), true).Complete());
+    QCOMPARE(Server->Requests().size(), asked);
 }
 
 QTEST_GUILESS_MAIN(DownloadTest)

@@ -5,6 +5,7 @@
 #include "SoundFiles.h"
 #include "TestFolder.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "platform/SettingsStore.h"
 #include "recordingswindow/RecordingsWindow.h"
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<RecitationLibrary> Library;
     std::unique_ptr<SettingsStore> Settings;
     SoundModule Sound{ProgramModule::SearchFolders()};
+    NetworkModule Network{ProgramModule::SearchFolders()};
     std::unique_ptr<LocalHttpServer> Server;
 };
 
@@ -93,7 +95,7 @@ void DownloadWindowTest::init()
 
 std::unique_ptr<RecordingsWindow> DownloadWindowTest::MakeWindow()
 {
-    return std::make_unique<RecordingsWindow>(*Library, Sound, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)});
+    return std::make_unique<RecordingsWindow>(*Library, Sound, Network, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)});
 }
 
 DownloadDialog *DownloadWindowTest::OpenDialog(RecordingsWindow &window)

@@ -2,6 +2,7 @@
 #include "SoundFiles.h"
 #include "TestFolder.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
@@ -133,8 +134,9 @@ void JobsTest::heavyWorkRunsOffTheWindowThread()
 
     FedSource *microphone = nullptr;
     SoundModule sound(ProgramModule::SearchFolders());
+    NetworkModule network(ProgramModule::SearchFolders());
     SettingsStore settings(root.FilePath(u"velor.conf"_s));
-    RecordingsWindow window(library, sound, settings, DownloadSettings{root.FilePath(u"cache"_s)}, nullptr, [&](const QString &) {
+    RecordingsWindow window(library, sound, network, settings, DownloadSettings{root.FilePath(u"cache"_s)}, nullptr, [&](const QString &) {
         auto source = std::make_unique<FedSource>(Rate, 1);
         microphone = source.get();
         return source;

@@ -4,6 +4,7 @@
 #include "TestFolder.h"
 #include "knowledge/Recitations.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "platform/SettingsStore.h"
 #include "recordings/RecordingsController.h"
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<RecitationLibrary> Library;
     std::unique_ptr<SettingsStore> Settings;
     SoundModule Sound{ProgramModule::SearchFolders()};
+    NetworkModule Network{ProgramModule::SearchFolders()};
     FedSource *Microphone = nullptr;
     QStringList Devices;
 };
@@ -89,7 +91,7 @@ void RecordingsControllerTest::init()
 
 std::unique_ptr<RecordingsController> RecordingsControllerTest::MakeController()
 {
-    return std::make_unique<RecordingsController>(*Library, Sound, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)},
+    return std::make_unique<RecordingsController>(*Library, Sound, Network, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)},
                                                   [this](const QString &device) {
                                                       Devices << device;
                                                       auto source = std::make_unique<FedSource>(Rate, 1);

@@ -3,6 +3,7 @@
 #include "TestFolder.h"
 #include "knowledge/Recitations.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "platform/SettingsStore.h"
 #include "recordings/Recorder.h"
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<RecitationLibrary> Library;
     std::unique_ptr<SettingsStore> Settings;
     SoundModule Sound{ProgramModule::SearchFolders()};
+    NetworkModule Network{ProgramModule::SearchFolders()};
     FedSource *Microphone = nullptr;
     QStringList Devices; // the input asked for by each take; empty: the default
     QList<SoundInputDevice> Inputs;
@@ -142,7 +144,7 @@ private:
     std::unique_ptr<RecordingsWindow> MakeWindow()
     {
         return std::make_unique<RecordingsWindow>(
-            *Library, Sound, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)}, nullptr,
+            *Library, Sound, Network, *Settings, DownloadSettings{Root->FilePath(u"cache"_s)}, nullptr,
             [this](const QString &device) {
                 Devices << device;
                 auto source = std::make_unique<FedSource>(Rate, 1);

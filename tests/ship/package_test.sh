@@ -75,11 +75,15 @@ run_program() {
     if grep -qi -e gst -e 'plugins/multimedia' "/proc/$pid/maps" 2>/dev/null; then
       fail "the program loaded a media framework: $(grep -i -e gst -e 'plugins/multimedia' "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
     fi
-    # The sound libraries come with the sound module, loaded only when a recitation is opened:
-    # without recitations nothing opens one.
-    if [[ ! -e "$root/usr/share/velor/SES" ]] &&
-       grep -q -e libsndfile -e libQt6Multimedia -e libvelor_audio "/proc/$pid/maps" 2>/dev/null; then
-      fail "the sound libraries were loaded with nothing to play: $(grep -e libsndfile -e libQt6Multimedia -e libvelor_audio "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
+    # The sound libraries (the codecs with the MP3 encoder, the rate converter) come with the
+    # sound module, loaded only when a recitation is opened: without recitations nothing opens one.
+    local sound_libraries=(-e libsndfile -e libmp3lame -e libsamplerate -e libQt6Multimedia -e libvelor_audio)
+    if [[ ! -e "$root/usr/share/velor/SES" ]] && grep -q "${sound_libraries[@]}" "/proc/$pid/maps" 2>/dev/null; then
+      fail "the sound libraries were loaded with nothing to play: $(grep "${sound_libraries[@]}" "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
+    fi
+    # The network comes with the network module, loaded only when something is downloaded.
+    if grep -q -e libQt6Network -e libvelor_network "/proc/$pid/maps" 2>/dev/null; then
+      fail "the network was loaded at start: $(grep -e libQt6Network -e libvelor_network "/proc/$pid/maps" | awk '{print $NF}' | sort -u | tr '\n' ' ')"
     fi
   elif [[ "$main_window" == 1 ]] && kill -0 "$pid" 2>/dev/null; then
     fail "no visible $main_size window titled VELOR within ${window_wait}s ($log)"
@@ -191,7 +195,7 @@ depends_on() {
   for name in "${dep_names[@]}"; do [[ "$name" == "$1" ]] && return 0; done
   return 1
 }
-required=(libqt6core6 libqt6gui6 libqt6widgets6 libpulse0 libsndfile1 qt6-translations-l10n)
+required=(libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libpulse0 libsndfile1 libsamplerate0 qt6-translations-l10n)
 for name in "${required[@]}"; do
   depends_on "$name" || fail "Depends lacks $name"
 done
@@ -255,8 +259,17 @@ if ((${#res_pictures[@]} > 0)); then
   "$picture_check" "${res_pictures[@]}" >/dev/null || fail "a picture in res does not decode"
 fi
 
-# The sound module lies beside the program, which loads it from its own folder.
+# The modules lie beside the program, which loads them from its own folder; the program itself
+# needs none of the libraries only they use.
 [[ -f "$root/usr/libexec/velor/libvelor_audio.so" ]] || fail "the sound module is not beside the program"
+[[ -f "$root/usr/libexec/velor/libvelor_network.so" ]] || fail "the network module is not beside the program"
+readonly module_libraries=(libQt6Network libsamplerate libmp3lame)
+if [[ -x "$program" ]]; then
+  linked=$(ldd "$program")
+  for library in "${module_libraries[@]}"; do
+    ! grep -q "$library" <<<"$linked" || fail "the program links $library, which only its modules need"
+  done
+fi
 
 # Recitations are packaged when the build was given a folder of them.
 ses_dir=$(sed -n 's/^VELOR_SES_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -272,15 +285,34 @@ fi
 
 # --- The command line, in a folder of the user's and without a display ----------------------
 # Runs the installed command in the folder $1 with the rest as its arguments; leaves its exit
-# status, standard output and standard error in cli_status, cli_out and cli_err.
+# status, standard output and standard error in cli_status, cli_out and cli_err, and the dynamic
+# loader's account of the files it loaded in $cli/loaded.*.
 run_command() {
   local folder="$1"
   shift
+  rm -f "$cli"/loaded.*
   (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u VELOR_DATA_DIR -u VELOR_MODULE_DIR \
-     HOME="$cli/home" XDG_DATA_HOME="$cli/data" "$root/usr/bin/velor" "$@" >"$cli/out" 2>"$cli/err")
+     HOME="$cli/home" XDG_DATA_HOME="$cli/data" LD_DEBUG=files LD_DEBUG_OUTPUT="$cli/loaded" \
+     "$root/usr/bin/velor" "$@" >"$cli/out" 2>"$cli/err")
   cli_status=$?
   cli_out=$(cat "$cli/out")
   cli_err=$(cat "$cli/err")
+}
+
+# Whether the last command loaded the library $1 (a file name's beginning).
+command_loaded() { cat "$cli"/loaded.* 2>/dev/null | grep -q "file=\([^ ]*/\)\{0,1\}$1"; }
+
+# Checks that the last command ($1, for the message) loaded exactly the module libraries $2...
+module_libraries_loaded() {
+  local what="$1" library
+  shift
+  for library in "${module_libraries[@]}"; do
+    if [[ " $* " == *" $library "* ]]; then
+      command_loaded "$library" || fail "$what did not load $library"
+    else
+      ! command_loaded "$library" || fail "$what loaded $library"
+    fi
+  done
 }
 
 # The installed program must not reach back into the tree it was built in.
@@ -293,6 +325,7 @@ mkdir -p "$cli/user/kari" "$cli/home"
 run_command "$cli/user" --version
 [[ $cli_status == 0 && "$cli_out" == "VELOR $version" ]] ||
   fail "velor --version gave status $cli_status and '$cli_out' ($cli_err)"
+module_libraries_loaded "velor --version"
 run_command "$cli/user" --help
 help_text="$cli_out"
 [[ $cli_status == 0 && "$(head -1 <<<"$cli_out")" == "Kullanım: velor ["* ]] ||
@@ -303,14 +336,21 @@ run_command "$cli/user" --import-recitations ./set
 [[ $cli_status == 2 && "$cli_err" == "Klasör bulunamadı: ./set" ]] ||
   fail "a missing folder gave status $cli_status and '$cli_err'"
 # A reciter's file of sura 112, imported from a path relative to the user's folder, through the
-# sound module beside the installed program.
-if sox -q -n -r 44100 -c 1 "$cli/user/kari/112.mp3" synth 0.2 sine 440 2>"$cli/sox.log"; then
+# sound module beside the installed program: at 22.05 kHz it is converted to the recitations'
+# rate and encoded, so the import loads the rate converter and the MP3 encoder, and no network.
+if sox -q -n -r 22050 -c 1 "$cli/user/kari/112.mp3" synth 0.2 sine 440 2>"$cli/sox.log"; then
   run_command "$cli/user" --import-recitations kari
   [[ $cli_status == 0 && -s "$cli/data/velor/SES/S8.mp3" ]] ||
     fail "importing ./kari gave status $cli_status and no S8.mp3: $cli_out $cli_err"
+  module_libraries_loaded "the import" libsamplerate libmp3lame
 else
   fail "sox could not make an MP3 ($cli/sox.log)"
 fi
+# A download loads the network module; with nothing listening on the port it tells so and ends.
+run_command "$cli/user" --download-recitations http://127.0.0.1:9/data/
+[[ $cli_status == 1 && "$cli_out" == *"İnternete bağlanılamadı; 127.0.0.1 adresine ulaşılamıyor."* ]] ||
+  fail "a download from a closed port gave status $cli_status and '$cli_out' ($cli_err)"
+module_libraries_loaded "the download" libQt6Network
 
 # Every option of the help has its place in both manual pages.
 mapfile -t options < <(sed -n 's/^  \(-[a-z], \)\{0,1\}\(--[a-z-]*\).*/\2/p' <<<"$help_text")

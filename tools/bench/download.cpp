@@ -6,6 +6,7 @@
 #include "LocalHttpServer.h"
 #include "SoundFiles.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ProgramModule.h"
 #include "recordings/VerseImport.h"
 #include "recordings/download/RecitationDownload.h"
@@ -38,8 +39,9 @@ int main(int argc, char *argv[])
         return 1;
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
     SoundModule sound(ProgramModule::SearchFolders());
+    NetworkModule network(ProgramModule::SearchFolders());
     RecitationDownload download(ReciterAt(server.Url(QStringLiteral("/data/"))), DownloadSettings{root.filePath(QStringLiteral("cache"))},
-                                library, sound);
+                                library, sound, network);
     QElapsedTimer clock;
     qint64 fetched = -1;
     QObject::connect(&download, &RecitationDownload::Progressed, &app, [&](const JobProgress &progress) {

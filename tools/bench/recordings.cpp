@@ -5,6 +5,7 @@
 #include "ProcMemory.h"
 #include "SoundFiles.h"
 #include "platform/AudioModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/BundledFonts.h"
 #include "platform/ProgramModule.h"
 #include "platform/SettingsStore.h"
@@ -74,8 +75,9 @@ int main(int argc, char *argv[])
     }
     const RecitationLibrary library(root.filePath(QStringLiteral("own")), root.filePath(QStringLiteral("SES")));
     SoundModule sound(ProgramModule::SearchFolders());
+    NetworkModule network(ProgramModule::SearchFolders());
     SettingsStore settings(root.filePath(QStringLiteral("velor.conf")));
-    RecordingsWindow window(library, sound, settings, DownloadSettings{root.filePath(QStringLiteral("cache"))});
+    RecordingsWindow window(library, sound, network, settings, DownloadSettings{root.filePath(QStringLiteral("cache"))});
     window.show();
     auto *list = window.findChild<QTableWidget *>(QStringLiteral("tblSesler"));
     list->setFocus();

@@ -5,7 +5,7 @@
 #include "recordings/download/Reciters.h"
 
 CommandOutcome StartDownloadCommand(const QString &address, bool force, const RecitationLibrary &library,
-                                    SoundModule &sound, const DownloadSettings &settings, QTextStream &out,
+                                    SoundModule &sound, NetworkModule &network, const DownloadSettings &settings, QTextStream &out,
                                     QTextStream &err)
 {
     const QUrl base(address, QUrl::StrictMode);
@@ -16,12 +16,13 @@ CommandOutcome StartDownloadCommand(const QString &address, bool force, const Re
         err.flush();
         return 2;
     }
-    return std::make_unique<DownloadCommand>(ReciterAt(base), force, library, sound, settings, out);
+    return std::make_unique<DownloadCommand>(ReciterAt(base), force, library, sound, network, settings, out);
 }
 
 DownloadCommand::DownloadCommand(const Reciter &reciter, bool force, const RecitationLibrary &library,
-                                 SoundModule &sound, const DownloadSettings &settings, QTextStream &out)
-    : Download(reciter, settings, library, sound), OwnFolder(library.OwnFolder()), Out(out)
+                                 SoundModule &sound, NetworkModule &network, const DownloadSettings &settings,
+                                 QTextStream &out)
+    : Download(reciter, settings, library, sound, network), OwnFolder(library.OwnFolder()), Out(out)
 {
     Download.SetForce(force);
     connect(&Download, &RecitationDownload::Progressed, this, &DownloadCommand::ShowProgress);

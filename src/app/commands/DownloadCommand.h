@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 class RecitationLibrary;
+class NetworkModule;
 class SoundModule;
 
 // `--download-recitations BASE_URL [--force]`: fetches a reciter's verse files from BASE_URL (a
@@ -18,7 +19,7 @@ class SoundModule;
 // all 13 recitations were made or kept, 1 when not. The recitations say they were downloaded
 // from the reciter of that address, or from the address itself.
 CommandOutcome StartDownloadCommand(const QString &address, bool force, const RecitationLibrary &library,
-                                    SoundModule &sound, const DownloadSettings &settings, QTextStream &out,
+                                    SoundModule &sound, NetworkModule &network, const DownloadSettings &settings, QTextStream &out,
                                     QTextStream &err);
 
 // A download started from the command line: its progress as it goes, its summary when done.
@@ -26,7 +27,7 @@ class DownloadCommand : public RunningCommand {
     Q_OBJECT
 
 public:
-    DownloadCommand(const Reciter &reciter, bool force, const RecitationLibrary &library, SoundModule &sound,
+    DownloadCommand(const Reciter &reciter, bool force, const RecitationLibrary &library, SoundModule &sound, NetworkModule &network,
                     const DownloadSettings &settings, QTextStream &out);
 
 private:

@@ -5,7 +5,7 @@
 
 // `--recitations`: the recordings window alone, on the screen until it closes, which ends the
 // command with the status 0.
-CommandOutcome OpenRecordingsWindow(const RecitationLibrary &library, SoundModule &sound, SettingsStore &settings,
+CommandOutcome OpenRecordingsWindow(const RecitationLibrary &library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
                                     const DownloadSettings &downloads);
 
 // The recordings window, open as a command.
@@ -13,7 +13,7 @@ class RecordingsWindowCommand : public RunningCommand {
     Q_OBJECT
 
 public:
-    RecordingsWindowCommand(const RecitationLibrary &library, SoundModule &sound, SettingsStore &settings,
+    RecordingsWindowCommand(const RecitationLibrary &library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
                             const DownloadSettings &downloads);
 
 private:

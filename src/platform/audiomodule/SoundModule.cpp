@@ -11,6 +11,10 @@ public:
     }
     std::unique_ptr<SoundInput> NewMicrophone(const QString &device) override { return NewPulseMicrophone(device); }
     QList<SoundInputDevice> Inputs() override { return ListPulseInputs(); }
+    std::unique_ptr<RateConverter> NewRateConverter(int inputRate, int outputRate) override
+    {
+        return NewSamplerateConverter(inputRate, outputRate);
+    }
     std::unique_ptr<Mp3Encoder> OpenMp3Encoder(QIODevice &target, int sampleRate, int channels,
                                                int kilobitsPerSecond, QString &error) override
     {
@@ -20,7 +24,7 @@ public:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v2()
+extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v3()
 {
     static PulseSndfileBackend module;
     return &module;

@@ -65,8 +65,9 @@ bool DownloadReport::Complete() const
 }
 
 RecitationDownload::RecitationDownload(Reciter reciter, const DownloadSettings &settings, RecitationLibrary library,
-                                       SoundModule &sound, QObject *parent)
+                                       SoundModule &sound, NetworkModule &network, QObject *parent)
     : QObject(parent), From(std::move(reciter)), Settings(settings), Library(std::move(library)), Sound(sound),
+      Network(network),
       Folder(QDir(Settings.CacheRoot).filePath(CacheFolderName(From.Base)))
 {
 }
@@ -87,7 +88,7 @@ void RecitationDownload::Start()
     for (const QString &file : needed)
         if (!QFileInfo(QDir(Folder).filePath(file)).isFile())
             missing << file;
-    Fetch = new VerseFetch(From.Base, Folder, missing, Settings, this);
+    Fetch = new VerseFetch(From.Base, Folder, missing, Settings, Network, this);
     connect(Fetch, &VerseFetch::Progressed, this, &RecitationDownload::Progressed);
     connect(Fetch, &VerseFetch::Finished, this, &RecitationDownload::FetchDone);
     Fetch->Start();

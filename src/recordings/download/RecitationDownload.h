@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class NetworkModule;
 class SoundModule;
 class VerseFetch;
 
@@ -39,7 +40,7 @@ class RecitationDownload : public QObject {
 
 public:
     RecitationDownload(Reciter reciter, const DownloadSettings &settings, RecitationLibrary library, SoundModule &sound,
-                       QObject *parent = nullptr);
+                       NetworkModule &network, QObject *parent = nullptr);
     ~RecitationDownload() override;
 
     // Replace the user's own recordings of the same names (asked of the user beforehand).
@@ -62,6 +63,7 @@ private:
     DownloadSettings Settings;
     RecitationLibrary Library;
     SoundModule &Sound;
+    NetworkModule &Network;
     QString Folder;
     bool Force = false;
     bool Running = false;

@@ -1,13 +1,12 @@
 #include "VerseFetch.h"
 
 #include "Reciters.h"
+#include "platform/NetworkBackend.h"
+#include "platform/NetworkModule.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
-#include <QNetworkProxyFactory>
-#include <QNetworkReply>
 #include <QSaveFile>
 #include <QStorageInfo>
 
@@ -18,31 +17,21 @@ namespace {
 // Less room than this where a file could not be written: the disk is full.
 constexpr qint64 FullDiskMargin = 4 * 1024 * 1024;
 
-// The proxy the system's settings name for each request ($http_proxy and the like), for this
-// network access only.
-class SystemProxies : public QNetworkProxyFactory {
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override { return systemProxyForQuery(query); }
-};
-
-QString UserAgent() { return QStringLiteral("VELOR/%1 (namaz rehberi)").arg(QLatin1String(VELOR_VERSION)); }
-
 } // namespace
 
-VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings, QObject *parent)
+VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings,
+                       NetworkModule &network, QObject *parent)
     : QObject(parent), Base(AsFolder(base)), Folder(std::move(folder)), Queue(std::move(files)), Settings(settings),
-      Network(new QNetworkAccessManager(this)),
+      Network(network),
       Control(QStringLiteral("İndiriliyor"), QStringLiteral("dosya"),
               [this](const JobProgress &progress) { emit Progressed(progress); }),
       Total(qint64(Queue.size()))
 {
-    Network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    Network->setProxyFactory(new SystemProxies);
 }
 
 VerseFetch::~VerseFetch()
 {
-    // Half-received files are dropped with their transfers; the replies go with the manager.
+    // Half-received files are dropped with their transfers, before the client of their replies.
     Control.Cancel();
     Running.clear();
 }
@@ -51,7 +40,16 @@ void VerseFetch::Start()
 {
     if (!QDir().mkpath(Folder))
         StopReason = QStringLiteral("Önbellek klasörü oluşturulamadı: %1.").arg(Folder);
+    else if (!Queue.isEmpty() && !OpenClient())
+        StopReason = QStringLiteral("İndirme modülü bulunamadı ya da bozuk; VELOR yeniden kurulmalı.");
     StartMore();
+}
+
+bool VerseFetch::OpenClient()
+{
+    NetworkBackend *backend = Network.Backend();
+    Client = backend ? backend->NewClient() : nullptr;
+    return Client != nullptr;
 }
 
 void VerseFetch::Cancel()
@@ -64,13 +62,11 @@ void VerseFetch::StartMore()
 {
     while (!Stopping() && int(Running.size()) < Settings.Parallel && !Queue.isEmpty()) {
         const QString file = Queue.takeFirst();
-        QNetworkRequest request(Base.resolved(QUrl(file)));
-        request.setHeader(QNetworkRequest::UserAgentHeader, UserAgent());
-        request.setTransferTimeout(Settings.TimeoutMilliseconds);
-        QNetworkReply *reply = Network->get(request);
-        Running.emplace(reply, Transfer{file, nullptr});
-        connect(reply, &QNetworkReply::readyRead, this, [this, reply] { Receive(reply); });
-        connect(reply, &QNetworkReply::finished, this, [this, reply] { Complete(reply); });
+        std::unique_ptr<HttpReply> reply = Client->Get(Base.resolved(QUrl(file)), Settings.TimeoutMilliseconds,
+                                                       {[this](HttpReply &received) { Receive(&received); },
+                                                        [this](HttpReply &finished) { Complete(&finished); }});
+        HttpReply *key = reply.get();
+        Running.emplace(key, Transfer{file, std::move(reply), nullptr});
     }
     // Finished comes from the loop, never from within Cancel or Start, so that whoever called
     // them is not torn down under its own feet.
@@ -78,38 +74,37 @@ void VerseFetch::StartMore()
         QMetaObject::invokeMethod(this, &VerseFetch::Finish, Qt::QueuedConnection);
 }
 
-void VerseFetch::Receive(QNetworkReply *reply)
+void VerseFetch::Receive(HttpReply *reply)
 {
     const auto found = Running.find(reply);
     // Only the file itself is kept: not the page of an error or of a redirect.
-    if (found == Running.end() || Stopping()
-        || reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    if (found == Running.end() || Stopping() || reply->Status() != 200)
         return;
-    if (!Keep(found->second, reply))
+    if (!Keep(found->second))
         Stop(DiskProblem(found->second.File, found->second.Target->errorString()));
 }
 
-bool VerseFetch::Keep(Transfer &transfer, QNetworkReply *reply)
+bool VerseFetch::Keep(Transfer &transfer)
 {
     if (!transfer.Target) {
         transfer.Target = std::make_unique<QSaveFile>(QDir(Folder).filePath(transfer.File));
         if (!transfer.Target->open(QIODevice::WriteOnly))
             return false;
     }
-    const QByteArray bytes = reply->readAll();
+    const QByteArray bytes = transfer.Reply->ReadAll();
     transfer.Received += bytes.size();
     return transfer.Target->write(bytes) == bytes.size();
 }
 
-void VerseFetch::Complete(QNetworkReply *reply)
+void VerseFetch::Complete(HttpReply *reply)
 {
+    // The reply goes when this ends: it may be dropped from its own handler.
     auto node = Running.extract(reply);
-    reply->deleteLater();
     if (node.empty())
         return;
     Transfer &transfer = node.mapped();
     if (!Stopping())
-        Judge(transfer, reply);
+        Judge(transfer);
     // A transfer that did not end in its file cancels the temporary one.
     if (transfer.Target)
         transfer.Target->cancelWriting();
@@ -117,12 +112,13 @@ void VerseFetch::Complete(QNetworkReply *reply)
     StartMore();
 }
 
-void VerseFetch::Judge(Transfer &transfer, QNetworkReply *reply)
+void VerseFetch::Judge(Transfer &transfer)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const HttpReply &reply = *transfer.Reply;
+    const int status = reply.Status();
     const QString &file = transfer.File;
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
-        if (!Keep(transfer, reply) || !transfer.Target->commit()) {
+    if (reply.Failure() == HttpFailure::None && status == 200) {
+        if (!Keep(transfer) || !transfer.Target->commit()) {
             Stop(DiskProblem(file, transfer.Target->errorString()));
             return;
         }
@@ -137,17 +133,17 @@ void VerseFetch::Judge(Transfer &transfer, QNetworkReply *reply)
         Control.Report(file, ++Done, Total);
         return;
     }
-    qCWarning(lcDownload) << reply->url().toString() << status << reply->errorString();
+    qCWarning(lcDownload) << reply.Url().toString() << status << reply.ErrorText();
     if (status == 404 || status == 410) {
         Absent.insert(file, QStringLiteral("%1 sunucuda yok (HTTP %2).").arg(file).arg(status));
         Control.Report(file, ++Done, Total);
     } else if (status >= 300) {
         Stop(QStringLiteral("Sunucu hata verdi (HTTP %1); %2 alınamadı.").arg(status).arg(file));
-    } else if (reply->error() == QNetworkReply::OperationCanceledError || reply->error() == QNetworkReply::TimeoutError) {
+    } else if (reply.Failure() == HttpFailure::TimedOut) {
         Stop(QStringLiteral("Sunucu %1 saniye içinde yanıt vermedi; %2 alınamadı.")
                  .arg((Settings.TimeoutMilliseconds + 999) / 1000)
                  .arg(file));
-    } else if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+    } else if (reply.Failure() == HttpFailure::Insecure) {
         Stop(QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (%1).").arg(Base.host()));
     } else {
         Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()));
@@ -170,12 +166,12 @@ void VerseFetch::Stop(const QString &reason)
     Queue.clear();
     // Aborting a reply finishes it at once, which takes it out of Running; one that failed
     // already finishes by itself.
-    QList<QNetworkReply *> replies;
+    QList<HttpReply *> replies;
     for (const auto &[reply, transfer] : Running)
         replies << reply;
-    for (QNetworkReply *reply : replies)
-        if (reply->error() == QNetworkReply::NoError)
-            reply->abort();
+    for (HttpReply *reply : replies)
+        if (reply->Failure() == HttpFailure::None)
+            reply->Abort();
 }
 
 void VerseFetch::Finish()

@@ -11,21 +11,23 @@
 #include <map>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpClient;
+class HttpReply;
+class NetworkModule;
 class QSaveFile;
 
 // Fetches files of a server's folder into a local folder, a few at a time. Each file is written
 // under a temporary name and takes its own only when it arrived whole, so an interrupted fetch
 // leaves the files that came and nothing half. A file the server does not have is noted and the
 // others go on; anything that makes the rest pointless (no connection, a server error, no
-// answer in time, a full disk) stops the whole fetch with one sentence.
+// answer in time, a full disk, no network module) stops the whole fetch with one sentence. The
+// requests go through the network module, loaded when the first file is asked for.
 class VerseFetch : public QObject {
     Q_OBJECT
 
 public:
     VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings,
-               QObject *parent = nullptr);
+               NetworkModule &network, QObject *parent = nullptr);
     ~VerseFetch() override;
 
     void Start();
@@ -45,15 +47,17 @@ signals:
 private:
     struct Transfer {
         QString File;
+        std::unique_ptr<HttpReply> Reply;
         std::unique_ptr<QSaveFile> Target;
         qint64 Received = 0;
     };
 
+    bool OpenClient();
     void StartMore();
-    void Receive(QNetworkReply *reply);
-    void Complete(QNetworkReply *reply);
-    bool Keep(Transfer &transfer, QNetworkReply *reply);
-    void Judge(Transfer &transfer, QNetworkReply *reply);
+    void Receive(HttpReply *reply);
+    void Complete(HttpReply *reply);
+    bool Keep(Transfer &transfer);
+    void Judge(Transfer &transfer);
     void Stop(const QString &reason);
     bool Stopping() const { return Control.Cancelled() || !StopReason.isEmpty(); }
     QString DiskProblem(const QString &file, const QString &detail) const;
@@ -63,8 +67,9 @@ private:
     QString Folder;
     QStringList Queue;
     DownloadSettings Settings;
-    QNetworkAccessManager *Network;
-    std::map<QNetworkReply *, Transfer> Running;
+    NetworkModule &Network;
+    std::unique_ptr<HttpClient> Client;
+    std::map<HttpReply *, Transfer> Running;
     JobControl Control;
     qint64 Total = 0;
     qint64 Done = 0;

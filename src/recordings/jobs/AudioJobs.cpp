@@ -49,7 +49,7 @@ private:
 
 } // namespace
 
-MonoBlocks::MonoBlocks(SoundModule &sound) : Decoder(sound) {}
+MonoBlocks::MonoBlocks(SoundModule &sound) : Sound(sound), Decoder(sound) {}
 
 bool MonoBlocks::Open(const QString &path, int rate, QString &error)
 {
@@ -59,7 +59,7 @@ bool MonoBlocks::Open(const QString &path, int rate, QString &error)
         qCInfo(lcSound).noquote() << "Cannot read" << path << ":" << Decoder.Error();
         return false;
     }
-    Resampler = std::make_unique<MonoResampler>(Decoder.SampleRate(), Decoder.Channels(), rate);
+    Resampler = std::make_unique<MonoResampler>(Sound, Decoder.SampleRate(), Decoder.Channels(), rate);
     if (!Resampler->IsValid()) {
         error = QStringLiteral("Bu ses biçimi desteklenmiyor (%1 Hz, %2 kanal).").arg(Decoder.SampleRate()).arg(Decoder.Channels());
         return false;

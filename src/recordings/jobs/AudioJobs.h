@@ -29,6 +29,7 @@ public:
     int FileRate() const { return Decoder.SampleRate(); }
 
 private:
+    SoundModule &Sound;
     AudioDecoder Decoder;
     std::unique_ptr<MonoResampler> Resampler;
     std::vector<qint16> Block;
