@@ -106,7 +106,7 @@ void AblutionWindow::BuildControls()
     Drawing->setAccessibleRole(QAccessible::Graphic);
     // The drawings have always stood with their odd pixel to the top and left, and been
     // smoothed when the screen enlarges them.
-    Drawing->setCentreRounding(PictureBox::CentreRounding::Up);
+    Drawing->setCentreRounding(PictureBox::CentreRoundingMode::Up);
     Drawing->setSmoothScaling(true);
     BuildFullAblutionText();
     Announcer = new StepAnnouncer(Panel, Metrics::StepText.Rect());

@@ -126,7 +126,7 @@ Shape *FormWidgets::MakeShape(const char16_t *name, QWidget *parent, const Place
 }
 
 PictureBox *FormWidgets::MakePicture(const char16_t *name, QWidget *parent, const Place &place,
-                                     PictureBox::Placement placement, const char16_t *resource, bool clickable)
+                                     PictureBox::PlacementMode placement, const char16_t *resource, bool clickable)
 {
     auto *picture = new PictureBox(parent);
     Name(picture, name);

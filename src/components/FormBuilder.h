@@ -52,7 +52,7 @@ template <typename Form>
 struct GradientButtonRow {
     const char16_t *name;
     QWidget *Form::*parent;
-    Place place;
+    ::Place place;
     const char16_t *caption;
     const char16_t *hint;
     const GradientLook *look;
@@ -80,13 +80,13 @@ struct TextLook {
 
 // A label of one kind, an OutlinedLabel in an OutlinedLook or a TextLabel in a TextLook. The
 // hint is its tool tip.
-template <typename Form, typename Label, typename Look>
+template <typename Form, typename Label, typename LabelLook>
 struct LabelRow {
     const char16_t *name;
     QWidget *Form::*parent;
-    Place place; // width 0: sized to the caption
+    ::Place place; // width 0: sized to the caption
     const char16_t *caption;
-    const Look *look;
+    const LabelLook *look;
     Label *Form::*member = nullptr;
     void (Form::*onClick)() = nullptr;
     const char16_t *hint = nullptr;
@@ -101,7 +101,7 @@ template <typename Form>
 struct ShapeRow {
     const char16_t *name;
     QWidget *Form::*parent;
-    Place place;
+    ::Place place;
     Shape::Kind kind;
     TColor penColor;
     int penWidth; // 0: no outline
@@ -116,8 +116,8 @@ template <typename Form>
 struct PictureRow {
     const char16_t *name;
     QWidget *Form::*parent;
-    Place place;
-    PictureBox::Placement placement;
+    ::Place place;
+    PictureBox::PlacementMode placement;
     const char16_t *resource = nullptr;
     PictureBox *Form::*member = nullptr;
     void (Form::*onClick)() = nullptr;
@@ -129,7 +129,7 @@ template <typename Form>
 struct PanelRow {
     const char16_t *name;
     QWidget *Form::*parent;
-    Place place;
+    ::Place place;
     QWidget *Form::*member = nullptr;
 };
 
@@ -182,7 +182,7 @@ protected:
     struct ButtonSpec {
         const char16_t *name;
         QWidget *parent;
-        Place place;
+        ::Place place;
         const char16_t *caption;
         const char16_t *hint;
         const GradientLook &look;
@@ -197,7 +197,7 @@ protected:
     Shape *MakeShape(const char16_t *name, QWidget *parent, const Place &place, Shape::Kind kind, TColor penColor,
                      int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
     PictureBox *MakePicture(const char16_t *name, QWidget *parent, const Place &place,
-                            PictureBox::Placement placement, const char16_t *resource, bool clickable);
+                            PictureBox::PlacementMode placement, const char16_t *resource, bool clickable);
     QWidget *MakePanel(const char16_t *name, QWidget *parent, const Place &place);
     TitleBarButtons MakeTitleBar(const char16_t *stripName, int stripWidth, int height, int fontPixels,
                                  bool showHints);

@@ -50,28 +50,28 @@ void GradientButton::setText(const QString &caption)
 
 void GradientButton::setLightColor(TColor value)
 {
-    if (value == LightColor)
+    if (value == Light)
         return;
-    LightColor = value;
+    Light = value;
     update();
 }
 
 void GradientButton::setShadowColor(TColor value)
 {
-    ShadowColor = value;
+    Shadow = value;
     update();
 }
 
 void GradientButton::setGlyph(const QImage &value)
 {
-    Glyph = value;
+    GlyphImage = value;
     if (!value.isNull() && value.height() != 0) {
         const TColor key = value.depth() == 1
                                ? clWhite
                                : RGBToTColor(qRed(value.pixel(0, value.height() - 1)),
                                              qGreen(value.pixel(0, value.height() - 1)),
                                              qBlue(value.pixel(0, value.height() - 1)));
-        GlyphKeyColour = key | PaletteRelativeFlag;
+        GlyphKey = key | PaletteRelativeFlag;
     }
     update();
 }
@@ -86,25 +86,25 @@ void GradientButton::setGlyphLayout(TButtonLayout value)
 
 void GradientButton::setBevelWidth(int value)
 {
-    if (value == BevelWidth)
+    if (value == Bevel)
         return;
-    BevelWidth = value;
+    Bevel = value;
     update();
 }
 
 void GradientButton::setFontColor(TColor value)
 {
-    if (value == FontColor)
+    if (value == CaptionColor)
         return;
-    FontColor = value;
+    CaptionColor = value;
     update();
 }
 
 void GradientButton::setUnderlined(qsizetype letter)
 {
-    if (letter == Underlined)
+    if (letter == UnderlinedLetter)
         return;
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
@@ -117,7 +117,7 @@ void GradientButton::setFlat(bool value)
 
 void GradientButton::setSpacing(int value)
 {
-    Spacing = value;
+    Gap = value;
     update();
 }
 
@@ -162,7 +162,7 @@ QImage GradientButton::renderFace(qreal devicePixelRatio) const
     face.setDevicePixelRatio(devicePixelRatio);
     face.fill(Qt::black);
     QPainter canvas(&face);
-    PaintGradient(canvas, width(), height(), Vertical, LightColor, ShadowColor);
+    PaintGradient(canvas, width(), height(), Vertical, Light, Shadow);
     PaintFace(canvas);
     return face;
 }
@@ -171,8 +171,8 @@ void GradientButton::PaintFace(QPainter &canvas) const
 {
     canvas.setFont(font());
     const QFontMetrics metrics = canvas.fontMetrics();
-    const QSizeF glyphSize = Glyph.isNull() ? QSizeF() : Glyph.deviceIndependentSize();
-    const QString drawn = MarkedForDrawing(text(), Underlined);
+    const QSizeF glyphSize = GlyphImage.isNull() ? QSizeF() : GlyphImage.deviceIndependentSize();
+    const QString drawn = MarkedForDrawing(text(), UnderlinedLetter);
 
     FaceMeasures m;
     m.W = width();
@@ -181,30 +181,30 @@ void GradientButton::PaintFace(QPainter &canvas) const
     m.TH = metrics.height();
     m.GW = qRound(glyphSize.width());
     m.GH = qRound(glyphSize.height());
-    m.S = Spacing;
+    m.S = Gap;
     const FacePositions at = PlaceFace(PlaceOf(Layout), m);
 
     // The caption is neither clipped nor wrapped; it starts at its place and each line break
     // starts a new line.
     if (!text().isEmpty()) {
-        const int right = m.W - BevelWidth - 1;
+        const int right = m.W - Bevel - 1;
         const QRect box(at.Text.x(), at.Text.y(), std::max(0, right - at.Text.x()),
                         std::max(0, m.H - at.Text.y()));
-        canvas.setPen(ResolveColor(FontColor));
+        canvas.setPen(ResolveColor(CaptionColor));
         canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextShowMnemonic, drawn);
     }
-    if (!Glyph.isNull() && m.GH != 0)
-        DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), Glyph, GlyphKeyColour);
+    if (!GlyphImage.isNull() && m.GH != 0)
+        DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), GlyphImage, GlyphKey);
 
     // A title strip never looks pressed, though Qt's press still leads to its click.
     const bool sunken = isDown() && !WindowCaption;
     const QRect client(0, 0, m.W, m.H);
     if (Flat && Hot)
-        DrawFlatRings(canvas, client, BevelWidth, sunken ? ShadowColor : LightColor,
-                      sunken ? LightColor : ShadowColor);
-    else if (!Flat && BevelWidth >= 1)
+        DrawFlatRings(canvas, client, Bevel, sunken ? Shadow : Light,
+                      sunken ? Light : Shadow);
+    else if (!Flat && Bevel >= 1)
         DrawButtonEdge(canvas, client, sunken);
-    paintFocusRing(canvas, FontColor);
+    paintFocusRing(canvas, CaptionColor);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)

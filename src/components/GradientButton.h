@@ -45,17 +45,17 @@ public:
     void setText(const QString &caption);
 
     // Gradient colour at the left or top edge; in flat mode also a frame colour. clBtnHighlight.
-    TColor lightColor() const { return LightColor; }
+    TColor lightColor() const { return Light; }
     virtual void setLightColor(TColor value);
     // Gradient colour at the right or bottom edge; in flat mode also a frame colour. clBtnShadow.
-    TColor shadowColor() const { return ShadowColor; }
+    TColor shadowColor() const { return Shadow; }
     virtual void setShadowColor(TColor value);
 
     // Picture beside the caption. Its key colour is taken on assignment: white for a monochrome
     // image, otherwise its bottom-left pixel. A null image removes the glyph.
-    const QImage &glyph() const { return Glyph; }
+    const QImage &glyph() const { return GlyphImage; }
     void setGlyph(const QImage &value);
-    TColor glyphKeyColor() const { return GlyphKeyColour; }
+    TColor glyphKeyColor() const { return GlyphKey; }
 
     // blGlyphTop.
     TButtonLayout glyphLayout() const { return Layout; }
@@ -63,15 +63,15 @@ public:
 
     // Flat mode: number of one-pixel frame rings; otherwise 0 turns the edge off and 1 or more
     // draws the two-pixel edge. 1.
-    int bevelWidth() const { return BevelWidth; }
+    int bevelWidth() const { return Bevel; }
     void setBevelWidth(int value);
 
     // Colour of the caption in every state. clWindowText.
-    TColor fontColor() const { return FontColor; }
+    TColor fontColor() const { return CaptionColor; }
     void setFontColor(TColor value);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
+    qsizetype underlined() const { return UnderlinedLetter; }
     void setUnderlined(qsizetype letter);
 
     // No edge; a frame only while the pointer is over the button. False.
@@ -80,7 +80,7 @@ public:
 
     // Pixels between glyph and caption; the caption's margin when the left or right layout has
     // no glyph. 1.
-    int spacing() const { return Spacing; }
+    int spacing() const { return Gap; }
     void setSpacing(int value);
 
     // False: colour changes from left to right; True: from top to bottom. False.
@@ -130,16 +130,20 @@ private:
     void ReleaseByKeyboard();
     void PaintFace(QPainter &canvas) const;
 
-    TColor LightColor = clBtnHighlight;
-    TColor ShadowColor = clBtnShadow;
-    QImage Glyph;
-    TColor GlyphKeyColour = clNone;
+    // The gradient's two ends.
+    TColor Light = clBtnHighlight;
+    TColor Shadow = clBtnShadow;
+    QImage GlyphImage;
+    // The glyph's key colour: its pixels of that colour are not drawn.
+    TColor GlyphKey = clNone;
     TButtonLayout Layout = blGlyphTop;
-    int BevelWidth = 1;
-    TColor FontColor = clWindowText;
-    qsizetype Underlined = -1;
+    // Frame rings, or whether the edge shows.
+    int Bevel = 1;
+    TColor CaptionColor = clWindowText;
+    qsizetype UnderlinedLetter = -1;
     bool Flat = false;
-    int Spacing = 1;
+    // Between glyph and caption.
+    int Gap = 1;
     bool Vertical = false;
     bool WindowCaption = false;
     bool Hot = true;

@@ -35,107 +35,107 @@ OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
     setFont(MakeFont({u"Arial", 27}));
     // Only now: the label takes its default size below, so measuring the empty caption in the
     // default font would load that face for nothing.
-    AutoSize = true;
+    SizesToCaption = true;
     resize(180, 30);
 }
 
 void OutlinedLabel::setBorderColor(TColor value)
 {
-    if (value == BorderColor)
+    if (value == Shown.BorderColor)
         return;
-    BorderColor = value;
+    Shown.BorderColor = value;
     update();
 }
 
 void OutlinedLabel::setOnMouseBorderColor(TColor value)
 {
-    if (value == OnMouseBorderColor)
+    if (value == OnMouse.BorderColor)
         return;
-    OnMouseBorderColor = value;
+    OnMouse.BorderColor = value;
     update();
 }
 
 void OutlinedLabel::setBorderWidth(int value)
 {
-    if (value < 0 || value > 255 || value == BorderWidth)
+    if (value < 0 || value > 255 || value == Shown.BorderWidth)
         return;
-    BorderWidth = value;
+    Shown.BorderWidth = value;
     update();
 }
 
 void OutlinedLabel::setOnMouseBorderWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == OnMouseBorderWidth)
+    if (value < 0 || value >= WidthLimit || value == OnMouse.BorderWidth)
         return;
-    OnMouseBorderWidth = value;
+    OnMouse.BorderWidth = value;
     update();
 }
 
 void OutlinedLabel::setTextStyle(TTextStyle value)
 {
-    if (value == TextStyle)
+    if (value == Shown.TextStyle)
         return;
-    TextStyle = value;
+    Shown.TextStyle = value;
     update();
 }
 
 void OutlinedLabel::setOnMouseTextStyle(TTextStyle value)
 {
-    if (value == OnMouseTextStyle)
+    if (value == OnMouse.TextStyle)
         return;
-    OnMouseTextStyle = value;
+    OnMouse.TextStyle = value;
     update();
 }
 
 void OutlinedLabel::setShadowColor(TColor value)
 {
-    if (value == ShadowColor)
+    if (value == Shown.ShadowColor)
         return;
-    ShadowColor = value;
+    Shown.ShadowColor = value;
     update();
 }
 
 void OutlinedLabel::setOnMouseShadowColor(TColor value)
 {
-    if (value == OnMouseShadowColor)
+    if (value == OnMouse.ShadowColor)
         return;
-    OnMouseShadowColor = value;
+    OnMouse.ShadowColor = value;
     update();
 }
 
 void OutlinedLabel::setShadowWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == ShadowWidth)
+    if (value < 0 || value >= WidthLimit || value == Shown.ShadowWidth)
         return;
-    ShadowWidth = value;
+    Shown.ShadowWidth = value;
     update();
 }
 
 void OutlinedLabel::setOnMouseShadowWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == OnMouseShadowWidth)
+    if (value < 0 || value >= WidthLimit || value == OnMouse.ShadowWidth)
         return;
-    OnMouseShadowWidth = value;
+    OnMouse.ShadowWidth = value;
     update();
 }
 
 void OutlinedLabel::setPaintOnClick(bool value)
 {
-    PaintOnClick = value;
+    PressShowsEntryLook = value;
 }
 
 TColor OutlinedLabel::color() const
 {
-    if (Color != clNone)
-        return Color;
+    if (Background != clNone)
+        return Background;
     return ToTColor(palette().color(QPalette::Active, QPalette::Window));
 }
 
 void OutlinedLabel::setColor(TColor value)
 {
-    if (value == Color)
+    if (value == Background)
         return;
-    Color = value;
+    Background = value;
     update();
 }
 
@@ -150,32 +150,32 @@ void OutlinedLabel::setTransparent(bool value)
 
 void OutlinedLabel::setFontColor(TColor value)
 {
-    if (value == FontColor)
+    if (value == CaptionColor)
         return;
-    FontColor = value;
+    CaptionColor = value;
     update();
 }
 
 void OutlinedLabel::setUnderlined(qsizetype letter)
 {
-    if (letter == Underlined)
+    if (letter == UnderlinedLetter)
         return;
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
 void OutlinedLabel::setAutoSize(bool value)
 {
-    if (value == AutoSize)
+    if (value == SizesToCaption)
         return;
-    AutoSize = value;
-    if (AutoSize)
+    SizesToCaption = value;
+    if (SizesToCaption)
         AdjustBounds();
 }
 
 void OutlinedLabel::Loaded()
 {
-    if (AutoSize)
+    if (SizesToCaption)
         AdjustBounds();
 }
 
@@ -194,7 +194,7 @@ int OutlinedLabel::TextFlags() const
     return flags | Qt::TextShowMnemonic;
 }
 
-QString OutlinedLabel::Drawn() const { return MarkedForDrawing(text(), Underlined); }
+QString OutlinedLabel::Drawn() const { return MarkedForDrawing(text(), UnderlinedLetter); }
 
 void OutlinedLabel::AdjustBounds()
 {
@@ -209,26 +209,6 @@ void OutlinedLabel::AdjustBounds()
     else if (horizontal & Qt::AlignHCenter)
         left += (width() - extent.width()) / 2;
     setGeometry(left, y(), extent.width(), extent.height());
-}
-
-OutlinedLabel::Look OutlinedLabel::CurrentLook() const
-{
-    return {TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor};
-}
-
-OutlinedLabel::Look OutlinedLabel::HoverLook() const
-{
-    return {OnMouseTextStyle, OnMouseBorderWidth, OnMouseBorderColor, OnMouseShadowWidth,
-            OnMouseShadowColor};
-}
-
-void OutlinedLabel::ShowLook(const Look &look)
-{
-    TextStyle = look.TextStyle;
-    BorderWidth = look.BorderWidth;
-    BorderColor = look.BorderColor;
-    ShadowWidth = look.ShadowWidth;
-    ShadowColor = look.ShadowColor;
 }
 
 void OutlinedLabel::Refresh()
@@ -262,7 +242,7 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
     // Bottom to top: text effect, outline, caption.
     const bool enabled = isEnabled();
     if (enabled) {
-        switch (TextStyle) {
+        switch (Shown.TextStyle) {
         case tsRaised:
             copyAt(1, 1, clBtnShadow);
             copyAt(-1, -1, clBtnHighlight);
@@ -272,23 +252,23 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
             copyAt(-1, -1, clBtnShadow);
             break;
         case taShadow:
-            copyAt(ShadowWidth, ShadowWidth, ShadowColor);
+            copyAt(Shown.ShadowWidth, Shown.ShadowWidth, Shown.ShadowColor);
             break;
         case tsNone:
             break;
         }
     }
-    if (enabled && BorderWidth > 0) {
-        for (int dx = 1; dx <= BorderWidth; ++dx) {
-            for (int dy = 1; dy <= BorderWidth; ++dy) {
-                copyAt(dx, dy, BorderColor);
-                copyAt(dx, -dy, BorderColor);
-                copyAt(-dx, dy, BorderColor);
-                copyAt(-dx, -dy, BorderColor);
+    if (enabled && Shown.BorderWidth > 0) {
+        for (int dx = 1; dx <= Shown.BorderWidth; ++dx) {
+            for (int dy = 1; dy <= Shown.BorderWidth; ++dy) {
+                copyAt(dx, dy, Shown.BorderColor);
+                copyAt(dx, -dy, Shown.BorderColor);
+                copyAt(-dx, dy, Shown.BorderColor);
+                copyAt(-dx, -dy, Shown.BorderColor);
             }
         }
     }
-    copyAt(0, 0, enabled ? FontColor : clGrayText);
+    copyAt(0, 0, enabled ? CaptionColor : clGrayText);
     return picture;
 }
 
@@ -300,7 +280,7 @@ void OutlinedLabel::paintEvent(QPaintEvent *)
         DrawKeyedBitmap(screen, 0, 0, picture, color());
     else
         screen.drawImage(QPoint(0, 0), picture);
-    paintFocusRing(screen, FontColor);
+    paintFocusRing(screen, CaptionColor);
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent *e)
@@ -310,9 +290,9 @@ void OutlinedLabel::enterEvent(QEnterEvent *e)
     if (Inside)
         return;
     Inside = true;
-    SavedLook = CurrentLook();
+    SavedLook = Shown;
     HasSavedLook = true;
-    ShowLook(HoverLook());
+    Shown = OnMouse;
     if (isEnabled())
         Refresh();
     emit mouseEnter();
@@ -324,7 +304,7 @@ void OutlinedLabel::leaveEvent(QEvent *e)
     if (!Inside)
         return;
     Inside = false;
-    ShowLook(SavedLook);
+    Shown = SavedLook;
     if (isEnabled())
         Refresh();
     emit mouseLeave();
@@ -333,8 +313,8 @@ void OutlinedLabel::leaveEvent(QEvent *e)
 void OutlinedLabel::mousePressEvent(QMouseEvent *e)
 {
     // A press whose entry was never reported has no saved look to show: the look stays.
-    if (e->button() == Qt::LeftButton && PaintOnClick && HasSavedLook) {
-        ShowLook(SavedLook);
+    if (e->button() == Qt::LeftButton && PressShowsEntryLook && HasSavedLook) {
+        Shown = SavedLook;
         Refresh();
     }
     Clicks.Press(*e);
@@ -344,8 +324,8 @@ void OutlinedLabel::mousePressEvent(QMouseEvent *e)
 void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     const bool left = e->button() == Qt::LeftButton;
-    if (left && PaintOnClick && HasSavedLook) {
-        ShowLook(HoverLook());
+    if (left && PressShowsEntryLook && HasSavedLook) {
+        Shown = OnMouse;
         Refresh();
     }
     const QPoint pos = e->position().toPoint();
@@ -377,7 +357,7 @@ void OutlinedLabel::changeEvent(QEvent *e)
     // A change of the parent's font reaches the label too; only a change of its own font counts.
     if (e->type() == QEvent::FontChange && font() != ShownFont) {
         ShownFont = font();
-        if (AutoSize)
+        if (SizesToCaption)
             AdjustBounds();
     }
     if (e->type() == QEvent::EnabledChange)

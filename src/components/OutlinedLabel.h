@@ -30,39 +30,39 @@ public:
     explicit OutlinedLabel(QWidget *parent = nullptr);
 
     // Outline colour of the current look. clYellow.
-    TColor borderColor() const { return BorderColor; }
+    TColor borderColor() const { return Shown.BorderColor; }
     void setBorderColor(TColor value);
-    TColor onMouseBorderColor() const { return OnMouseBorderColor; }
+    TColor onMouseBorderColor() const { return OnMouse.BorderColor; }
     void setOnMouseBorderColor(TColor value);
 
     // Outline width of the current look, 0 to 255 (0: no outline). 0.
-    int borderWidth() const { return BorderWidth; }
+    int borderWidth() const { return Shown.BorderWidth; }
     void setBorderWidth(int value);
     // Outline width of the hover look, 0 to 9; larger values are ignored. 1.
-    int onMouseBorderWidth() const { return OnMouseBorderWidth; }
+    int onMouseBorderWidth() const { return OnMouse.BorderWidth; }
     void setOnMouseBorderWidth(int value);
 
     // tsNone.
-    TTextStyle textStyle() const { return TextStyle; }
+    TTextStyle textStyle() const { return Shown.TextStyle; }
     void setTextStyle(TTextStyle value);
-    TTextStyle onMouseTextStyle() const { return OnMouseTextStyle; }
+    TTextStyle onMouseTextStyle() const { return OnMouse.TextStyle; }
     void setOnMouseTextStyle(TTextStyle value);
 
     // Shadow colour of taShadow. clBtnShadow.
-    TColor shadowColor() const { return ShadowColor; }
+    TColor shadowColor() const { return Shown.ShadowColor; }
     void setShadowColor(TColor value);
-    TColor onMouseShadowColor() const { return OnMouseShadowColor; }
+    TColor onMouseShadowColor() const { return OnMouse.ShadowColor; }
     void setOnMouseShadowColor(TColor value);
 
     // Shadow offset of taShadow, 0 to 9; larger values are ignored. 1.
-    int shadowWidth() const { return ShadowWidth; }
+    int shadowWidth() const { return Shown.ShadowWidth; }
     void setShadowWidth(int value);
-    int onMouseShadowWidth() const { return OnMouseShadowWidth; }
+    int onMouseShadowWidth() const { return OnMouse.ShadowWidth; }
     void setOnMouseShadowWidth(int value);
 
     // While the left button is held on the label, show the look saved at the pointer's entry.
     // False.
-    bool paintOnClick() const { return PaintOnClick; }
+    bool paintOnClick() const { return PressShowsEntryLook; }
     void setPaintOnClick(bool value);
 
     // Background colour, and the see-through colour of a transparent label. Until it is set, the
@@ -75,16 +75,16 @@ public:
     void setTransparent(bool value);
 
     // Colour of the caption (clGrayText when disabled). clWindowText.
-    TColor fontColor() const { return FontColor; }
+    TColor fontColor() const { return CaptionColor; }
     void setFontColor(TColor value);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
+    qsizetype underlined() const { return UnderlinedLetter; }
     void setUnderlined(qsizetype letter);
 
     // On: a font change (and Loaded) sizes the label to its caption; a caption change does not.
     // Turning it on sizes the label at once. True.
-    bool autoSize() const { return AutoSize; }
+    bool autoSize() const { return SizesToCaption; }
     void setAutoSize(bool value);
     // Call once the label's properties are set: sizes it to its caption when AutoSize is on.
     void Loaded();
@@ -124,31 +124,24 @@ private:
         TColor ShadowColor = clBlack;
     };
 
-    Look CurrentLook() const;
-    Look HoverLook() const;
-    void ShowLook(const Look &look);
     void Refresh();
     void AdjustBounds();
     int TextFlags() const;
     QString Drawn() const;
 
-    TColor BorderColor = clYellow;
-    TColor OnMouseBorderColor = clYellow;
-    int BorderWidth = 0;
-    int OnMouseBorderWidth = 1;
-    TTextStyle TextStyle = tsNone;
-    TTextStyle OnMouseTextStyle = tsNone;
-    TColor ShadowColor = clBtnShadow;
-    TColor OnMouseShadowColor = clBtnShadow;
-    int ShadowWidth = 1;
-    int OnMouseShadowWidth = 1;
-    bool PaintOnClick = false;
-    TColor Color = clNone;
+    // The look drawn now (the hover look while the pointer is inside), and the hover look.
+    Look Shown{.TextStyle = tsNone, .BorderWidth = 0, .BorderColor = clYellow, .ShadowWidth = 1,
+               .ShadowColor = clBtnShadow};
+    Look OnMouse{.TextStyle = tsNone, .BorderWidth = 1, .BorderColor = clYellow, .ShadowWidth = 1,
+                 .ShadowColor = clBtnShadow};
+    bool PressShowsEntryLook = false;
+    // clNone: the parent's.
+    TColor Background = clNone;
     bool Transparent = true;
-    TColor FontColor = clWindowText;
-    qsizetype Underlined = -1;
+    TColor CaptionColor = clWindowText;
+    qsizetype UnderlinedLetter = -1;
     // On once the constructor has set the default font (see there).
-    bool AutoSize = false;
+    bool SizesToCaption = false;
     Look SavedLook;
     bool HasSavedLook = false;
     bool Inside = false;

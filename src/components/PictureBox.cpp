@@ -12,7 +12,7 @@ PictureBox::PictureBox(QWidget *parent) : ClickableWidget(parent)
 
 void PictureBox::setPicture(const QPixmap &picture)
 {
-    Picture = picture;
+    Image = picture;
     Enlarged = QPixmap();
     update();
 }
@@ -22,13 +22,13 @@ void PictureBox::setPicture(const QImage &picture)
     setPicture(QPixmap::fromImage(picture));
 }
 
-void PictureBox::setPlacement(Placement placement)
+void PictureBox::setPlacement(PlacementMode placement)
 {
     Place = placement;
     update();
 }
 
-void PictureBox::setCentreRounding(CentreRounding rounding)
+void PictureBox::setCentreRounding(CentreRoundingMode rounding)
 {
     Rounding = rounding;
     update();
@@ -54,10 +54,10 @@ void PictureBox::paintEvent(QPaintEvent *)
 const QPixmap &PictureBox::ShownPicture(qreal ratio)
 {
     // Enlarged once for the pixel ratio, so that the painter draws it pixel for pixel.
-    if (!Smooth || Place == Stretched || Picture.isNull() || Picture.devicePixelRatio() == ratio)
-        return Picture;
+    if (!Smooth || Place == Stretched || Image.isNull() || Image.devicePixelRatio() == ratio)
+        return Image;
     if (Enlarged.isNull() || Enlarged.devicePixelRatio() != ratio) {
-        Enlarged = Picture.scaled(Picture.size() * (ratio / Picture.devicePixelRatio()), Qt::IgnoreAspectRatio,
+        Enlarged = Image.scaled(Image.size() * (ratio / Image.devicePixelRatio()), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
         Enlarged.setDevicePixelRatio(ratio);
     }
@@ -75,7 +75,7 @@ void PictureBox::PaintPicture(QPainter &painter, const QPixmap &picture) const
     case Centered: {
         // On whole pixels, so that the picture is never resampled between them.
         const auto offset = [this](double spare) {
-            return Rounding == CentreRounding::Down ? std::floor(spare / 2) : std::ceil(spare / 2);
+            return Rounding == CentreRoundingMode::Down ? std::floor(spare / 2) : std::ceil(spare / 2);
         };
         const QSizeF size = picture.deviceIndependentSize();
         painter.drawPixmap(QPointF(offset(width() - size.width()), offset(height() - size.height())), picture);

@@ -20,24 +20,24 @@ class PictureBox : public ClickableWidget<QWidget, PictureBox> {
     Q_OBJECT
 
 public:
-    enum Placement { TopLeft, Centered, Stretched };
+    enum PlacementMode { TopLeft, Centered, Stretched };
 
     explicit PictureBox(QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
     void setPicture(const QImage &picture);
     void clearPicture() { setPicture(QPixmap()); }
-    const QPixmap &picture() const { return Picture; }
+    const QPixmap &picture() const { return Image; }
 
-    void setPlacement(Placement placement);
-    Placement placement() const { return Place; }
+    void setPlacement(PlacementMode placement);
+    PlacementMode placement() const { return Place; }
 
     // Where a centred picture whose size differs from the control's by an odd number of pixels
     // puts the odd pixel: to its bottom and right (Down: the offset is rounded down) or to its
     // top and left (Up). Down.
-    enum class CentreRounding { Down, Up };
-    void setCentreRounding(CentreRounding rounding);
-    CentreRounding centreRounding() const { return Rounding; }
+    enum class CentreRoundingMode { Down, Up };
+    void setCentreRounding(CentreRoundingMode rounding);
+    CentreRoundingMode centreRounding() const { return Rounding; }
 
     // Whether a picture drawn on denser pixels than its own (a screen's or an image's pixel
     // ratio) is scaled smoothly, as Qt's labels scale theirs, or keeps its pixels square. A
@@ -60,10 +60,10 @@ private:
     const QPixmap &ShownPicture(qreal ratio);
     void PaintPicture(QPainter &painter, const QPixmap &picture) const;
 
-    QPixmap Picture;
+    QPixmap Image;
     QPixmap Enlarged;
-    Placement Place = TopLeft;
-    CentreRounding Rounding = CentreRounding::Down;
+    PlacementMode Place = TopLeft;
+    CentreRoundingMode Rounding = CentreRoundingMode::Down;
     bool Smooth = false;
     ClickDetector Clicks;
 };

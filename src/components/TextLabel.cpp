@@ -13,7 +13,7 @@ TextLabel::TextLabel(QWidget *parent) : ClickableWidget(parent)
 
 void TextLabel::setFontColor(TColor color)
 {
-    FontColor = color;
+    CaptionColor = color;
     SetTextColor(this, color);
 }
 
@@ -56,5 +56,5 @@ void TextLabel::paintEvent(QPaintEvent *event)
     if (!showsFocusRing())
         return;
     QPainter painter(this);
-    paintFocusRing(painter, FontColor);
+    paintFocusRing(painter, CaptionColor);
 }

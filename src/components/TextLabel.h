@@ -21,7 +21,7 @@ public:
     explicit TextLabel(QWidget *parent = nullptr);
 
     void setFontColor(TColor color);
-    TColor fontColor() const { return FontColor; }
+    TColor fontColor() const { return CaptionColor; }
 
     QString accessibleCaption() const override;
 
@@ -39,6 +39,6 @@ protected:
     QAccessible::Role defaultAccessibleRole() const override;
 
 private:
-    TColor FontColor = clBlack;
+    TColor CaptionColor = clBlack;
     ClickDetector Clicks;
 };

@@ -35,7 +35,7 @@ struct PartButtonRow {
 struct RichEditRow {
     const char16_t *name;
     QWidget *MainWindow::*parent;
-    Place place;
+    ::Place place;
     bool bothScrollBars; // otherwise the horizontal one only
     const char16_t *content;
     const char16_t *spoken; // the accessible name

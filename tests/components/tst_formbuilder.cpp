@@ -291,9 +291,9 @@ private slots:
         QFETCH(QRect, drawn);
         PictureBox box;
         box.resize(10, 8);
-        box.setPlacement(PictureBox::Placement(placement));
+        box.setPlacement(PictureBox::PlacementMode(placement));
         if (roundUp)
-            box.setCentreRounding(PictureBox::CentreRounding::Up);
+            box.setCentreRounding(PictureBox::CentreRoundingMode::Up);
         QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(Qt::red);
         box.setPicture(picture);
