@@ -38,7 +38,7 @@ public:
     {
         Main.SetSplash(&splash);
         Trace.Watch(&Main, &splash);
-        QObject::connect(&Main, &MainWindow::closed, &app, &QCoreApplication::quit);
+        QObject::connect(&Main, &MainWindow::Closed, &app, &QCoreApplication::quit);
         Main.show();
         // The main window has the keyboard focus from the start, also without a window
         // manager to give it; the splash stays above it until the opening timer hides it.
@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     std::optional<ProgramServices> services;
     std::optional<ProgramWindows> windows;
     QObject::connect(
-        &splash, &SplashWindow::drawn, &app,
+        &splash, &SplashWindow::Drawn, &app,
         [&] {
             StartupTrace::Mark("splash-painted");
             InstallQtTurkishTranslations(app);

@@ -32,7 +32,7 @@ GradientButton::GradientButton(QWidget *parent) : AccessibleWidget(parent)
 {
     // A graphic control: it paints all of itself and reports pointer moves also while no mouse
     // button is held. Only the keyboard gives it the focus.
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(25, 25);
@@ -48,7 +48,7 @@ void GradientButton::setText(const QString &caption)
     setShortcut(QKeySequence());
 }
 
-void GradientButton::setLightColor(TColor value)
+void GradientButton::SetLightColor(TColor value)
 {
     if (value == Light)
         return;
@@ -56,13 +56,13 @@ void GradientButton::setLightColor(TColor value)
     update();
 }
 
-void GradientButton::setShadowColor(TColor value)
+void GradientButton::SetShadowColor(TColor value)
 {
     Shadow = value;
     update();
 }
 
-void GradientButton::setGlyph(const QImage &value)
+void GradientButton::SetGlyph(const QImage &value)
 {
     GlyphImage = value;
     if (!value.isNull() && value.height() != 0) {
@@ -76,7 +76,7 @@ void GradientButton::setGlyph(const QImage &value)
     update();
 }
 
-void GradientButton::setGlyphLayout(TButtonLayout value)
+void GradientButton::SetGlyphLayout(TButtonLayout value)
 {
     if (value == Layout)
         return;
@@ -84,7 +84,7 @@ void GradientButton::setGlyphLayout(TButtonLayout value)
     update();
 }
 
-void GradientButton::setBevelWidth(int value)
+void GradientButton::SetBevelWidth(int value)
 {
     if (value == Bevel)
         return;
@@ -92,7 +92,7 @@ void GradientButton::setBevelWidth(int value)
     update();
 }
 
-void GradientButton::setFontColor(TColor value)
+void GradientButton::SetFontColor(TColor value)
 {
     if (value == CaptionColor)
         return;
@@ -100,7 +100,7 @@ void GradientButton::setFontColor(TColor value)
     update();
 }
 
-void GradientButton::setUnderlined(qsizetype letter)
+void GradientButton::SetUnderlined(qsizetype letter)
 {
     if (letter == UnderlinedLetter)
         return;
@@ -108,51 +108,51 @@ void GradientButton::setUnderlined(qsizetype letter)
     update();
 }
 
-void GradientButton::setFlat(bool value)
+void GradientButton::SetFlat(bool value)
 {
     Flat = value;
     Hot = !Flat;
     update();
 }
 
-void GradientButton::setSpacing(int value)
+void GradientButton::SetSpacing(int value)
 {
     Gap = value;
     update();
 }
 
-void GradientButton::setVertical(bool value)
+void GradientButton::SetVertical(bool value)
 {
     Vertical = value;
     repaint();
 }
 
-void GradientButton::setWindowCaption(bool value)
+void GradientButton::SetWindowCaption(bool value)
 {
     WindowCaption = value;
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
 }
 
-QAccessible::Role GradientButton::defaultAccessibleRole() const
+QAccessible::Role GradientButton::DefaultAccessibleRole() const
 {
     return WindowCaption ? QAccessible::StaticText : QAccessible::Button;
 }
 
-QString GradientButton::accessibleCaption() const { return text().trimmed(); }
+QString GradientButton::AccessibleCaption() const { return text().trimmed(); }
 
-bool GradientButton::isClickHandled() const
+bool GradientButton::IsClickHandled() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
            isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::toggled));
 }
 
-void GradientButton::activate()
+void GradientButton::Activate()
 {
     if (isEnabled())
         PressByKeyboard();
 }
 
-QImage GradientButton::renderFace(qreal devicePixelRatio) const
+QImage GradientButton::RenderFace(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -204,12 +204,12 @@ void GradientButton::PaintFace(QPainter &canvas) const
                       sunken ? Light : Shadow);
     else if (!Flat && Bevel >= 1)
         DrawButtonEdge(canvas, client, sunken);
-    paintFocusRing(canvas, CaptionColor);
+    PaintFocusRing(canvas, CaptionColor);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)
 {
-    const QImage face = renderFace(devicePixelRatioF());
+    const QImage face = RenderFace(devicePixelRatioF());
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), face);
 }
@@ -222,7 +222,7 @@ void GradientButton::PressByKeyboard()
         return;
     KeyboardPointer = mapFromGlobal(QCursor::pos());
     const QPointer<GradientButton> self(this);
-    emit mouseDown(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    emit MouseDown(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
     if (!self || !isEnabled())
         return;
     if (!WindowCaption) {
@@ -235,7 +235,7 @@ void GradientButton::PressByKeyboard()
 void GradientButton::ReleaseByKeyboard()
 {
     const QPointer<GradientButton> self(this);
-    emit mouseUp(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    emit MouseUp(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
     if (!self)
         return;
     if (isDown()) {
@@ -248,7 +248,7 @@ void GradientButton::ReleaseByKeyboard()
 void GradientButton::mousePressEvent(QMouseEvent *e)
 {
     const QPointer<GradientButton> self(this);
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
     if (!self)
         return;
     QAbstractButton::mousePressEvent(e);
@@ -265,17 +265,17 @@ void GradientButton::mouseReleaseEvent(QMouseEvent *e)
         QAbstractButton::mouseReleaseEvent(e);
     }
     if (self)
-        emit mouseUp(e->button(), e->modifiers(), e->position().toPoint());
+        emit MouseUp(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click reports the double click and a press, not a click.
     const QPointer<GradientButton> self(this);
-    emit doubleClicked();
+    emit DoubleClicked();
     if (!self)
         return;
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
     if (!self || e->button() != Qt::LeftButton || WindowCaption)
         return;
     HeldByDoubleClick = true;
@@ -286,7 +286,7 @@ void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 void GradientButton::mouseMoveEvent(QMouseEvent *e)
 {
     // Not QAbstractButton's: a held button keeps its pressed look when the pointer leaves it.
-    emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
+    emit MouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
 void GradientButton::enterEvent(QEnterEvent *)
@@ -294,7 +294,7 @@ void GradientButton::enterEvent(QEnterEvent *)
     Hot = true;
     if (Flat && isEnabled())
         repaint();
-    emit mouseEnter();
+    emit MouseEnter();
 }
 
 void GradientButton::leaveEvent(QEvent *)
@@ -302,7 +302,7 @@ void GradientButton::leaveEvent(QEvent *)
     Hot = !Flat;
     if (Flat && isEnabled())
         repaint();
-    emit mouseLeave();
+    emit MouseLeave();
 }
 
 void GradientButton::changeEvent(QEvent *e)
@@ -318,12 +318,12 @@ void GradientButton::changeEvent(QEvent *e)
 void GradientButton::keyPressEvent(QKeyEvent *e)
 {
     // Not QAbstractButton's: the arrows move nothing here, and every other key is the window's.
-    if (!takeActivationKey(*e))
+    if (!TakeActivationKey(*e))
         e->ignore();
 }
 
 void GradientButton::keyReleaseEvent(QKeyEvent *e)
 {
-    if (!takeActivationKeyRelease(*e))
+    if (!TakeActivationKeyRelease(*e))
         e->ignore();
 }

@@ -25,7 +25,7 @@ TColor ToTColor(const QColor &c)
 
 OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
 {
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
     // Polished now, before it can take the focus: when a label that takes the focus is polished,
     // QLabel gives it a text document of its own. This label draws its caption itself and never
     // uses one; at the start it would only be laid out in the application's default face.
@@ -39,7 +39,7 @@ OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
     resize(180, 30);
 }
 
-void OutlinedLabel::setBorderColor(TColor value)
+void OutlinedLabel::SetBorderColor(TColor value)
 {
     if (value == Shown.BorderColor)
         return;
@@ -47,7 +47,7 @@ void OutlinedLabel::setBorderColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setOnMouseBorderColor(TColor value)
+void OutlinedLabel::SetOnMouseBorderColor(TColor value)
 {
     if (value == OnMouse.BorderColor)
         return;
@@ -55,7 +55,7 @@ void OutlinedLabel::setOnMouseBorderColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setBorderWidth(int value)
+void OutlinedLabel::SetBorderWidth(int value)
 {
     if (value < 0 || value > 255 || value == Shown.BorderWidth)
         return;
@@ -63,7 +63,7 @@ void OutlinedLabel::setBorderWidth(int value)
     update();
 }
 
-void OutlinedLabel::setOnMouseBorderWidth(int value)
+void OutlinedLabel::SetOnMouseBorderWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == OnMouse.BorderWidth)
         return;
@@ -71,7 +71,7 @@ void OutlinedLabel::setOnMouseBorderWidth(int value)
     update();
 }
 
-void OutlinedLabel::setTextStyle(TTextStyle value)
+void OutlinedLabel::SetTextStyle(TTextStyle value)
 {
     if (value == Shown.TextStyle)
         return;
@@ -79,7 +79,7 @@ void OutlinedLabel::setTextStyle(TTextStyle value)
     update();
 }
 
-void OutlinedLabel::setOnMouseTextStyle(TTextStyle value)
+void OutlinedLabel::SetOnMouseTextStyle(TTextStyle value)
 {
     if (value == OnMouse.TextStyle)
         return;
@@ -87,7 +87,7 @@ void OutlinedLabel::setOnMouseTextStyle(TTextStyle value)
     update();
 }
 
-void OutlinedLabel::setShadowColor(TColor value)
+void OutlinedLabel::SetShadowColor(TColor value)
 {
     if (value == Shown.ShadowColor)
         return;
@@ -95,7 +95,7 @@ void OutlinedLabel::setShadowColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setOnMouseShadowColor(TColor value)
+void OutlinedLabel::SetOnMouseShadowColor(TColor value)
 {
     if (value == OnMouse.ShadowColor)
         return;
@@ -103,7 +103,7 @@ void OutlinedLabel::setOnMouseShadowColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setShadowWidth(int value)
+void OutlinedLabel::SetShadowWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == Shown.ShadowWidth)
         return;
@@ -111,7 +111,7 @@ void OutlinedLabel::setShadowWidth(int value)
     update();
 }
 
-void OutlinedLabel::setOnMouseShadowWidth(int value)
+void OutlinedLabel::SetOnMouseShadowWidth(int value)
 {
     if (value < 0 || value >= WidthLimit || value == OnMouse.ShadowWidth)
         return;
@@ -119,19 +119,19 @@ void OutlinedLabel::setOnMouseShadowWidth(int value)
     update();
 }
 
-void OutlinedLabel::setPaintOnClick(bool value)
+void OutlinedLabel::SetPaintOnClick(bool value)
 {
     PressShowsEntryLook = value;
 }
 
-TColor OutlinedLabel::color() const
+TColor OutlinedLabel::Color() const
 {
     if (Background != clNone)
         return Background;
     return ToTColor(palette().color(QPalette::Active, QPalette::Window));
 }
 
-void OutlinedLabel::setColor(TColor value)
+void OutlinedLabel::SetColor(TColor value)
 {
     if (value == Background)
         return;
@@ -139,7 +139,7 @@ void OutlinedLabel::setColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setTransparent(bool value)
+void OutlinedLabel::SetTransparent(bool value)
 {
     if (value == Transparent)
         return;
@@ -148,7 +148,7 @@ void OutlinedLabel::setTransparent(bool value)
     update();
 }
 
-void OutlinedLabel::setFontColor(TColor value)
+void OutlinedLabel::SetFontColor(TColor value)
 {
     if (value == CaptionColor)
         return;
@@ -156,7 +156,7 @@ void OutlinedLabel::setFontColor(TColor value)
     update();
 }
 
-void OutlinedLabel::setUnderlined(qsizetype letter)
+void OutlinedLabel::SetUnderlined(qsizetype letter)
 {
     if (letter == UnderlinedLetter)
         return;
@@ -164,7 +164,7 @@ void OutlinedLabel::setUnderlined(qsizetype letter)
     update();
 }
 
-void OutlinedLabel::setAutoSize(bool value)
+void OutlinedLabel::SetAutoSize(bool value)
 {
     if (value == SizesToCaption)
         return;
@@ -219,7 +219,7 @@ void OutlinedLabel::Refresh()
         repaint();
 }
 
-QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
+QImage OutlinedLabel::RenderLabel(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -227,7 +227,7 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
     if (picture.isNull())
         return picture;
     picture.setDevicePixelRatio(devicePixelRatio);
-    const QColor background = ResolveColor(color());
+    const QColor background = ResolveColor(Color());
     picture.fill(background.isValid() ? background : QColor(Qt::black));
 
     QPainter canvas(&picture);
@@ -274,13 +274,13 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
 
 void OutlinedLabel::paintEvent(QPaintEvent *)
 {
-    const QImage picture = renderLabel(devicePixelRatioF());
+    const QImage picture = RenderLabel(devicePixelRatioF());
     QPainter screen(this);
     if (Transparent)
-        DrawKeyedBitmap(screen, 0, 0, picture, color());
+        DrawKeyedBitmap(screen, 0, 0, picture, Color());
     else
         screen.drawImage(QPoint(0, 0), picture);
-    paintFocusRing(screen, CaptionColor);
+    PaintFocusRing(screen, CaptionColor);
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent *e)
@@ -295,7 +295,7 @@ void OutlinedLabel::enterEvent(QEnterEvent *e)
     Shown = OnMouse;
     if (isEnabled())
         Refresh();
-    emit mouseEnter();
+    emit MouseEnter();
 }
 
 void OutlinedLabel::leaveEvent(QEvent *e)
@@ -307,7 +307,7 @@ void OutlinedLabel::leaveEvent(QEvent *e)
     Shown = SavedLook;
     if (isEnabled())
         Refresh();
-    emit mouseLeave();
+    emit MouseLeave();
 }
 
 void OutlinedLabel::mousePressEvent(QMouseEvent *e)
@@ -318,7 +318,7 @@ void OutlinedLabel::mousePressEvent(QMouseEvent *e)
         Refresh();
     }
     Clicks.Press(*e);
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
@@ -332,23 +332,23 @@ void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
     const bool click = Clicks.Release(*e, rect());
     const QPointer<OutlinedLabel> self(this);
     if (click)
-        emit clicked();
+        emit Clicked();
     if (self)
-        emit mouseUp(e->button(), e->modifiers(), pos);
+        emit MouseUp(e->button(), e->modifiers(), pos);
 }
 
 void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
     Clicks.DoublePress();
     const QPointer<OutlinedLabel> self(this);
-    emit doubleClicked();
+    emit DoubleClicked();
     if (self)
-        emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+        emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::mouseMoveEvent(QMouseEvent *e)
 {
-    emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
+    emit MouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::changeEvent(QEvent *e)
@@ -364,9 +364,9 @@ void OutlinedLabel::changeEvent(QEvent *e)
         update();
 }
 
-QAccessible::Role OutlinedLabel::defaultAccessibleRole() const
+QAccessible::Role OutlinedLabel::DefaultAccessibleRole() const
 {
-    return isClickHandled() ? QAccessible::Button : QAccessible::StaticText;
+    return IsClickHandled() ? QAccessible::Button : QAccessible::StaticText;
 }
 
-QString OutlinedLabel::accessibleCaption() const { return text().trimmed(); }
+QString OutlinedLabel::AccessibleCaption() const { return text().trimmed(); }

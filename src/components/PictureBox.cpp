@@ -7,34 +7,34 @@
 
 PictureBox::PictureBox(QWidget *parent) : ClickableWidget(parent)
 {
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::SetPicture(const QPixmap &picture)
 {
     Image = picture;
     Enlarged = QPixmap();
     update();
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::SetPicture(const QImage &picture)
 {
-    setPicture(QPixmap::fromImage(picture));
+    SetPicture(QPixmap::fromImage(picture));
 }
 
-void PictureBox::setPlacement(PlacementMode placement)
+void PictureBox::SetPlacement(PlacementMode placement)
 {
     Place = placement;
     update();
 }
 
-void PictureBox::setCentreRounding(CentreRoundingMode rounding)
+void PictureBox::SetCentreRounding(CentreRoundingMode rounding)
 {
     Rounding = rounding;
     update();
 }
 
-void PictureBox::setSmoothScaling(bool smooth)
+void PictureBox::SetSmoothScaling(bool smooth)
 {
     Smooth = smooth;
     Enlarged = QPixmap();
@@ -48,7 +48,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     // picture the control is rendered into.
     PaintPicture(painter, ShownPicture(painter.deviceTransform().m11()));
     const QColor ring = palette().color(QPalette::WindowText);
-    paintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
+    PaintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
 }
 
 const QPixmap &PictureBox::ShownPicture(qreal ratio)
@@ -96,10 +96,10 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (Clicks.Release(*event, rect()))
-        emit clicked();
+        emit Clicked();
 }
 
-QAccessible::Role PictureBox::defaultAccessibleRole() const
+QAccessible::Role PictureBox::DefaultAccessibleRole() const
 {
-    return isClickHandled() ? QAccessible::Button : QAccessible::Graphic;
+    return IsClickHandled() ? QAccessible::Button : QAccessible::Graphic;
 }

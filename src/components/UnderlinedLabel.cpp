@@ -11,7 +11,7 @@ UnderlinedLabel::UnderlinedLabel(const QString &caption, QWidget *parent) : QLab
     setTextFormat(Qt::PlainText);
 }
 
-void UnderlinedLabel::setUnderlined(qsizetype letter)
+void UnderlinedLabel::SetUnderlined(qsizetype letter)
 {
     UnderlinedLetter = letter;
     update();

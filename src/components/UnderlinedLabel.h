@@ -13,8 +13,8 @@ public:
     explicit UnderlinedLabel(const QString &caption, QWidget *parent = nullptr);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return UnderlinedLetter; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -63,7 +63,7 @@ public:
 
 signals:
     // The window was closed: the program ends.
-    void closed();
+    void Closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -68,7 +68,7 @@ OptionBox::OptionBox(const QString &caption, QWidget *parent) : QCheckBox(captio
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ChoiceMark::setUnderlined(qsizetype letter)
+void ChoiceMark::SetUnderlined(qsizetype letter)
 {
     UnderlinedLetter = letter;
     update();
@@ -81,7 +81,7 @@ void ChoiceMark::paintEvent(QPaintEvent *)
     PaintWithUnderline(*this, option, QStyle::CE_RadioButton, UnderlinedLetter);
 }
 
-void OptionBox::setUnderlined(qsizetype letter)
+void OptionBox::SetUnderlined(qsizetype letter)
 {
     UnderlinedLetter = letter;
     update();

@@ -36,8 +36,8 @@ public:
     ChoiceMark(const QString &caption, QWidget *parent);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return UnderlinedLetter; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -55,8 +55,8 @@ class OptionBox : public QCheckBox {
 public:
     OptionBox(const QString &caption, QWidget *parent);
 
-    qsizetype underlined() const { return UnderlinedLetter; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -41,7 +41,7 @@ public:
     int NextCheckMs() const { return DayTimer.interval(); }
 
 signals:
-    void changed();
+    void Changed();
 
 private:
     void Recompute();

@@ -30,16 +30,16 @@ constexpr FontLook RunFont{u"Times New Roman", Metrics::NavigationFontPixels, tr
 constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack};
 
 // The small buttons are flat on the panel (no bevel) and spring back after each click.
-constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
-                                         .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook ListenLook{.font = NavigationFont, .light = clSkyBlue, .shadow = clWhite,
-                                  .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook StepLook{.font = NavigationFont, .light = clWhite, .shadow = clSkyBlue,
-                                .layout = blGlyphLeft, .spacing = 0, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook RunLook{.font = RunFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
-                               .spacing = 0, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook ReadTextLook{.font = DefaultFont, .light = clSkyBlue, .shadow = clWhite,
-                                   .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
+constexpr GradientLook ReadingToggleLook{.Font = ReadingToggleFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                         .Layout = blGlyphTop, .Spacing = 2, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook ListenLook{.Font = NavigationFont, .Light = clSkyBlue, .Shadow = clWhite,
+                                  .Layout = blGlyphLeft, .Spacing = 6, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook StepLook{.Font = NavigationFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                .Layout = blGlyphLeft, .Spacing = 0, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook RunLook{.Font = RunFont, .Light = clWhite, .Shadow = clSkyBlue, .Layout = blGlyphLeft,
+                               .Spacing = 0, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook ReadTextLook{.Font = DefaultFont, .Light = clSkyBlue, .Shadow = clWhite,
+                                   .Layout = blGlyphLeft, .Spacing = 6, .HandCursor = true, .BevelWidth = 0};
 
 constexpr TextLook TextPictureLabelLook{
     {u"Tahoma", Metrics::TextPictureLabelFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
@@ -145,7 +145,7 @@ void WalkthroughWindow::CreateControls()
     const GuideChrome::TitleBar bar = GuideChrome::Build(
         builder, Metrics::PanelWidth, &Window::Panel,
         {&WalkthroughWindow::OpenAbout, &WalkthroughWindow::MinimizeProgram, &WalkthroughWindow::EndProgram});
-    std::tie(AboutButton, MinimizeButton, CloseButton) = std::tie(bar.about, bar.minimize, bar.close);
+    std::tie(AboutButton, MinimizeButton, CloseButton) = std::tie(bar.About, bar.Minimize, bar.Close);
     Announcer = new StepAnnouncer(Panel, Metrics::Instruction.Rect());
     builder.BuildAll(pictureRows);
     builder.BuildAll(labelRows);
@@ -153,19 +153,19 @@ void WalkthroughWindow::CreateControls()
     // The step caption is written into the band at each step.
     const GuideChrome::TopRow top =
         GuideChrome::BuildTopRow(builder, &Window::Panel, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
-    std::tie(CaptionBand, BackButton) = std::tie(top.caption, top.back);
+    std::tie(CaptionBand, BackButton) = std::tie(top.Caption, top.Back);
     builder.BuildAll(buttonRows);
     builder.NameAll(buttonNames);
     SoundNoticeLine = new SoundNotice(Panel);
 
     TextPictureBox->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {TextPictureBox, PosturePicture, CloseUpPicture})
-        picture->setAccessibleRole(QAccessible::Graphic);
+        picture->SetAccessibleRole(QAccessible::Graphic);
     // The thin strip under the step buttons does nothing when clicked: it is no button to a
     // screen reader and no stop for Tab.
-    ReadTextStrip->setAccessibleRole(QAccessible::StaticText);
+    ReadTextStrip->SetAccessibleRole(QAccessible::StaticText);
     // The meaning is a choice that stays: a screen reader tells whether it is on.
-    MeaningButton->setAccessibleRole(QAccessible::CheckBox);
+    MeaningButton->SetAccessibleRole(QAccessible::CheckBox);
     // A screen reader reads the keys of the step buttons by their Turkish names; their tool tips
     // keep the program's own hints.
     PreviousButton->setAccessibleDescription(QStringLiteral("Geri (Sayfa Yukarı)"));
@@ -194,11 +194,11 @@ void WalkthroughWindow::CreateMeaningPlace()
     MeaningPlace->setAccessibleName(QStringLiteral("Anlamı"));
     MeaningLabel = new TextLabel;
     MeaningLabel->setObjectName(QStringLiteral("lAnlam"));
-    MeaningLabel->setFont(MakeFont(TextPictureLabelLook.font));
-    MeaningLabel->setFontColor(TextPictureLabelLook.font.color);
+    MeaningLabel->setFont(MakeFont(TextPictureLabelLook.Font));
+    MeaningLabel->SetFontColor(TextPictureLabelLook.Font.Color);
     MeaningLabel->setTextFormat(Qt::PlainText);
     MeaningLabel->setWordWrap(true);
-    MeaningLabel->setAlignment(TextPictureLabelLook.alignment);
+    MeaningLabel->setAlignment(TextPictureLabelLook.Alignment);
     SetWhiteBackground(MeaningLabel);
     MeaningPlace->setWidget(MeaningLabel);
     SetWhiteBackground(MeaningPlace->viewport());
@@ -267,20 +267,20 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     if (view.Posture != ShownPosture) {
         ShownPosture = view.Posture;
         if (view.Posture == PictureSlot::None)
-            PosturePicture->clearPicture();
+            PosturePicture->ClearPicture();
         else
-            PosturePicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.Posture)].Image()));
+            PosturePicture->SetPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.Posture)].Image()));
     }
     if (view.TextPicture == PictureSlot::None)
-        TextPictureBox->clearPicture();
+        TextPictureBox->ClearPicture();
     else
-        TextPictureBox->setPicture(PictureStore.PrayerBitmaps[SlotNumber(view.TextPicture)].ForRatio(devicePixelRatioF()));
+        TextPictureBox->SetPicture(PictureStore.PrayerBitmaps[SlotNumber(view.TextPicture)].ForRatio(devicePixelRatioF()));
     if (view.CloseUp != ShownCloseUp) {
         ShownCloseUp = view.CloseUp;
         if (view.CloseUp == PictureSlot::None)
-            CloseUpPicture->clearPicture();
+            CloseUpPicture->ClearPicture();
         else
-            CloseUpPicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.CloseUp)].Image()));
+            CloseUpPicture->SetPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.CloseUp)].Image()));
     }
     TextPictureLabel->setText(view.TextLabel);
     ListenButton->setVisible(view.ListenShown);
@@ -303,7 +303,7 @@ void WalkthroughWindow::ShowMeaning(const StepView &view)
                                 ? Meanings.OfStep(Walk.Plan()[static_cast<std::size_t>(view.Step - 1)].What,
                                                   view.TextPicture, Walk.CurrentPartName())
                                 : QString();
-    MeaningButton->setAccessibleChecked(MeaningOn);
+    MeaningButton->SetAccessibleChecked(MeaningOn);
     // A step that recites nothing shows what it always shows.
     if (meaning.isEmpty()) {
         MeaningPlace->hide();
