@@ -99,7 +99,7 @@ void AblutionWindow::BuildControls()
     builder.Build(AblutionLayout::DrawingRow);
     builder.Build(AblutionLayout::StepTextRow);
     Caption = GuideChrome::BuildTopRow(builder, &AblutionWindow::Panel, u"ABDEST", u"Geri (Alt+G)",
-                                       &AblutionWindow::Close)
+                                       &AblutionWindow::BackToMainWindow)
                   .Caption;
     builder.BuildAll(AblutionLayout::ArrowRows);
     builder.NameAll(AblutionLayout::ArrowNames);
@@ -144,10 +144,10 @@ void AblutionWindow::BindKeys()
     // full-ablution page Page Down and Page Up scroll the text instead of stepping.
     const auto stepping = [this] { return Guide != AblutionGuide::FullAblution; };
     new KeyTable(this, {
-        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { Close(); }},
+        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { BackToMainWindow(); }},
         {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, [this] { ShowNextStep(); }, false, stepping},
         {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, [this] { ShowPreviousStep(); }, false, stepping},
-        {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { Close(); }},
+        {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { BackToMainWindow(); }},
         {QStringLiteral("aHakkinda"), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)},
          [this] { OpenAbout(); }},
     });
@@ -227,8 +227,8 @@ void AblutionWindow::OpenAbout()
     });
 }
 
-void AblutionWindow::Close() { reject(); }
+void AblutionWindow::BackToMainWindow() { reject(); }
 
-void AblutionWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void AblutionWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void AblutionWindow::EndProgram() { Desktop::Terminate(); }
+void AblutionWindow::EndProgram() { Desktop::EndProgram(); }

@@ -32,7 +32,7 @@ public:
         // loaded, and a missing one beeps, during start-up as before (a page or guide asked
         // for even sooner makes its parts itself).
         , RemainingWindows(&Main, [this] {
-            Main.MakePageTexts();
+            Main.BuildPageTexts();
             Guides.MakeWindows();
         })
     {

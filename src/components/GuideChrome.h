@@ -16,7 +16,7 @@
 //                                                        {&Form::OpenAbout, &Form::MinimizeProgram, &Form::EndProgram});
 //   builder.BuildAll(PictureRows); // rows whose parent is &Form::Panel
 //   const GuideChrome::TopRow top =
-//       GuideChrome::BuildTopRow(builder, &Form::Panel, u"ABDEST", u"Geri (Alt+G)", &Form::Close);
+//       GuideChrome::BuildTopRow(builder, &Form::Panel, u"ABDEST", u"Geri (Alt+G)", &Form::BackToMainWindow);
 namespace GuideChrome {
 
 // The strip runs to the three 27-pixel square buttons at the right edge.

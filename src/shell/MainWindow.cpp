@@ -181,8 +181,8 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
     DecodeThumbnails();
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
-    CreateControls();
-    CreateKeys();
+    BuildControls();
+    BindKeys();
     ConnectHandlers();
 
     OpeningTimer = new QTimer(this);
@@ -204,18 +204,18 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
 
 MainWindow::~MainWindow() { delete Outline; }
 
-void MainWindow::CreateControls()
+void MainWindow::BuildControls()
 {
     FormBuilder builder(this);
-    CreatePages();
+    BuildPages();
     TimesLines = new TimesDisplay(*Times, PageWidgets(), this);
-    CreateHeading(builder);
-    CreateChoice();
-    CreateOptions();
-    CreateRakatPanel();
+    BuildHeading(builder);
+    BuildChoice();
+    BuildOptions();
+    BuildRakatPanel();
     builder.BuildAll(MainWindowLayout::Shapes());
-    const std::array<QStringList, MainPageCount> pageTexts = CreateLabels(builder);
-    const std::vector<QWidget *> rakatTable = CreateRakatTable();
+    const std::array<QStringList, MainPageCount> pageTexts = BuildLabels(builder);
+    const std::vector<QWidget *> rakatTable = BuildRakatTable();
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -231,7 +231,7 @@ void MainWindow::CreateControls()
         OutlinedLabels.push_back(label);
     }
     builder.Build(MainWindowLayout::TitleBar());
-    const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
+    const std::vector<QWidget *> pageControls = BuildPageButtons(builder);
     // What a page says beside its buttons is heard with its heading when the page opens: the
     // school the guide follows; when a prayer's time comes, and its rak'ahs.
     PageHeadings[0]->setAccessibleDescription(SchoolLabel->text().trimmed());
@@ -242,13 +242,13 @@ void MainWindow::CreateControls()
     // heading on. The headings take the focus only when their page opens, so that it is spoken;
     // Tab goes on from there.
     std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
-    for (QWidget *control : CreateHomeButtons(builder))
+    for (QWidget *control : BuildHomeButtons(builder))
         readingOrder.push_back(control);
     readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
     // Each prayer-time page is read from its title and back button down its part buttons to its
-    // text, which MakePageTexts puts after them.
+    // text, which BuildPageTexts puts after them.
     const std::array<QWidget *, MainPageCount> pages = PageWidgets();
     for (std::size_t page = 1; page < pages.size(); ++page) {
         readingOrder.push_back(PageHeadings[page]);
@@ -279,7 +279,7 @@ std::array<QWidget *, MainPageCount> MainWindow::PageWidgets() const
     return pages;
 }
 
-void MainWindow::CreatePages()
+void MainWindow::BuildPages()
 {
     Pages = new PageStack(this);
     Pages->setObjectName(QStringLiteral("pc"));
@@ -295,7 +295,7 @@ void MainWindow::CreatePages()
 }
 
 // The heading strip of the home page shows, but nothing in it reacts to the mouse.
-void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
+void MainWindow::BuildHeading(FormBuilder<MainWindow> &builder)
 {
     HeadingStrip = new QWidget(HomePage);
     HeadingStrip->setObjectName(QStringLiteral("Panel3"));
@@ -309,7 +309,7 @@ void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
 
 // The man's and the woman's thumbnails, which are the choice itself, and the radio marks above
 // them, which say the same.
-void MainWindow::CreateChoice()
+void MainWindow::BuildChoice()
 {
     using namespace MainWindowMetrics;
     struct Choice {
@@ -354,7 +354,7 @@ void MainWindow::CreateChoice()
 }
 
 // The option check boxes show their box only; the outlined labels beside them show the text.
-void MainWindow::CreateOptions()
+void MainWindow::BuildOptions()
 {
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
     SoundCheck = new OptionBox(QStringLiteral(" Sesli"), HomePage);
@@ -371,7 +371,7 @@ void MainWindow::CreateOptions()
 }
 
 // The raised panel the rak'ah table stands on.
-void MainWindow::CreateRakatPanel()
+void MainWindow::BuildRakatPanel()
 {
     auto *panel = new RakatPanel(HomePage);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -390,7 +390,7 @@ void MainWindow::CreateRakatPanel()
 // The paragraphs, the table's headers and the pages' texts; only the table's own labels take
 // the mouse.
 // Returns the texts each prayer-time page shows beside its buttons, in reading order.
-std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
+std::array<QStringList, MainPageCount> MainWindow::BuildLabels(FormBuilder<MainWindow> &builder)
 {
     std::array<QStringList, MainPageCount> pageTexts;
     const std::array<QWidget *, MainPageCount> pages = PageWidgets();
@@ -414,7 +414,7 @@ std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<Main
 // of its parts, which walks through that part; a dash stands where a time has no such part.
 // Returns the counts, row by row. The row labels do for the mouse what the prayer-time buttons
 // do; a screen reader reads them as the rows' names, and the keyboard reaches the buttons.
-std::vector<QWidget *> MainWindow::CreateRakatTable()
+std::vector<QWidget *> MainWindow::BuildRakatTable()
 {
     std::vector<QWidget *> counts;
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
@@ -447,7 +447,7 @@ std::vector<QWidget *> MainWindow::CreateRakatTable()
 }
 
 // The prayer-time and ablution buttons of the home page, in their reading order.
-std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &builder)
+std::vector<QWidget *> MainWindow::BuildHomeButtons(FormBuilder<MainWindow> &builder)
 {
     std::vector<QWidget *> made;
     for (const MainWindowLayout::HomeButtonRow &row : MainWindowLayout::HomeButtons()) {
@@ -474,7 +474,7 @@ std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &bu
 }
 
 // The prayer-time pages' title bands, back buttons and part buttons; returns the ones that act.
-std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &builder)
+std::vector<QWidget *> MainWindow::BuildPageButtons(FormBuilder<MainWindow> &builder)
 {
     std::vector<QWidget *> acting;
     for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
@@ -502,7 +502,7 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
 
 // The window's keys, as a Turkish Q keyboard types them. The radio buttons' Alt+E and Alt+K act
 // only while the home page shows them.
-void MainWindow::CreateKeys()
+void MainWindow::BindKeys()
 {
     const auto choose = [this](void (MainWindow::*choice)()) {
         return [this, choice] {
@@ -564,11 +564,11 @@ MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(Pages->cur
 
 // The texts are laid-out documents, the dearest controls of the window to make, and stand on
 // pages that are hidden at the start; the window paints first without them.
-void MainWindow::MakePageTexts()
+void MainWindow::BuildPageTexts()
 {
-    if (PageTextsMade)
+    if (PageTextsBuilt)
         return;
-    PageTextsMade = true;
+    PageTextsBuilt = true;
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
         const auto page = static_cast<std::size_t>(std::ranges::find(PageMembers, row.Parent) - PageMembers.begin());
@@ -595,7 +595,7 @@ void MainWindow::MakePageTexts()
 void MainWindow::ShowPage(MainPage page)
 {
     if (page != MainPage::Home)
-        MakePageTexts();
+        BuildPageTexts();
     Pages->setCurrentIndex(static_cast<int>(page));
     qCDebug(lcShell) << "page" << Pages->currentWidget()->objectName();
 }
@@ -655,8 +655,8 @@ void MainWindow::RunPageKey(PageKey key)
         OpenPart(*part);
     else if (const auto *time = std::get_if<PrayerTime>(&outcome))
         OpenTime(*time);
-    else if (std::holds_alternative<EndProgram>(outcome))
-        close();
+    else if (std::holds_alternative<::EndProgram>(outcome))
+        EndProgram();
 }
 
 // The page's heading takes the focus, which a screen reader speaks: the page changed.
@@ -777,9 +777,9 @@ void MainWindow::HideSplash()
         Guides.PrimeRecitation();
 }
 
-void MainWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void MainWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void MainWindow::CloseWindow() { close(); }
+void MainWindow::EndProgram() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -39,7 +39,7 @@ struct MainWindowRows {
     // The window's chrome: the strip "VELOR " by which it is dragged, then "?", "_" and "X".
     static constexpr TitleBarRow<MainWindow> TitleBar{u"dBaslik", 662, 25, 19, true, &W::TitleStrip, &W::AboutButton,
                                                       &W::MinimizeButton, &W::CloseButton, &W::OpenAbout,
-                                                      &W::MinimizeProgram, &W::CloseWindow};
+                                                      &W::MinimizeProgram, &W::EndProgram};
 
     static constexpr ShapeRow<MainWindow> Shapes[] = {
         {u"Shape11", nullptr, {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},

@@ -98,7 +98,7 @@ void TimesDisplay::PlaceChooserFinished(int result)
     if (result == QDialog::Accepted && Chooser->Chosen())
         Times.Choose(*Chooser->Chosen());
     else if (!Times.ChosenPlace())
-        Times.DeclineChoice();
+        Times.DeclineOffer();
 }
 
 bool TimesDisplay::eventFilter(QObject *watched, QEvent *event)

@@ -30,7 +30,7 @@ bool TodayTimes::Choose(const PrayerPlace &place)
 
 bool TodayTimes::ChoiceOffered() const { return !Chosen && !Memory.OfferDeclined(); }
 
-void TodayTimes::DeclineChoice()
+void TodayTimes::DeclineOffer()
 {
     Memory.DeclineOffer();
     emit Changed();

@@ -82,18 +82,18 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
     setFixedSize(Metrics::ClientSize);
     setFont(MakeFont(DefaultFont));
     SetWhiteBackground(this);
-    CreateControls();
-    CreateKeys();
+    BuildControls();
+    BindKeys();
     Player->setObjectName(QStringLiteral("mpSes"));
     RunTimer.setObjectName(QStringLiteral("tmrBekle"));
     connect(Player, &RecitationPlayer::Finished, &Walk, &WalkSession::RecitationEnded);
     connect(Player, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
     connect(Player, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
     connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) {
-        Render(view, true);
+        ShowStep(view, true);
         SayStep(view);
     });
-    connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
+    connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { ShowStep(view, false); });
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
     connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
@@ -103,7 +103,7 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
 
 WalkthroughWindow::~WalkthroughWindow() = default;
 
-void WalkthroughWindow::CreateControls()
+void WalkthroughWindow::BuildControls()
 {
     using Window = WalkthroughWindow;
     // The images lie beneath the labels that write over them.
@@ -149,7 +149,7 @@ void WalkthroughWindow::CreateControls()
     Announcer = new StepAnnouncer(Panel, Metrics::Instruction.Rect());
     builder.BuildAll(pictureRows);
     builder.BuildAll(labelRows);
-    CreateMeaningPlace();
+    BuildMeaningPlace();
     // The step caption is written into the band at each step.
     const GuideChrome::TopRow top =
         GuideChrome::BuildTopRow(builder, &Window::Panel, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
@@ -182,7 +182,7 @@ void WalkthroughWindow::CreateControls()
     }
 }
 
-void WalkthroughWindow::CreateMeaningPlace()
+void WalkthroughWindow::BuildMeaningPlace()
 {
     MeaningPlace = new QScrollArea(Panel);
     MeaningPlace->setObjectName(QStringLiteral("sbAnlam"));
@@ -205,7 +205,7 @@ void WalkthroughWindow::CreateMeaningPlace()
     MeaningPlace->hide();
 }
 
-void WalkthroughWindow::CreateKeys()
+void WalkthroughWindow::BindKeys()
 {
     const auto run = [this](void (WalkthroughWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     std::vector<KeyRow> rows = {
@@ -251,7 +251,7 @@ void WalkthroughWindow::ShowNextStep() { Walk.Next(); }
 
 void WalkthroughWindow::ShowPreviousStep() { Walk.Previous(); }
 
-void WalkthroughWindow::Render(const StepView &view, bool newStep)
+void WalkthroughWindow::ShowStep(const StepView &view, bool newStep)
 {
     setWindowTitle(WindowTitle(view.PartTitle));
     if (CaptionBand->text() != view.Caption) {
@@ -342,7 +342,7 @@ void WalkthroughWindow::ToggleMeaning()
     if (Walk.ReadingShown())
         Walk.ToggleReading();
     else
-        Render(Walk.View(), false);
+        ShowStep(Walk.View(), false);
     SayTextPlace(Walk.View());
 }
 
@@ -400,9 +400,9 @@ void WalkthroughWindow::RestartAfterAbout()
     activateWindow();
 }
 
-void WalkthroughWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void WalkthroughWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void WalkthroughWindow::EndProgram() { Desktop::Terminate(); }
+void WalkthroughWindow::EndProgram() { Desktop::EndProgram(); }
 
 void WalkthroughWindow::ShowMediaError(const QString &message)
 {

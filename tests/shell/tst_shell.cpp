@@ -1152,7 +1152,7 @@ private slots:
         // prayer-time page is shown first; asking again makes nothing more.
         QVERIFY(!f.Child<QPlainTextEdit>("re1"));
         f.frm->ShowPage(MainPage::Sabah);
-        f.frm->MakePageTexts();
+        f.frm->BuildPageTexts();
         QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
         // Each time page has its performance text, which never wraps: long lines scroll.
         for (const char *name : {"re1", "re2", "re3", "re4", "RichEdit1"}) {
@@ -1252,7 +1252,7 @@ private slots:
         TimesFixture clock;
         QVERIFY(clock.Times.Choose(*ProvinceList::Shipped().Find(u"Kahramanmaraş"_s)));
         Fixture f(false, &clock.Times);
-        f.frm->MakePageTexts();
+        f.frm->BuildPageTexts();
         const QStringList lines{u"lVakitler"_s, u"lBugun1"_s, u"lBugun2"_s, u"lBugun3"_s, u"lBugun4"_s, u"lBugun5"_s};
         for (const QString &name : lines) {
             auto *line = f.frm->findChild<TextLabel *>(name);

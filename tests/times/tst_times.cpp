@@ -352,7 +352,7 @@ private slots:
         SettingsStore settings(file);
         TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
         QVERIFY(times.ChoiceOffered());
-        times.DeclineChoice();
+        times.DeclineOffer();
         QVERIFY(!times.ChoiceOffered());
         SettingsStore settingsAfterRestart(file);
         QVERIFY(!TodayTimes(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock()).ChoiceOffered());
