@@ -25,8 +25,8 @@ constexpr FontLook ArrowFont{u"Times New Roman", Metrics::ArrowFontPixels, true,
 constexpr FontLook TextFont{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue};
 
 // The arrows are flat on the panel (no bevel) and spring back after each click.
-constexpr GradientLook ArrowLook{.font = ArrowFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
-                                 .spacing = 0, .handCursor = true, .bevelWidth = 0};
+constexpr GradientLook ArrowLook{.Font = ArrowFont, .Light = clWhite, .Shadow = clSkyBlue, .Layout = blGlyphLeft,
+                                 .Spacing = 0, .HandCursor = true, .BevelWidth = 0};
 
 constexpr TextLook StepTextLook{{u"Tahoma", Metrics::TextFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 
@@ -99,15 +99,15 @@ void AblutionWindow::BuildControls()
     builder.Build(AblutionLayout::DrawingRow);
     builder.Build(AblutionLayout::StepTextRow);
     Caption = GuideChrome::BuildTopRow(builder, &AblutionWindow::Panel, u"ABDEST", u"Geri (Alt+G)",
-                                       &AblutionWindow::Close)
-                  .caption;
+                                       &AblutionWindow::BackToMainWindow)
+                  .Caption;
     builder.BuildAll(AblutionLayout::ArrowRows);
     builder.NameAll(AblutionLayout::ArrowNames);
-    Drawing->setAccessibleRole(QAccessible::Graphic);
+    Drawing->SetAccessibleRole(QAccessible::Graphic);
     // The drawings have always stood with their odd pixel to the top and left, and been
     // smoothed when the screen enlarges them.
-    Drawing->setCentreRounding(PictureBox::CentreRounding::Up);
-    Drawing->setSmoothScaling(true);
+    Drawing->SetCentreRounding(PictureBox::CentreRoundingMode::Up);
+    Drawing->SetSmoothScaling(true);
     BuildFullAblutionText();
     Announcer = new StepAnnouncer(Panel, Metrics::StepText.Rect());
 }
@@ -128,7 +128,7 @@ void AblutionWindow::BuildFullAblutionText()
     QPalette colours = FullAblutionText->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         colours.setColor(group, QPalette::Base, Qt::white);
-        colours.setColor(group, QPalette::Text, ResolveColor(TextFont.color));
+        colours.setColor(group, QPalette::Text, ResolveColor(TextFont.Color));
     }
     FullAblutionText->setPalette(colours);
     FullAblutionText->setPlainText(ContentText(QStringLiteral("gusl")));
@@ -144,10 +144,10 @@ void AblutionWindow::BindKeys()
     // full-ablution page Page Down and Page Up scroll the text instead of stepping.
     const auto stepping = [this] { return Guide != AblutionGuide::FullAblution; };
     new KeyTable(this, {
-        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { Close(); }},
+        {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { BackToMainWindow(); }},
         {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, [this] { ShowNextStep(); }, false, stepping},
         {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, [this] { ShowPreviousStep(); }, false, stepping},
-        {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { Close(); }},
+        {QStringLiteral("aGeriAS"), {QKeySequence(Qt::ALT | Qt::Key_G)}, [this] { BackToMainWindow(); }},
         {QStringLiteral("aHakkinda"), {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)},
          [this] { OpenAbout(); }},
     });
@@ -181,7 +181,7 @@ void AblutionWindow::ShowFullAblutionPage()
     Caption->setText(QStringLiteral("GUSÜL (BOY) ABDESTİ"));
     setWindowTitle(QStringLiteral("Gusül — VELOR"));
     const Place text = Metrics::FullAblutionText;
-    FullAblutionText->setGeometry(text.left, Metrics::FullAblutionPageTop, text.width,
+    FullAblutionText->setGeometry(text.Left, Metrics::FullAblutionPageTop, text.Width,
                                   GuideChrome::PanelHeight - Metrics::FullAblutionPageTop);
     // The text covers the drawing, the step text and the arrows.
     for (QWidget *covered : std::initializer_list<QWidget *>{Drawing, StepText, PreviousButton, NextButton})
@@ -211,7 +211,7 @@ void AblutionWindow::ShowStep(const AblutionView &view)
     repaint();
     const QImage none;
     const bool drawn = view.Picture >= 1 && view.Picture <= AblutionWalk::PillarCount;
-    Drawing->setPicture(drawn ? StepPictures[static_cast<std::size_t>(view.Picture - 1)] : none);
+    Drawing->SetPicture(drawn ? StepPictures[static_cast<std::size_t>(view.Picture - 1)] : none);
     Drawing->setAccessibleName(view.PictureName);
     const QString spoken = WithoutTabs(view.Text);
     StepText->setAccessibleName(spoken);
@@ -227,8 +227,8 @@ void AblutionWindow::OpenAbout()
     });
 }
 
-void AblutionWindow::Close() { reject(); }
+void AblutionWindow::BackToMainWindow() { reject(); }
 
-void AblutionWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void AblutionWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void AblutionWindow::EndProgram() { Desktop::Terminate(); }
+void AblutionWindow::EndProgram() { Desktop::EndProgram(); }

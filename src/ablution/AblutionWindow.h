@@ -40,7 +40,7 @@ private:
     void ShowPreviousStep();
     void ShowStep(const AblutionView &view);
     void OpenAbout();
-    void Close();
+    void BackToMainWindow();
     void MinimizeProgram();
     void EndProgram();
 

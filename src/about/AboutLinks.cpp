@@ -4,7 +4,7 @@
 #include <QUrlQuery>
 
 namespace {
-LinkOpener opener;
+LinkOpener Opener;
 }
 
 QUrl MailLink(const QString &address)
@@ -20,6 +20,6 @@ QUrl MailLink(const QString &address)
 
 QUrl WebLink(const QString &address) { return QUrl(QStringLiteral("http://") + address, QUrl::TolerantMode); }
 
-void SetLinkOpener(LinkOpener replacement) { opener = std::move(replacement); }
+void SetLinkOpener(LinkOpener replacement) { Opener = std::move(replacement); }
 
-bool OpenLink(const QUrl &url) { return opener ? opener(url) : QDesktopServices::openUrl(url); }
+bool OpenLink(const QUrl &url) { return Opener ? Opener(url) : QDesktopServices::openUrl(url); }

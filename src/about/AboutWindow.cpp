@@ -29,13 +29,13 @@ namespace {
 
 // The labels of the panel. An empty size lets the label size itself to its text.
 struct LabelLayout {
-    const char *name;
-    QPoint place;
-    QSize size;
-    const char *caption;
-    FontLook font;
+    const char *Name;
+    QPoint Place;
+    QSize Size;
+    const char *Caption;
+    FontLook Font;
     // What a screen reader reads, where the caption alone does not say it.
-    const char *spoken = nullptr;
+    const char *Spoken = nullptr;
 };
 
 constexpr FontLook TitleFont{u"Tahoma", 12, true, false, clBlack};
@@ -60,25 +60,25 @@ const LabelLayout MailLinkLayout{"lbEmail", {121, 276}, {}, VELOR_MAKER_EMAIL, L
 TextLabel *BuildLabel(QWidget *parent, const LabelLayout &layout)
 {
     auto *label = new TextLabel(parent);
-    label->setText(QString::fromUtf8(layout.caption));
-    label->setObjectName(QString::fromUtf8(layout.name));
-    label->setFont(MakeFont(layout.font));
-    SetTextColor(label, layout.font.color);
-    label->move(layout.place);
-    if (layout.spoken)
-        label->setAccessibleName(QString::fromUtf8(layout.spoken));
-    if (layout.size.isEmpty()) {
+    label->setText(QString::fromUtf8(layout.Caption));
+    label->setObjectName(QString::fromUtf8(layout.Name));
+    label->setFont(MakeFont(layout.Font));
+    SetTextColor(label, layout.Font.Color);
+    label->move(layout.Place);
+    if (layout.Spoken)
+        label->setAccessibleName(QString::fromUtf8(layout.Spoken));
+    if (layout.Size.isEmpty()) {
         label->adjustSize();
     } else {
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setFixedSize(layout.size);
+        label->setFixedSize(layout.Size);
     }
     return label;
 }
 
 // The sky-blue frame inside the window's edge, as on every window of the program.
-constexpr ShapeRow<AboutWindow> frame{u"Shape1", nullptr, {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
+constexpr ShapeRow<AboutWindow> FrameRow{u"Shape1", nullptr, {0, 0, FormSize.width(), FormSize.height()}, Shape::Rectangle,
                                       clSkyBlue, FrameWidth, clWhite, Qt::NoBrush};
 
 constexpr GradientLook CloseLook{{u"Times New Roman", 17, true, false, clGray}, clWhite, clSkyBlue, blGlyphTop, 1,
@@ -115,7 +115,7 @@ AboutWindow::AboutWindow(QWidget *parent)
 {
     BuildControls();
     FillAboutText();
-    ProgramIcon->setPicture(LoadBitmapResource(QStringLiteral("MAINICON")));
+    ProgramIcon->SetPicture(LoadBitmapResource(QStringLiteral("MAINICON")));
     BindKeys();
 }
 
@@ -125,7 +125,7 @@ void AboutWindow::BindKeys()
 {
     const QList<QKeySequence> closeKeys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_K)};
     new KeyTable(this, {{QStringLiteral("Kapat"), closeKeys, [this] { Close(); }}});
-    CloseButton->setUnderlined(AltLetterIn(CloseButton->text(), closeKeys));
+    CloseButton->SetUnderlined(AltLetterIn(CloseButton->text(), closeKeys));
 }
 
 void AboutWindow::BuildControls()
@@ -144,7 +144,7 @@ void AboutWindow::BuildControls()
     constexpr GradientButtonRow<AboutWindow> closeButton{u"dtamam", nullptr, {138, 319, 96, 27}, u"   kapat", nullptr,
                                                          &CloseLook, &AboutWindow::CloseButton, &AboutWindow::Close};
     FormBuilder builder(this);
-    builder.Build(frame);
+    builder.Build(FrameRow);
 
     Panel = new BevelPanel(this);
     Panel->setObjectName(QStringLiteral("Panel1"));
@@ -156,7 +156,7 @@ void AboutWindow::BuildControls()
     ProgramIcon = new PictureBox(Panel);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(ProgramIconPlace);
-    ProgramIcon->setPlacement(PictureBox::Stretched);
+    ProgramIcon->SetPlacement(PictureBox::Stretched);
     ProgramIcon->setAccessibleName(QStringLiteral("VELOR simgesi"));
 
     BuildLabels();
@@ -172,11 +172,11 @@ void AboutWindow::BuildLabels()
     MailLabel = BuildLabel(Panel, MailLinkLayout);
     for (TextLabel *link : {WebLabel, MailLabel}) {
         link->setCursor(Qt::ArrowCursor);
-        link->setAccessibleRole(QAccessible::Link);
+        link->SetAccessibleRole(QAccessible::Link);
         link->installEventFilter(this);
     }
-    connect(WebLabel, &TextLabel::clicked, this, &AboutWindow::OpenWebLink);
-    connect(MailLabel, &TextLabel::clicked, this, &AboutWindow::OpenMailLink);
+    connect(WebLabel, &TextLabel::Clicked, this, &AboutWindow::OpenWebLink);
+    connect(MailLabel, &TextLabel::Clicked, this, &AboutWindow::OpenMailLink);
 }
 
 void AboutWindow::BuildAboutText()

@@ -22,7 +22,7 @@ constexpr TextLook SkyBlueTitle = TitleLook(clSkyBlue);
 
 // The name three times, each copy 2 pixels left of and 1 above the one below it: a sky-blue
 // word over a silver and a gray shadow.
-constexpr TextLabelRow<SplashWindow> titleLabels[] = {
+constexpr TextLabelRow<SplashWindow> TitleRows[] = {
     {u"Label1", nullptr, {63, 216}, u"VELOR", &GrayTitle},
     {u"Label2", nullptr, {61, 215}, u"VELOR", &SilverTitle},
     {u"Label3", nullptr, {59, 214}, u"VELOR", &SkyBlueTitle},
@@ -30,11 +30,11 @@ constexpr TextLabelRow<SplashWindow> titleLabels[] = {
 
 // The Kaaba, centred under the declaration of faith, which stands near the top; the Kaaba's
 // picture is loaded once the bands are drawn.
-constexpr PictureRow<SplashWindow> kabe{u"iKabe", nullptr, {105, 93, 122, 115}, PictureBox::Stretched};
-constexpr PictureRow<SplashWindow> tevhid{u"iKTevhid", nullptr, {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
+constexpr PictureRow<SplashWindow> KaabaRow{u"iKabe", nullptr, {105, 93, 122, 115}, PictureBox::Stretched};
+constexpr PictureRow<SplashWindow> TevhidRow{u"iKTevhid", nullptr, {91, 16, 140, 55}, PictureBox::TopLeft, u"TEVHID"};
 
-constexpr ShapeRow<SplashWindow> frame{u"Shape2", nullptr, {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
-constexpr ShapeRow<SplashWindow> hatchBar{u"Shape1", nullptr, {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
+constexpr ShapeRow<SplashWindow> FrameRow{u"Shape2", nullptr, {0, 0, 333, 301}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush};
+constexpr ShapeRow<SplashWindow> HatchBarRow{u"Shape1", nullptr, {48, 272, 233, 17}, Shape::Rectangle, clBlack, 0, clMaroon, Qt::FDiagPattern};
 
 // Posted after the last update of a drawing, so that it comes after that update's paint.
 const QEvent::Type DrawnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -54,12 +54,12 @@ SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::Frameless
     setFont(MakeFont({u"MS Sans Serif", 11}));
 
     FormBuilder builder(this);
-    builder.Build(frame);
-    Kaaba = builder.Build(kabe);
+    builder.Build(FrameRow);
+    Kaaba = builder.Build(KaabaRow);
     Kaaba->setAccessibleName(QStringLiteral("Kâbe"));
-    builder.Build(tevhid)->setAccessibleName(QStringLiteral("Kelime-i tevhid"));
-    builder.BuildAll(titleLabels);
-    builder.Build(hatchBar);
+    builder.Build(TevhidRow)->setAccessibleName(QStringLiteral("Kelime-i tevhid"));
+    builder.BuildAll(TitleRows);
+    builder.Build(HatchBarRow);
 
     NextPair.setSingleShot(true);
     NextPair.setInterval(0);
@@ -88,7 +88,7 @@ void SplashWindow::DrawNextBandPair()
         return;
     }
     DrawingBands = false;
-    Kaaba->setPicture(LoadBitmapResource(QStringLiteral("KABE")));
+    Kaaba->SetPicture(LoadBitmapResource(QStringLiteral("KABE")));
     QCoreApplication::postEvent(this, new QEvent(DrawnEvent), Qt::LowEventPriority);
 }
 
@@ -103,7 +103,7 @@ void SplashWindow::UpdateBandPair(int pair)
 bool SplashWindow::event(QEvent *event)
 {
     if (event->type() == DrawnEvent) {
-        emit drawn();
+        emit Drawn();
         return true;
     }
     // The user clicking the splash draws it again, unless its bands are still growing.

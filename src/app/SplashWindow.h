@@ -26,7 +26,7 @@ public:
     int BandPairs() const { return BandPairsDrawn; }
 
 signals:
-    void drawn();
+    void Drawn();
 
 protected:
     bool event(QEvent *event) override;

@@ -32,13 +32,13 @@ public:
         // loaded, and a missing one beeps, during start-up as before (a page or guide asked
         // for even sooner makes its parts itself).
         , RemainingWindows(&Main, [this] {
-            Main.MakePageTexts();
+            Main.BuildPageTexts();
             Guides.MakeWindows();
         })
     {
         Main.SetSplash(&splash);
         Trace.Watch(&Main, &splash);
-        QObject::connect(&Main, &MainWindow::closed, &app, &QCoreApplication::quit);
+        QObject::connect(&Main, &MainWindow::Closed, &app, &QCoreApplication::quit);
         Main.show();
         // The main window has the keyboard focus from the start, also without a window
         // manager to give it; the splash stays above it until the opening timer hides it.

@@ -25,13 +25,13 @@ class ComponentInterface : public QAccessibleWidget {
 public:
     ComponentInterface(QWidget *widget, AccessibleControl &control) : QAccessibleWidget(widget), Control(control) {}
 
-    QAccessible::Role role() const override { return Control.accessibleRole(); }
+    QAccessible::Role role() const override { return Control.AccessibleRole(); }
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? Control.accessibleCaption() : name;
+            return name.isEmpty() ? Control.AccessibleCaption() : name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -42,7 +42,7 @@ public:
         const QAccessible::Role r = role();
         if (IsChoiceRole(r)) {
             s.checkable = true;
-            s.checked = Control.accessibleChecked();
+            s.checked = Control.AccessibleChecked();
         }
         if (r == QAccessible::Link)
             s.linked = true;
@@ -52,15 +52,15 @@ public:
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (Control.isActing() && widget()->isEnabled())
+        if (Control.IsActing() && widget()->isEnabled())
             names.prepend(pressAction());
         return names;
     }
 
     void doAction(const QString &actionName) override
     {
-        if (actionName == pressAction() && Control.isActing() && widget()->isEnabled())
-            Control.activate();
+        if (actionName == pressAction() && Control.IsActing() && widget()->isEnabled())
+            Control.Activate();
         else
             QAccessibleWidget::doAction(actionName);
     }
@@ -112,25 +112,25 @@ bool AccessibleControl::IsActingRole(QAccessible::Role role)
     }
 }
 
-void AccessibleControl::setAccessibleRole(QAccessible::Role role)
+void AccessibleControl::SetAccessibleRole(QAccessible::Role role)
 {
     Role = role;
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
 }
 
-QAccessible::Role AccessibleControl::accessibleRole() const
+QAccessible::Role AccessibleControl::AccessibleRole() const
 {
-    return Role ? *Role : defaultAccessibleRole();
+    return Role ? *Role : DefaultAccessibleRole();
 }
 
-bool AccessibleControl::isActing() const { return IsActingRole(accessibleRole()); }
+bool AccessibleControl::IsActing() const { return IsActingRole(AccessibleRole()); }
 
-void AccessibleControl::setAccessibleChecked(bool checked)
+void AccessibleControl::SetAccessibleChecked(bool checked)
 {
     if (checked == Checked)
         return;
     Checked = checked;
-    if (!IsChoiceRole(accessibleRole()))
+    if (!IsChoiceRole(AccessibleRole()))
         return;
     QAccessible::State changed;
     changed.checked = true;
@@ -138,9 +138,9 @@ void AccessibleControl::setAccessibleChecked(bool checked)
     QAccessible::updateAccessibility(&event);
 }
 
-void AccessibleControl::refreshFocusPolicy()
+void AccessibleControl::RefreshFocusPolicy()
 {
-    const Qt::FocusPolicy policy = isActing() ? Qt::TabFocus : Qt::NoFocus;
+    const Qt::FocusPolicy policy = IsActing() ? Qt::TabFocus : Qt::NoFocus;
     if (Self.focusPolicy() == policy)
         return;
     if (policy == Qt::NoFocus && Self.hasFocus())
@@ -148,9 +148,9 @@ void AccessibleControl::refreshFocusPolicy()
     Self.setFocusPolicy(policy);
 }
 
-bool AccessibleControl::showsFocusRing() const { return KeyboardFocus && Self.hasFocus(); }
+bool AccessibleControl::ShowsFocusRing() const { return KeyboardFocus && Self.hasFocus(); }
 
-void AccessibleControl::noteFocusIn(const QFocusEvent &event)
+void AccessibleControl::NoteFocusIn(const QFocusEvent &event)
 {
     switch (event.reason()) {
     case Qt::TabFocusReason:
@@ -168,34 +168,34 @@ void AccessibleControl::noteFocusIn(const QFocusEvent &event)
     Self.update();
 }
 
-void AccessibleControl::noteFocusOut(const QFocusEvent &event)
+void AccessibleControl::NoteFocusOut(const QFocusEvent &event)
 {
     if (event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason)
         KeyboardFocus = false;
     Self.update();
 }
 
-bool AccessibleControl::takeActivationKey(QKeyEvent &event)
+bool AccessibleControl::TakeActivationKey(QKeyEvent &event)
 {
-    if (!IsActivationKey(event) || !showsFocusRing() || !isActing())
+    if (!IsActivationKey(event) || !ShowsFocusRing() || !IsActing())
         return false;
     event.accept();
     if (!event.isAutoRepeat())
-        activate();
+        Activate();
     return true;
 }
 
-bool AccessibleControl::takeActivationKeyRelease(QKeyEvent &event) const
+bool AccessibleControl::TakeActivationKeyRelease(QKeyEvent &event) const
 {
-    if (!IsActivationKey(event) || !showsFocusRing() || !isActing())
+    if (!IsActivationKey(event) || !ShowsFocusRing() || !IsActing())
         return false;
     event.accept();
     return true;
 }
 
-void AccessibleControl::paintFocusRing(QPainter &painter, TColor colour) const
+void AccessibleControl::PaintFocusRing(QPainter &painter, TColor colour) const
 {
-    if (showsFocusRing())
+    if (ShowsFocusRing())
         FillFrame(painter, Self.rect(), FocusRingWidth, colour);
 }
 
@@ -211,5 +211,5 @@ bool KeyboardFocusShownIn(const QWidget *window)
 {
     QWidget *focus = QApplication::focusWidget();
     const auto *control = dynamic_cast<const AccessibleControl *>(focus);
-    return control && focus->window() == window && control->showsFocusRing();
+    return control && focus->window() == window && control->ShowsFocusRing();
 }

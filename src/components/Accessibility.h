@@ -22,9 +22,9 @@ class QWidget;
 // click, a static one otherwise. Qt's accessibility machinery reads the control through the
 // interface this file registers for every component.
 //
-//   picture->setAccessibleRole(QAccessible::RadioButton);
+//   picture->SetAccessibleRole(QAccessible::RadioButton);
 //   picture->setAccessibleName(u"Erkek"_s);
-//   picture->setAccessibleChecked(true);
+//   picture->SetAccessibleChecked(true);
 class AccessibleControl {
 public:
     virtual ~AccessibleControl() = default;
@@ -33,43 +33,43 @@ public:
 
     // QAccessible::StaticText, Heading, Graphic (and other non-acting roles) make the control
     // a static one; Button, Link, RadioButton and CheckBox an acting one.
-    void setAccessibleRole(QAccessible::Role role);
-    QAccessible::Role accessibleRole() const;
-    bool isActing() const;
+    void SetAccessibleRole(QAccessible::Role role);
+    QAccessible::Role AccessibleRole() const;
+    bool IsActing() const;
 
     // The checked state of a choice (RadioButton, CheckBox) that the control does not keep
     // itself. False.
-    virtual bool accessibleChecked() const { return Checked; }
-    void setAccessibleChecked(bool checked);
+    virtual bool AccessibleChecked() const { return Checked; }
+    void SetAccessibleChecked(bool checked);
 
     // The caption a screen reader reads when no accessible name is set, its ends trimmed.
-    virtual QString accessibleCaption() const = 0;
+    virtual QString AccessibleCaption() const = 0;
     // Whether anything handles the control's click.
-    virtual bool isClickHandled() const = 0;
+    virtual bool IsClickHandled() const = 0;
     // The press action: what a click does, as the keyboard does it.
-    virtual void activate() = 0;
+    virtual void Activate() = 0;
 
     // Whether the control shows its focus ring now: it has the focus, and the focus came from
     // the keyboard.
-    bool showsFocusRing() const;
+    bool ShowsFocusRing() const;
 
     static bool IsActingRole(QAccessible::Role role);
 
 protected:
     explicit AccessibleControl(QWidget &self);
 
-    virtual QAccessible::Role defaultAccessibleRole() const = 0;
+    virtual QAccessible::Role DefaultAccessibleRole() const = 0;
     // Call after whatever decides the default role changed: the focus policy follows the role.
-    void refreshFocusPolicy();
+    void RefreshFocusPolicy();
 
-    void noteFocusIn(const QFocusEvent &event);
-    void noteFocusOut(const QFocusEvent &event);
+    void NoteFocusIn(const QFocusEvent &event);
+    void NoteFocusOut(const QFocusEvent &event);
     // Space, Enter and Return activate a control that shows its focus ring; true when the key
     // was taken. Without the ring the key goes on to the window, whose keys mouse users rely on.
-    bool takeActivationKey(QKeyEvent &event);
-    bool takeActivationKeyRelease(QKeyEvent &event) const;
-    // The 2-pixel ring inside the control's edge, in the given colour, while showsFocusRing().
-    void paintFocusRing(QPainter &painter, TColor colour) const;
+    bool TakeActivationKey(QKeyEvent &event);
+    bool TakeActivationKeyRelease(QKeyEvent &event) const;
+    // The 2-pixel ring inside the control's edge, in the given colour, while ShowsFocusRing().
+    void PaintFocusRing(QPainter &painter, TColor colour) const;
 
 private:
     QWidget &Self;
@@ -81,7 +81,7 @@ private:
 };
 
 // A component: the widget Base (QWidget, QLabel, QAbstractButton) with its accessible side wired
-// to the widget's focus and keys. The component sets its focus policy (refreshFocusPolicy) in its
+// to the widget's focus and keys. The component sets its focus policy (RefreshFocusPolicy) in its
 // own constructor, once its default role can be asked.
 //
 //   class Shape : public AccessibleWidget<QWidget> { ... };
@@ -93,25 +93,25 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override
     {
-        noteFocusIn(*event);
+        NoteFocusIn(*event);
         Base::focusInEvent(event);
     }
 
     void focusOutEvent(QFocusEvent *event) override
     {
-        noteFocusOut(*event);
+        NoteFocusOut(*event);
         Base::focusOutEvent(event);
     }
 
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (!takeActivationKey(*event))
+        if (!TakeActivationKey(*event))
             Base::keyPressEvent(event);
     }
 
     void keyReleaseEvent(QKeyEvent *event) override
     {
-        if (!takeActivationKeyRelease(*event))
+        if (!TakeActivationKeyRelease(*event))
             Base::keyReleaseEvent(event);
     }
 };
@@ -124,12 +124,12 @@ class ClickableWidget : public AccessibleWidget<Base> {
 public:
     using AccessibleWidget<Base>::AccessibleWidget;
 
-    bool isClickHandled() const override { return ClickHandled; }
+    bool IsClickHandled() const override { return ClickHandled; }
 
-    void activate() override
+    void Activate() override
     {
         if (this->isEnabled())
-            emit static_cast<Self *>(this)->clicked();
+            emit static_cast<Self *>(this)->Clicked();
     }
 
 protected:
@@ -144,7 +144,7 @@ protected:
         if (ClickHandled || signal != ClickedSignal())
             return;
         ClickHandled = true;
-        this->refreshFocusPolicy();
+        this->RefreshFocusPolicy();
     }
 
     void disconnectNotify(const QMetaMethod &signal) override
@@ -158,13 +158,13 @@ protected:
     }
 
 private:
-    static QMetaMethod ClickedSignal() { return QMetaMethod::fromSignal(&Self::clicked); }
+    static QMetaMethod ClickedSignal() { return QMetaMethod::fromSignal(&Self::Clicked); }
 
     void RecountClickHandlers()
     {
         RecountPending = false;
         ClickHandled = this->isSignalConnected(ClickedSignal());
-        this->refreshFocusPolicy();
+        this->RefreshFocusPolicy();
     }
 
     bool ClickHandled = false;

@@ -80,8 +80,8 @@ void Fill(QPainter &canvas, int x, int y, int w, int h, const QColor &c)
 enum EdgeKind { RaisedOuter, SunkenOuter, RaisedInner, SunkenInner };
 
 struct EdgeColors {
-    TColor topLeft;
-    TColor bottomRight;
+    TColor TopLeft;
+    TColor BottomRight;
 };
 
 EdgeColors ColorsOf(EdgeKind kind)
@@ -98,14 +98,14 @@ EdgeColors ColorsOf(EdgeKind kind)
 // One edge on the sides of (left, top, right, bottom), right and bottom exclusive.
 void EdgeTopLeft(QPainter &canvas, int left, int top, int right, int bottom, EdgeKind kind)
 {
-    const QColor c = ResolveColor(ColorsOf(kind).topLeft);
+    const QColor c = ResolveColor(ColorsOf(kind).TopLeft);
     Fill(canvas, left, top, right - left, 1, c);
     Fill(canvas, left, top, 1, bottom - top, c);
 }
 
 void EdgeBottomRight(QPainter &canvas, int left, int top, int right, int bottom, EdgeKind kind)
 {
-    const QColor c = ResolveColor(ColorsOf(kind).bottomRight);
+    const QColor c = ResolveColor(ColorsOf(kind).BottomRight);
     Fill(canvas, left, bottom - 1, right - left, 1, c);
     Fill(canvas, right - 1, top, 1, bottom - top, c);
 }

@@ -26,30 +26,30 @@ void Name(QWidget *widget, const char16_t *name)
 
 GradientButton *FormWidgets::MakeButton(const ButtonSpec &description)
 {
-    const GradientLook &look = description.look;
-    auto *button = new GradientButton(description.parent);
-    Name(button, description.name);
-    button->setGeometry(description.place.Rect());
-    button->setText(QString::fromUtf16(description.caption));
-    if (description.hint) {
-        const QString hint = QString::fromUtf16(description.hint);
+    const GradientLook &look = description.Look;
+    auto *button = new GradientButton(description.Parent);
+    Name(button, description.Name);
+    button->setGeometry(description.Place.Rect());
+    button->setText(QString::fromUtf16(description.Caption));
+    if (description.Hint) {
+        const QString hint = QString::fromUtf16(description.Hint);
         button->setAccessibleName(hint);
-        if (description.showHint)
+        if (description.ShowHint)
             button->setToolTip(hint);
     }
-    button->setFont(MakeFont(look.font));
-    button->setFontColor(look.font.color);
-    button->setLightColor(look.light);
-    button->setShadowColor(look.shadow);
-    button->setGlyphLayout(look.layout);
-    button->setSpacing(look.spacing);
-    button->setBevelWidth(look.bevelWidth);
-    button->setFlat(look.flat);
-    button->setWindowCaption(look.windowCaption);
-    button->setVertical(true);
-    if (description.glyph)
-        button->setGlyph(LoadBitmapResource(QString::fromUtf16(description.glyph)));
-    if (look.handCursor)
+    button->setFont(MakeFont(look.Font));
+    button->SetFontColor(look.Font.Color);
+    button->SetLightColor(look.Light);
+    button->SetShadowColor(look.Shadow);
+    button->SetGlyphLayout(look.Layout);
+    button->SetSpacing(look.Spacing);
+    button->SetBevelWidth(look.BevelWidth);
+    button->SetFlat(look.Flat);
+    button->SetWindowCaption(look.WindowCaption);
+    button->SetVertical(true);
+    if (description.Glyph)
+        button->SetGlyph(LoadBitmapResource(QString::fromUtf16(description.Glyph)));
+    if (look.HandCursor)
         button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -62,22 +62,22 @@ OutlinedLabel *FormWidgets::MakeLabel(const char16_t *name, QWidget *parent, con
     label->setText(QString::fromUtf16(caption));
     if (hint)
         label->setToolTip(QString::fromUtf16(hint));
-    label->setFont(MakeFont(look.font));
-    label->setFontColor(look.font.color);
-    label->setBorderColor(look.borderColor);
-    label->setBorderWidth(look.borderWidth);
-    label->setTextStyle(taShadow);
-    label->setShadowColor(look.shadowColor);
-    label->setShadowWidth(look.shadowWidth);
-    label->setOnMouseBorderColor(look.borderColor);
-    label->setOnMouseBorderWidth(look.borderWidth);
-    label->setOnMouseTextStyle(taShadow);
-    label->setOnMouseShadowColor(look.shadowColor);
-    label->setOnMouseShadowWidth(look.shadowWidth);
-    label->setPaintOnClick(look.paintOnClick);
-    label->setAutoSize(place.width == 0);
-    if (place.width == 0) {
-        label->move(place.left, place.top);
+    label->setFont(MakeFont(look.Font));
+    label->SetFontColor(look.Font.Color);
+    label->SetBorderColor(look.BorderColor);
+    label->SetBorderWidth(look.BorderWidth);
+    label->SetTextStyle(taShadow);
+    label->SetShadowColor(look.ShadowColor);
+    label->SetShadowWidth(look.ShadowWidth);
+    label->SetOnMouseBorderColor(look.BorderColor);
+    label->SetOnMouseBorderWidth(look.BorderWidth);
+    label->SetOnMouseTextStyle(taShadow);
+    label->SetOnMouseShadowColor(look.ShadowColor);
+    label->SetOnMouseShadowWidth(look.ShadowWidth);
+    label->SetPaintOnClick(look.PaintOnClick);
+    label->SetAutoSize(place.Width == 0);
+    if (place.Width == 0) {
+        label->move(place.Left, place.Top);
         label->Loaded();
     } else {
         label->setGeometry(place.Rect());
@@ -90,16 +90,16 @@ TextLabel *FormWidgets::MakeLabel(const char16_t *name, QWidget *parent, const P
 {
     auto *label = new TextLabel(parent);
     Name(label, name);
-    label->setFont(MakeFont(look.font));
-    label->setFontColor(look.font.color);
+    label->setFont(MakeFont(look.Font));
+    label->SetFontColor(look.Font.Color);
     label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(look.wordWrap);
-    label->setAlignment(look.alignment);
+    label->setWordWrap(look.WordWrap);
+    label->setAlignment(look.Alignment);
     label->setText(QString::fromUtf16(caption));
     if (hint)
         label->setToolTip(QString::fromUtf16(hint));
-    if (place.width == 0) {
-        label->move(place.left, place.top);
+    if (place.Width == 0) {
+        label->move(place.Left, place.Top);
         label->adjustSize();
     } else {
         label->setGeometry(place.Rect());
@@ -113,27 +113,27 @@ Shape *FormWidgets::MakeShape(const char16_t *name, QWidget *parent, const Place
     auto *shape = new Shape(parent);
     Name(shape, name);
     shape->setGeometry(place.Rect());
-    shape->setKind(kind);
+    shape->SetKind(kind);
     if (penWidth > 0)
-        shape->setPen(penColor, penWidth);
+        shape->SetPen(penColor, penWidth);
     else
-        shape->setNoPen();
+        shape->SetNoPen();
     if (brushStyle == Qt::NoBrush)
-        shape->setNoBrush();
+        shape->SetNoBrush();
     else
-        shape->setBrush(brushColor, brushStyle);
+        shape->SetBrush(brushColor, brushStyle);
     return shape;
 }
 
 PictureBox *FormWidgets::MakePicture(const char16_t *name, QWidget *parent, const Place &place,
-                                     PictureBox::Placement placement, const char16_t *resource, bool clickable)
+                                     PictureBox::PlacementMode placement, const char16_t *resource, bool clickable)
 {
     auto *picture = new PictureBox(parent);
     Name(picture, name);
     picture->setGeometry(place.Rect());
-    picture->setPlacement(placement);
+    picture->SetPlacement(placement);
     if (resource)
-        picture->setPicture(LoadBitmapResource(QString::fromUtf16(resource)));
+        picture->SetPicture(LoadBitmapResource(QString::fromUtf16(resource)));
     picture->setAttribute(Qt::WA_TransparentForMouseEvents, !clickable);
     return picture;
 }
@@ -162,7 +162,7 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
     const GradientLook chrome{font, TitleLightColor, clBlack, blGlyphRight, ChromeButtonSpacing,
                               false, false, true};
     GradientLook close = chrome;
-    close.spacing = CloseButtonSpacing;
+    close.Spacing = CloseButtonSpacing;
     const auto square = [&](int index) { return Place{stripWidth + 1 + index * (height + 1), 0, height, height}; };
     const TitleBarButtons made{
         MakeButton({stripName, Window, {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
@@ -171,6 +171,6 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
         MakeButton({u"dKapat", Window, square(2), u"X", u"Kapat", close, nullptr, showHints}),
     };
     // "Kapat" alone would not say that the whole program ends.
-    made.close->setAccessibleName(QStringLiteral("Programı kapat"));
+    made.Close->setAccessibleName(QStringLiteral("Programı kapat"));
     return made;
 }

@@ -26,70 +26,70 @@
 
 // Left, top, width, height; a width of 0 sizes a label to its text.
 struct Place {
-    int left;
-    int top;
-    int width = 0;
-    int height = 0;
+    int Left;
+    int Top;
+    int Width = 0;
+    int Height = 0;
 
-    constexpr QRect Rect() const { return {left, top, width, height}; }
+    constexpr QRect Rect() const { return {Left, Top, Width, Height}; }
 };
 
 struct GradientLook {
-    FontLook font;
-    TColor light;
-    TColor shadow;
-    TButtonLayout layout = blGlyphTop;
-    int spacing = 1;
-    bool flat = false;
-    bool windowCaption = false;
-    bool handCursor = false;
-    int bevelWidth = 1;
+    FontLook Font;
+    TColor Light;
+    TColor Shadow;
+    TButtonLayout Layout = blGlyphTop;
+    int Spacing = 1;
+    bool Flat = false;
+    bool WindowCaption = false;
+    bool HandCursor = false;
+    int BevelWidth = 1;
 };
 
-// The hint is the button's accessible name, and its tool tip where showHint is set. The glyph
+// The hint is the button's accessible name, and its tool tip where ShowHint is set. The glyph
 // is a bitmap resource's name.
 template <typename Form>
 struct GradientButtonRow {
-    const char16_t *name;
-    QWidget *Form::*parent;
-    Place place;
-    const char16_t *caption;
-    const char16_t *hint;
-    const GradientLook *look;
-    GradientButton *Form::*member = nullptr;
-    void (Form::*onClick)() = nullptr;
-    const char16_t *glyph = nullptr;
-    bool showHint = true;
+    const char16_t *Name;
+    QWidget *Form::*Parent;
+    ::Place Place;
+    const char16_t *Caption;
+    const char16_t *Hint;
+    const GradientLook *Look;
+    GradientButton *Form::*Member = nullptr;
+    void (Form::*OnClick)() = nullptr;
+    const char16_t *Glyph = nullptr;
+    bool ShowHint = true;
 };
 
 // An outlined label keeps the same look under the pointer.
 struct OutlinedLook {
-    FontLook font;
-    TColor borderColor;
-    int borderWidth;
-    TColor shadowColor;
-    int shadowWidth;
-    bool paintOnClick = false;
+    FontLook Font;
+    TColor BorderColor;
+    int BorderWidth;
+    TColor ShadowColor;
+    int ShadowWidth;
+    bool PaintOnClick = false;
 };
 
 struct TextLook {
-    FontLook font;
-    bool wordWrap = false;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    FontLook Font;
+    bool WordWrap = false;
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
 // A label of one kind, an OutlinedLabel in an OutlinedLook or a TextLabel in a TextLook. The
 // hint is its tool tip.
-template <typename Form, typename Label, typename Look>
+template <typename Form, typename Label, typename LabelLook>
 struct LabelRow {
-    const char16_t *name;
-    QWidget *Form::*parent;
-    Place place; // width 0: sized to the caption
-    const char16_t *caption;
-    const Look *look;
-    Label *Form::*member = nullptr;
-    void (Form::*onClick)() = nullptr;
-    const char16_t *hint = nullptr;
+    const char16_t *Name;
+    QWidget *Form::*Parent;
+    ::Place Place; // width 0: sized to the caption
+    const char16_t *Caption;
+    const LabelLook *Look;
+    Label *Form::*Member = nullptr;
+    void (Form::*OnClick)() = nullptr;
+    const char16_t *Hint = nullptr;
 };
 
 template <typename Form>
@@ -99,68 +99,68 @@ using TextLabelRow = LabelRow<Form, TextLabel, TextLook>;
 
 template <typename Form>
 struct ShapeRow {
-    const char16_t *name;
-    QWidget *Form::*parent;
-    Place place;
-    Shape::Kind kind;
-    TColor penColor;
-    int penWidth; // 0: no outline
-    TColor brushColor;
-    Qt::BrushStyle brushStyle; // Qt::NoBrush: no fill
-    Shape *Form::*member = nullptr;
+    const char16_t *Name;
+    QWidget *Form::*Parent;
+    ::Place Place;
+    Shape::Kind Kind;
+    TColor PenColor;
+    int PenWidth; // 0: no outline
+    TColor BrushColor;
+    Qt::BrushStyle BrushStyle; // Qt::NoBrush: no fill
+    Shape *Form::*Member = nullptr;
 };
 
 // The picture is a bitmap resource's name, or none for one the window sets later. A picture
 // without a click handler leaves the mouse to what lies beneath it.
 template <typename Form>
 struct PictureRow {
-    const char16_t *name;
-    QWidget *Form::*parent;
-    Place place;
-    PictureBox::Placement placement;
-    const char16_t *resource = nullptr;
-    PictureBox *Form::*member = nullptr;
-    void (Form::*onClick)() = nullptr;
+    const char16_t *Name;
+    QWidget *Form::*Parent;
+    ::Place Place;
+    PictureBox::PlacementMode Placement;
+    const char16_t *Resource = nullptr;
+    PictureBox *Form::*Member = nullptr;
+    void (Form::*OnClick)() = nullptr;
 };
 
 // A plain panel filled with its parent's ground, a parent for the rows built after it through
 // its member.
 template <typename Form>
 struct PanelRow {
-    const char16_t *name;
-    QWidget *Form::*parent;
-    Place place;
-    QWidget *Form::*member = nullptr;
+    const char16_t *Name;
+    QWidget *Form::*Parent;
+    ::Place Place;
+    QWidget *Form::*Member = nullptr;
 };
 
 // What a button does, said by a screen reader, where its hint only tells its key: the name
 // replaces the hint, which becomes the button's description.
 template <typename Form>
 struct SpokenName {
-    GradientButton *Form::*member;
-    const char16_t *name;
+    GradientButton *Form::*Member;
+    const char16_t *Name;
 };
 
 // The chrome of a borderless window: the gradient title strip "VELOR " along the top, then the
 // square "?" (about), "_" (minimize) and "X" (close) buttons, each one pixel after the one
-// before. The strip and the buttons are `height` pixels high; the caption font is Arial bold
-// italic of `fontPixels` in white. The strip is a static caption. Hints ("Hakkında", "Küçült",
-// "Kapat") are the buttons' tool tips where showHints is set; their accessible names are
+// before. The strip and the buttons are `Height` pixels high; the caption font is Arial bold
+// italic of `FontPixels` in white. The strip is a static caption. Hints ("Hakkında", "Küçült",
+// "Kapat") are the buttons' tool tips where ShowHints is set; their accessible names are
 // "Hakkında", "Küçült" and "Programı kapat".
 template <typename Form>
 struct TitleBarRow {
-    const char16_t *stripName;
-    int stripWidth;
-    int height;
-    int fontPixels;
-    bool showHints;
-    GradientButton *Form::*strip;
-    GradientButton *Form::*about;
-    GradientButton *Form::*minimize;
-    GradientButton *Form::*close;
-    void (Form::*onAbout)();
-    void (Form::*onMinimize)();
-    void (Form::*onClose)();
+    const char16_t *StripName;
+    int StripWidth;
+    int Height;
+    int FontPixels;
+    bool ShowHints;
+    GradientButton *Form::*Strip;
+    GradientButton *Form::*About;
+    GradientButton *Form::*Minimize;
+    GradientButton *Form::*Close;
+    void (Form::*OnAbout)();
+    void (Form::*OnMinimize)();
+    void (Form::*OnClose)();
 };
 
 // The widget-making half of FormBuilder, the same for every window.
@@ -172,22 +172,22 @@ public:
     static void Rename(GradientButton *button, const char16_t *name);
 
     struct TitleBarButtons {
-        GradientButton *strip;
-        GradientButton *about;
-        GradientButton *minimize;
-        GradientButton *close;
+        GradientButton *Strip;
+        GradientButton *About;
+        GradientButton *Minimize;
+        GradientButton *Close;
     };
 
 protected:
     struct ButtonSpec {
-        const char16_t *name;
-        QWidget *parent;
-        Place place;
-        const char16_t *caption;
-        const char16_t *hint;
-        const GradientLook &look;
-        const char16_t *glyph;
-        bool showHint;
+        const char16_t *Name;
+        QWidget *Parent;
+        ::Place Place;
+        const char16_t *Caption;
+        const char16_t *Hint;
+        const GradientLook &Look;
+        const char16_t *Glyph;
+        bool ShowHint;
     };
     GradientButton *MakeButton(const ButtonSpec &description);
     OutlinedLabel *MakeLabel(const char16_t *name, QWidget *parent, const Place &place, const char16_t *caption,
@@ -197,7 +197,7 @@ protected:
     Shape *MakeShape(const char16_t *name, QWidget *parent, const Place &place, Shape::Kind kind, TColor penColor,
                      int penWidth, TColor brushColor, Qt::BrushStyle brushStyle);
     PictureBox *MakePicture(const char16_t *name, QWidget *parent, const Place &place,
-                            PictureBox::Placement placement, const char16_t *resource, bool clickable);
+                            PictureBox::PlacementMode placement, const char16_t *resource, bool clickable);
     QWidget *MakePanel(const char16_t *name, QWidget *parent, const Place &place);
     TitleBarButtons MakeTitleBar(const char16_t *stripName, int stripWidth, int height, int fontPixels,
                                  bool showHints);
@@ -214,56 +214,56 @@ public:
     GradientButton *Build(const GradientButtonRow<Form> &row)
     {
         GradientButton *button = MakeButton(
-            {row.name, Parent(row.parent), row.place, row.caption, row.hint, *row.look, row.glyph, row.showHint});
-        Keep(row.member, button);
-        Connect(button, &QAbstractButton::clicked, row.onClick);
+            {row.Name, Parent(row.Parent), row.Place, row.Caption, row.Hint, *row.Look, row.Glyph, row.ShowHint});
+        Keep(row.Member, button);
+        Connect(button, &QAbstractButton::clicked, row.OnClick);
         return button;
     }
 
     template <typename Label, typename Look>
     Label *Build(const LabelRow<Form, Label, Look> &row)
     {
-        Label *label = MakeLabel(row.name, Parent(row.parent), row.place, row.caption, row.hint, *row.look);
-        Keep(row.member, label);
-        Connect(label, &Label::clicked, row.onClick);
+        Label *label = MakeLabel(row.Name, Parent(row.Parent), row.Place, row.Caption, row.Hint, *row.Look);
+        Keep(row.Member, label);
+        Connect(label, &Label::Clicked, row.OnClick);
         return label;
     }
 
     Shape *Build(const ShapeRow<Form> &row)
     {
-        Shape *shape = MakeShape(row.name, Parent(row.parent), row.place, row.kind, row.penColor, row.penWidth,
-                                 row.brushColor, row.brushStyle);
-        Keep(row.member, shape);
+        Shape *shape = MakeShape(row.Name, Parent(row.Parent), row.Place, row.Kind, row.PenColor, row.PenWidth,
+                                 row.BrushColor, row.BrushStyle);
+        Keep(row.Member, shape);
         return shape;
     }
 
     PictureBox *Build(const PictureRow<Form> &row)
     {
-        PictureBox *picture = MakePicture(row.name, Parent(row.parent), row.place, row.placement, row.resource,
-                                          row.onClick != nullptr);
-        Keep(row.member, picture);
-        Connect(picture, &PictureBox::clicked, row.onClick);
+        PictureBox *picture = MakePicture(row.Name, Parent(row.Parent), row.Place, row.Placement, row.Resource,
+                                          row.OnClick != nullptr);
+        Keep(row.Member, picture);
+        Connect(picture, &PictureBox::Clicked, row.OnClick);
         return picture;
     }
 
     QWidget *Build(const PanelRow<Form> &row)
     {
-        QWidget *panel = MakePanel(row.name, Parent(row.parent), row.place);
-        Keep(row.member, panel);
+        QWidget *panel = MakePanel(row.Name, Parent(row.Parent), row.Place);
+        Keep(row.Member, panel);
         return panel;
     }
 
     TitleBarButtons Build(const TitleBarRow<Form> &row)
     {
         const TitleBarButtons made =
-            MakeTitleBar(row.stripName, row.stripWidth, row.height, row.fontPixels, row.showHints);
-        Keep(row.strip, made.strip);
-        Keep(row.about, made.about);
-        Keep(row.minimize, made.minimize);
-        Keep(row.close, made.close);
-        Connect(made.about, &QAbstractButton::clicked, row.onAbout);
-        Connect(made.minimize, &QAbstractButton::clicked, row.onMinimize);
-        Connect(made.close, &QAbstractButton::clicked, row.onClose);
+            MakeTitleBar(row.StripName, row.StripWidth, row.Height, row.FontPixels, row.ShowHints);
+        Keep(row.Strip, made.Strip);
+        Keep(row.About, made.About);
+        Keep(row.Minimize, made.Minimize);
+        Keep(row.Close, made.Close);
+        Connect(made.About, &QAbstractButton::clicked, row.OnAbout);
+        Connect(made.Minimize, &QAbstractButton::clicked, row.OnMinimize);
+        Connect(made.Close, &QAbstractButton::clicked, row.OnClose);
         return made;
     }
 
@@ -279,7 +279,7 @@ public:
     void NameAll(const Names &names)
     {
         for (const SpokenName<Form> &spoken : names)
-            Rename(Target.*spoken.member, spoken.name);
+            Rename(Target.*spoken.Member, spoken.Name);
     }
 
 private:

@@ -32,7 +32,7 @@ GradientButton::GradientButton(QWidget *parent) : AccessibleWidget(parent)
 {
     // A graphic control: it paints all of itself and reports pointer moves also while no mouse
     // button is held. Only the keyboard gives it the focus.
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     resize(25, 25);
@@ -48,35 +48,35 @@ void GradientButton::setText(const QString &caption)
     setShortcut(QKeySequence());
 }
 
-void GradientButton::setLightColor(TColor value)
+void GradientButton::SetLightColor(TColor value)
 {
-    if (value == LightColor)
+    if (value == Light)
         return;
-    LightColor = value;
+    Light = value;
     update();
 }
 
-void GradientButton::setShadowColor(TColor value)
+void GradientButton::SetShadowColor(TColor value)
 {
-    ShadowColor = value;
+    Shadow = value;
     update();
 }
 
-void GradientButton::setGlyph(const QImage &value)
+void GradientButton::SetGlyph(const QImage &value)
 {
-    Glyph = value;
+    GlyphImage = value;
     if (!value.isNull() && value.height() != 0) {
         const TColor key = value.depth() == 1
                                ? clWhite
                                : RGBToTColor(qRed(value.pixel(0, value.height() - 1)),
                                              qGreen(value.pixel(0, value.height() - 1)),
                                              qBlue(value.pixel(0, value.height() - 1)));
-        GlyphKeyColour = key | PaletteRelativeFlag;
+        GlyphKey = key | PaletteRelativeFlag;
     }
     update();
 }
 
-void GradientButton::setGlyphLayout(TButtonLayout value)
+void GradientButton::SetGlyphLayout(TButtonLayout value)
 {
     if (value == Layout)
         return;
@@ -84,75 +84,75 @@ void GradientButton::setGlyphLayout(TButtonLayout value)
     update();
 }
 
-void GradientButton::setBevelWidth(int value)
+void GradientButton::SetBevelWidth(int value)
 {
-    if (value == BevelWidth)
+    if (value == Bevel)
         return;
-    BevelWidth = value;
+    Bevel = value;
     update();
 }
 
-void GradientButton::setFontColor(TColor value)
+void GradientButton::SetFontColor(TColor value)
 {
-    if (value == FontColor)
+    if (value == CaptionColor)
         return;
-    FontColor = value;
+    CaptionColor = value;
     update();
 }
 
-void GradientButton::setUnderlined(qsizetype letter)
+void GradientButton::SetUnderlined(qsizetype letter)
 {
-    if (letter == Underlined)
+    if (letter == UnderlinedLetter)
         return;
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
-void GradientButton::setFlat(bool value)
+void GradientButton::SetFlat(bool value)
 {
     Flat = value;
     Hot = !Flat;
     update();
 }
 
-void GradientButton::setSpacing(int value)
+void GradientButton::SetSpacing(int value)
 {
-    Spacing = value;
+    Gap = value;
     update();
 }
 
-void GradientButton::setVertical(bool value)
+void GradientButton::SetVertical(bool value)
 {
     Vertical = value;
     repaint();
 }
 
-void GradientButton::setWindowCaption(bool value)
+void GradientButton::SetWindowCaption(bool value)
 {
     WindowCaption = value;
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
 }
 
-QAccessible::Role GradientButton::defaultAccessibleRole() const
+QAccessible::Role GradientButton::DefaultAccessibleRole() const
 {
     return WindowCaption ? QAccessible::StaticText : QAccessible::Button;
 }
 
-QString GradientButton::accessibleCaption() const { return text().trimmed(); }
+QString GradientButton::AccessibleCaption() const { return text().trimmed(); }
 
-bool GradientButton::isClickHandled() const
+bool GradientButton::IsClickHandled() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
            isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::toggled));
 }
 
-void GradientButton::activate()
+void GradientButton::Activate()
 {
     if (isEnabled())
         PressByKeyboard();
 }
 
-QImage GradientButton::renderFace(qreal devicePixelRatio) const
+QImage GradientButton::RenderFace(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -162,7 +162,7 @@ QImage GradientButton::renderFace(qreal devicePixelRatio) const
     face.setDevicePixelRatio(devicePixelRatio);
     face.fill(Qt::black);
     QPainter canvas(&face);
-    PaintGradient(canvas, width(), height(), Vertical, LightColor, ShadowColor);
+    PaintGradient(canvas, width(), height(), Vertical, Light, Shadow);
     PaintFace(canvas);
     return face;
 }
@@ -171,8 +171,8 @@ void GradientButton::PaintFace(QPainter &canvas) const
 {
     canvas.setFont(font());
     const QFontMetrics metrics = canvas.fontMetrics();
-    const QSizeF glyphSize = Glyph.isNull() ? QSizeF() : Glyph.deviceIndependentSize();
-    const QString drawn = MarkedForDrawing(text(), Underlined);
+    const QSizeF glyphSize = GlyphImage.isNull() ? QSizeF() : GlyphImage.deviceIndependentSize();
+    const QString drawn = MarkedForDrawing(text(), UnderlinedLetter);
 
     FaceMeasures m;
     m.W = width();
@@ -181,35 +181,35 @@ void GradientButton::PaintFace(QPainter &canvas) const
     m.TH = metrics.height();
     m.GW = qRound(glyphSize.width());
     m.GH = qRound(glyphSize.height());
-    m.S = Spacing;
+    m.S = Gap;
     const FacePositions at = PlaceFace(PlaceOf(Layout), m);
 
     // The caption is neither clipped nor wrapped; it starts at its place and each line break
     // starts a new line.
     if (!text().isEmpty()) {
-        const int right = m.W - BevelWidth - 1;
+        const int right = m.W - Bevel - 1;
         const QRect box(at.Text.x(), at.Text.y(), std::max(0, right - at.Text.x()),
                         std::max(0, m.H - at.Text.y()));
-        canvas.setPen(ResolveColor(FontColor));
+        canvas.setPen(ResolveColor(CaptionColor));
         canvas.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip | Qt::TextShowMnemonic, drawn);
     }
-    if (!Glyph.isNull() && m.GH != 0)
-        DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), Glyph, GlyphKeyColour);
+    if (!GlyphImage.isNull() && m.GH != 0)
+        DrawKeyedBitmap(canvas, at.Glyph.x(), at.Glyph.y(), GlyphImage, GlyphKey);
 
     // A title strip never looks pressed, though Qt's press still leads to its click.
     const bool sunken = isDown() && !WindowCaption;
     const QRect client(0, 0, m.W, m.H);
     if (Flat && Hot)
-        DrawFlatRings(canvas, client, BevelWidth, sunken ? ShadowColor : LightColor,
-                      sunken ? LightColor : ShadowColor);
-    else if (!Flat && BevelWidth >= 1)
+        DrawFlatRings(canvas, client, Bevel, sunken ? Shadow : Light,
+                      sunken ? Light : Shadow);
+    else if (!Flat && Bevel >= 1)
         DrawButtonEdge(canvas, client, sunken);
-    paintFocusRing(canvas, FontColor);
+    PaintFocusRing(canvas, CaptionColor);
 }
 
 void GradientButton::paintEvent(QPaintEvent *)
 {
-    const QImage face = renderFace(devicePixelRatioF());
+    const QImage face = RenderFace(devicePixelRatioF());
     QPainter screen(this);
     screen.drawImage(QPoint(0, 0), face);
 }
@@ -222,7 +222,7 @@ void GradientButton::PressByKeyboard()
         return;
     KeyboardPointer = mapFromGlobal(QCursor::pos());
     const QPointer<GradientButton> self(this);
-    emit mouseDown(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    emit MouseDown(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
     if (!self || !isEnabled())
         return;
     if (!WindowCaption) {
@@ -235,7 +235,7 @@ void GradientButton::PressByKeyboard()
 void GradientButton::ReleaseByKeyboard()
 {
     const QPointer<GradientButton> self(this);
-    emit mouseUp(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
+    emit MouseUp(Qt::LeftButton, Qt::NoModifier, KeyboardPointer);
     if (!self)
         return;
     if (isDown()) {
@@ -248,7 +248,7 @@ void GradientButton::ReleaseByKeyboard()
 void GradientButton::mousePressEvent(QMouseEvent *e)
 {
     const QPointer<GradientButton> self(this);
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
     if (!self)
         return;
     QAbstractButton::mousePressEvent(e);
@@ -265,17 +265,17 @@ void GradientButton::mouseReleaseEvent(QMouseEvent *e)
         QAbstractButton::mouseReleaseEvent(e);
     }
     if (self)
-        emit mouseUp(e->button(), e->modifiers(), e->position().toPoint());
+        emit MouseUp(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 {
     // The second press of a double click reports the double click and a press, not a click.
     const QPointer<GradientButton> self(this);
-    emit doubleClicked();
+    emit DoubleClicked();
     if (!self)
         return;
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
     if (!self || e->button() != Qt::LeftButton || WindowCaption)
         return;
     HeldByDoubleClick = true;
@@ -286,7 +286,7 @@ void GradientButton::mouseDoubleClickEvent(QMouseEvent *e)
 void GradientButton::mouseMoveEvent(QMouseEvent *e)
 {
     // Not QAbstractButton's: a held button keeps its pressed look when the pointer leaves it.
-    emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
+    emit MouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
 void GradientButton::enterEvent(QEnterEvent *)
@@ -294,7 +294,7 @@ void GradientButton::enterEvent(QEnterEvent *)
     Hot = true;
     if (Flat && isEnabled())
         repaint();
-    emit mouseEnter();
+    emit MouseEnter();
 }
 
 void GradientButton::leaveEvent(QEvent *)
@@ -302,7 +302,7 @@ void GradientButton::leaveEvent(QEvent *)
     Hot = !Flat;
     if (Flat && isEnabled())
         repaint();
-    emit mouseLeave();
+    emit MouseLeave();
 }
 
 void GradientButton::changeEvent(QEvent *e)
@@ -318,12 +318,12 @@ void GradientButton::changeEvent(QEvent *e)
 void GradientButton::keyPressEvent(QKeyEvent *e)
 {
     // Not QAbstractButton's: the arrows move nothing here, and every other key is the window's.
-    if (!takeActivationKey(*e))
+    if (!TakeActivationKey(*e))
         e->ignore();
 }
 
 void GradientButton::keyReleaseEvent(QKeyEvent *e)
 {
-    if (!takeActivationKeyRelease(*e))
+    if (!TakeActivationKeyRelease(*e))
         e->ignore();
 }

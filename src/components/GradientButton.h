@@ -19,9 +19,9 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 // until the release; a release inside clicks, one outside does not; a button disabled while
 // held comes up).
 //
-// Caption: setText, shown as it is ('&' too); setUnderlined underlines the
+// Caption: setText, shown as it is ('&' too); SetUnderlined underlines the
 // letter of the window's key that runs the button, a key its window's key table holds: the
-// button registers no shortcut. Font: QWidget::setFont; caption colour: setFontColor. Hint:
+// button registers no shortcut. Font: QWidget::setFont; caption colour: SetFontColor. Hint:
 // setToolTip. Clicks: QAbstractButton::clicked. Initial size 25 x 25.
 //
 // An acting button (the default; a title strip is a static caption) is reached with Tab, not
@@ -30,9 +30,9 @@ enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 //
 //   auto *back = new GradientButton(panel);
 //   back->setText(u"«"_s);
-//   back->setLightColor(clWhite);
-//   back->setShadowColor(clSkyBlue);
-//   back->setVertical(true);
+//   back->SetLightColor(clWhite);
+//   back->SetShadowColor(clSkyBlue);
+//   back->SetVertical(true);
 //   connect(back, &QAbstractButton::clicked, window, &Window::GoBack);
 class GradientButton : public AccessibleWidget<QAbstractButton> {
     Q_OBJECT
@@ -45,72 +45,79 @@ public:
     void setText(const QString &caption);
 
     // Gradient colour at the left or top edge; in flat mode also a frame colour. clBtnHighlight.
-    TColor lightColor() const { return LightColor; }
-    virtual void setLightColor(TColor value);
+    TColor LightColor() const { return Light; }
+    virtual void SetLightColor(TColor value);
     // Gradient colour at the right or bottom edge; in flat mode also a frame colour. clBtnShadow.
-    TColor shadowColor() const { return ShadowColor; }
-    virtual void setShadowColor(TColor value);
+    TColor ShadowColor() const { return Shadow; }
+    virtual void SetShadowColor(TColor value);
 
     // Picture beside the caption. Its key colour is taken on assignment: white for a monochrome
     // image, otherwise its bottom-left pixel. A null image removes the glyph.
-    const QImage &glyph() const { return Glyph; }
-    void setGlyph(const QImage &value);
-    TColor glyphKeyColor() const { return GlyphKeyColour; }
+    const QImage &Glyph() const { return GlyphImage; }
+    void SetGlyph(const QImage &value);
+    TColor GlyphKeyColor() const { return GlyphKey; }
 
     // blGlyphTop.
-    TButtonLayout glyphLayout() const { return Layout; }
-    void setGlyphLayout(TButtonLayout value);
+    TButtonLayout GlyphLayout() const { return Layout; }
+    void SetGlyphLayout(TButtonLayout value);
 
     // Flat mode: number of one-pixel frame rings; otherwise 0 turns the edge off and 1 or more
     // draws the two-pixel edge. 1.
-    int bevelWidth() const { return BevelWidth; }
-    void setBevelWidth(int value);
+    int BevelWidth() const { return Bevel; }
+    void SetBevelWidth(int value);
 
     // Colour of the caption in every state. clWindowText.
-    TColor fontColor() const { return FontColor; }
-    void setFontColor(TColor value);
+    TColor FontColor() const { return CaptionColor; }
+    void SetFontColor(TColor value);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
     // No edge; a frame only while the pointer is over the button. False.
-    bool isFlat() const { return Flat; }
-    void setFlat(bool value);
+    bool IsFlat() const { return Flat; }
+    void SetFlat(bool value);
 
     // Pixels between glyph and caption; the caption's margin when the left or right layout has
     // no glyph. 1.
-    int spacing() const { return Spacing; }
-    void setSpacing(int value);
+    int Spacing() const { return Gap; }
+    void SetSpacing(int value);
 
     // False: colour changes from left to right; True: from top to bottom. False.
-    bool isVertical() const { return Vertical; }
-    void setVertical(bool value);
+    bool IsVertical() const { return Vertical; }
+    void SetVertical(bool value);
 
     // Title-strip mode: no pressed look; a static caption unless an accessible role is set. False.
-    bool isWindowCaption() const { return WindowCaption; }
-    void setWindowCaption(bool value);
+    bool IsWindowCaption() const { return WindowCaption; }
+    void SetWindowCaption(bool value);
 
     // Whether a flat button shows its frame now.
-    bool isHot() const { return Hot; }
+    bool IsHot() const { return Hot; }
 
     // The off-screen picture of the current look, at the given device pixel ratio.
-    QImage renderFace(qreal devicePixelRatio = 1.0) const;
+    QImage RenderFace(qreal devicePixelRatio = 1.0) const;
 
-    QString accessibleCaption() const override;
-    bool isClickHandled() const override;
-    void activate() override;
+    // The names the recordings window calls until it is renamed too.
+    void setWindowCaption(bool value) { SetWindowCaption(value); }
+    void setLightColor(TColor value) { SetLightColor(value); }
+    void setShadowColor(TColor value) { SetShadowColor(value); }
+    void setVertical(bool value) { SetVertical(value); }
+    void setFontColor(TColor value) { SetFontColor(value); }
+
+    QString AccessibleCaption() const override;
+    bool IsClickHandled() const override;
+    void Activate() override;
 
 signals:
-    // mouseEnter and mouseLeave follow the button's own handling; mouseDown comes before the
-    // press shows, mouseUp after the release and its click. Positions are in client
+    // MouseEnter and MouseLeave follow the button's own handling; MouseDown comes before the
+    // press shows, MouseUp after the release and its click. Positions are in client
     // coordinates; a press by the keyboard reports the pointer's position, wherever it is.
-    void mouseEnter();
-    void mouseLeave();
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void doubleClicked();
+    void MouseEnter();
+    void MouseLeave();
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void DoubleClicked();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -123,23 +130,27 @@ protected:
     void changeEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void keyReleaseEvent(QKeyEvent *e) override;
-    QAccessible::Role defaultAccessibleRole() const override;
+    QAccessible::Role DefaultAccessibleRole() const override;
 
 private:
     void PressByKeyboard();
     void ReleaseByKeyboard();
     void PaintFace(QPainter &canvas) const;
 
-    TColor LightColor = clBtnHighlight;
-    TColor ShadowColor = clBtnShadow;
-    QImage Glyph;
-    TColor GlyphKeyColour = clNone;
+    // The gradient's two ends.
+    TColor Light = clBtnHighlight;
+    TColor Shadow = clBtnShadow;
+    QImage GlyphImage;
+    // The glyph's key colour: its pixels of that colour are not drawn.
+    TColor GlyphKey = clNone;
     TButtonLayout Layout = blGlyphTop;
-    int BevelWidth = 1;
-    TColor FontColor = clWindowText;
-    qsizetype Underlined = -1;
+    // Frame rings, or whether the edge shows.
+    int Bevel = 1;
+    TColor CaptionColor = clWindowText;
+    qsizetype UnderlinedLetter = -1;
     bool Flat = false;
-    int Spacing = 1;
+    // Between glyph and caption.
+    int Gap = 1;
     bool Vertical = false;
     bool WindowCaption = false;
     bool Hot = true;

@@ -16,7 +16,7 @@
 //                                                        {&Form::OpenAbout, &Form::MinimizeProgram, &Form::EndProgram});
 //   builder.BuildAll(PictureRows); // rows whose parent is &Form::Panel
 //   const GuideChrome::TopRow top =
-//       GuideChrome::BuildTopRow(builder, &Form::Panel, u"ABDEST", u"Geri (Alt+G)", &Form::Close);
+//       GuideChrome::BuildTopRow(builder, &Form::Panel, u"ABDEST", u"Geri (Alt+G)", &Form::BackToMainWindow);
 namespace GuideChrome {
 
 // The strip runs to the three 27-pixel square buttons at the right edge.
@@ -37,33 +37,33 @@ inline constexpr int PanelHeight = 535;
 inline constexpr Place CaptionBand{4, 3, 670, 36};
 inline constexpr Place BackButton{679, 3, 95, 36};
 inline constexpr FontLook CaptionFont{u"Tahoma", 17, true, false, clBlack};
-inline constexpr GradientLook CaptionLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
-                                          .layout = blGlyphRight, .spacing = 10, .windowCaption = true};
-inline constexpr GradientLook BackLook{.font = CaptionFont, .light = clWhite, .shadow = clSkyBlue,
-                                       .layout = blGlyphTop, .handCursor = true};
+inline constexpr GradientLook CaptionLook{.Font = CaptionFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                          .Layout = blGlyphRight, .Spacing = 10, .WindowCaption = true};
+inline constexpr GradientLook BackLook{.Font = CaptionFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                       .Layout = blGlyphTop, .HandCursor = true};
 
 // What the title bar's "?", "_" and "X" run.
 template <typename Form>
 struct TitleActions {
-    void (Form::*showAbout)();
-    void (Form::*minimize)();
-    void (Form::*endProgram)();
+    void (Form::*OnAbout)();
+    void (Form::*OnMinimize)();
+    void (Form::*OnClose)();
 };
 
 // The controls of the title bar and the content frame.
 struct TitleBar {
-    Shape *frame;
-    QWidget *panel;
-    GradientButton *strip;
-    GradientButton *about;
-    GradientButton *minimize;
-    GradientButton *close;
+    Shape *Frame;
+    QWidget *Panel;
+    GradientButton *Strip;
+    GradientButton *About;
+    GradientButton *Minimize;
+    GradientButton *Close;
 };
 
 // The controls of the panel's top row.
 struct TopRow {
-    GradientButton *caption;
-    GradientButton *back;
+    GradientButton *Caption;
+    GradientButton *Back;
 };
 
 // The frame, then the panel over it, which `panel` receives, then the title strip and its buttons.
@@ -76,8 +76,8 @@ TitleBar Build(FormBuilder<Form> &builder, int panelWidth, QWidget *Form::*panel
         builder.Build(PanelRow<Form>{u"Panel1", nullptr, {PanelLeft, PanelTop, panelWidth, PanelHeight}, panel});
     const FormWidgets::TitleBarButtons buttons = builder.Build(
         TitleBarRow<Form>{u"dBaslikA", TitleStripWidth, TitleHeight, TitleFontPixels, false, nullptr, nullptr,
-                          nullptr, nullptr, actions.showAbout, actions.minimize, actions.endProgram});
-    return {frame, made, buttons.strip, buttons.about, buttons.minimize, buttons.close};
+                          nullptr, nullptr, actions.OnAbout, actions.OnMinimize, actions.OnClose});
+    return {frame, made, buttons.Strip, buttons.About, buttons.Minimize, buttons.Close};
 }
 
 // The caption band with its caption, and the back button "«" with its hint (a tool tip, and the

@@ -43,13 +43,13 @@ bool Lists(const KeyRow &row, const QKeyEvent &event)
     if (const std::optional<char32_t> typed = TypedCharacter(event)) {
         // Shift is how some layouts type a sign ("?" is Shift+/ on many): only a letter's counts.
         const Qt::KeyboardModifiers counted = QChar::isLetter(*typed) ? modifiers : modifiers & ~Qt::ShiftModifier;
-        for (const QKeySequence &keys : row.keys)
+        for (const QKeySequence &keys : row.Keys)
             if (keys.count() == 1 && keys[0].keyboardModifiers() == counted && Folded(static_cast<char32_t>(keys[0].key())) == Folded(*typed))
                 return true;
         return false;
     }
     const QKeyCombination pressed(modifiers, static_cast<Qt::Key>(event.key()));
-    for (const QKeySequence &keys : row.keys)
+    for (const QKeySequence &keys : row.Keys)
         if (keys.count() == 1 && keys[0] == pressed)
             return true;
     return false;
@@ -78,9 +78,9 @@ KeyTable::KeyTable(QWidget *window, std::vector<KeyRow> rows) : QObject(window),
 const KeyRow *KeyTable::RowFor(const QKeyEvent &event) const
 {
     for (const KeyRow &row : Rows) {
-        if ((row.active && !row.active()) || !Lists(row, event))
+        if ((row.Active && !row.Active()) || !Lists(row, event))
             continue;
-        if (row.leavesFocusedButtons && IsSpaceOrEnter(event.key()) && KeyboardFocusShownIn(Window))
+        if (row.LeavesFocusedButtons && IsSpaceOrEnter(event.key()) && KeyboardFocusShownIn(Window))
             return nullptr;
         return &row;
     }
@@ -94,7 +94,7 @@ bool KeyTable::eventFilter(QObject *watched, QEvent *event)
         if (const KeyRow *row = RowFor(*key)) {
             key->accept();
             if (event->type() == QEvent::KeyPress)
-                row->run();
+                row->Run();
             return true;
         }
     }

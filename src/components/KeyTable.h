@@ -13,20 +13,20 @@ class QWidget;
 
 // One of a window's keys: what it does, the keys that do it and the handler that runs.
 struct KeyRow {
-    QString name; // what the key does, as tests and the log call it ("aileri", "Kapat")
+    QString Name; // what the key does, as tests and the log call it ("aileri", "Kapat")
     // Every key that runs it, with its modifiers. A key that types a character is compared by
     // that character, whatever the layout calls the key, without regard to case (Turkish case:
     // Qt::Key_I stands for I and ı, 0x130 for İ and i, Qt::Key_Odiaeresis for Ö and ö); Shift
     // counts with a letter ("Shift+Ö" is listed as such), not with a sign ("?" is "?" however
     // the layout types it); Caps Lock and the keypad never count.
-    QList<QKeySequence> keys;
-    std::function<void()> run;
+    QList<QKeySequence> Keys;
+    std::function<void()> Run;
     // Space and Enter press the control the keyboard moved the focus to (its focus ring shows);
     // the window takes them only when no control shows the ring.
-    bool leavesFocusedButtons = false;
+    bool LeavesFocusedButtons = false;
     // Whether the row acts now; while it does not, its keys go through to the focused control.
     // None: always.
-    std::function<bool()> active = nullptr;
+    std::function<bool()> Active = nullptr;
 };
 
 // The letter a control shows underlined for the keys that run it: the index in `caption` of its

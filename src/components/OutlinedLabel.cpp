@@ -25,7 +25,7 @@ TColor ToTColor(const QColor &c)
 
 OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
 {
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
     // Polished now, before it can take the focus: when a label that takes the focus is polished,
     // QLabel gives it a text document of its own. This label draws its caption itself and never
     // uses one; at the start it would only be laid out in the application's default face.
@@ -35,111 +35,111 @@ OutlinedLabel::OutlinedLabel(QWidget *parent) : ClickableWidget(parent)
     setFont(MakeFont({u"Arial", 27}));
     // Only now: the label takes its default size below, so measuring the empty caption in the
     // default font would load that face for nothing.
-    AutoSize = true;
+    SizesToCaption = true;
     resize(180, 30);
 }
 
-void OutlinedLabel::setBorderColor(TColor value)
+void OutlinedLabel::SetBorderColor(TColor value)
 {
-    if (value == BorderColor)
+    if (value == Shown.BorderColor)
         return;
-    BorderColor = value;
+    Shown.BorderColor = value;
     update();
 }
 
-void OutlinedLabel::setOnMouseBorderColor(TColor value)
+void OutlinedLabel::SetOnMouseBorderColor(TColor value)
 {
-    if (value == OnMouseBorderColor)
+    if (value == OnMouse.BorderColor)
         return;
-    OnMouseBorderColor = value;
+    OnMouse.BorderColor = value;
     update();
 }
 
-void OutlinedLabel::setBorderWidth(int value)
+void OutlinedLabel::SetBorderWidth(int value)
 {
-    if (value < 0 || value > 255 || value == BorderWidth)
+    if (value < 0 || value > 255 || value == Shown.BorderWidth)
         return;
-    BorderWidth = value;
+    Shown.BorderWidth = value;
     update();
 }
 
-void OutlinedLabel::setOnMouseBorderWidth(int value)
+void OutlinedLabel::SetOnMouseBorderWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == OnMouseBorderWidth)
+    if (value < 0 || value >= WidthLimit || value == OnMouse.BorderWidth)
         return;
-    OnMouseBorderWidth = value;
+    OnMouse.BorderWidth = value;
     update();
 }
 
-void OutlinedLabel::setTextStyle(TTextStyle value)
+void OutlinedLabel::SetTextStyle(TTextStyle value)
 {
-    if (value == TextStyle)
+    if (value == Shown.TextStyle)
         return;
-    TextStyle = value;
+    Shown.TextStyle = value;
     update();
 }
 
-void OutlinedLabel::setOnMouseTextStyle(TTextStyle value)
+void OutlinedLabel::SetOnMouseTextStyle(TTextStyle value)
 {
-    if (value == OnMouseTextStyle)
+    if (value == OnMouse.TextStyle)
         return;
-    OnMouseTextStyle = value;
+    OnMouse.TextStyle = value;
     update();
 }
 
-void OutlinedLabel::setShadowColor(TColor value)
+void OutlinedLabel::SetShadowColor(TColor value)
 {
-    if (value == ShadowColor)
+    if (value == Shown.ShadowColor)
         return;
-    ShadowColor = value;
+    Shown.ShadowColor = value;
     update();
 }
 
-void OutlinedLabel::setOnMouseShadowColor(TColor value)
+void OutlinedLabel::SetOnMouseShadowColor(TColor value)
 {
-    if (value == OnMouseShadowColor)
+    if (value == OnMouse.ShadowColor)
         return;
-    OnMouseShadowColor = value;
+    OnMouse.ShadowColor = value;
     update();
 }
 
-void OutlinedLabel::setShadowWidth(int value)
+void OutlinedLabel::SetShadowWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == ShadowWidth)
+    if (value < 0 || value >= WidthLimit || value == Shown.ShadowWidth)
         return;
-    ShadowWidth = value;
+    Shown.ShadowWidth = value;
     update();
 }
 
-void OutlinedLabel::setOnMouseShadowWidth(int value)
+void OutlinedLabel::SetOnMouseShadowWidth(int value)
 {
-    if (value < 0 || value >= WidthLimit || value == OnMouseShadowWidth)
+    if (value < 0 || value >= WidthLimit || value == OnMouse.ShadowWidth)
         return;
-    OnMouseShadowWidth = value;
+    OnMouse.ShadowWidth = value;
     update();
 }
 
-void OutlinedLabel::setPaintOnClick(bool value)
+void OutlinedLabel::SetPaintOnClick(bool value)
 {
-    PaintOnClick = value;
+    PressShowsEntryLook = value;
 }
 
-TColor OutlinedLabel::color() const
+TColor OutlinedLabel::Color() const
 {
-    if (Color != clNone)
-        return Color;
+    if (Background != clNone)
+        return Background;
     return ToTColor(palette().color(QPalette::Active, QPalette::Window));
 }
 
-void OutlinedLabel::setColor(TColor value)
+void OutlinedLabel::SetColor(TColor value)
 {
-    if (value == Color)
+    if (value == Background)
         return;
-    Color = value;
+    Background = value;
     update();
 }
 
-void OutlinedLabel::setTransparent(bool value)
+void OutlinedLabel::SetTransparent(bool value)
 {
     if (value == Transparent)
         return;
@@ -148,34 +148,34 @@ void OutlinedLabel::setTransparent(bool value)
     update();
 }
 
-void OutlinedLabel::setFontColor(TColor value)
+void OutlinedLabel::SetFontColor(TColor value)
 {
-    if (value == FontColor)
+    if (value == CaptionColor)
         return;
-    FontColor = value;
+    CaptionColor = value;
     update();
 }
 
-void OutlinedLabel::setUnderlined(qsizetype letter)
+void OutlinedLabel::SetUnderlined(qsizetype letter)
 {
-    if (letter == Underlined)
+    if (letter == UnderlinedLetter)
         return;
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
-void OutlinedLabel::setAutoSize(bool value)
+void OutlinedLabel::SetAutoSize(bool value)
 {
-    if (value == AutoSize)
+    if (value == SizesToCaption)
         return;
-    AutoSize = value;
-    if (AutoSize)
+    SizesToCaption = value;
+    if (SizesToCaption)
         AdjustBounds();
 }
 
 void OutlinedLabel::Loaded()
 {
-    if (AutoSize)
+    if (SizesToCaption)
         AdjustBounds();
 }
 
@@ -194,7 +194,7 @@ int OutlinedLabel::TextFlags() const
     return flags | Qt::TextShowMnemonic;
 }
 
-QString OutlinedLabel::Drawn() const { return MarkedForDrawing(text(), Underlined); }
+QString OutlinedLabel::Drawn() const { return MarkedForDrawing(text(), UnderlinedLetter); }
 
 void OutlinedLabel::AdjustBounds()
 {
@@ -211,26 +211,6 @@ void OutlinedLabel::AdjustBounds()
     setGeometry(left, y(), extent.width(), extent.height());
 }
 
-OutlinedLabel::Look OutlinedLabel::CurrentLook() const
-{
-    return {TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor};
-}
-
-OutlinedLabel::Look OutlinedLabel::HoverLook() const
-{
-    return {OnMouseTextStyle, OnMouseBorderWidth, OnMouseBorderColor, OnMouseShadowWidth,
-            OnMouseShadowColor};
-}
-
-void OutlinedLabel::ShowLook(const Look &look)
-{
-    TextStyle = look.TextStyle;
-    BorderWidth = look.BorderWidth;
-    BorderColor = look.BorderColor;
-    ShadowWidth = look.ShadowWidth;
-    ShadowColor = look.ShadowColor;
-}
-
 void OutlinedLabel::Refresh()
 {
     if (Transparent)
@@ -239,7 +219,7 @@ void OutlinedLabel::Refresh()
         repaint();
 }
 
-QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
+QImage OutlinedLabel::RenderLabel(qreal devicePixelRatio) const
 {
     const QSize pixels(int(std::ceil(width() * devicePixelRatio)),
                        int(std::ceil(height() * devicePixelRatio)));
@@ -247,7 +227,7 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
     if (picture.isNull())
         return picture;
     picture.setDevicePixelRatio(devicePixelRatio);
-    const QColor background = ResolveColor(color());
+    const QColor background = ResolveColor(Color());
     picture.fill(background.isValid() ? background : QColor(Qt::black));
 
     QPainter canvas(&picture);
@@ -262,7 +242,7 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
     // Bottom to top: text effect, outline, caption.
     const bool enabled = isEnabled();
     if (enabled) {
-        switch (TextStyle) {
+        switch (Shown.TextStyle) {
         case tsRaised:
             copyAt(1, 1, clBtnShadow);
             copyAt(-1, -1, clBtnHighlight);
@@ -272,35 +252,35 @@ QImage OutlinedLabel::renderLabel(qreal devicePixelRatio) const
             copyAt(-1, -1, clBtnShadow);
             break;
         case taShadow:
-            copyAt(ShadowWidth, ShadowWidth, ShadowColor);
+            copyAt(Shown.ShadowWidth, Shown.ShadowWidth, Shown.ShadowColor);
             break;
         case tsNone:
             break;
         }
     }
-    if (enabled && BorderWidth > 0) {
-        for (int dx = 1; dx <= BorderWidth; ++dx) {
-            for (int dy = 1; dy <= BorderWidth; ++dy) {
-                copyAt(dx, dy, BorderColor);
-                copyAt(dx, -dy, BorderColor);
-                copyAt(-dx, dy, BorderColor);
-                copyAt(-dx, -dy, BorderColor);
+    if (enabled && Shown.BorderWidth > 0) {
+        for (int dx = 1; dx <= Shown.BorderWidth; ++dx) {
+            for (int dy = 1; dy <= Shown.BorderWidth; ++dy) {
+                copyAt(dx, dy, Shown.BorderColor);
+                copyAt(dx, -dy, Shown.BorderColor);
+                copyAt(-dx, dy, Shown.BorderColor);
+                copyAt(-dx, -dy, Shown.BorderColor);
             }
         }
     }
-    copyAt(0, 0, enabled ? FontColor : clGrayText);
+    copyAt(0, 0, enabled ? CaptionColor : clGrayText);
     return picture;
 }
 
 void OutlinedLabel::paintEvent(QPaintEvent *)
 {
-    const QImage picture = renderLabel(devicePixelRatioF());
+    const QImage picture = RenderLabel(devicePixelRatioF());
     QPainter screen(this);
     if (Transparent)
-        DrawKeyedBitmap(screen, 0, 0, picture, color());
+        DrawKeyedBitmap(screen, 0, 0, picture, Color());
     else
         screen.drawImage(QPoint(0, 0), picture);
-    paintFocusRing(screen, FontColor);
+    PaintFocusRing(screen, CaptionColor);
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent *e)
@@ -310,12 +290,12 @@ void OutlinedLabel::enterEvent(QEnterEvent *e)
     if (Inside)
         return;
     Inside = true;
-    SavedLook = CurrentLook();
+    SavedLook = Shown;
     HasSavedLook = true;
-    ShowLook(HoverLook());
+    Shown = OnMouse;
     if (isEnabled())
         Refresh();
-    emit mouseEnter();
+    emit MouseEnter();
 }
 
 void OutlinedLabel::leaveEvent(QEvent *e)
@@ -324,51 +304,51 @@ void OutlinedLabel::leaveEvent(QEvent *e)
     if (!Inside)
         return;
     Inside = false;
-    ShowLook(SavedLook);
+    Shown = SavedLook;
     if (isEnabled())
         Refresh();
-    emit mouseLeave();
+    emit MouseLeave();
 }
 
 void OutlinedLabel::mousePressEvent(QMouseEvent *e)
 {
     // A press whose entry was never reported has no saved look to show: the look stays.
-    if (e->button() == Qt::LeftButton && PaintOnClick && HasSavedLook) {
-        ShowLook(SavedLook);
+    if (e->button() == Qt::LeftButton && PressShowsEntryLook && HasSavedLook) {
+        Shown = SavedLook;
         Refresh();
     }
     Clicks.Press(*e);
-    emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+    emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     const bool left = e->button() == Qt::LeftButton;
-    if (left && PaintOnClick && HasSavedLook) {
-        ShowLook(HoverLook());
+    if (left && PressShowsEntryLook && HasSavedLook) {
+        Shown = OnMouse;
         Refresh();
     }
     const QPoint pos = e->position().toPoint();
     const bool click = Clicks.Release(*e, rect());
     const QPointer<OutlinedLabel> self(this);
     if (click)
-        emit clicked();
+        emit Clicked();
     if (self)
-        emit mouseUp(e->button(), e->modifiers(), pos);
+        emit MouseUp(e->button(), e->modifiers(), pos);
 }
 
 void OutlinedLabel::mouseDoubleClickEvent(QMouseEvent *e)
 {
     Clicks.DoublePress();
     const QPointer<OutlinedLabel> self(this);
-    emit doubleClicked();
+    emit DoubleClicked();
     if (self)
-        emit mouseDown(e->button(), e->modifiers(), e->position().toPoint());
+        emit MouseDown(e->button(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::mouseMoveEvent(QMouseEvent *e)
 {
-    emit mouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
+    emit MouseMove(e->buttons(), e->modifiers(), e->position().toPoint());
 }
 
 void OutlinedLabel::changeEvent(QEvent *e)
@@ -377,16 +357,16 @@ void OutlinedLabel::changeEvent(QEvent *e)
     // A change of the parent's font reaches the label too; only a change of its own font counts.
     if (e->type() == QEvent::FontChange && font() != ShownFont) {
         ShownFont = font();
-        if (AutoSize)
+        if (SizesToCaption)
             AdjustBounds();
     }
     if (e->type() == QEvent::EnabledChange)
         update();
 }
 
-QAccessible::Role OutlinedLabel::defaultAccessibleRole() const
+QAccessible::Role OutlinedLabel::DefaultAccessibleRole() const
 {
-    return isClickHandled() ? QAccessible::Button : QAccessible::StaticText;
+    return IsClickHandled() ? QAccessible::Button : QAccessible::StaticText;
 }
 
-QString OutlinedLabel::accessibleCaption() const { return text().trimmed(); }
+QString OutlinedLabel::AccessibleCaption() const { return text().trimmed(); }

@@ -14,12 +14,12 @@ enum TTextStyle { tsNone, tsRaised, tsRecessed, taShadow };
 // is over it. A transparent label lets every pixel of its own Color show what lies beneath, so
 // a caption drawn in that colour leaves only its outline and shadow visible.
 //
-// Caption: QLabel::setText, shown as it is ('&' too); setUnderlined underlines the letter of the
+// Caption: QLabel::setText, shown as it is ('&' too); SetUnderlined underlines the letter of the
 // window's key that runs the label; alignment (left, right, centre; the caption always starts at the top) and word wrap: QLabel's.
-// Font: QWidget::setFont (Arial 27 px at creation); caption colour: setFontColor. Hint:
+// Font: QWidget::setFont (Arial 27 px at creation); caption colour: SetFontColor. Hint:
 // setToolTip. Initial size 180 x 30, hand cursor, transparent. While something handles its
 // click it acts as a button (Tab reaches it, Space and Enter click it), otherwise it is a
-// static caption; setAccessibleRole chooses.
+// static caption; SetAccessibleRole chooses.
 //
 // The current look is TextStyle, BorderWidth, BorderColor, ShadowWidth, ShadowColor; the
 // OnMouse... properties hold the hover look that replaces it while the pointer is inside.
@@ -30,79 +30,79 @@ public:
     explicit OutlinedLabel(QWidget *parent = nullptr);
 
     // Outline colour of the current look. clYellow.
-    TColor borderColor() const { return BorderColor; }
-    void setBorderColor(TColor value);
-    TColor onMouseBorderColor() const { return OnMouseBorderColor; }
-    void setOnMouseBorderColor(TColor value);
+    TColor BorderColor() const { return Shown.BorderColor; }
+    void SetBorderColor(TColor value);
+    TColor OnMouseBorderColor() const { return OnMouse.BorderColor; }
+    void SetOnMouseBorderColor(TColor value);
 
     // Outline width of the current look, 0 to 255 (0: no outline). 0.
-    int borderWidth() const { return BorderWidth; }
-    void setBorderWidth(int value);
+    int BorderWidth() const { return Shown.BorderWidth; }
+    void SetBorderWidth(int value);
     // Outline width of the hover look, 0 to 9; larger values are ignored. 1.
-    int onMouseBorderWidth() const { return OnMouseBorderWidth; }
-    void setOnMouseBorderWidth(int value);
+    int OnMouseBorderWidth() const { return OnMouse.BorderWidth; }
+    void SetOnMouseBorderWidth(int value);
 
     // tsNone.
-    TTextStyle textStyle() const { return TextStyle; }
-    void setTextStyle(TTextStyle value);
-    TTextStyle onMouseTextStyle() const { return OnMouseTextStyle; }
-    void setOnMouseTextStyle(TTextStyle value);
+    TTextStyle TextStyle() const { return Shown.TextStyle; }
+    void SetTextStyle(TTextStyle value);
+    TTextStyle OnMouseTextStyle() const { return OnMouse.TextStyle; }
+    void SetOnMouseTextStyle(TTextStyle value);
 
     // Shadow colour of taShadow. clBtnShadow.
-    TColor shadowColor() const { return ShadowColor; }
-    void setShadowColor(TColor value);
-    TColor onMouseShadowColor() const { return OnMouseShadowColor; }
-    void setOnMouseShadowColor(TColor value);
+    TColor ShadowColor() const { return Shown.ShadowColor; }
+    void SetShadowColor(TColor value);
+    TColor OnMouseShadowColor() const { return OnMouse.ShadowColor; }
+    void SetOnMouseShadowColor(TColor value);
 
     // Shadow offset of taShadow, 0 to 9; larger values are ignored. 1.
-    int shadowWidth() const { return ShadowWidth; }
-    void setShadowWidth(int value);
-    int onMouseShadowWidth() const { return OnMouseShadowWidth; }
-    void setOnMouseShadowWidth(int value);
+    int ShadowWidth() const { return Shown.ShadowWidth; }
+    void SetShadowWidth(int value);
+    int OnMouseShadowWidth() const { return OnMouse.ShadowWidth; }
+    void SetOnMouseShadowWidth(int value);
 
     // While the left button is held on the label, show the look saved at the pointer's entry.
     // False.
-    bool paintOnClick() const { return PaintOnClick; }
-    void setPaintOnClick(bool value);
+    bool PaintOnClick() const { return PressShowsEntryLook; }
+    void SetPaintOnClick(bool value);
 
     // Background colour, and the see-through colour of a transparent label. Until it is set, the
     // background colour of the parent.
-    TColor color() const;
-    void setColor(TColor value);
+    TColor Color() const;
+    void SetColor(TColor value);
 
     // True.
-    bool isTransparent() const { return Transparent; }
-    void setTransparent(bool value);
+    bool IsTransparent() const { return Transparent; }
+    void SetTransparent(bool value);
 
     // Colour of the caption (clGrayText when disabled). clWindowText.
-    TColor fontColor() const { return FontColor; }
-    void setFontColor(TColor value);
+    TColor FontColor() const { return CaptionColor; }
+    void SetFontColor(TColor value);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
     // On: a font change (and Loaded) sizes the label to its caption; a caption change does not.
     // Turning it on sizes the label at once. True.
-    bool autoSize() const { return AutoSize; }
-    void setAutoSize(bool value);
+    bool AutoSize() const { return SizesToCaption; }
+    void SetAutoSize(bool value);
     // Call once the label's properties are set: sizes it to its caption when AutoSize is on.
     void Loaded();
 
     // The off-screen picture of the current look (before keying), at the given pixel ratio.
-    QImage renderLabel(qreal devicePixelRatio = 1.0) const;
+    QImage RenderLabel(qreal devicePixelRatio = 1.0) const;
 
-    QString accessibleCaption() const override;
+    QString AccessibleCaption() const override;
 
 signals:
     // Raised after the label's own handling. Positions are in client coordinates.
-    void mouseEnter();
-    void mouseLeave();
-    void clicked();
-    void doubleClicked();
-    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
-    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseEnter();
+    void MouseLeave();
+    void Clicked();
+    void DoubleClicked();
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint pos);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
@@ -113,7 +113,7 @@ protected:
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
     void changeEvent(QEvent *e) override;
-    QAccessible::Role defaultAccessibleRole() const override;
+    QAccessible::Role DefaultAccessibleRole() const override;
 
 private:
     struct Look {
@@ -124,31 +124,24 @@ private:
         TColor ShadowColor = clBlack;
     };
 
-    Look CurrentLook() const;
-    Look HoverLook() const;
-    void ShowLook(const Look &look);
     void Refresh();
     void AdjustBounds();
     int TextFlags() const;
     QString Drawn() const;
 
-    TColor BorderColor = clYellow;
-    TColor OnMouseBorderColor = clYellow;
-    int BorderWidth = 0;
-    int OnMouseBorderWidth = 1;
-    TTextStyle TextStyle = tsNone;
-    TTextStyle OnMouseTextStyle = tsNone;
-    TColor ShadowColor = clBtnShadow;
-    TColor OnMouseShadowColor = clBtnShadow;
-    int ShadowWidth = 1;
-    int OnMouseShadowWidth = 1;
-    bool PaintOnClick = false;
-    TColor Color = clNone;
+    // The look drawn now (the hover look while the pointer is inside), and the hover look.
+    Look Shown{.TextStyle = tsNone, .BorderWidth = 0, .BorderColor = clYellow, .ShadowWidth = 1,
+               .ShadowColor = clBtnShadow};
+    Look OnMouse{.TextStyle = tsNone, .BorderWidth = 1, .BorderColor = clYellow, .ShadowWidth = 1,
+                 .ShadowColor = clBtnShadow};
+    bool PressShowsEntryLook = false;
+    // clNone: the parent's.
+    TColor Background = clNone;
     bool Transparent = true;
-    TColor FontColor = clWindowText;
-    qsizetype Underlined = -1;
+    TColor CaptionColor = clWindowText;
+    qsizetype UnderlinedLetter = -1;
     // On once the constructor has set the default font (see there).
-    bool AutoSize = false;
+    bool SizesToCaption = false;
     Look SavedLook;
     bool HasSavedLook = false;
     bool Inside = false;

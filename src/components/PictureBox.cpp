@@ -7,34 +7,34 @@
 
 PictureBox::PictureBox(QWidget *parent) : ClickableWidget(parent)
 {
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::SetPicture(const QPixmap &picture)
 {
-    Picture = picture;
+    Image = picture;
     Enlarged = QPixmap();
     update();
 }
 
-void PictureBox::setPicture(const QImage &picture)
+void PictureBox::SetPicture(const QImage &picture)
 {
-    setPicture(QPixmap::fromImage(picture));
+    SetPicture(QPixmap::fromImage(picture));
 }
 
-void PictureBox::setPlacement(Placement placement)
+void PictureBox::SetPlacement(PlacementMode placement)
 {
     Place = placement;
     update();
 }
 
-void PictureBox::setCentreRounding(CentreRounding rounding)
+void PictureBox::SetCentreRounding(CentreRoundingMode rounding)
 {
     Rounding = rounding;
     update();
 }
 
-void PictureBox::setSmoothScaling(bool smooth)
+void PictureBox::SetSmoothScaling(bool smooth)
 {
     Smooth = smooth;
     Enlarged = QPixmap();
@@ -48,16 +48,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     // picture the control is rendered into.
     PaintPicture(painter, ShownPicture(painter.deviceTransform().m11()));
     const QColor ring = palette().color(QPalette::WindowText);
-    paintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
+    PaintFocusRing(painter, RGBToTColor(ring.red(), ring.green(), ring.blue()));
 }
 
 const QPixmap &PictureBox::ShownPicture(qreal ratio)
 {
     // Enlarged once for the pixel ratio, so that the painter draws it pixel for pixel.
-    if (!Smooth || Place == Stretched || Picture.isNull() || Picture.devicePixelRatio() == ratio)
-        return Picture;
+    if (!Smooth || Place == Stretched || Image.isNull() || Image.devicePixelRatio() == ratio)
+        return Image;
     if (Enlarged.isNull() || Enlarged.devicePixelRatio() != ratio) {
-        Enlarged = Picture.scaled(Picture.size() * (ratio / Picture.devicePixelRatio()), Qt::IgnoreAspectRatio,
+        Enlarged = Image.scaled(Image.size() * (ratio / Image.devicePixelRatio()), Qt::IgnoreAspectRatio,
                                   Qt::SmoothTransformation);
         Enlarged.setDevicePixelRatio(ratio);
     }
@@ -75,7 +75,7 @@ void PictureBox::PaintPicture(QPainter &painter, const QPixmap &picture) const
     case Centered: {
         // On whole pixels, so that the picture is never resampled between them.
         const auto offset = [this](double spare) {
-            return Rounding == CentreRounding::Down ? std::floor(spare / 2) : std::ceil(spare / 2);
+            return Rounding == CentreRoundingMode::Down ? std::floor(spare / 2) : std::ceil(spare / 2);
         };
         const QSizeF size = picture.deviceIndependentSize();
         painter.drawPixmap(QPointF(offset(width() - size.width()), offset(height() - size.height())), picture);
@@ -96,10 +96,10 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (Clicks.Release(*event, rect()))
-        emit clicked();
+        emit Clicked();
 }
 
-QAccessible::Role PictureBox::defaultAccessibleRole() const
+QAccessible::Role PictureBox::DefaultAccessibleRole() const
 {
-    return isClickHandled() ? QAccessible::Button : QAccessible::Graphic;
+    return IsClickHandled() ? QAccessible::Button : QAccessible::Graphic;
 }

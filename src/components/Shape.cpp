@@ -6,37 +6,37 @@
 
 Shape::Shape(QWidget *parent) : AccessibleWidget(parent)
 {
-    refreshFocusPolicy();
+    RefreshFocusPolicy();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setKind(Kind kind)
+void Shape::SetKind(Kind kind)
 {
     ShapeKind = kind;
     update();
 }
 
-void Shape::setPen(TColor color, int width)
+void Shape::SetPen(TColor color, int width)
 {
     PenColor = color;
     PenWidth = width;
     update();
 }
 
-void Shape::setNoPen()
+void Shape::SetNoPen()
 {
     PenWidth = 0;
     update();
 }
 
-void Shape::setBrush(TColor color, Qt::BrushStyle style)
+void Shape::SetBrush(TColor color, Qt::BrushStyle style)
 {
     BrushColor = color;
     BrushStyle = style;
     update();
 }
 
-void Shape::setNoBrush()
+void Shape::SetNoBrush()
 {
     BrushStyle = Qt::NoBrush;
     update();
@@ -61,5 +61,5 @@ void Shape::paintEvent(QPaintEvent *)
         if (w > 0)
             FillFrame(painter, bounds, w, PenColor);
     }
-    paintFocusRing(painter, PenColor);
+    PaintFocusRing(painter, PenColor);
 }

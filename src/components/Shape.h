@@ -12,8 +12,8 @@
 //
 //   auto *frame = new Shape(window);
 //   frame->setGeometry(0, 27, 798, 551);
-//   frame->setPen(clSkyBlue, 4);
-//   frame->setNoBrush();
+//   frame->SetPen(clSkyBlue, 4);
+//   frame->SetNoBrush();
 class Shape : public AccessibleWidget<QWidget> {
     Q_OBJECT
 
@@ -22,20 +22,20 @@ public:
 
     explicit Shape(QWidget *parent = nullptr);
 
-    void setKind(Kind kind);
-    void setPen(TColor color, int width);
-    void setNoPen();
-    void setBrush(TColor color, Qt::BrushStyle style = Qt::SolidPattern);
-    void setNoBrush();
+    void SetKind(Kind kind);
+    void SetPen(TColor color, int width);
+    void SetNoPen();
+    void SetBrush(TColor color, Qt::BrushStyle style = Qt::SolidPattern);
+    void SetNoBrush();
 
-    QString accessibleCaption() const override { return {}; }
-    bool isClickHandled() const override { return false; }
+    QString AccessibleCaption() const override { return {}; }
+    bool IsClickHandled() const override { return false; }
     // A shape reports no clicks: there is nothing for a press to do.
-    void activate() override {}
+    void Activate() override {}
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    QAccessible::Role defaultAccessibleRole() const override { return QAccessible::Border; }
+    QAccessible::Role DefaultAccessibleRole() const override { return QAccessible::Border; }
 
 private:
     Kind ShapeKind = Rectangle;

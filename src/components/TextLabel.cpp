@@ -7,26 +7,26 @@
 
 TextLabel::TextLabel(QWidget *parent) : ClickableWidget(parent)
 {
-    refreshFocusPolicy();
-    setFontColor(clBlack);
+    RefreshFocusPolicy();
+    SetFontColor(clBlack);
 }
 
-void TextLabel::setFontColor(TColor color)
+void TextLabel::SetFontColor(TColor color)
 {
-    FontColor = color;
+    CaptionColor = color;
     SetTextColor(this, color);
 }
 
 void TextLabel::enterEvent(QEnterEvent *event)
 {
     QLabel::enterEvent(event);
-    emit mouseEntered();
+    emit MouseEnter();
 }
 
 void TextLabel::leaveEvent(QEvent *event)
 {
     QLabel::leaveEvent(event);
-    emit mouseLeft();
+    emit MouseLeave();
 }
 
 void TextLabel::mousePressEvent(QMouseEvent *event)
@@ -40,21 +40,21 @@ void TextLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool click = Clicks.Release(*event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click)
-        emit clicked();
+        emit Clicked();
 }
 
-QAccessible::Role TextLabel::defaultAccessibleRole() const
+QAccessible::Role TextLabel::DefaultAccessibleRole() const
 {
-    return isClickHandled() ? QAccessible::Button : QAccessible::StaticText;
+    return IsClickHandled() ? QAccessible::Button : QAccessible::StaticText;
 }
 
-QString TextLabel::accessibleCaption() const { return text().trimmed(); }
+QString TextLabel::AccessibleCaption() const { return text().trimmed(); }
 
 void TextLabel::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (!showsFocusRing())
+    if (!ShowsFocusRing())
         return;
     QPainter painter(this);
-    paintFocusRing(painter, FontColor);
+    PaintFocusRing(painter, CaptionColor);
 }

@@ -9,26 +9,26 @@
 // A plain text label that reports clicks and the pointer's entry and exit, and whose font
 // colour is a colour value of the windows. While something handles its click it acts as a
 // button (Tab reaches it, Space and Enter click it), otherwise it is static text;
-// setAccessibleRole chooses.
+// SetAccessibleRole chooses.
 //
 //   auto *label = new TextLabel(page);
-//   label->setFontColor(clBlue);
-//   connect(label, &TextLabel::clicked, form, &Form::ShowSabahPage);
+//   label->SetFontColor(clBlue);
+//   connect(label, &TextLabel::Clicked, form, &Form::ShowSabahPage);
 class TextLabel : public ClickableWidget<QLabel, TextLabel> {
     Q_OBJECT
 
 public:
     explicit TextLabel(QWidget *parent = nullptr);
 
-    void setFontColor(TColor color);
-    TColor fontColor() const { return FontColor; }
+    void SetFontColor(TColor color);
+    TColor FontColor() const { return CaptionColor; }
 
-    QString accessibleCaption() const override;
+    QString AccessibleCaption() const override;
 
 signals:
-    void clicked();
-    void mouseEntered();
-    void mouseLeft();
+    void Clicked();
+    void MouseEnter();
+    void MouseLeave();
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -36,9 +36,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    QAccessible::Role defaultAccessibleRole() const override;
+    QAccessible::Role DefaultAccessibleRole() const override;
 
 private:
-    TColor FontColor = clBlack;
+    TColor CaptionColor = clBlack;
     ClickDetector Clicks;
 };

@@ -11,9 +11,9 @@ UnderlinedLabel::UnderlinedLabel(const QString &caption, QWidget *parent) : QLab
     setTextFormat(Qt::PlainText);
 }
 
-void UnderlinedLabel::setUnderlined(qsizetype letter)
+void UnderlinedLabel::SetUnderlined(qsizetype letter)
 {
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
@@ -33,6 +33,6 @@ void UnderlinedLabel::paintEvent(QPaintEvent *)
         flags |= Qt::TextHideMnemonic;
     QRect place = contentsRect();
     place.adjust(margin(), margin(), -margin(), -margin());
-    style()->drawItemText(&painter, place, flags, option.palette, isEnabled(), MarkedForDrawing(text(), Underlined),
+    style()->drawItemText(&painter, place, flags, option.palette, isEnabled(), MarkedForDrawing(text(), UnderlinedLetter),
                           foregroundRole());
 }

@@ -13,12 +13,12 @@ public:
     explicit UnderlinedLabel(const QString &caption, QWidget *parent = nullptr);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qsizetype Underlined = -1;
+    qsizetype UnderlinedLetter = -1;
 };

@@ -7,13 +7,13 @@ namespace Desktop {
 
 void Beep() { QApplication::beep(); }
 
-void MinimizeAll()
+void MinimizeProgram()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
             window->showMinimized();
 }
 
-void Terminate() { QApplication::quit(); }
+void EndProgram() { QApplication::quit(); }
 
 } // namespace Desktop

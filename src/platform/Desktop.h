@@ -7,9 +7,9 @@ namespace Desktop {
 void Beep();
 
 // Minimises every top-level window of the program.
-void MinimizeAll();
+void MinimizeProgram();
 
 // Ends the program.
-void Terminate();
+void EndProgram();
 
 } // namespace Desktop

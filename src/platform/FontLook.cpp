@@ -2,9 +2,9 @@
 
 QFont MakeFont(const FontLook &look)
 {
-    QFont font(QFont::substitute(QString::fromUtf16(look.family)));
-    font.setPixelSize(look.pixels);
-    font.setBold(look.bold);
-    font.setItalic(look.italic);
+    QFont font(QFont::substitute(QString::fromUtf16(look.Family)));
+    font.setPixelSize(look.Pixels);
+    font.setBold(look.Bold);
+    font.setItalic(look.Italic);
     return font;
 }

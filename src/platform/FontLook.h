@@ -7,11 +7,11 @@
 // The font of a control as a layout table gives it: family, character height in pixels, style
 // and the colour its text is drawn in.
 struct FontLook {
-    const char16_t *family;
-    int pixels;
-    bool bold = false;
-    bool italic = false;
-    TColor color = clBlack;
+    const char16_t *Family;
+    int Pixels;
+    bool Bold = false;
+    bool Italic = false;
+    TColor Color = clBlack;
 };
 
 // A family the program bundles a stand-in for (Arial, Times New Roman) is asked for by the

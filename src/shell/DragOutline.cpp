@@ -44,7 +44,7 @@ bool DragOutline::eventFilter(QObject *watched, QEvent *event)
         case QEvent::WindowDeactivate:
         case QEvent::Hide:
             hide();
-            emit lost();
+            emit Lost();
             break;
         default:
             break;

@@ -21,7 +21,7 @@ public:
     void Follow(QWidget *window);
 
 signals:
-    void lost();
+    void Lost();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -48,8 +48,8 @@ QString Name(const char16_t *name) { return QString::fromUtf16(name); }
 // Black text that turns blue while the pointer is over it.
 void TurnBlueUnderThePointer(TextLabel *label)
 {
-    QObject::connect(label, &TextLabel::mouseEntered, label, [label] { label->setFontColor(clBlue); });
-    QObject::connect(label, &TextLabel::mouseLeft, label, [label] { label->setFontColor(clBlack); });
+    QObject::connect(label, &TextLabel::MouseEnter, label, [label] { label->SetFontColor(clBlue); });
+    QObject::connect(label, &TextLabel::MouseLeave, label, [label] { label->SetFontColor(clBlack); });
 }
 
 // Runs a handler when the widget it watches is clicked, and leaves the widget as it is: static
@@ -90,7 +90,7 @@ private:
 // after a click nothing does.
 Qt::FocusReason FocusReasonAfter(const AccessibleControl &control)
 {
-    return control.showsFocusRing() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
+    return control.ShowsFocusRing() ? Qt::ShortcutFocusReason : Qt::OtherFocusReason;
 }
 
 QKeySequence Alt(Qt::Key key) { return QKeyCombination(Qt::AltModifier, key); }
@@ -132,8 +132,8 @@ QList<QKeySequence> ManKeys() { return {Alt(Qt::Key_E)}; }
 QList<QKeySequence> WomanKeys() { return {Alt(Qt::Key_K)}; }
 
 struct PageKeyName {
-    PageKey key;
-    const char16_t *name; // the key row's
+    PageKey Key;
+    const char16_t *Name; // the key row's
 };
 
 constexpr PageKeyName PageKeyNames[] = {
@@ -148,8 +148,8 @@ constexpr PageKeyName PageKeyNames[] = {
 QList<QKeySequence> KeysDoing(const NavOutcome &outcome, MainPage page)
 {
     for (const PageKeyName &named : PageKeyNames)
-        if (Navigate(named.key, page) == outcome)
-            return KeysOf(named.key);
+        if (Navigate(named.Key, page) == outcome)
+            return KeysOf(named.Key);
     return {};
 }
 
@@ -181,8 +181,8 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
     DecodeThumbnails();
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
-    CreateControls();
-    CreateKeys();
+    BuildControls();
+    BindKeys();
     ConnectHandlers();
 
     OpeningTimer = new QTimer(this);
@@ -204,34 +204,34 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
 
 MainWindow::~MainWindow() { delete Outline; }
 
-void MainWindow::CreateControls()
+void MainWindow::BuildControls()
 {
     FormBuilder builder(this);
-    CreatePages();
+    BuildPages();
     TimesLines = new TimesDisplay(*Times, PageWidgets(), this);
-    CreateHeading(builder);
-    CreateChoice();
-    CreateOptions();
-    CreateRakatPanel();
+    BuildHeading(builder);
+    BuildChoice();
+    BuildOptions();
+    BuildRakatPanel();
     builder.BuildAll(MainWindowLayout::Shapes());
-    const std::array<QStringList, MainPageCount> pageTexts = CreateLabels(builder);
-    const std::vector<QWidget *> rakatTable = CreateRakatTable();
+    const std::array<QStringList, MainPageCount> pageTexts = BuildLabels(builder);
+    const std::vector<QWidget *> rakatTable = BuildRakatTable();
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::HeadingLabels()) {
         OutlinedLabel *label = builder.Build(row);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         OutlinedLabels.push_back(label);
     }
-    TitleLabel->setAccessibleRole(QAccessible::Heading);
+    TitleLabel->SetAccessibleRole(QAccessible::Heading);
     PageHeadings[0] = TitleLabel;
     for (const OutlinedLabelRow<MainWindow> &row : MainWindowLayout::OutlinedLabels()) {
         OutlinedLabel *label = builder.Build(row);
         // The labels that do nothing head their page's parts: "Vakti", "Kılınışı".
-        if (!row.onClick)
-            label->setAccessibleRole(QAccessible::Heading);
+        if (!row.OnClick)
+            label->SetAccessibleRole(QAccessible::Heading);
         OutlinedLabels.push_back(label);
     }
     builder.Build(MainWindowLayout::TitleBar());
-    const std::vector<QWidget *> pageControls = CreatePageButtons(builder);
+    const std::vector<QWidget *> pageControls = BuildPageButtons(builder);
     // What a page says beside its buttons is heard with its heading when the page opens: the
     // school the guide follows; when a prayer's time comes, and its rak'ahs.
     PageHeadings[0]->setAccessibleDescription(SchoolLabel->text().trimmed());
@@ -242,13 +242,13 @@ void MainWindow::CreateControls()
     // heading on. The headings take the focus only when their page opens, so that it is spoken;
     // Tab goes on from there.
     std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
-    for (QWidget *control : CreateHomeButtons(builder))
+    for (QWidget *control : BuildHomeButtons(builder))
         readingOrder.push_back(control);
     readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
     // Each prayer-time page is read from its title and back button down its part buttons to its
-    // text, which MakePageTexts puts after them.
+    // text, which BuildPageTexts puts after them.
     const std::array<QWidget *, MainPageCount> pages = PageWidgets();
     for (std::size_t page = 1; page < pages.size(); ++page) {
         readingOrder.push_back(PageHeadings[page]);
@@ -279,7 +279,7 @@ std::array<QWidget *, MainPageCount> MainWindow::PageWidgets() const
     return pages;
 }
 
-void MainWindow::CreatePages()
+void MainWindow::BuildPages()
 {
     Pages = new PageStack(this);
     Pages->setObjectName(QStringLiteral("pc"));
@@ -295,7 +295,7 @@ void MainWindow::CreatePages()
 }
 
 // The heading strip of the home page shows, but nothing in it reacts to the mouse.
-void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
+void MainWindow::BuildHeading(FormBuilder<MainWindow> &builder)
 {
     HeadingStrip = new QWidget(HomePage);
     HeadingStrip->setObjectName(QStringLiteral("Panel3"));
@@ -304,24 +304,24 @@ void MainWindow::CreateHeading(FormBuilder<MainWindow> &builder)
     GradientButton *band = builder.Build(MainWindowLayout::HeadingBand());
     band->setAttribute(Qt::WA_TransparentForMouseEvents);
     // Only a background for the heading, which its labels say.
-    band->setAccessibleRole(QAccessible::Border);
+    band->SetAccessibleRole(QAccessible::Border);
 }
 
 // The man's and the woman's thumbnails, which are the choice itself, and the radio marks above
 // them, which say the same.
-void MainWindow::CreateChoice()
+void MainWindow::BuildChoice()
 {
     using namespace MainWindowMetrics;
     struct Choice {
-        PictureBox *MainWindow::*picture;
-        ChoiceMark *MainWindow::*radio;
-        const char16_t *pictureName;
-        const char16_t *radioName;
-        const char16_t *radioCaption;
-        QRect picturePlace;
-        QRect radioPlace;
-        const char16_t *hint;
-        const char16_t *spoken;
+        PictureBox *MainWindow::*Picture;
+        ChoiceMark *MainWindow::*Radio;
+        const char16_t *PictureName;
+        const char16_t *RadioName;
+        const char16_t *RadioCaption;
+        QRect PicturePlace;
+        QRect RadioPlace;
+        const char16_t *Hint;
+        const char16_t *Spoken;
     };
     const Choice choices[] = {
         {&MainWindow::ManPicture, &MainWindow::ManRadio, u"iE", u"rbE", u"E", ManThumbnailPlace, ManRadioPlace,
@@ -331,30 +331,30 @@ void MainWindow::CreateChoice()
     };
     for (const Choice &choice : choices) {
         auto *picture = new PictureBox(HomePage);
-        picture->setObjectName(Name(choice.pictureName));
-        picture->setGeometry(choice.picturePlace);
-        picture->setToolTip(Name(choice.hint));
-        picture->setAccessibleRole(QAccessible::RadioButton);
-        picture->setAccessibleName(Name(choice.spoken));
-        this->*choice.picture = picture;
+        picture->setObjectName(Name(choice.PictureName));
+        picture->setGeometry(choice.PicturePlace);
+        picture->setToolTip(Name(choice.Hint));
+        picture->SetAccessibleRole(QAccessible::RadioButton);
+        picture->setAccessibleName(Name(choice.Spoken));
+        this->*choice.Picture = picture;
     }
     const QFont radioFont = MakeFont({u"Tahoma", 27});
     for (const Choice &choice : choices) {
-        auto *radio = new ChoiceMark(Name(choice.radioCaption), HomePage);
-        radio->setObjectName(Name(choice.radioName));
-        radio->setGeometry(choice.radioPlace);
-        radio->setToolTip(Name(choice.hint));
+        auto *radio = new ChoiceMark(Name(choice.RadioCaption), HomePage);
+        radio->setObjectName(Name(choice.RadioName));
+        radio->setGeometry(choice.RadioPlace);
+        radio->setToolTip(Name(choice.Hint));
         radio->setFont(radioFont);
         SetTextColor(radio, clNavy);
-        radio->setAccessibleName(Name(choice.spoken));
-        this->*choice.radio = radio;
+        radio->setAccessibleName(Name(choice.Spoken));
+        this->*choice.Radio = radio;
     }
     ManRadio->setChecked(true);
-    ManPicture->setAccessibleChecked(true);
+    ManPicture->SetAccessibleChecked(true);
 }
 
 // The option check boxes show their box only; the outlined labels beside them show the text.
-void MainWindow::CreateOptions()
+void MainWindow::BuildOptions()
 {
     const QFont optionFont = MakeFont({u"Tahoma", 12, true});
     SoundCheck = new OptionBox(QStringLiteral(" Sesli"), HomePage);
@@ -371,7 +371,7 @@ void MainWindow::CreateOptions()
 }
 
 // The raised panel the rak'ah table stands on.
-void MainWindow::CreateRakatPanel()
+void MainWindow::BuildRakatPanel()
 {
     auto *panel = new RakatPanel(HomePage);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -390,15 +390,15 @@ void MainWindow::CreateRakatPanel()
 // The paragraphs, the table's headers and the pages' texts; only the table's own labels take
 // the mouse.
 // Returns the texts each prayer-time page shows beside its buttons, in reading order.
-std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<MainWindow> &builder)
+std::array<QStringList, MainPageCount> MainWindow::BuildLabels(FormBuilder<MainWindow> &builder)
 {
     std::array<QStringList, MainPageCount> pageTexts;
     const std::array<QWidget *, MainPageCount> pages = PageWidgets();
     for (const MainWindowLayout::ContentLabelRow &row : MainWindowLayout::TextLabels()) {
-        TextLabel *label = builder.Build(row.label);
-        if (row.content) {
-            label->setText(ContentText(Name(row.content)));
-            if (row.label.place.width == 0)
+        TextLabel *label = builder.Build(row.Label);
+        if (row.Content) {
+            label->setText(ContentText(Name(row.Content)));
+            if (row.Label.Place.Width == 0)
                 label->adjustSize();
         }
         if (label->parentWidget() != RakatTablePanel)
@@ -414,18 +414,18 @@ std::array<QStringList, MainPageCount> MainWindow::CreateLabels(FormBuilder<Main
 // of its parts, which walks through that part; a dash stands where a time has no such part.
 // Returns the counts, row by row. The row labels do for the mouse what the prayer-time buttons
 // do; a screen reader reads them as the rows' names, and the keyboard reaches the buttons.
-std::vector<QWidget *> MainWindow::CreateRakatTable()
+std::vector<QWidget *> MainWindow::BuildRakatTable()
 {
     std::vector<QWidget *> counts;
     const QFont rowFont = MakeFont({u"Times New Roman", 15, true});
     for (const RakatRow &row : RakatRowLabels()) {
         auto *label = new TextLabel(RakatTablePanel);
-        label->setObjectName(row.name);
+        label->setObjectName(row.Name);
         label->setFont(rowFont);
-        label->setText(row.caption);
-        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(static_cast<int>(row.time)));
+        label->setText(row.Caption);
+        label->move(MainWindowMetrics::RakatRowLabelLeft, RakatRowLabelTop(static_cast<int>(row.Time)));
         label->adjustSize();
-        new ClickWatcher(label, [this, time = row.time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
+        new ClickWatcher(label, [this, time = row.Time] { OpenPage(PageOf(time), Qt::OtherFocusReason); });
         TurnBlueUnderThePointer(label);
     }
     const QFont cellFont = MakeFont({u"Tahoma", 15, true});
@@ -433,13 +433,13 @@ std::vector<QWidget *> MainWindow::CreateRakatTable()
         auto *label = new TextLabel(RakatTablePanel);
         label->setObjectName(cell.Name());
         label->setFont(cellFont);
-        label->setText(cell.caption);
-        label->move(RakatColumnLeft(cell.column), RakatRowTop(cell.row));
+        label->setText(cell.Caption);
+        label->move(RakatColumnLeft(cell.Column), RakatRowTop(cell.Row));
         label->adjustSize();
-        label->setAccessibleName(cell.spoken);
-        if (!cell.part)
+        label->setAccessibleName(cell.Spoken);
+        if (!cell.Part)
             continue;
-        connect(label, &TextLabel::clicked, this, [this, part = *cell.part] { OpenPart(part); });
+        connect(label, &TextLabel::Clicked, this, [this, part = *cell.Part] { OpenPart(part); });
         TurnBlueUnderThePointer(label);
         counts.push_back(label);
     }
@@ -447,41 +447,41 @@ std::vector<QWidget *> MainWindow::CreateRakatTable()
 }
 
 // The prayer-time and ablution buttons of the home page, in their reading order.
-std::vector<QWidget *> MainWindow::CreateHomeButtons(FormBuilder<MainWindow> &builder)
+std::vector<QWidget *> MainWindow::BuildHomeButtons(FormBuilder<MainWindow> &builder)
 {
     std::vector<QWidget *> made;
     for (const MainWindowLayout::HomeButtonRow &row : MainWindowLayout::HomeButtons()) {
-        GradientButton *button = builder.Build(row.button);
-        if (const auto *guide = std::get_if<AblutionGuide>(&row.opens)) {
+        GradientButton *button = builder.Build(row.Button);
+        if (const auto *guide = std::get_if<AblutionGuide>(&row.Opens)) {
             button->setObjectName(KeyOf(*guide));
-            button->setUnderlined(AltLetterIn(button->text(), KeysOf(*guide)));
+            button->SetUnderlined(AltLetterIn(button->text(), KeysOf(*guide)));
         } else {
-            const NavOutcome opens = PageOf(std::get<PrayerTime>(row.opens));
-            button->setUnderlined(AltLetterIn(button->text(), KeysDoing(opens, MainPage::Home)));
+            const NavOutcome opens = PageOf(std::get<PrayerTime>(row.Opens));
+            button->SetUnderlined(AltLetterIn(button->text(), KeysDoing(opens, MainPage::Home)));
         }
-        const auto open = [this, button, opens = row.opens] {
+        const auto open = [this, button, opens = row.Opens] {
             if (const auto *time = std::get_if<PrayerTime>(&opens))
                 OpenPage(PageOf(*time), FocusReasonAfter(*button));
             else
                 OpenAblution(std::get<AblutionGuide>(opens));
         };
         connect(button, &QAbstractButton::clicked, this, open);
-        connect(button, &GradientButton::mouseEnter, this, [button] { button->setFontColor(clBlue); });
-        connect(button, &GradientButton::mouseLeave, this, [button] { button->setFontColor(clBlack); });
+        connect(button, &GradientButton::MouseEnter, this, [button] { button->SetFontColor(clBlue); });
+        connect(button, &GradientButton::MouseLeave, this, [button] { button->SetFontColor(clBlack); });
         made.push_back(button);
     }
     return made;
 }
 
 // The prayer-time pages' title bands, back buttons and part buttons; returns the ones that act.
-std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &builder)
+std::vector<QWidget *> MainWindow::BuildPageButtons(FormBuilder<MainWindow> &builder)
 {
     std::vector<QWidget *> acting;
     for (const GradientButtonRow<MainWindow> &row : MainWindowLayout::PageButtons()) {
         GradientButton *button = builder.Build(row);
-        if (button->isWindowCaption()) {
-            button->setAccessibleRole(QAccessible::Heading);
-            const auto page = std::ranges::find(PageMembers, row.parent);
+        if (button->IsWindowCaption()) {
+            button->SetAccessibleRole(QAccessible::Heading);
+            const auto page = std::ranges::find(PageMembers, row.Parent);
             PageHeadings[static_cast<std::size_t>(page - PageMembers.begin())] = button;
             continue;
         }
@@ -489,12 +489,12 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
         acting.push_back(button);
     }
     for (const MainWindowLayout::PartButtonRow &row : MainWindowLayout::PartButtons()) {
-        GradientButton *button = builder.Build(row.button);
-        button->setObjectName(std::visit([](auto walks) { return KeyOf(walks); }, row.walks));
-        const NavOutcome walks = std::visit([](auto what) { return NavOutcome(what); }, row.walks);
-        const auto page = static_cast<MainPage>(std::ranges::find(PageMembers, row.button.parent) - PageMembers.begin());
-        button->setUnderlined(AltLetterIn(button->text(), KeysDoing(walks, page)));
-        connect(button, &QAbstractButton::clicked, this, [this, walks = row.walks] { OpenWalk({walks, ChosenOptions()}); });
+        GradientButton *button = builder.Build(row.Button);
+        button->setObjectName(std::visit([](auto walks) { return KeyOf(walks); }, row.Walks));
+        const NavOutcome walks = std::visit([](auto what) { return NavOutcome(what); }, row.Walks);
+        const auto page = static_cast<MainPage>(std::ranges::find(PageMembers, row.Button.Parent) - PageMembers.begin());
+        button->SetUnderlined(AltLetterIn(button->text(), KeysDoing(walks, page)));
+        connect(button, &QAbstractButton::clicked, this, [this, walks = row.Walks] { OpenWalk({walks, ChosenOptions()}); });
         acting.push_back(button);
     }
     return acting;
@@ -502,7 +502,7 @@ std::vector<QWidget *> MainWindow::CreatePageButtons(FormBuilder<MainWindow> &bu
 
 // The window's keys, as a Turkish Q keyboard types them. The radio buttons' Alt+E and Alt+K act
 // only while the home page shows them.
-void MainWindow::CreateKeys()
+void MainWindow::BindKeys()
 {
     const auto choose = [this](void (MainWindow::*choice)()) {
         return [this, choice] {
@@ -513,7 +513,7 @@ void MainWindow::CreateKeys()
     const auto onHomePage = [this] { return ShownPage() == MainPage::Home; };
     std::vector<KeyRow> rows;
     for (const PageKeyName &named : PageKeyNames)
-        rows.push_back({Name(named.name), KeysOf(named.key), [this, key = named.key] { RunPageKey(key); }});
+        rows.push_back({Name(named.Name), KeysOf(named.Key), [this, key = named.Key] { RunPageKey(key); }});
     rows.insert(rows.end(), {
         {QStringLiteral("aSesli"), SoundKeys(), [this] { ToggleSound(); }},
         {QStringLiteral("aFSure"), SurasKeys(), [this] { ToggleVarySuras(); }},
@@ -528,11 +528,11 @@ void MainWindow::CreateKeys()
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
     });
     new KeyTable(this, std::move(rows));
-    ManRadio->setUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
-    WomanRadio->setUnderlined(AltLetterIn(WomanRadio->text(), WomanKeys()));
+    ManRadio->SetUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
+    WomanRadio->SetUnderlined(AltLetterIn(WomanRadio->text(), WomanKeys()));
     for (auto [label, box, keys] : {std::tuple{SoundLabel, SoundCheck, SoundKeys()}, std::tuple{SurasLabel, SurasCheck, SurasKeys()}}) {
-        label->setUnderlined(AltLetterIn(label->text(), keys));
-        box->setUnderlined(AltLetterIn(box->text(), keys));
+        label->SetUnderlined(AltLetterIn(label->text(), keys));
+        box->SetUnderlined(AltLetterIn(box->text(), keys));
     }
 }
 
@@ -546,17 +546,17 @@ void MainWindow::ConnectHandlers()
     // The option labels are what a screen reader hears of the options: check boxes in the state
     // of the boxes beside them.
     for (auto [box, label] : {std::pair{SoundCheck, SoundLabel}, std::pair{SurasCheck, SurasLabel}}) {
-        label->setAccessibleRole(QAccessible::CheckBox);
-        label->setAccessibleChecked(box->isChecked());
-        connect(box, &QCheckBox::toggled, label, [label](bool on) { label->setAccessibleChecked(on); });
+        label->SetAccessibleRole(QAccessible::CheckBox);
+        label->SetAccessibleChecked(box->isChecked());
+        connect(box, &QCheckBox::toggled, label, [label](bool on) { label->SetAccessibleChecked(on); });
     }
-    connect(ManPicture, &PictureBox::clicked, this, &MainWindow::ChooseMan);
-    connect(WomanPicture, &PictureBox::clicked, this, &MainWindow::ChooseWoman);
-    connect(TitleStrip, &GradientButton::mouseDown, this,
+    connect(ManPicture, &PictureBox::Clicked, this, &MainWindow::ChooseMan);
+    connect(WomanPicture, &PictureBox::Clicked, this, &MainWindow::ChooseWoman);
+    connect(TitleStrip, &GradientButton::MouseDown, this,
             [this](Qt::MouseButton pressed, Qt::KeyboardModifiers, QPoint at) { StartDrag(pressed, at); });
-    connect(TitleStrip, &GradientButton::mouseMove, this,
+    connect(TitleStrip, &GradientButton::MouseMove, this,
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, QPoint at) { FollowDrag(at); });
-    connect(TitleStrip, &GradientButton::mouseUp, this,
+    connect(TitleStrip, &GradientButton::MouseUp, this,
             [this](Qt::MouseButton released, Qt::KeyboardModifiers, QPoint at) { EndDrag(released, at); });
 }
 
@@ -564,29 +564,29 @@ MainPage MainWindow::ShownPage() const { return static_cast<MainPage>(Pages->cur
 
 // The texts are laid-out documents, the dearest controls of the window to make, and stand on
 // pages that are hidden at the start; the window paints first without them.
-void MainWindow::MakePageTexts()
+void MainWindow::BuildPageTexts()
 {
-    if (PageTextsMade)
+    if (PageTextsBuilt)
         return;
-    PageTextsMade = true;
+    PageTextsBuilt = true;
     const QFont textFont = MakeFont({u"Tahoma", 12, true});
     for (const MainWindowLayout::RichEditRow &row : MainWindowLayout::RichEdits()) {
-        const auto page = static_cast<std::size_t>(std::ranges::find(PageMembers, row.parent) - PageMembers.begin());
-        auto *edit = new QPlainTextEdit(this->*row.parent);
-        edit->setObjectName(Name(row.name));
-        edit->setGeometry(row.place.Rect());
+        const auto page = static_cast<std::size_t>(std::ranges::find(PageMembers, row.Parent) - PageMembers.begin());
+        auto *edit = new QPlainTextEdit(this->*row.Parent);
+        edit->setObjectName(Name(row.Name));
+        edit->setGeometry(row.Place.Rect());
         edit->setReadOnly(true);
         // Read line by line and word by word with the caret, as a document.
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFrameShape(QFrame::NoFrame);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setVerticalScrollBarPolicy(row.bothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(row.BothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setFont(textFont);
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
-        edit->setPlainText(ContentText(Name(row.content)));
-        edit->setAccessibleName(Name(row.spoken));
+        edit->setPlainText(ContentText(Name(row.Content)));
+        edit->setAccessibleName(Name(row.Spoken));
         setTabOrder(LastPageControl.at(page), edit);
         edit->show();
     }
@@ -595,7 +595,7 @@ void MainWindow::MakePageTexts()
 void MainWindow::ShowPage(MainPage page)
 {
     if (page != MainPage::Home)
-        MakePageTexts();
+        BuildPageTexts();
     Pages->setCurrentIndex(static_cast<int>(page));
     qCDebug(lcShell) << "page" << Pages->currentWidget()->objectName();
 }
@@ -641,9 +641,9 @@ void MainWindow::DrawThumbnails()
     const auto [man, woman] = Thumbnails.get();
     if (man.isNull())
         return;
-    ManPicture->setPicture(man);
+    ManPicture->SetPicture(man);
     if (!woman.isNull())
-        WomanPicture->setPicture(woman);
+        WomanPicture->SetPicture(woman);
 }
 
 void MainWindow::RunPageKey(PageKey key)
@@ -655,8 +655,8 @@ void MainWindow::RunPageKey(PageKey key)
         OpenPart(*part);
     else if (const auto *time = std::get_if<PrayerTime>(&outcome))
         OpenTime(*time);
-    else if (std::holds_alternative<EndProgram>(outcome))
-        close();
+    else if (std::holds_alternative<::EndProgram>(outcome))
+        EndProgram();
 }
 
 // The page's heading takes the focus, which a screen reader speaks: the page changed.
@@ -705,8 +705,8 @@ void MainWindow::FocusChosenPicture()
 void MainWindow::ShowChosenPostures()
 {
     const bool woman = WomanRadio->isChecked();
-    ManPicture->setAccessibleChecked(!woman);
-    WomanPicture->setAccessibleChecked(woman);
+    ManPicture->SetAccessibleChecked(!woman);
+    WomanPicture->SetAccessibleChecked(woman);
     ChoiceMarker->move(woman ? MainWindowMetrics::WomanMarkerLeft : MainWindowMetrics::ManMarkerLeft, ChoiceMarker->y());
 }
 
@@ -737,7 +737,7 @@ void MainWindow::StartDrag(Qt::MouseButton button, QPoint at)
     if (!Outline) {
         Outline = new DragOutline;
         Outline->Follow(this);
-        connect(Outline, &DragOutline::lost, this, [this] { DragActive = false; });
+        connect(Outline, &DragOutline::Lost, this, [this] { DragActive = false; });
     }
     Outline->ShowAt(DragFrame);
     DragActive = true;
@@ -777,14 +777,14 @@ void MainWindow::HideSplash()
         Guides.PrimeRecitation();
 }
 
-void MainWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void MainWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void MainWindow::CloseWindow() { close(); }
+void MainWindow::EndProgram() { close(); }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     if (Outline)
         Outline->hide();
-    emit closed();
+    emit Closed();
 }

@@ -52,7 +52,7 @@ public:
     void ShowPage(MainPage page);
     // Makes the prayer-time pages' texts, once: the start calls it as soon as the window has
     // painted, ShowPage when a prayer-time page is shown before that.
-    void MakePageTexts();
+    void BuildPageTexts();
     // The splash that stands over this window at the start; the opening timer hides it.
     void SetSplash(QWidget *splash);
 
@@ -63,7 +63,7 @@ public:
 
 signals:
     // The window was closed: the program ends.
-    void closed();
+    void Closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -74,17 +74,17 @@ private:
 
     MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes *times,
                SettingsStore *settings, QWidget *parent);
-    void CreateControls();
-    void CreatePages();
-    void CreateHeading(FormBuilder<MainWindow> &builder);
-    void CreateChoice();
-    void CreateOptions();
-    void CreateRakatPanel();
-    std::vector<QWidget *> CreateRakatTable();
-    std::array<QStringList, MainPageCount> CreateLabels(FormBuilder<MainWindow> &builder);
-    std::vector<QWidget *> CreateHomeButtons(FormBuilder<MainWindow> &builder);
-    std::vector<QWidget *> CreatePageButtons(FormBuilder<MainWindow> &builder);
-    void CreateKeys();
+    void BuildControls();
+    void BuildPages();
+    void BuildHeading(FormBuilder<MainWindow> &builder);
+    void BuildChoice();
+    void BuildOptions();
+    void BuildRakatPanel();
+    std::vector<QWidget *> BuildRakatTable();
+    std::array<QStringList, MainPageCount> BuildLabels(FormBuilder<MainWindow> &builder);
+    std::vector<QWidget *> BuildHomeButtons(FormBuilder<MainWindow> &builder);
+    std::vector<QWidget *> BuildPageButtons(FormBuilder<MainWindow> &builder);
+    void BindKeys();
     std::array<QWidget *, MainPageCount> PageWidgets() const;
     void ConnectHandlers();
     void DecodeThumbnails();
@@ -113,7 +113,8 @@ private:
     void EndDrag(Qt::MouseButton button, QPoint at);
     void HideSplash();
     void MinimizeProgram();
-    void CloseWindow();
+    // Closes the window: its Closed ends the program, after the window's own closing.
+    void EndProgram();
 
     GuideOpener &Guides;
     const DataFolder Data;
@@ -143,7 +144,7 @@ private:
     std::array<QWidget *, MainPageCount> PageHeadings{};
     // The control each page's text follows when Tab goes through the page.
     std::array<QWidget *, MainPageCount> LastPageControl{};
-    bool PageTextsMade = false;
+    bool PageTextsBuilt = false;
     GradientButton *TitleStrip = nullptr;
     GradientButton *AboutButton = nullptr;
     GradientButton *MinimizeButton = nullptr;

@@ -37,11 +37,11 @@ constexpr TextLook GridHeaderLook{{u"Tahoma", 12, true, false, clWhite}, true, Q
 // controls kept and the handlers.
 struct MainWindowRows {
     // The window's chrome: the strip "VELOR " by which it is dragged, then "?", "_" and "X".
-    static constexpr TitleBarRow<MainWindow> titleBar{u"dBaslik", 662, 25, 19, true, &W::TitleStrip, &W::AboutButton,
+    static constexpr TitleBarRow<MainWindow> TitleBar{u"dBaslik", 662, 25, 19, true, &W::TitleStrip, &W::AboutButton,
                                                       &W::MinimizeButton, &W::CloseButton, &W::OpenAbout,
-                                                      &W::MinimizeProgram, &W::CloseWindow};
+                                                      &W::MinimizeProgram, &W::EndProgram};
 
-    static constexpr ShapeRow<MainWindow> shapes[] = {
+    static constexpr ShapeRow<MainWindow> Shapes[] = {
         {u"Shape11", nullptr, {0, 25, 741, 512}, Shape::Rectangle, clSkyBlue, 4, clWhite, Qt::NoBrush},
         // The man/woman marker around the chosen thumbnail.
         {u"shEK", &W::HomePage, {24, 336, 61, 54}, Shape::Rectangle, clSkyBlue, 2, clWhite, Qt::NoBrush, &W::ChoiceMarker},
@@ -59,7 +59,7 @@ struct MainWindowRows {
     };
 
     // The title bands and back buttons of the prayer-time pages.
-    static constexpr GradientButtonRow<MainWindow> pageButtons[] = {
+    static constexpr GradientButtonRow<MainWindow> PageButtons[] = {
         {u"KavrelGradientButton1", &W::SabahPage, {0, 0, 622, 33}, u"SABAH NAMAZI", nullptr, &PageTitleLook},
         {u"KavrelGradientButton2", &W::OglePage, {0, 0, 622, 33}, u"ÖĞLE NAMAZI", nullptr, &PageTitleLook},
         {u"KavrelGradientButton3", &W::IkindiPage, {0, 0, 622, 33}, u"İKİNDİ NAMAZI", nullptr, &PageTitleLook},
@@ -72,7 +72,7 @@ struct MainWindowRows {
         {u"dGeri5", &W::YatsiPage, {627, 0, 88, 33}, u"«", u"Geri (ESC)", &BackLook},
     };
 
-    static constexpr OutlinedLabelRow<MainWindow> outlinedLabels[] = {
+    static constexpr OutlinedLabelRow<MainWindow> OutlinedLabels[] = {
         {u"lSesli", &W::HomePage, {25, 403, 45, 20}, u" Sesli", &OptionLook, &W::SoundLabel, &W::ToggleSound,
          u"Ses Özellikleri Açık/Kapalı (Alt+L)"},
         {u"lFSure", &W::HomePage, {25, 420, 106, 18}, u" Sûreleri Değiştir", &OptionLook, &W::SurasLabel, &W::ToggleVarySuras,
@@ -91,11 +91,11 @@ struct MainWindowRows {
         {u"KavrelLabel11", &W::YatsiPage, {8, 168, 65, 25}, u"Kılınışı", &PageLabelLook},
     };
 
-    static constexpr GradientButtonRow<MainWindow> headingBand{u"KavrelGradientButton6", &W::HeadingStrip,
+    static constexpr GradientButtonRow<MainWindow> HeadingBand{u"KavrelGradientButton6", &W::HeadingStrip,
                                                                {-1, -8, 716, 41}, u"", nullptr, &HeadingBandLook};
 
     // The ablution buttons are named by their guides' keys.
-    static constexpr MainWindowLayout::HomeButtonRow homeButtons[] = {
+    static constexpr MainWindowLayout::HomeButtonRow HomeButtons[] = {
         {{u"dSabah", &W::HomePage, {627, 48, 88, 33}, u"   SABAH", u"Sabah namazı (S)", &PrayerTimeLook}, T::Sabah},
         {{u"dOgle", &W::HomePage, {627, 88, 88, 33}, u"  ÖĞLE", u"Öğle namazı (Ö)", &PrayerTimeLook}, T::Ogle},
         {{u"dIkindi", &W::HomePage, {627, 128, 88, 33}, u"  İKİNDİ", u"İkindi namazı (I)", &PrayerTimeLook}, T::Ikindi},
@@ -106,7 +106,7 @@ struct MainWindowRows {
     };
 
     // Named by the keys of what they walk.
-    static constexpr MainWindowLayout::PartButtonRow partButtons[] = {
+    static constexpr MainWindowLayout::PartButtonRow PartButtons[] = {
         {{nullptr, &W::SabahPage, {627, 48, 89, 33}, u"[Tümü]", u"Tümünü Göster (T)", &PartLook}, T::Sabah},
         {{nullptr, &W::SabahPage, {627, 88, 89, 33}, u"Sünnet", u"Sünnet (S)", &PartLook}, P::SabahSunnah},
         {{nullptr, &W::SabahPage, {627, 128, 89, 33}, u"Farz", u"Farz (F)", &PartLook}, P::SabahFard},
@@ -128,13 +128,13 @@ struct MainWindowRows {
         {{nullptr, &W::YatsiPage, {627, 201, 89, 33}, u"Vitr", u"Vitr (V)", &PartLook}, P::YatsiWitr},
     };
 
-    static constexpr OutlinedLabelRow<MainWindow> headingLabels[] = {
+    static constexpr OutlinedLabelRow<MainWindow> HeadingLabels[] = {
         {u"KavrelLabel1", &W::HeadingStrip, {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", &HeadingLook, &W::TitleLabel},
         {u"KavrelLabel2", &W::HeadingStrip, {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", &SchoolLook, &W::SchoolLabel},
     };
 
     // A label with a content name shows that content text.
-    static constexpr MainWindowLayout::ContentLabelRow textLabels[] = {
+    static constexpr MainWindowLayout::ContentLabelRow TextLabels[] = {
         {{u"Label14", &W::HomePage, {8, 49, 610, 101}, u"", &ParagraphLook}, u"home-prayer"},
         {{u"Label15", &W::HomePage, {120, 132, 498, 107}, u"", &ParagraphLook}, u"home-obligations"},
         {{u"Label18", &W::HomePage, {119, 218, 499, 80}, u"", &ParagraphLook}, u"home-ablution"},
@@ -154,7 +154,7 @@ struct MainWindowRows {
         {{u"Label7", &W::YatsiPage, {80, 176}, u"", &SummaryLook}, u"rakats-yatsi"},
     };
 
-    static constexpr MainWindowLayout::RichEditRow richEdits[] = {
+    static constexpr MainWindowLayout::RichEditRow RichEdits[] = {
         {u"re1", &W::SabahPage, {8, 207, 706, 285}, false, u"performance-sabah", u"Sabah namazının kılınışı"},
         {u"re2", &W::OglePage, {8, 207, 706, 285}, false, u"performance-ogle", u"Öğle namazının kılınışı"},
         {u"re3", &W::IkindiPage, {8, 207, 706, 285}, false, u"performance-ikindi", u"İkindi namazının kılınışı"},
@@ -165,15 +165,15 @@ struct MainWindowRows {
 
 namespace MainWindowLayout {
 
-const TitleBarRow<MainWindow> &TitleBar() { return MainWindowRows::titleBar; }
-std::span<const ShapeRow<MainWindow>> Shapes() { return MainWindowRows::shapes; }
-const GradientButtonRow<MainWindow> &HeadingBand() { return MainWindowRows::headingBand; }
-std::span<const HomeButtonRow> HomeButtons() { return MainWindowRows::homeButtons; }
-std::span<const GradientButtonRow<MainWindow>> PageButtons() { return MainWindowRows::pageButtons; }
-std::span<const PartButtonRow> PartButtons() { return MainWindowRows::partButtons; }
-std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels() { return MainWindowRows::headingLabels; }
-std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return MainWindowRows::outlinedLabels; }
-std::span<const ContentLabelRow> TextLabels() { return MainWindowRows::textLabels; }
-std::span<const RichEditRow> RichEdits() { return MainWindowRows::richEdits; }
+const TitleBarRow<MainWindow> &TitleBar() { return MainWindowRows::TitleBar; }
+std::span<const ShapeRow<MainWindow>> Shapes() { return MainWindowRows::Shapes; }
+const GradientButtonRow<MainWindow> &HeadingBand() { return MainWindowRows::HeadingBand; }
+std::span<const HomeButtonRow> HomeButtons() { return MainWindowRows::HomeButtons; }
+std::span<const GradientButtonRow<MainWindow>> PageButtons() { return MainWindowRows::PageButtons; }
+std::span<const PartButtonRow> PartButtons() { return MainWindowRows::PartButtons; }
+std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels() { return MainWindowRows::HeadingLabels; }
+std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return MainWindowRows::OutlinedLabels; }
+std::span<const ContentLabelRow> TextLabels() { return MainWindowRows::TextLabels; }
+std::span<const RichEditRow> RichEdits() { return MainWindowRows::RichEdits; }
 
 } // namespace MainWindowLayout

@@ -14,31 +14,31 @@ namespace MainWindowLayout {
 
 // A text label; with a content name it shows that content text instead of its caption.
 struct ContentLabelRow {
-    TextLabelRow<MainWindow> label;
-    const char16_t *content = nullptr;
+    TextLabelRow<MainWindow> Label;
+    const char16_t *Content = nullptr;
 };
 
 // A button of the home page and what it opens: a prayer time's page or an ablution guide. An
 // ablution button's object name is its guide's key.
 struct HomeButtonRow {
-    GradientButtonRow<MainWindow> button;
-    std::variant<PrayerTime, AblutionGuide> opens;
+    GradientButtonRow<MainWindow> Button;
+    std::variant<PrayerTime, AblutionGuide> Opens;
 };
 
 // A part button of a prayer-time page and what it walks through: one part or the whole time. Its
 // object name is the key of what it walks (KeyOf).
 struct PartButtonRow {
-    GradientButtonRow<MainWindow> button;
-    std::variant<PrayerPart, PrayerTime> walks;
+    GradientButtonRow<MainWindow> Button;
+    std::variant<PrayerPart, PrayerTime> Walks;
 };
 
 struct RichEditRow {
-    const char16_t *name;
-    QWidget *MainWindow::*parent;
-    Place place;
-    bool bothScrollBars; // otherwise the horizontal one only
-    const char16_t *content;
-    const char16_t *spoken; // the accessible name
+    const char16_t *Name;
+    QWidget *MainWindow::*Parent;
+    ::Place Place;
+    bool BothScrollBars; // otherwise the horizontal one only
+    const char16_t *Content;
+    const char16_t *Spoken; // the accessible name
 };
 
 const TitleBarRow<MainWindow> &TitleBar();

@@ -7,28 +7,28 @@ namespace {
 using P = PrayerPart;
 using T = PrayerTime;
 
-constexpr NavOutcome none{};
-constexpr NavOutcome home{MainPage::Home};
+constexpr NavOutcome NoOutcome{};
+constexpr NavOutcome Home{MainPage::Home};
 
 struct Row {
-    PageKey key;
-    std::array<NavOutcome, MainPageCount> byPage; // home, Sabah, Öğle, İkindi, Akşam, Yatsı
+    PageKey Key;
+    std::array<NavOutcome, MainPageCount> ByPage; // home, Sabah, Öğle, İkindi, Akşam, Yatsı
 };
 
 // On the home page the prayer-time keys open the time's page; on a prayer-time page the letters
 // of the part buttons walk that page's part, and S and I stand for the last and the first sünnet
 // wherever the time has one.
-const Row table[] = {
+const Row Table[] = {
     {PageKey::Sabah, {MainPage::Sabah, P::SabahSunnah, P::OgleLastSunnah, P::IkindiSunnah, P::AksamSunnah, P::YatsiLastSunnah}},
-    {PageKey::Ogle, {MainPage::Ogle, none, none, none, none, none}},
-    {PageKey::Ikindi, {MainPage::Ikindi, none, P::OgleFirstSunnah, none, none, P::YatsiFirstSunnah}},
-    {PageKey::Aksam, {MainPage::Aksam, none, none, none, none, none}},
-    {PageKey::Yatsi, {MainPage::Yatsi, none, none, none, none, none}},
-    {PageKey::WholeTime, {none, T::Sabah, T::Ogle, T::Ikindi, T::Aksam, T::Yatsi}},
-    {PageKey::Fard, {none, P::SabahFard, P::OgleFard, P::IkindiFard, P::AksamFard, P::YatsiFard}},
-    {PageKey::Witr, {none, none, none, none, none, P::YatsiWitr}},
-    {PageKey::Back, {home, home, home, home, home, home}},
-    {PageKey::Escape, {EndProgram{}, home, home, home, home, home}},
+    {PageKey::Ogle, {MainPage::Ogle, NoOutcome, NoOutcome, NoOutcome, NoOutcome, NoOutcome}},
+    {PageKey::Ikindi, {MainPage::Ikindi, NoOutcome, P::OgleFirstSunnah, NoOutcome, NoOutcome, P::YatsiFirstSunnah}},
+    {PageKey::Aksam, {MainPage::Aksam, NoOutcome, NoOutcome, NoOutcome, NoOutcome, NoOutcome}},
+    {PageKey::Yatsi, {MainPage::Yatsi, NoOutcome, NoOutcome, NoOutcome, NoOutcome, NoOutcome}},
+    {PageKey::WholeTime, {NoOutcome, T::Sabah, T::Ogle, T::Ikindi, T::Aksam, T::Yatsi}},
+    {PageKey::Fard, {NoOutcome, P::SabahFard, P::OgleFard, P::IkindiFard, P::AksamFard, P::YatsiFard}},
+    {PageKey::Witr, {NoOutcome, NoOutcome, NoOutcome, NoOutcome, NoOutcome, P::YatsiWitr}},
+    {PageKey::Back, {Home, Home, Home, Home, Home, Home}},
+    {PageKey::Escape, {EndProgram{}, Home, Home, Home, Home, Home}},
 };
 
 } // namespace
@@ -37,8 +37,8 @@ MainPage PageOf(PrayerTime time) { return static_cast<MainPage>(static_cast<int>
 
 NavOutcome Navigate(PageKey key, MainPage shown)
 {
-    for (const Row &row : table)
-        if (row.key == key)
-            return row.byPage[static_cast<std::size_t>(shown)];
-    return none;
+    for (const Row &row : Table)
+        if (row.Key == key)
+            return row.ByPage[static_cast<std::size_t>(shown)];
+    return NoOutcome;
 }

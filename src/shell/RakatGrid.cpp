@@ -8,9 +8,9 @@ namespace {
 
 // A count cell: the part it walks, the count it shows and the part as it is said.
 struct CountCell {
-    std::optional<PrayerPart> part; // none: a dash
-    const char16_t *count = nullptr;
-    const char16_t *said = nullptr;
+    std::optional<PrayerPart> Part; // none: a dash
+    const char16_t *Count = nullptr;
+    const char16_t *Said = nullptr;
 };
 
 constexpr std::array<const char16_t *, RakatRows> TimeNames{u"Sabah", u"Öğle", u"İkindi", u"Akşam", u"Yatsı"};
@@ -18,7 +18,7 @@ constexpr std::array<const char16_t *, RakatColumns> ColumnNames{u"ilk sünnet",
 
 } // namespace
 
-QString RakatCell::Name() const { return part ? QStringLiteral("l") + KeyOf(*part).mid(1) : QString(); }
+QString RakatCell::Name() const { return Part ? QStringLiteral("l") + KeyOf(*Part).mid(1) : QString(); }
 
 const std::vector<RakatCell> &RakatCells()
 {
@@ -42,10 +42,10 @@ const std::vector<RakatCell> &RakatCells()
                 const auto r = static_cast<std::size_t>(row);
                 const auto c = static_cast<std::size_t>(column);
                 const CountCell &cell = table[r][c];
-                if (cell.part)
-                    all.push_back({cell.part, row, column, QString::fromUtf16(cell.count),
-                                   QStringLiteral("%1, %2 rekât").arg(QString::fromUtf16(cell.said),
-                                                                      QString::fromUtf16(cell.count))});
+                if (cell.Part)
+                    all.push_back({cell.Part, row, column, QString::fromUtf16(cell.Count),
+                                   QStringLiteral("%1, %2 rekât").arg(QString::fromUtf16(cell.Said),
+                                                                      QString::fromUtf16(cell.Count))});
                 else
                     all.push_back({std::nullopt, row, column, QStringLiteral("-"),
                                    QStringLiteral("%1, %2 yok").arg(QString::fromUtf16(TimeNames[r]),

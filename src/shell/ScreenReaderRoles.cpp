@@ -68,9 +68,9 @@ OptionBox::OptionBox(const QString &caption, QWidget *parent) : QCheckBox(captio
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ChoiceMark::setUnderlined(qsizetype letter)
+void ChoiceMark::SetUnderlined(qsizetype letter)
 {
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
@@ -78,12 +78,12 @@ void ChoiceMark::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    PaintWithUnderline(*this, option, QStyle::CE_RadioButton, Underlined);
+    PaintWithUnderline(*this, option, QStyle::CE_RadioButton, UnderlinedLetter);
 }
 
-void OptionBox::setUnderlined(qsizetype letter)
+void OptionBox::SetUnderlined(qsizetype letter)
 {
-    Underlined = letter;
+    UnderlinedLetter = letter;
     update();
 }
 
@@ -91,5 +91,5 @@ void OptionBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    PaintWithUnderline(*this, option, QStyle::CE_CheckBox, Underlined);
+    PaintWithUnderline(*this, option, QStyle::CE_CheckBox, UnderlinedLetter);
 }

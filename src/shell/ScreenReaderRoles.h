@@ -36,14 +36,14 @@ public:
     ChoiceMark(const QString &caption, QWidget *parent);
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    qsizetype underlined() const { return Underlined; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qsizetype Underlined = -1;
+    qsizetype UnderlinedLetter = -1;
 };
 
 // The box of an option whose label beside it says its name and state to a screen reader and
@@ -55,12 +55,12 @@ class OptionBox : public QCheckBox {
 public:
     OptionBox(const QString &caption, QWidget *parent);
 
-    qsizetype underlined() const { return Underlined; }
-    void setUnderlined(qsizetype letter);
+    qsizetype Underlined() const { return UnderlinedLetter; }
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qsizetype Underlined = -1;
+    qsizetype UnderlinedLetter = -1;
 };

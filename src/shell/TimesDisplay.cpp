@@ -27,7 +27,7 @@ TextLabel *MakeLine(QWidget *page, const QString &name, QRect place)
     auto *line = new TextLabel(page);
     line->setObjectName(name);
     line->setFont(MakeFont(LineFont));
-    line->setFontColor(clBlue);
+    line->SetFontColor(clBlue);
     line->setGeometry(place);
     line->hide();
     return line;
@@ -51,10 +51,10 @@ TimesDisplay::TimesDisplay(TodayTimes &times, const std::array<QWidget *, 6> &pa
     PlaceLine = MakeLine(pages[0], QStringLiteral("lVakitler"), HomeLinePlace);
     PlaceLine->setToolTip(QStringLiteral("Namaz vakitlerinin yeri (N)"));
     PlaceLine->setCursor(Qt::PointingHandCursor);
-    connect(PlaceLine, &TextLabel::clicked, this, &TimesDisplay::ChoosePlace);
+    connect(PlaceLine, &TextLabel::Clicked, this, &TimesDisplay::ChoosePlace);
     for (std::size_t i = 0; i < PageLines.size(); ++i)
         PageLines[i] = MakeLine(pages[i + 1], QStringLiteral("lBugun%1").arg(i + 1), PageLinePlace);
-    connect(&Times, &TodayTimes::changed, this, &TimesDisplay::ShowTimes);
+    connect(&Times, &TodayTimes::Changed, this, &TimesDisplay::ShowTimes);
     // A machine woken from sleep, or a clock set meanwhile, shows when the window is active again.
     Window->installEventFilter(this);
     ShowTimes();
@@ -70,10 +70,10 @@ void TimesDisplay::ShowTimes()
             SetLine(line, QString(), QString());
         return;
     }
-    const QString place = Times.ChosenPlace()->name;
+    const QString place = Times.ChosenPlace()->Name;
     QStringList six;
     for (int i = 0; i < VakitCount; ++i)
-        six << VakitName(static_cast<Vakit>(i)) + u' ' + Clock(today->times[static_cast<std::size_t>(i)]);
+        six << VakitName(static_cast<Vakit>(i)) + u' ' + Clock(today->Times[static_cast<std::size_t>(i)]);
     SetLine(PlaceLine, place + QStringLiteral(" — ") + six.join(QStringLiteral(" · ")),
             QStringLiteral("Bugünkü namaz vakitleri, %1: %2").arg(place, six.join(QStringLiteral(", "))));
     for (std::size_t i = 0; i < PageLines.size(); ++i) {
@@ -98,7 +98,7 @@ void TimesDisplay::PlaceChooserFinished(int result)
     if (result == QDialog::Accepted && Chooser->Chosen())
         Times.Choose(*Chooser->Chosen());
     else if (!Times.ChosenPlace())
-        Times.DeclineChoice();
+        Times.DeclineOffer();
 }
 
 bool TimesDisplay::eventFilter(QObject *watched, QEvent *event)

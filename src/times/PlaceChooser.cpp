@@ -108,7 +108,7 @@ void PlaceChooser::BindKeys()
         rows.push_back({field->objectName(), {FieldKeys[i]},
                         [field] { field->setFocus(Qt::ShortcutFocusReason); }, false,
                         [field] { return field->isEnabled(); }});
-        Captions[i]->setUnderlined(AltLetterIn(Captions[i]->text(), {FieldKeys[i]}));
+        Captions[i]->SetUnderlined(AltLetterIn(Captions[i]->text(), {FieldKeys[i]}));
     }
     new KeyTable(this, std::move(rows));
 }
@@ -119,7 +119,7 @@ void PlaceChooser::ShowMatches(const QString &typed)
 {
     PlaceList->clear();
     for (const PrayerPlace &province : Provinces.Matching(typed))
-        PlaceList->addItem(province.name);
+        PlaceList->addItem(province.Name);
     auto *other = new QListWidgetItem(OtherPlaceName(), PlaceList);
     other->setData(OtherPlaceRole, true);
     PlaceList->setCurrentRow(0);
@@ -155,11 +155,11 @@ void PlaceChooser::accept()
         return;
     if (OtherPlaceSelected()) {
         const Reading<PrayerPlace> place = ReadOtherPlace(LatitudeField->text(), LongitudeField->text(), TimeZoneField->text());
-        if (!place.value) {
-            ShowProblem(place.problem);
+        if (!place.Value) {
+            ShowProblem(place.Problem);
             return;
         }
-        Result = place.value;
+        Result = place.Value;
     } else {
         Result = Provinces.Find(item->text());
     }

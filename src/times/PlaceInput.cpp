@@ -62,15 +62,15 @@ Reading<QTimeZone> ReadTimeZone(const QString &text)
 Reading<PrayerPlace> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone)
 {
     const Reading<double> north = ReadLatitude(latitude);
-    if (!north.value)
-        return Reading<PrayerPlace>::Wrong(north.problem);
+    if (!north.Value)
+        return Reading<PrayerPlace>::Wrong(north.Problem);
     const Reading<double> east = ReadLongitude(longitude);
-    if (!east.value)
-        return Reading<PrayerPlace>::Wrong(east.problem);
+    if (!east.Value)
+        return Reading<PrayerPlace>::Wrong(east.Problem);
     const Reading<QTimeZone> clock = ReadTimeZone(zone);
-    if (!clock.value)
-        return Reading<PrayerPlace>::Wrong(clock.problem);
-    return Reading<PrayerPlace>::Ok({OtherPlaceName(), {*north.value, *east.value}, *clock.value});
+    if (!clock.Value)
+        return Reading<PrayerPlace>::Wrong(clock.Problem);
+    return Reading<PrayerPlace>::Ok({OtherPlaceName(), {*north.Value, *east.Value}, *clock.Value});
 }
 
 Reading<PrayerPlace> ReadCoordinates(const QString &text)

@@ -9,8 +9,8 @@
 
 // A value read from what the user typed, or the one Turkish sentence that names what is wrong.
 template <typename T> struct Reading {
-    std::optional<T> value;
-    QString problem;
+    std::optional<T> Value;
+    QString Problem;
 
     static Reading Ok(T read) { return {std::move(read), {}}; }
     static Reading Wrong(QString why) { return {std::nullopt, std::move(why)}; }

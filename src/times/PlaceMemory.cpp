@@ -35,10 +35,10 @@ std::optional<PrayerPlace> PlaceMemory::Recall(const ProvinceList &provinces) co
 bool PlaceMemory::Remember(const PrayerPlace &place)
 {
     // Each value is written at once; the place counts as kept only when all of it was.
-    const bool name = Settings->SetValue(NameKey, place.name);
-    const bool latitude = Settings->SetValue(LatitudeKey, place.at.latitude);
-    const bool longitude = Settings->SetValue(LongitudeKey, place.at.longitude);
-    const bool zone = Settings->SetValue(ZoneKey, QString::fromUtf8(place.zone.id()));
+    const bool name = Settings->SetValue(NameKey, place.Name);
+    const bool latitude = Settings->SetValue(LatitudeKey, place.At.Latitude);
+    const bool longitude = Settings->SetValue(LongitudeKey, place.At.Longitude);
+    const bool zone = Settings->SetValue(ZoneKey, QString::fromUtf8(place.Zone.id()));
     return name && latitude && longitude && zone;
 }
 

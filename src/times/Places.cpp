@@ -14,8 +14,8 @@ namespace {
 
 // Each plain letter and the letters that fold into it.
 struct Folding {
-    char16_t plain;
-    std::u16string_view marked;
+    char16_t Plain;
+    std::u16string_view Marked;
 };
 constexpr Folding Foldings[] = {
     {u'i', u"IİıîÎ"}, {u's', u"Şş"}, {u'c', u"Çç"}, {u'g', u"Ğğ"},
@@ -30,8 +30,8 @@ QString FoldTurkish(const QString &text)
     folded.reserve(text.size());
     for (const QChar c : text) {
         const auto folding = std::ranges::find_if(
-            Foldings, [c](const Folding &f) { return f.marked.find(c.unicode()) != std::u16string_view::npos; });
-        folded += folding != std::end(Foldings) ? QChar(folding->plain) : c.toLower();
+            Foldings, [c](const Folding &f) { return f.Marked.find(c.unicode()) != std::u16string_view::npos; });
+        folded += folding != std::end(Foldings) ? QChar(folding->Plain) : c.toLower();
     }
     return folded;
 }
@@ -61,7 +61,7 @@ ProvinceList ProvinceList::FromText(const QString &text)
 std::optional<PrayerPlace> ProvinceList::Find(const QString &name) const
 {
     const QString wanted = FoldTurkish(name.trimmed());
-    const auto found = std::ranges::find(Provinces, wanted, [](const PrayerPlace &place) { return FoldTurkish(place.name); });
+    const auto found = std::ranges::find(Provinces, wanted, [](const PrayerPlace &place) { return FoldTurkish(place.Name); });
     if (found == Provinces.end())
         return std::nullopt;
     return *found;
@@ -73,7 +73,7 @@ std::vector<PrayerPlace> ProvinceList::Matching(const QString &typed) const
     std::vector<PrayerPlace> starting;
     std::vector<PrayerPlace> containing;
     for (const PrayerPlace &place : Provinces) {
-        const QString folded = FoldTurkish(place.name);
+        const QString folded = FoldTurkish(place.Name);
         if (folded.startsWith(wanted))
             starting.push_back(place);
         else if (folded.contains(wanted))

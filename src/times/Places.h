@@ -10,9 +10,9 @@
 
 // A place the times are computed for: one of Turkey's provinces, or one the user gave.
 struct PrayerPlace {
-    QString name;
-    Coordinates at;
-    QTimeZone zone;
+    QString Name;
+    Coordinates At;
+    QTimeZone Zone;
 };
 
 // Turkey's clock: UTC+3 all year since 2016.

@@ -21,8 +21,8 @@ double Cos(double degrees) { return std::cos(degrees * Degree); }
 double Tan(double degrees) { return std::tan(degrees * Degree); }
 
 struct SunPosition {
-    double declination;      // degrees
-    double equationOfTime;   // minutes, apparent minus mean solar time
+    double Declination;      // degrees
+    double EquationOfTime;   // minutes, apparent minus mean solar time
 };
 
 // The sun's apparent declination and the equation of time at a Julian day, by the low-precision
@@ -55,7 +55,7 @@ class SolarDay {
 public:
     SolarDay(QDate date, Coordinates place) : PrayerPlace(place), MidnightJulianDay(static_cast<double>(date.toJulianDay()) - 0.5) {}
 
-    double Transit(double near) const { return 12.0 - PrayerPlace.longitude / 15.0 - Sun(near).equationOfTime / 60.0; }
+    double Transit(double near) const { return 12.0 - PrayerPlace.Longitude / 15.0 - Sun(near).EquationOfTime / 60.0; }
 
     // When the sun's centre is at `altitude` degrees, before (-1) or after (+1) its transit;
     // none if it never is that day.
@@ -76,8 +76,8 @@ public:
     {
         double hours = near;
         for (int round = 0; round < 4; ++round) {
-            const double declination = Sun(hours).declination;
-            const double altitude = std::atan(1.0 / (1.0 + Tan(std::fabs(PrayerPlace.latitude - declination)))) / Degree;
+            const double declination = Sun(hours).Declination;
+            const double altitude = std::atan(1.0 / (1.0 + Tan(std::fabs(PrayerPlace.Latitude - declination)))) / Degree;
             const std::optional<double> angle = HourAngle(altitude, hours);
             if (!angle)
                 return std::nullopt;
@@ -92,9 +92,9 @@ private:
     // Hours from transit to the sun's centre at `altitude`.
     std::optional<double> HourAngle(double altitude, double hours) const
     {
-        const double declination = Sun(hours).declination;
-        const double cosine = (Sin(altitude) - Sin(PrayerPlace.latitude) * Sin(declination))
-                              / (Cos(PrayerPlace.latitude) * Cos(declination));
+        const double declination = Sun(hours).Declination;
+        const double cosine = (Sin(altitude) - Sin(PrayerPlace.Latitude) * Sin(declination))
+                              / (Cos(PrayerPlace.Latitude) * Cos(declination));
         if (cosine < -1.0 || cosine > 1.0)
             return std::nullopt;
         return std::acos(cosine) / Degree / 15.0;
@@ -108,7 +108,7 @@ private:
 std::optional<std::array<double, VakitCount>> SolarEvents(QDate date, Coordinates place)
 {
     const SolarDay day(date, place);
-    const double noon = day.Transit(12.0 - place.longitude / 15.0);
+    const double noon = day.Transit(12.0 - place.Longitude / 15.0);
     const std::optional<double> sunrise = day.AtAltitude(-HorizonDepression, -1, noon - 6);
     const std::optional<double> sunset = day.AtAltitude(-HorizonDepression, +1, noon + 6);
     const std::optional<double> afternoon = day.Afternoon(noon + 3);
@@ -138,8 +138,8 @@ PrayerDay ComputePrayerDay(QDate date, Coordinates place, const QTimeZone &zone)
 {
     std::optional<std::array<double, VakitCount>> events = SolarEvents(date, place);
     if (!events) {
-        const double fallback = place.latitude < 0 ? -PolarFallbackLatitude : PolarFallbackLatitude;
-        events = SolarEvents(date, {fallback, place.longitude});
+        const double fallback = place.Latitude < 0 ? -PolarFallbackLatitude : PolarFallbackLatitude;
+        events = SolarEvents(date, {fallback, place.Longitude});
     }
     const QDateTime midnight(date, QTime(0, 0), QTimeZone::utc());
     PrayerDay day;
@@ -147,7 +147,7 @@ PrayerDay ComputePrayerDay(QDate date, Coordinates place, const QTimeZone &zone)
         // The calendar rounds each time, precaution included, to the nearest minute.
         const double minutes = (*events)[i] * 60.0 + Temkin[i];
         const auto rounded = static_cast<qint64>(std::floor(minutes + 0.5));
-        day.times[i] = midnight.addSecs(rounded * 60).toTimeZone(zone).time();
+        day.Times[i] = midnight.addSecs(rounded * 60).toTimeZone(zone).time();
     }
     return day;
 }

@@ -15,15 +15,15 @@ constexpr int VakitCount = 6;
 QString VakitName(Vakit vakit);
 
 struct Coordinates {
-    double latitude = 0;  // degrees, north positive, -90..90
-    double longitude = 0; // degrees, east positive, -180..180
+    double Latitude = 0;  // degrees, north positive, -90..90
+    double Longitude = 0; // degrees, east positive, -180..180
 };
 
 // A day's six times on the place's clock, each rounded to the minute.
 struct PrayerDay {
-    std::array<QTime, VakitCount> times;
+    std::array<QTime, VakitCount> Times;
 
-    QTime At(Vakit vakit) const { return times[static_cast<std::size_t>(vakit)]; }
+    QTime At(Vakit vakit) const { return Times[static_cast<std::size_t>(vakit)]; }
 };
 
 // The official method: İmsak when the sun is 18° below the horizon before sunrise; Güneş at

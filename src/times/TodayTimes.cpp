@@ -24,16 +24,16 @@ bool TodayTimes::Choose(const PrayerPlace &place)
     Chosen = place;
     const bool remembered = Memory.Remember(place);
     Recompute();
-    emit changed();
+    emit Changed();
     return remembered;
 }
 
 bool TodayTimes::ChoiceOffered() const { return !Chosen && !Memory.OfferDeclined(); }
 
-void TodayTimes::DeclineChoice()
+void TodayTimes::DeclineOffer()
 {
     Memory.DeclineOffer();
-    emit changed();
+    emit Changed();
 }
 
 void TodayTimes::CheckDay()
@@ -41,14 +41,14 @@ void TodayTimes::CheckDay()
     const QDate before = ShownDay;
     Recompute();
     if (ShownDay != before)
-        emit changed();
+        emit Changed();
 }
 
 void TodayTimes::Recompute()
 {
     if (Chosen) {
-        ShownDay = Now().toTimeZone(Chosen->zone).date();
-        Times = ComputePrayerDay(ShownDay, Chosen->at, Chosen->zone);
+        ShownDay = Now().toTimeZone(Chosen->Zone).date();
+        Times = ComputePrayerDay(ShownDay, Chosen->At, Chosen->Zone);
     } else {
         ShownDay = {};
         Times.reset();
@@ -62,8 +62,8 @@ void TodayTimes::ScheduleCheck()
         DayTimer.stop();
         return;
     }
-    const QDateTime now = Now().toTimeZone(Chosen->zone);
-    const QDateTime midnight(now.date().addDays(1), QTime(0, 0), Chosen->zone);
+    const QDateTime now = Now().toTimeZone(Chosen->Zone);
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0), Chosen->Zone);
     // A second past midnight, so that the clock reads the new day when the timer fires.
     const qint64 untilMidnight = now.msecsTo(midnight) + 1000;
     DayTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, LongestWaitMs)));

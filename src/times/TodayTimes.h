@@ -33,7 +33,7 @@ public:
     bool Choose(const PrayerPlace &place);
     // Whether the choice of a place is still to be offered: none chosen, the offer not declined.
     bool ChoiceOffered() const;
-    void DeclineChoice();
+    void DeclineOffer();
 
     // Recomputes when the day at the place is no longer the one shown.
     void CheckDay();
@@ -41,7 +41,7 @@ public:
     int NextCheckMs() const { return DayTimer.interval(); }
 
 signals:
-    void changed();
+    void Changed();
 
 private:
     void Recompute();

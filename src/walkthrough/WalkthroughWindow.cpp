@@ -30,16 +30,16 @@ constexpr FontLook RunFont{u"Times New Roman", Metrics::NavigationFontPixels, tr
 constexpr FontLook DefaultFont{u"MS Sans Serif", Metrics::DefaultFontPixels, false, false, clBlack};
 
 // The small buttons are flat on the panel (no bevel) and spring back after each click.
-constexpr GradientLook ReadingToggleLook{.font = ReadingToggleFont, .light = clWhite, .shadow = clSkyBlue,
-                                         .layout = blGlyphTop, .spacing = 2, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook ListenLook{.font = NavigationFont, .light = clSkyBlue, .shadow = clWhite,
-                                  .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook StepLook{.font = NavigationFont, .light = clWhite, .shadow = clSkyBlue,
-                                .layout = blGlyphLeft, .spacing = 0, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook RunLook{.font = RunFont, .light = clWhite, .shadow = clSkyBlue, .layout = blGlyphLeft,
-                               .spacing = 0, .handCursor = true, .bevelWidth = 0};
-constexpr GradientLook ReadTextLook{.font = DefaultFont, .light = clSkyBlue, .shadow = clWhite,
-                                   .layout = blGlyphLeft, .spacing = 6, .handCursor = true, .bevelWidth = 0};
+constexpr GradientLook ReadingToggleLook{.Font = ReadingToggleFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                         .Layout = blGlyphTop, .Spacing = 2, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook ListenLook{.Font = NavigationFont, .Light = clSkyBlue, .Shadow = clWhite,
+                                  .Layout = blGlyphLeft, .Spacing = 6, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook StepLook{.Font = NavigationFont, .Light = clWhite, .Shadow = clSkyBlue,
+                                .Layout = blGlyphLeft, .Spacing = 0, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook RunLook{.Font = RunFont, .Light = clWhite, .Shadow = clSkyBlue, .Layout = blGlyphLeft,
+                               .Spacing = 0, .HandCursor = true, .BevelWidth = 0};
+constexpr GradientLook ReadTextLook{.Font = DefaultFont, .Light = clSkyBlue, .Shadow = clWhite,
+                                   .Layout = blGlyphLeft, .Spacing = 6, .HandCursor = true, .BevelWidth = 0};
 
 constexpr TextLook TextPictureLabelLook{
     {u"Tahoma", Metrics::TextPictureLabelFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
@@ -82,18 +82,18 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
     setFixedSize(Metrics::ClientSize);
     setFont(MakeFont(DefaultFont));
     SetWhiteBackground(this);
-    CreateControls();
-    CreateKeys();
+    BuildControls();
+    BindKeys();
     Player->setObjectName(QStringLiteral("mpSes"));
     RunTimer.setObjectName(QStringLiteral("tmrBekle"));
     connect(Player, &RecitationPlayer::Finished, &Walk, &WalkSession::RecitationEnded);
     connect(Player, &RecitationPlayer::Failed, &Walk, &WalkSession::RecitationFailed);
     connect(Player, &RecitationPlayer::Heard, &Walk, &WalkSession::RecitationHeard);
     connect(&Walk, &WalkSession::StepShown, this, [this](const StepView &view) {
-        Render(view, true);
+        ShowStep(view, true);
         SayStep(view);
     });
-    connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { Render(view, false); });
+    connect(&Walk, &WalkSession::ViewChanged, this, [this](const StepView &view) { ShowStep(view, false); });
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
     connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
@@ -103,7 +103,7 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
 
 WalkthroughWindow::~WalkthroughWindow() = default;
 
-void WalkthroughWindow::CreateControls()
+void WalkthroughWindow::BuildControls()
 {
     using Window = WalkthroughWindow;
     // The images lie beneath the labels that write over them.
@@ -145,27 +145,27 @@ void WalkthroughWindow::CreateControls()
     const GuideChrome::TitleBar bar = GuideChrome::Build(
         builder, Metrics::PanelWidth, &Window::Panel,
         {&WalkthroughWindow::OpenAbout, &WalkthroughWindow::MinimizeProgram, &WalkthroughWindow::EndProgram});
-    std::tie(AboutButton, MinimizeButton, CloseButton) = std::tie(bar.about, bar.minimize, bar.close);
+    std::tie(AboutButton, MinimizeButton, CloseButton) = std::tie(bar.About, bar.Minimize, bar.Close);
     Announcer = new StepAnnouncer(Panel, Metrics::Instruction.Rect());
     builder.BuildAll(pictureRows);
     builder.BuildAll(labelRows);
-    CreateMeaningPlace();
+    BuildMeaningPlace();
     // The step caption is written into the band at each step.
     const GuideChrome::TopRow top =
         GuideChrome::BuildTopRow(builder, &Window::Panel, u"", u"Geri (Esc)", &WalkthroughWindow::BackToMainWindow);
-    std::tie(CaptionBand, BackButton) = std::tie(top.caption, top.back);
+    std::tie(CaptionBand, BackButton) = std::tie(top.Caption, top.Back);
     builder.BuildAll(buttonRows);
     builder.NameAll(buttonNames);
     SoundNoticeLine = new SoundNotice(Panel);
 
     TextPictureBox->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {TextPictureBox, PosturePicture, CloseUpPicture})
-        picture->setAccessibleRole(QAccessible::Graphic);
+        picture->SetAccessibleRole(QAccessible::Graphic);
     // The thin strip under the step buttons does nothing when clicked: it is no button to a
     // screen reader and no stop for Tab.
-    ReadTextStrip->setAccessibleRole(QAccessible::StaticText);
+    ReadTextStrip->SetAccessibleRole(QAccessible::StaticText);
     // The meaning is a choice that stays: a screen reader tells whether it is on.
-    MeaningButton->setAccessibleRole(QAccessible::CheckBox);
+    MeaningButton->SetAccessibleRole(QAccessible::CheckBox);
     // A screen reader reads the keys of the step buttons by their Turkish names; their tool tips
     // keep the program's own hints.
     PreviousButton->setAccessibleDescription(QStringLiteral("Geri (Sayfa Yukarı)"));
@@ -182,7 +182,7 @@ void WalkthroughWindow::CreateControls()
     }
 }
 
-void WalkthroughWindow::CreateMeaningPlace()
+void WalkthroughWindow::BuildMeaningPlace()
 {
     MeaningPlace = new QScrollArea(Panel);
     MeaningPlace->setObjectName(QStringLiteral("sbAnlam"));
@@ -194,18 +194,18 @@ void WalkthroughWindow::CreateMeaningPlace()
     MeaningPlace->setAccessibleName(QStringLiteral("Anlamı"));
     MeaningLabel = new TextLabel;
     MeaningLabel->setObjectName(QStringLiteral("lAnlam"));
-    MeaningLabel->setFont(MakeFont(TextPictureLabelLook.font));
-    MeaningLabel->setFontColor(TextPictureLabelLook.font.color);
+    MeaningLabel->setFont(MakeFont(TextPictureLabelLook.Font));
+    MeaningLabel->SetFontColor(TextPictureLabelLook.Font.Color);
     MeaningLabel->setTextFormat(Qt::PlainText);
     MeaningLabel->setWordWrap(true);
-    MeaningLabel->setAlignment(TextPictureLabelLook.alignment);
+    MeaningLabel->setAlignment(TextPictureLabelLook.Alignment);
     SetWhiteBackground(MeaningLabel);
     MeaningPlace->setWidget(MeaningLabel);
     SetWhiteBackground(MeaningPlace->viewport());
     MeaningPlace->hide();
 }
 
-void WalkthroughWindow::CreateKeys()
+void WalkthroughWindow::BindKeys()
 {
     const auto run = [this](void (WalkthroughWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     std::vector<KeyRow> rows = {
@@ -251,7 +251,7 @@ void WalkthroughWindow::ShowNextStep() { Walk.Next(); }
 
 void WalkthroughWindow::ShowPreviousStep() { Walk.Previous(); }
 
-void WalkthroughWindow::Render(const StepView &view, bool newStep)
+void WalkthroughWindow::ShowStep(const StepView &view, bool newStep)
 {
     setWindowTitle(WindowTitle(view.PartTitle));
     if (CaptionBand->text() != view.Caption) {
@@ -267,20 +267,20 @@ void WalkthroughWindow::Render(const StepView &view, bool newStep)
     if (view.Posture != ShownPosture) {
         ShownPosture = view.Posture;
         if (view.Posture == PictureSlot::None)
-            PosturePicture->clearPicture();
+            PosturePicture->ClearPicture();
         else
-            PosturePicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.Posture)].Image()));
+            PosturePicture->SetPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.Posture)].Image()));
     }
     if (view.TextPicture == PictureSlot::None)
-        TextPictureBox->clearPicture();
+        TextPictureBox->ClearPicture();
     else
-        TextPictureBox->setPicture(PictureStore.PrayerBitmaps[SlotNumber(view.TextPicture)].ForRatio(devicePixelRatioF()));
+        TextPictureBox->SetPicture(PictureStore.PrayerBitmaps[SlotNumber(view.TextPicture)].ForRatio(devicePixelRatioF()));
     if (view.CloseUp != ShownCloseUp) {
         ShownCloseUp = view.CloseUp;
         if (view.CloseUp == PictureSlot::None)
-            CloseUpPicture->clearPicture();
+            CloseUpPicture->ClearPicture();
         else
-            CloseUpPicture->setPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.CloseUp)].Image()));
+            CloseUpPicture->SetPicture(QPixmap::fromImage(PictureStore.PrayerJpegs[SlotNumber(view.CloseUp)].Image()));
     }
     TextPictureLabel->setText(view.TextLabel);
     ListenButton->setVisible(view.ListenShown);
@@ -303,7 +303,7 @@ void WalkthroughWindow::ShowMeaning(const StepView &view)
                                 ? Meanings.OfStep(Walk.Plan()[static_cast<std::size_t>(view.Step - 1)].What,
                                                   view.TextPicture, Walk.CurrentPartName())
                                 : QString();
-    MeaningButton->setAccessibleChecked(MeaningOn);
+    MeaningButton->SetAccessibleChecked(MeaningOn);
     // A step that recites nothing shows what it always shows.
     if (meaning.isEmpty()) {
         MeaningPlace->hide();
@@ -342,7 +342,7 @@ void WalkthroughWindow::ToggleMeaning()
     if (Walk.ReadingShown())
         Walk.ToggleReading();
     else
-        Render(Walk.View(), false);
+        ShowStep(Walk.View(), false);
     SayTextPlace(Walk.View());
 }
 
@@ -400,9 +400,9 @@ void WalkthroughWindow::RestartAfterAbout()
     activateWindow();
 }
 
-void WalkthroughWindow::MinimizeProgram() { Desktop::MinimizeAll(); }
+void WalkthroughWindow::MinimizeProgram() { Desktop::MinimizeProgram(); }
 
-void WalkthroughWindow::EndProgram() { Desktop::Terminate(); }
+void WalkthroughWindow::EndProgram() { Desktop::EndProgram(); }
 
 void WalkthroughWindow::ShowMediaError(const QString &message)
 {

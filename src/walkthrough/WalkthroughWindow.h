@@ -59,9 +59,9 @@ protected:
     void done(int result) override;
 
 private:
-    void CreateControls();
-    void CreateMeaningPlace();
-    void CreateKeys();
+    void BuildControls();
+    void BuildMeaningPlace();
+    void BindKeys();
     void PlaceOverOpener();
 
     void ShowNextStep();
@@ -76,7 +76,7 @@ private:
     void MinimizeProgram();
     void EndProgram();
 
-    void Render(const StepView &view, bool newStep);
+    void ShowStep(const StepView &view, bool newStep);
     void ShowMeaning(const StepView &view);
     void SayStep(const StepView &view);
     void SayTextPlace(const StepView &view);

@@ -80,8 +80,8 @@ void VerifyShowsPosition(const AblutionWindow &window, int position)
     QCOMPARE(Child<TextLabel>(window, "lTatbik")->text(), expected.Text);
     const PictureBox *drawing = Child<PictureBox>(window, "iResim");
     const QImage picture = LoadBitmapResource(u"A%1"_s.arg(position));
-    QCOMPARE(drawing->picture().isNull(), picture.isNull());
-    QCOMPARE(drawing->picture().size(), picture.size());
+    QCOMPARE(drawing->Picture().isNull(), picture.isNull());
+    QCOMPARE(drawing->Picture().size(), picture.size());
     QCOMPARE(drawing->accessibleName(), expected.PictureName);
 }
 
@@ -191,7 +191,7 @@ private slots:
         QSet<QString> sizes;
         for (int position = 1; position <= AblutionWalk::PillarCount; ++position) {
             VerifyShowsPosition(*window, position);
-            const QPixmap shown = Child<PictureBox>(*window, "iResim")->picture();
+            const QPixmap shown = Child<PictureBox>(*window, "iResim")->Picture();
             if (!shown.isNull())
                 sizes.insert(u"%1x%2"_s.arg(shown.width()).arg(shown.height()));
             QTest::keyClick(window.get(), Qt::Key_PageDown);
@@ -368,7 +368,7 @@ private slots:
         QTest::keyClick(back, Qt::Key_PageDown);
         QTest::keyClick(back, Qt::Key_PageUp);
         QVERIFY(Child<TextLabel>(*window, "lTatbik")->text().isEmpty());
-        QVERIFY(Child<PictureBox>(*window, "iResim")->picture().isNull());
+        QVERIFY(Child<PictureBox>(*window, "iResim")->Picture().isNull());
         QVERIFY(window->isVisible());
     }
 

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(sources->text().contains(u"quran-json"));
         QVERIFY(sources->text().contains(u"CC BY-SA 4.0"));
         QVERIFY(sources->text().contains(u"Türkçe anlamları"));
-        QCOMPARE(sources->accessibleRole(), QAccessible::StaticText);
+        QCOMPARE(sources->AccessibleRole(), QAccessible::StaticText);
         QVERIFY(sources->heightForWidth(sources->width()) <= sources->height());
         const QRect place = sources->geometry();
         QVERIFY(!place.intersects(Child(form, "Panel2")->geometry()));
@@ -140,8 +140,8 @@ private slots:
     {
         AboutWindow form;
         const QImage icon = LoadBitmapResource(QStringLiteral("MAINICON"));
-        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->picture().isNull(), icon.isNull());
-        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->placement(), PictureBox::Stretched);
+        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->Picture().isNull(), icon.isNull());
+        QCOMPARE(Child<PictureBox>(form, "ProgramIcon")->Placement(), PictureBox::Stretched);
     }
 
     void linkAddresses_data()
@@ -284,7 +284,7 @@ private slots:
                 // The key table's, which the button shows underlined: no shortcut of the button's.
                 QVERIFY(QTest::qWaitForWindowActive(&form));
                 auto *button = Child<GradientButton>(form, "dtamam");
-                QCOMPARE(button->text().at(button->underlined()), u'k');
+                QCOMPARE(button->text().at(button->Underlined()), u'k');
                 QVERIFY(button->shortcut().isEmpty());
                 ShortcutEvents shortcuts;
                 QTest::keyClick(&form, Qt::Key_K, Qt::AltModifier);

@@ -72,7 +72,7 @@ protected:
 // Shows the splash as start-up does and waits until it is drawn.
 bool ShowDrawn(SplashWindow &splash)
 {
-    QSignalSpy drawn(&splash, &SplashWindow::drawn);
+    QSignalSpy drawn(&splash, &SplashWindow::Drawn);
     splash.ShowCentred();
     return drawn.wait() && drawn.count() == 1;
 }
@@ -147,14 +147,14 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY(qAbs(splash.geometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(splash.geometry().center().y() - screen.center().y()) <= 1);
-        QVERIFY(!splash.findChild<PictureBox *>(u"iKabe"_s)->picture().isNull());
+        QVERIFY(!splash.findChild<PictureBox *>(u"iKabe"_s)->Picture().isNull());
         // The bands grow pair by pair, each pair brought to the screen before the next.
         const QList<int> everyPair{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
         QCOMPARE(QList<int>(paints.bandPairs.begin(), std::unique(paints.bandPairs.begin(), paints.bandPairs.end())),
                  everyPair);
         // Activating it again (the user clicking it) draws them again the same way.
         paints.bandPairs.clear();
-        QSignalSpy drawn(&splash, &SplashWindow::drawn);
+        QSignalSpy drawn(&splash, &SplashWindow::Drawn);
         QEvent activate(QEvent::WindowActivate);
         QApplication::sendEvent(&splash, &activate);
         QVERIFY(drawn.wait());

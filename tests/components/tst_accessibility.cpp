@@ -30,26 +30,26 @@ public:
         if (kind == u"button"_s || kind == u"title strip"_s) {
             auto *b = new GradientButton(this);
             b->setText(u"Tamam"_s);
-            b->setUnderlined(0);
-            b->setFontColor(clBlue);
-            b->setWindowCaption(kind == u"title strip"_s);
+            b->SetUnderlined(0);
+            b->SetFontColor(clBlue);
+            b->SetWindowCaption(kind == u"title strip"_s);
             if (handled)
                 connect(b, &QAbstractButton::clicked, this, [this] { ++clicks; });
             made = b;
         } else if (kind == u"outlined label"_s) {
             auto *l = new OutlinedLabel(this);
             l->setText(u"Sûreleri Değiştir"_s);
-            l->setUnderlined(2);
-            l->setFontColor(clBlue);
+            l->SetUnderlined(2);
+            l->SetFontColor(clBlue);
             if (handled)
-                connect(l, &OutlinedLabel::clicked, this, [this] { ++clicks; });
+                connect(l, &OutlinedLabel::Clicked, this, [this] { ++clicks; });
             made = l;
         } else if (kind == u"text label"_s) {
             auto *l = new TextLabel(this);
             l->setText(u"Öğle farzı"_s);
-            l->setFontColor(clBlue);
+            l->SetFontColor(clBlue);
             if (handled)
-                connect(l, &TextLabel::clicked, this, [this] { ++clicks; });
+                connect(l, &TextLabel::Clicked, this, [this] { ++clicks; });
             made = l;
         } else if (kind == u"picture"_s) {
             auto *p = new PictureBox(this);
@@ -58,13 +58,13 @@ public:
             p->setPalette(blue);
             QImage picture(60, 30, QImage::Format_RGB32);
             picture.fill(Qt::yellow);
-            p->setPicture(picture);
+            p->SetPicture(picture);
             if (handled)
-                connect(p, &PictureBox::clicked, this, [this] { ++clicks; });
+                connect(p, &PictureBox::Clicked, this, [this] { ++clicks; });
             made = p;
         } else if (kind == u"shape"_s) {
             auto *s = new Shape(this);
-            s->setPen(clBlue, 1);
+            s->SetPen(clBlue, 1);
             made = s;
         }
         made->setGeometry(20, 20, 60, 30);
@@ -139,7 +139,7 @@ private slots:
         Window window;
         QWidget *w = window.Make(kind, handled);
         if (role >= 0)
-            Control(w)->setAccessibleRole(QAccessible::Role(role));
+            Control(w)->SetAccessibleRole(QAccessible::Role(role));
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         QVERIFY(face);
         QCOMPARE(face->role(), announced);
@@ -174,30 +174,30 @@ private slots:
         // Enough receivers that some share Qt's connection lock with the control.
         std::vector<std::unique_ptr<QSignalSpy>> handlers;
         for (int i = 0; i < 300; ++i)
-            handlers.push_back(std::make_unique<QSignalSpy>(w, SIGNAL(clicked())));
+            handlers.push_back(std::make_unique<QSignalSpy>(w, SIGNAL(Clicked())));
         QCOMPARE(w->focusPolicy(), Qt::TabFocus);
-        QCOMPARE(Control(w)->accessibleRole(), QAccessible::Button);
+        QCOMPARE(Control(w)->AccessibleRole(), QAccessible::Button);
 
         handlers.erase(handlers.begin(), handlers.end() - 1);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(w->focusPolicy(), Qt::TabFocus);
-        QCOMPARE(Control(w)->accessibleRole(), QAccessible::Button);
+        QCOMPARE(Control(w)->AccessibleRole(), QAccessible::Button);
 
         handlers.clear();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(w->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(Control(w)->accessibleRole(), withoutHandler);
+        QCOMPARE(Control(w)->AccessibleRole(), withoutHandler);
     }
 
     void choiceExposesItsCheckedState()
     {
         Window window;
         QWidget *w = window.Make(u"picture"_s, true);
-        Control(w)->setAccessibleRole(QAccessible::RadioButton);
+        Control(w)->SetAccessibleRole(QAccessible::RadioButton);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
         QVERIFY(face->state().checkable);
         QVERIFY(!face->state().checked);
-        Control(w)->setAccessibleChecked(true);
+        Control(w)->SetAccessibleChecked(true);
         QVERIFY(face->state().checked);
     }
 
@@ -253,12 +253,12 @@ private slots:
         QCOMPARE(MarkedForDrawing(caption, underlined), drawn);
         GradientButton button;
         button.setText(caption);
-        button.setUnderlined(underlined);
+        button.SetUnderlined(underlined);
         QCOMPARE(QAccessible::queryAccessibleInterface(&button)->text(QAccessible::Name), read);
         QVERIFY(button.shortcut().isEmpty());
         OutlinedLabel label;
         label.setText(caption);
-        label.setUnderlined(underlined);
+        label.SetUnderlined(underlined);
         QCOMPARE(QAccessible::queryAccessibleInterface(&label)->text(QAccessible::Name), read);
     }
 
@@ -293,7 +293,7 @@ private slots:
         w->setFocus(reason);
         QVERIFY(w->hasFocus());
         const QImage after = w->grab().toImage();
-        QCOMPARE(Control(w)->showsFocusRing(), ring);
+        QCOMPARE(Control(w)->ShowsFocusRing(), ring);
         if (!ring) {
             QCOMPARE(after, before);
             return;
@@ -370,7 +370,7 @@ private slots:
         else
             first->setEnabled(false);
         QCOMPARE(QApplication::focusWidget(), second);
-        QVERIFY(!Control(first)->showsFocusRing());
+        QVERIFY(!Control(first)->ShowsFocusRing());
     }
 
     // The ring follows the keyboard's focus out of the window and back.
@@ -382,13 +382,13 @@ private slots:
         // The one control of the window, reached by Tab.
         w->clearFocus();
         w->setFocus(Qt::TabFocusReason);
-        QVERIFY(Control(w)->showsFocusRing());
+        QVERIFY(Control(w)->ShowsFocusRing());
         Window other;
         QVERIFY(ShowWindow(other));
-        QVERIFY(!Control(w)->showsFocusRing());
+        QVERIFY(!Control(w)->ShowsFocusRing());
         QVERIFY(ShowWindow(window));
         QVERIFY(w->hasFocus());
-        QVERIFY(Control(w)->showsFocusRing());
+        QVERIFY(Control(w)->ShowsFocusRing());
     }
 
     // A window's activation gives its first control the focus without a ring; the first Tab
@@ -402,14 +402,14 @@ private slots:
         second->move(100, 20);
         QVERIFY(ShowWindow(window));
         QCOMPARE(QApplication::focusWidget(), first);
-        QVERIFY(!Control(first)->showsFocusRing());
+        QVERIFY(!Control(first)->ShowsFocusRing());
         QTest::keyClick(first, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), second);
-        QVERIFY(second->showsFocusRing());
-        QVERIFY(!Control(first)->showsFocusRing());
+        QVERIFY(second->ShowsFocusRing());
+        QVERIFY(!Control(first)->ShowsFocusRing());
         QTest::keyClick(second, Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), first);
-        QVERIFY(Control(first)->showsFocusRing());
+        QVERIFY(Control(first)->ShowsFocusRing());
     }
 };
 

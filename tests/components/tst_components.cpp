@@ -205,16 +205,16 @@ private slots:
         QFETCH(QColor, expected);
         GradientButton b;
         b.resize(40, 33);
-        b.setLightColor(clWhite);
-        b.setShadowColor(clSkyBlue);
-        b.setVertical(true);
-        b.setBevelWidth(0);
-        const QImage face = b.renderFace();
+        b.SetLightColor(clWhite);
+        b.SetShadowColor(clSkyBlue);
+        b.SetVertical(true);
+        b.SetBevelWidth(0);
+        const QImage face = b.RenderFace();
         QCOMPARE(face.size(), QSize(40, 33));
         QCOMPARE(At(face, 0, row), expected);
         QCOMPARE(At(face, 39, row), expected);
         // At twice the pixel ratio every line covers two pixel rows of the same colour.
-        const QImage sharp = b.renderFace(2.0);
+        const QImage sharp = b.RenderFace(2.0);
         QCOMPARE(sharp.size(), QSize(80, 66));
         QCOMPARE(At(sharp, 5, 2 * row), expected);
         QCOMPARE(At(sharp, 5, 2 * row + 1), expected);
@@ -224,10 +224,10 @@ private slots:
     {
         GradientButton b;
         b.resize(33, 5);
-        b.setLightColor(clWhite);
-        b.setShadowColor(clSkyBlue);
-        b.setBevelWidth(0);
-        const QImage face = b.renderFace();
+        b.SetLightColor(clWhite);
+        b.SetShadowColor(clSkyBlue);
+        b.SetBevelWidth(0);
+        const QImage face = b.RenderFace();
         QCOMPARE(At(face, 16, 0), QColor(212, 229, 248));
         QCOMPARE(At(face, 16, 4), QColor(212, 229, 248));
         QCOMPARE(At(face, 32, 2), QColor(169, 204, 240));
@@ -237,11 +237,11 @@ private slots:
     {
         GradientButton b;
         b.resize(30, 20);
-        b.setVertical(true);
-        b.setBevelWidth(0);
-        b.setLightColor(RGBToTColor(10, 120, 200));
-        b.setShadowColor(RGBToTColor(10, 120, 200));
-        QCOMPARE(b.renderFace(), Filled(30, 20, QColor(10, 120, 200)));
+        b.SetVertical(true);
+        b.SetBevelWidth(0);
+        b.SetLightColor(RGBToTColor(10, 120, 200));
+        b.SetShadowColor(RGBToTColor(10, 120, 200));
+        QCOMPARE(b.RenderFace(), Filled(30, 20, QColor(10, 120, 200)));
     }
 
     void zeroExtentPaintsNothing_data()
@@ -260,11 +260,11 @@ private slots:
         QWidget parent;
         auto *b = new GradientButton(&parent);
         b->setText(u"Sabah"_s);
-        b->setUnderlined(0);
-        b->setGlyph(Glyph(4, 4, Qt::red, Qt::white));
-        b->setVertical(vertical);
+        b->SetUnderlined(0);
+        b->SetGlyph(Glyph(4, 4, Qt::red, Qt::white));
+        b->SetVertical(vertical);
         b->resize(size);
-        QVERIFY(b->renderFace().isNull());
+        QVERIFY(b->RenderFace().isNull());
         parent.resize(40, 40);
         parent.grab();
     }
@@ -309,11 +309,11 @@ private slots:
         QWidget parent;
         auto *b = new GradientButton(&parent);
         b->resize(20, 10);
-        b->setLightColor(clRed);
-        b->setShadowColor(clRed);
-        b->setBevelWidth(5); // any width draws the same two-pixel edge
+        b->SetLightColor(clRed);
+        b->SetShadowColor(clRed);
+        b->SetBevelWidth(5); // any width draws the same two-pixel edge
         b->setDown(sunken);
-        QCOMPARE(At(b->renderFace(), pixel.x(), pixel.y()), expected);
+        QCOMPARE(At(b->RenderFace(), pixel.x(), pixel.y()), expected);
     }
 
     void flatRings_data()
@@ -345,17 +345,17 @@ private slots:
         QWidget parent;
         auto *b = new GradientButton(&parent);
         b->resize(10, 8);
-        b->setFlat(true);
-        b->setBevelWidth(2);
-        b->setLightColor(clYellow);
-        b->setShadowColor(clBlue);
-        QVERIFY(!b->isHot());
-        QCOMPARE(At(b->renderFace(), 0, 0), QColor(Qt::yellow)); // no frame: gradient only
+        b->SetFlat(true);
+        b->SetBevelWidth(2);
+        b->SetLightColor(clYellow);
+        b->SetShadowColor(clBlue);
+        QVERIFY(!b->IsHot());
+        QCOMPARE(At(b->RenderFace(), 0, 0), QColor(Qt::yellow)); // no frame: gradient only
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(b, &enter);
-        QVERIFY(b->isHot());
+        QVERIFY(b->IsHot());
         b->setDown(sunken);
-        const QImage face = b->renderFace();
+        const QImage face = b->RenderFace();
         // Inside the rings the gradient shows: column i has line i's colour.
         if (!expected.isValid())
             QCOMPARE(At(face, pixel.x(), pixel.y()),
@@ -377,17 +377,17 @@ private slots:
         QWidget window;
         auto *b = new GradientButton(&window);
         b->resize(30, 20);
-        b->setLightColor(clRed);
-        b->setShadowColor(clRed);
-        b->setBevelWidth(0);
-        b->setFlat(flat);
+        b->SetLightColor(clRed);
+        b->SetShadowColor(clRed);
+        b->SetBevelWidth(0);
+        b->SetFlat(flat);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseMove(b, QPoint(5, 5));
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(b->isDown());
-        QVERIFY(b->isHot());
-        QCOMPARE(b->renderFace(), Filled(30, 20, Qt::red));
+        QVERIFY(b->IsHot());
+        QCOMPARE(b->RenderFace(), Filled(30, 20, Qt::red));
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
     }
 
@@ -469,16 +469,16 @@ private slots:
         QWidget parent;
         auto *b = new GradientButton(&parent);
         b->resize(90, 60);
-        b->setLightColor(clWhite);
-        b->setShadowColor(clWhite);
-        b->setBevelWidth(0);
+        b->SetLightColor(clWhite);
+        b->SetShadowColor(clWhite);
+        b->SetBevelWidth(0);
         b->setFont(SharpFont(u"Tahoma"_s, 13));
         b->setText(caption);
-        b->setGlyphLayout(TButtonLayout(layout));
-        b->setSpacing(spacing);
+        b->SetGlyphLayout(TButtonLayout(layout));
+        b->SetSpacing(spacing);
         // A red square in a green key border; the key comes from the bottom-left pixel.
-        b->setGlyph(Glyph(6, 6, Qt::red, Qt::green));
-        QCOMPARE(b->glyphKeyColor(), TColor(0x0200FF00));
+        b->SetGlyph(Glyph(6, 6, Qt::red, Qt::green));
+        QCOMPARE(b->GlyphKeyColor(), TColor(0x0200FF00));
 
         const QFontMetrics fm(b->font());
         FaceMeasures m;
@@ -490,7 +490,7 @@ private slots:
         m.S = spacing;
         const FacePositions at = PlaceFace(GlyphPlace(layout), m);
 
-        const QImage face = b->renderFace();
+        const QImage face = b->RenderFace();
         QRect glyphInk, textInk;
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x) {
@@ -527,17 +527,17 @@ private slots:
         QWidget parent;
         auto *b = new GradientButton(&parent);
         b->resize(200, 25);
-        b->setLightColor(clWhite);
-        b->setShadowColor(clWhite);
-        b->setBevelWidth(0);
+        b->SetLightColor(clWhite);
+        b->SetShadowColor(clWhite);
+        b->SetBevelWidth(0);
         b->setFont(SharpFont(u"Arial"_s, 19, true));
         b->setText(u"VELOR"_s);
-        b->setGlyphLayout(TButtonLayout(layout));
-        b->setSpacing(10);
+        b->SetGlyphLayout(TButtonLayout(layout));
+        b->SetSpacing(10);
         const int tw = QFontMetrics(b->font()).horizontalAdvance(u"VELOR"_s);
         const QRect ink = [&] {
             QRect r;
-            const QImage face = b->renderFace();
+            const QImage face = b->RenderFace();
             for (int y = 0; y < face.height(); ++y)
                 for (int x = 0; x < face.width(); ++x)
                     if (At(face, x, y) != QColor(Qt::white))
@@ -554,12 +554,12 @@ private slots:
     {
         GradientButton b;
         b.resize(80, 25);
-        b.setLightColor(clWhite);
-        b.setShadowColor(clWhite);
-        b.setBevelWidth(0);
+        b.SetLightColor(clWhite);
+        b.SetShadowColor(clWhite);
+        b.SetBevelWidth(0);
         b.setFont(SharpFont(u"Tahoma"_s, 13));
-        b.setGlyphLayout(blGlyphRight);
-        b.setSpacing(10);
+        b.SetGlyphLayout(blGlyphRight);
+        b.SetSpacing(10);
         b.setText(u"&"_s);
         QVERIFY(b.shortcut().isEmpty());
 
@@ -572,7 +572,7 @@ private slots:
             const int top = 12 - QFontMetrics(b.font()).height() / 2;
             p.drawText(QRect(10, top, 60, 25), Qt::AlignLeft | Qt::AlignTop, u"&"_s);
         }
-        QCOMPARE(b.renderFace(), expected);
+        QCOMPARE(b.RenderFace(), expected);
     }
 
     // The underlined letter is only drawn: Alt and that letter reach the window as a key, and
@@ -598,7 +598,7 @@ private slots:
         QWidget window;
         auto *b = new GradientButton(&window);
         b->setText(caption);
-        b->setUnderlined(underlined);
+        b->SetUnderlined(underlined);
         QVERIFY(b->shortcut().isEmpty());
         window.show();
         window.activateWindow();
@@ -638,15 +638,15 @@ private slots:
         window.resize(200, 60);
         auto *b = new GradientButton(&window);
         b->resize(60, 25);
-        b->setWindowCaption(windowCaption);
+        b->SetWindowCaption(windowCaption);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage raised = b->renderFace();
+        const QImage raised = b->RenderFace();
         QStringList seen;
-        const auto look = [&] { return b->renderFace() == raised ? u"raised"_s : u"sunken"_s; };
-        connect(b, &GradientButton::mouseDown, this,
+        const auto look = [&] { return b->RenderFace() == raised ? u"raised"_s : u"sunken"_s; };
+        connect(b, &GradientButton::MouseDown, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"down "_s + look(); });
-        connect(b, &GradientButton::mouseUp, this,
+        connect(b, &GradientButton::MouseUp, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { seen << u"up "_s + look(); });
         connect(b, &QAbstractButton::clicked, this, [&] { seen << u"click "_s + look(); });
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
@@ -666,7 +666,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSignalSpy clicked(b, &QAbstractButton::clicked);
-        QSignalSpy doubled(b, &GradientButton::doubleClicked);
+        QSignalSpy doubled(b, &GradientButton::DoubleClicked);
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseDClick(b, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(doubled.count(), 1);
@@ -681,16 +681,16 @@ private slots:
         QWidget window;
         auto *b = new GradientButton(&window);
         b->resize(40, 20);
-        b->setLightColor(clRed);
-        b->setShadowColor(clRed);
+        b->SetLightColor(clRed);
+        b->SetShadowColor(clRed);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QImage raised = b->renderFace();
+        const QImage raised = b->RenderFace();
         QSignalSpy clicked(b, &QAbstractButton::clicked);
         b->setEnabled(false);
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(!b->isDown());
-        QCOMPARE(b->renderFace(), raised);
+        QCOMPARE(b->RenderFace(), raised);
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
 
         // Disabled while held down: it comes up, and enabled again before the release it does
@@ -700,7 +700,7 @@ private slots:
         QVERIFY(b->isDown());
         b->setEnabled(false);
         QVERIFY(!b->isDown());
-        QCOMPARE(b->renderFace(), raised);
+        QCOMPARE(b->RenderFace(), raised);
         b->setEnabled(true);
         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(clicked.count(), 0);
@@ -711,34 +711,34 @@ private slots:
         QWidget window;
         auto *b = new GradientButton(&window);
         b->resize(60, 25);
-        b->setLightColor(clWhite);
-        b->setShadowColor(clWhite);
+        b->SetLightColor(clWhite);
+        b->SetShadowColor(clWhite);
         b->setFont(SharpFont(u"Tahoma"_s, 13));
-        b->setFontColor(clNavy);
+        b->SetFontColor(clNavy);
         b->setText(u"Geri"_s);
-        const QImage enabled = b->renderFace();
+        const QImage enabled = b->RenderFace();
         b->setEnabled(false);
-        QCOMPARE(b->renderFace(), enabled);
+        QCOMPARE(b->RenderFace(), enabled);
     }
 
     void flatHoverFollowsPointer()
     {
         QWidget window;
         auto *b = new GradientButton(&window);
-        b->setFlat(true);
-        QSignalSpy entered(b, &GradientButton::mouseEnter);
-        QSignalSpy left(b, &GradientButton::mouseLeave);
+        b->SetFlat(true);
+        QSignalSpy entered(b, &GradientButton::MouseEnter);
+        QSignalSpy left(b, &GradientButton::MouseLeave);
         b->setEnabled(false);
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(b, &enter);
-        QVERIFY(b->isHot());
+        QVERIFY(b->IsHot());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(b, &leave);
-        QVERIFY(!b->isHot());
+        QVERIFY(!b->IsHot());
         QCOMPARE(entered.count(), 1);
         QCOMPARE(left.count(), 1);
-        b->setFlat(false);
-        QVERIFY(b->isHot());
+        b->SetFlat(false);
+        QVERIFY(b->IsHot());
     }
 
     // The press action, as a screen reader or Space and Enter run it, shows the press first.
@@ -752,11 +752,11 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QStringList seen;
-        connect(b, &GradientButton::mouseDown, this,
+        connect(b, &GradientButton::MouseDown, this,
                 [&](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint) {
                     seen << (button == Qt::LeftButton ? u"down"_s : u"other"_s);
                 });
-        connect(b, &GradientButton::mouseUp, this,
+        connect(b, &GradientButton::MouseUp, this,
                 [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) {
                     seen << u"up, pressed %1"_s.arg(int(b->isDown()));
                 });
@@ -764,21 +764,21 @@ private slots:
                 [&] { seen << u"click, pressed %1"_s.arg(int(b->isDown())); });
 
         // The action only presses the button; the rest follows from the event loop.
-        b->activate();
+        b->Activate();
         QCOMPARE(seen, QStringList{u"down"_s});
         QVERIFY(b->isDown());
         QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 1"_s, u"click, pressed 0"_s}));
 
         // Disabled between the press and the release: it comes up without a click.
         seen.clear();
-        b->activate();
+        b->Activate();
         b->setEnabled(false);
         QTRY_COMPARE(seen, (QStringList{u"down"_s, u"up, pressed 0"_s}));
         QCoreApplication::processEvents();
         QCOMPARE(seen.size(), 2);
 
         seen.clear();
-        b->activate();
+        b->Activate();
         QCoreApplication::processEvents();
         QVERIFY(seen.isEmpty());
     }
@@ -792,8 +792,8 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QPointer<GradientButton> watched(b);
-        connect(b, &GradientButton::mouseDown, b, &QObject::deleteLater);
-        b->activate();
+        connect(b, &GradientButton::MouseDown, b, &QObject::deleteLater);
+        b->Activate();
         QTRY_VERIFY(!watched);
     }
 
@@ -811,7 +811,7 @@ private slots:
         QFETCH(QString, name);
         GradientButton b;
         b.setText(caption);
-        b.setUnderlined(0);
+        b.SetUnderlined(0);
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&b);
         QVERIFY(face);
         QCOMPARE(face->role(), QAccessible::Button);
@@ -836,11 +836,11 @@ private slots:
         QFETCH(QImage, glyph);
         QFETCH(quint32, key);
         GradientButton b;
-        b.setGlyph(glyph);
-        QCOMPARE(b.glyphKeyColor(), TColor(key));
-        b.setGlyph(QImage());
-        QVERIFY(b.glyph().isNull());
-        QCOMPARE(b.renderFace().size(), QSize(25, 25)); // an empty glyph draws nothing
+        b.SetGlyph(glyph);
+        QCOMPARE(b.GlyphKeyColor(), TColor(key));
+        b.SetGlyph(QImage());
+        QVERIFY(b.Glyph().isNull());
+        QCOMPARE(b.RenderFace().size(), QSize(25, 25)); // an empty glyph draws nothing
     }
 
     // Outlined label ---------------------------------------------------------------------------
@@ -851,14 +851,14 @@ private slots:
         QCOMPARE(l.size(), QSize(180, 30));
         QCOMPARE(QFontInfo(l.font()).family(), u"Liberation Sans"_s); // Arial's stand-in
         QCOMPARE(l.font().pixelSize(), 27);
-        QVERIFY(l.isTransparent());
+        QVERIFY(l.IsTransparent());
         QCOMPARE(l.cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(l.borderColor(), clYellow);
-        QCOMPARE(l.borderWidth(), 0);
-        QCOMPARE(l.onMouseBorderWidth(), 1);
-        QCOMPARE(l.shadowColor(), clBtnShadow);
-        QCOMPARE(l.shadowWidth(), 1);
-        QVERIFY(!l.paintOnClick());
+        QCOMPARE(l.BorderColor(), clYellow);
+        QCOMPARE(l.BorderWidth(), 0);
+        QCOMPARE(l.OnMouseBorderWidth(), 1);
+        QCOMPARE(l.ShadowColor(), clBtnShadow);
+        QCOMPARE(l.ShadowWidth(), 1);
+        QVERIFY(!l.PaintOnClick());
     }
 
     void labelThatTakesTheFocusKeepsNoTextDocument()
@@ -869,9 +869,9 @@ private slots:
         auto *first = new QPushButton(u"first"_s, &window);
         auto *label = new OutlinedLabel(&window);
         label->setText(u" Sesli"_s);
-        label->setUnderlined(4);
+        label->SetUnderlined(4);
         bool clicked = false;
-        connect(label, &OutlinedLabel::clicked, this, [&] { clicked = true; });
+        connect(label, &OutlinedLabel::Clicked, this, [&] { clicked = true; });
         QCOMPARE(label->focusPolicy(), Qt::TabFocus);
         window.show();
         window.activateWindow();
@@ -904,17 +904,17 @@ private slots:
         QFETCH(int, expected);
         OutlinedLabel l;
         if (property == u"shadow"_s) {
-            l.setShadowWidth(value);
-            QCOMPARE(l.shadowWidth(), expected);
+            l.SetShadowWidth(value);
+            QCOMPARE(l.ShadowWidth(), expected);
         } else if (property == u"hoverShadow"_s) {
-            l.setOnMouseShadowWidth(value);
-            QCOMPARE(l.onMouseShadowWidth(), expected);
+            l.SetOnMouseShadowWidth(value);
+            QCOMPARE(l.OnMouseShadowWidth(), expected);
         } else if (property == u"hoverBorder"_s) {
-            l.setOnMouseBorderWidth(value);
-            QCOMPARE(l.onMouseBorderWidth(), expected);
+            l.SetOnMouseBorderWidth(value);
+            QCOMPARE(l.OnMouseBorderWidth(), expected);
         } else {
-            l.setBorderWidth(value);
-            QCOMPARE(l.borderWidth(), expected);
+            l.SetBorderWidth(value);
+            QCOMPARE(l.BorderWidth(), expected);
         }
     }
 
@@ -922,45 +922,45 @@ private slots:
     {
         QWidget window;
         auto *l = new OutlinedLabel(&window);
-        l->setBorderColor(clBlack);
-        l->setBorderWidth(2);
-        l->setTextStyle(tsRaised);
-        l->setShadowWidth(3);
-        l->setShadowColor(clNavy);
-        l->setOnMouseBorderColor(clRed);
-        l->setOnMouseBorderWidth(4);
-        l->setOnMouseTextStyle(taShadow);
-        l->setOnMouseShadowWidth(5);
-        l->setOnMouseShadowColor(clMaroon);
-        QSignalSpy entered(l, &OutlinedLabel::mouseEnter);
-        QSignalSpy left(l, &OutlinedLabel::mouseLeave);
+        l->SetBorderColor(clBlack);
+        l->SetBorderWidth(2);
+        l->SetTextStyle(tsRaised);
+        l->SetShadowWidth(3);
+        l->SetShadowColor(clNavy);
+        l->SetOnMouseBorderColor(clRed);
+        l->SetOnMouseBorderWidth(4);
+        l->SetOnMouseTextStyle(taShadow);
+        l->SetOnMouseShadowWidth(5);
+        l->SetOnMouseShadowColor(clMaroon);
+        QSignalSpy entered(l, &OutlinedLabel::MouseEnter);
+        QSignalSpy left(l, &OutlinedLabel::MouseLeave);
 
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(l, &enter);
-        QCOMPARE(l->borderColor(), clRed);
-        QCOMPARE(l->borderWidth(), 4);
-        QCOMPARE(l->textStyle(), taShadow);
-        QCOMPARE(l->shadowWidth(), 5);
-        QCOMPARE(l->shadowColor(), clMaroon);
+        QCOMPARE(l->BorderColor(), clRed);
+        QCOMPARE(l->BorderWidth(), 4);
+        QCOMPARE(l->TextStyle(), taShadow);
+        QCOMPARE(l->ShadowWidth(), 5);
+        QCOMPARE(l->ShadowColor(), clMaroon);
         QCOMPARE(entered.count(), 1);
 
         // Set while inside: only what is shown now; the exit brings back the saved look.
-        l->setBorderColor(clLime);
-        QCOMPARE(l->borderColor(), clLime);
-        QCOMPARE(l->onMouseBorderColor(), clRed);
+        l->SetBorderColor(clLime);
+        QCOMPARE(l->BorderColor(), clLime);
+        QCOMPARE(l->OnMouseBorderColor(), clRed);
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(l, &leave);
-        QCOMPARE(l->borderColor(), clBlack);
-        QCOMPARE(l->borderWidth(), 2);
-        QCOMPARE(l->textStyle(), tsRaised);
-        QCOMPARE(l->shadowWidth(), 3);
-        QCOMPARE(l->shadowColor(), clNavy);
+        QCOMPARE(l->BorderColor(), clBlack);
+        QCOMPARE(l->BorderWidth(), 2);
+        QCOMPARE(l->TextStyle(), tsRaised);
+        QCOMPARE(l->ShadowWidth(), 3);
+        QCOMPARE(l->ShadowColor(), clNavy);
         QCOMPARE(left.count(), 1);
     }
 
     void labelPaintOnClick_data()
     {
-        QTest::addColumn<bool>("paintOnClick");
+        QTest::addColumn<bool>("PaintOnClick");
         QTest::addColumn<int>("whileHeld");
         QTest::newRow("on: normal look while held") << true << 1;
         QTest::newRow("off: hover look while held") << false << 3;
@@ -968,37 +968,37 @@ private slots:
 
     void labelPaintOnClick()
     {
-        QFETCH(bool, paintOnClick);
+        QFETCH(bool, PaintOnClick);
         QFETCH(int, whileHeld);
         QWidget window;
         window.resize(200, 50);
         auto *l = new OutlinedLabel(&window);
-        l->setAutoSize(false);
+        l->SetAutoSize(false);
         l->setGeometry(0, 0, 150, 40);
-        l->setBorderWidth(1);
-        l->setOnMouseBorderWidth(3);
-        l->setPaintOnClick(paintOnClick);
+        l->SetBorderWidth(1);
+        l->SetOnMouseBorderWidth(3);
+        l->SetPaintOnClick(PaintOnClick);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseMove(l, QPoint(5, 5));
-        QCOMPARE(l->borderWidth(), 3);
+        QCOMPARE(l->BorderWidth(), 3);
         int atMouseDown = -1, atClick = -1;
-        connect(l, &OutlinedLabel::mouseDown, this,
-                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { atMouseDown = l->borderWidth(); });
-        connect(l, &OutlinedLabel::clicked, this, [&] { atClick = l->borderWidth(); });
+        connect(l, &OutlinedLabel::MouseDown, this,
+                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint) { atMouseDown = l->BorderWidth(); });
+        connect(l, &OutlinedLabel::Clicked, this, [&] { atClick = l->BorderWidth(); });
         QTest::mousePress(l, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(l->borderWidth(), whileHeld);
+        QCOMPARE(l->BorderWidth(), whileHeld);
         QCOMPARE(atMouseDown, whileHeld); // the look changes before the event handlers run
         QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(l->borderWidth(), 3);
+        QCOMPARE(l->BorderWidth(), 3);
         QCOMPARE(atClick, 3);
     }
 
     void labelLayers_data()
     {
         QTest::addColumn<int>("style");
-        QTest::addColumn<int>("borderWidth");
-        QTest::addColumn<int>("shadowWidth");
+        QTest::addColumn<int>("BorderWidth");
+        QTest::addColumn<int>("ShadowWidth");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QList<QPoint>>("offsets");
         QTest::addColumn<QList<QColor>>("colours");
@@ -1038,30 +1038,30 @@ private slots:
     void labelLayers()
     {
         QFETCH(int, style);
-        QFETCH(int, borderWidth);
-        QFETCH(int, shadowWidth);
+        QFETCH(int, BorderWidth);
+        QFETCH(int, ShadowWidth);
         QFETCH(bool, enabled);
         QFETCH(QList<QPoint>, offsets);
         QFETCH(QList<QColor>, colours);
         QFETCH(QColor, caption);
         const QColor background(Qt::yellow);
         OutlinedLabel l;
-        l.setAutoSize(false);
+        l.SetAutoSize(false);
         l.setFont(SharpFont(u"Tahoma"_s, 19, true));
         l.setGeometry(0, 0, 120, 30);
         l.setText(u"  Sesli"_s);
-        l.setUnderlined(4);
-        l.setColor(clYellow);
-        l.setFontColor(clBlack);
-        const auto letters = Ink(l.renderLabel(), background);
+        l.SetUnderlined(4);
+        l.SetColor(clYellow);
+        l.SetFontColor(clBlack);
+        const auto letters = Ink(l.RenderLabel(), background);
         QVERIFY(!letters.isEmpty());
 
-        l.setFontColor(clBlue);
-        l.setBorderColor(clRed);
-        l.setShadowColor(RGBToTColor(0, 128, 0));
-        l.setTextStyle(TTextStyle(style));
-        l.setBorderWidth(borderWidth);
-        l.setShadowWidth(shadowWidth);
+        l.SetFontColor(clBlue);
+        l.SetBorderColor(clRed);
+        l.SetShadowColor(RGBToTColor(0, 128, 0));
+        l.SetTextStyle(TTextStyle(style));
+        l.SetBorderWidth(BorderWidth);
+        l.SetShadowWidth(ShadowWidth);
         l.setEnabled(enabled);
 
         // Layers from the bottom: background, effect, outline, caption.
@@ -1071,7 +1071,7 @@ private slots:
                 expected.setPixelColor(p.first, p.second, colours[i]);
         for (const auto &p : letters)
             expected.setPixelColor(p.first, p.second, caption);
-        QCOMPARE(l.renderLabel(), expected);
+        QCOMPARE(l.RenderLabel(), expected);
     }
 
     void hollowCaptionShowsTheParent()
@@ -1083,17 +1083,17 @@ private slots:
         red.setColor(QPalette::Window, Qt::red);
         window.setPalette(red);
         auto *l = new OutlinedLabel(&window);
-        l->setAutoSize(false);
+        l->SetAutoSize(false);
         l->setFont(SharpFont(u"Tahoma"_s, 19, true));
         l->setGeometry(0, 0, 120, 30);
         l->setText(u" Sesli"_s);
-        l->setUnderlined(4);
-        l->setColor(clWhite);
-        l->setFontColor(clBlack);
-        const auto letters = Ink(l->renderLabel(), Qt::white);
-        l->setFontColor(clWhite);
-        l->setBorderColor(clBlack);
-        l->setBorderWidth(1);
+        l->SetUnderlined(4);
+        l->SetColor(clWhite);
+        l->SetFontColor(clBlack);
+        const auto letters = Ink(l->RenderLabel(), Qt::white);
+        l->SetFontColor(clWhite);
+        l->SetBorderColor(clBlack);
+        l->SetBorderWidth(1);
 
         const QImage shown = window.grab().toImage();
         int black = 0;
@@ -1115,13 +1115,13 @@ private slots:
         QWidget window;
         window.resize(60, 30);
         auto *l = new OutlinedLabel(&window);
-        l->setAutoSize(false);
+        l->SetAutoSize(false);
         l->setGeometry(0, 0, 50, 20);
         l->setText(QString());
-        l->setTransparent(false);
-        l->setColor(clYellow);
+        l->SetTransparent(false);
+        l->SetColor(clYellow);
         QCOMPARE(At(window.grab().toImage(), 10, 10), QColor(Qt::yellow));
-        QCOMPARE(l->renderLabel(2.0).size(), QSize(100, 40));
+        QCOMPARE(l->RenderLabel(2.0).size(), QSize(100, 40));
     }
 
     void labelAutoSize()
@@ -1149,7 +1149,7 @@ private slots:
         l->Loaded();
         QCOMPARE(l->size(), QSize(fm.horizontalAdvance(u" Vakti ve Kılınışı"_s), fm.height()));
 
-        l->setAutoSize(false);
+        l->SetAutoSize(false);
         l->resize(73, 25);
         l->setFont(SharpFont(u"Tahoma"_s, 27));
         QCOMPARE(l->size(), QSize(73, 25));

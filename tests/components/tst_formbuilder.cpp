@@ -14,25 +14,25 @@ namespace {
 // A window with one member and one handler of each kind the rows fill and connect.
 class SampleWindow : public QWidget {
 public:
-    GradientButton *strip = nullptr;
-    GradientButton *about = nullptr;
-    GradientButton *minimize = nullptr;
-    GradientButton *close = nullptr;
-    GradientButton *back = nullptr;
-    PictureBox *posture = nullptr;
-    PictureBox *closeUp = nullptr;
-    TextLabel *caption = nullptr;
-    Shape *frame = nullptr;
-    QWidget *panel = nullptr;
-    QWidget *inner = nullptr;
-    QStringList calls;
+    GradientButton *Strip = nullptr;
+    GradientButton *About = nullptr;
+    GradientButton *Minimize = nullptr;
+    GradientButton *Close = nullptr;
+    GradientButton *Back = nullptr;
+    PictureBox *Posture = nullptr;
+    PictureBox *CloseUp = nullptr;
+    TextLabel *Caption = nullptr;
+    Shape *Frame = nullptr;
+    QWidget *Panel = nullptr;
+    QWidget *Inner = nullptr;
+    QStringList Calls;
 
-    void onAbout() { calls << u"about"_s; }
-    void onMinimize() { calls << u"minimize"_s; }
-    void onClose() { calls << u"close"_s; }
-    void onBack() { calls << u"back"_s; }
-    void onPosture() { calls << u"posture"_s; }
-    void onCaption() { calls << u"caption"_s; }
+    void OnAbout() { Calls << u"about"_s; }
+    void OnMinimize() { Calls << u"minimize"_s; }
+    void OnClose() { Calls << u"close"_s; }
+    void OnBack() { Calls << u"back"_s; }
+    void OnPosture() { Calls << u"posture"_s; }
+    void OnCaption() { Calls << u"caption"_s; }
 };
 
 QMouseEvent Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at)
@@ -123,11 +123,11 @@ private slots:
         SampleWindow window;
         FormBuilder builder(&window);
         builder.Build(TitleBarRow<SampleWindow>{u"dBaslik", stripWidth, height, fontPixels, showHints,
-                                                &SampleWindow::strip, &SampleWindow::about,
-                                                &SampleWindow::minimize, &SampleWindow::close,
-                                                &SampleWindow::onAbout, &SampleWindow::onMinimize,
-                                                &SampleWindow::onClose});
-        const QList<GradientButton *> buttons{window.strip, window.about, window.minimize, window.close};
+                                                &SampleWindow::Strip, &SampleWindow::About,
+                                                &SampleWindow::Minimize, &SampleWindow::Close,
+                                                &SampleWindow::OnAbout, &SampleWindow::OnMinimize,
+                                                &SampleWindow::OnClose});
+        const QList<GradientButton *> buttons{window.Strip, window.About, window.Minimize, window.Close};
         const QStringList names{u"dBaslik"_s, u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         const QStringList captions{u"VELOR "_s, u"?"_s, u"_"_s, u"X"_s};
         const QStringList hints{QString(), u"Hakkında"_s, u"Küçült"_s, u"Kapat"_s};
@@ -140,15 +140,15 @@ private slots:
             QCOMPARE(button->objectName(), names[i]);
             QCOMPARE(button->geometry(), places[i]);
             QCOMPARE(button->text(), captions[i]);
-            QCOMPARE(button->spacing(), spacings[i]);
-            QCOMPARE(button->glyphLayout(), blGlyphRight);
-            QCOMPARE(button->lightColor(), TitleLightColor);
-            QCOMPARE(button->shadowColor(), i == 0 ? TitleShadowColor : clBlack);
-            QCOMPARE(button->fontColor(), clWhite);
+            QCOMPARE(button->Spacing(), spacings[i]);
+            QCOMPARE(button->GlyphLayout(), blGlyphRight);
+            QCOMPARE(button->LightColor(), TitleLightColor);
+            QCOMPARE(button->ShadowColor(), i == 0 ? TitleShadowColor : clBlack);
+            QCOMPARE(button->FontColor(), clWhite);
             QCOMPARE(button->font().pixelSize(), fontPixels);
             QVERIFY(button->font().bold() && button->font().italic());
-            QVERIFY(button->isVertical());
-            QCOMPARE(button->isWindowCaption(), i == 0);
+            QVERIFY(button->IsVertical());
+            QCOMPARE(button->IsWindowCaption(), i == 0);
             QAccessibleInterface *face = QAccessible::queryAccessibleInterface(button);
             QCOMPARE(face->text(QAccessible::Name), spoken[i]);
             QCOMPARE(face->role(), i == 0 ? QAccessible::StaticText : QAccessible::Button);
@@ -158,9 +158,9 @@ private slots:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (GradientButton *button : {window.close, window.strip, window.minimize, window.about})
+        for (GradientButton *button : {window.Close, window.Strip, window.Minimize, window.About})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.calls, (QStringList{u"close"_s, u"minimize"_s, u"about"_s}));
+        QCOMPARE(window.Calls, (QStringList{u"close"_s, u"minimize"_s, u"about"_s}));
     }
 
     // The guide windows' chrome gives back what it made, in place, and runs the handlers the
@@ -171,29 +171,29 @@ private slots:
         window.resize(800, 580);
         FormBuilder builder(&window);
         const GuideChrome::TitleBar bar = GuideChrome::Build(
-            builder, 776, &SampleWindow::panel, {&SampleWindow::onAbout, &SampleWindow::onMinimize, &SampleWindow::onClose});
+            builder, 776, &SampleWindow::Panel, {&SampleWindow::OnAbout, &SampleWindow::OnMinimize, &SampleWindow::OnClose});
         const GuideChrome::TopRow top =
-            GuideChrome::BuildTopRow(builder, &SampleWindow::panel, u"ABDEST", u"Geri (Alt+G)", &SampleWindow::onBack);
+            GuideChrome::BuildTopRow(builder, &SampleWindow::Panel, u"ABDEST", u"Geri (Alt+G)", &SampleWindow::OnBack);
         const QList<std::pair<QWidget *, QString>> made{
-            {bar.frame, u"Shape11"_s}, {bar.panel, u"Panel1"_s},    {bar.strip, u"dBaslikA"_s},
-            {bar.about, u"dHakkinda"_s}, {bar.minimize, u"dKucult"_s}, {bar.close, u"dKapat"_s},
-            {top.caption, u"dBaslik"_s}, {top.back, u"dBasaDon"_s}};
+            {bar.Frame, u"Shape11"_s}, {bar.Panel, u"Panel1"_s},    {bar.Strip, u"dBaslikA"_s},
+            {bar.About, u"dHakkinda"_s}, {bar.Minimize, u"dKucult"_s}, {bar.Close, u"dKapat"_s},
+            {top.Caption, u"dBaslik"_s}, {top.Back, u"dBasaDon"_s}};
         for (const auto &[control, name] : made) {
             QVERIFY2(control, qPrintable(name));
             QCOMPARE(control->objectName(), name);
         }
-        QCOMPARE(window.panel, bar.panel);
-        QCOMPARE(bar.panel->geometry(), QRect(GuideChrome::PanelLeft, GuideChrome::PanelTop, 776, GuideChrome::PanelHeight));
-        QCOMPARE(top.caption->parentWidget(), bar.panel);
-        QCOMPARE(top.back->parentWidget(), bar.panel);
-        QCOMPARE(top.caption->text(), u"ABDEST"_s);
-        QCOMPARE(top.back->accessibleName(), u"Geri dön"_s);
-        QCOMPARE(top.back->accessibleDescription(), u"Geri (Alt+G)"_s);
+        QCOMPARE(window.Panel, bar.Panel);
+        QCOMPARE(bar.Panel->geometry(), QRect(GuideChrome::PanelLeft, GuideChrome::PanelTop, 776, GuideChrome::PanelHeight));
+        QCOMPARE(top.Caption->parentWidget(), bar.Panel);
+        QCOMPARE(top.Back->parentWidget(), bar.Panel);
+        QCOMPARE(top.Caption->text(), u"ABDEST"_s);
+        QCOMPARE(top.Back->accessibleName(), u"Geri dön"_s);
+        QCOMPARE(top.Back->accessibleDescription(), u"Geri (Alt+G)"_s);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        for (GradientButton *button : {top.caption, top.back, bar.close, bar.strip, bar.minimize, bar.about})
+        for (GradientButton *button : {top.Caption, top.Back, bar.Close, bar.Strip, bar.Minimize, bar.About})
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.calls, (QStringList{u"back"_s, u"close"_s, u"minimize"_s, u"about"_s}));
+        QCOMPARE(window.Calls, (QStringList{u"back"_s, u"close"_s, u"minimize"_s, u"about"_s}));
     }
 
     void rowsFillMembersAndConnectHandlers()
@@ -204,41 +204,41 @@ private slots:
         window.resize(300, 200);
         FormBuilder builder(&window);
         builder.Build(ShapeRow<SampleWindow>{u"Shape11", nullptr, {0, 0, 300, 200}, Shape::Rectangle, clSkyBlue, 4,
-                                             clWhite, Qt::NoBrush, &SampleWindow::frame});
+                                             clWhite, Qt::NoBrush, &SampleWindow::Frame});
         // A parent the window made itself, in the member the rows name.
         auto *panel = new QWidget(&window);
         panel->setGeometry(10, 10, 280, 180);
-        window.panel = panel;
-        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::panel, {0, 0, 95, 36}, u"«", u"Geri (Esc)",
-                                                      &look, &SampleWindow::back, &SampleWindow::onBack, nullptr,
+        window.Panel = panel;
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::Panel, {0, 0, 95, 36}, u"«", u"Geri (Esc)",
+                                                      &look, &SampleWindow::Back, &SampleWindow::OnBack, nullptr,
                                                       false});
-        builder.Build(PictureRow<SampleWindow>{u"iResim", &SampleWindow::panel, {100, 0, 60, 60}, PictureBox::Centered, nullptr,
-                                               &SampleWindow::posture, &SampleWindow::onPosture});
-        builder.Build(PictureRow<SampleWindow>{u"iEk", &SampleWindow::panel, {100, 70, 60, 60}, PictureBox::Centered,
-                                               nullptr, &SampleWindow::closeUp});
-        builder.Build(PanelRow<SampleWindow>{u"Panel2", &SampleWindow::panel, {0, 140, 60, 30}, &SampleWindow::inner});
-        builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", &SampleWindow::inner, {0, 0, 50, 20}, u"Tekbir", &text,
-                                                 &SampleWindow::caption, &SampleWindow::onCaption, u"Uygulama"});
+        builder.Build(PictureRow<SampleWindow>{u"iResim", &SampleWindow::Panel, {100, 0, 60, 60}, PictureBox::Centered, nullptr,
+                                               &SampleWindow::Posture, &SampleWindow::OnPosture});
+        builder.Build(PictureRow<SampleWindow>{u"iEk", &SampleWindow::Panel, {100, 70, 60, 60}, PictureBox::Centered,
+                                               nullptr, &SampleWindow::CloseUp});
+        builder.Build(PanelRow<SampleWindow>{u"Panel2", &SampleWindow::Panel, {0, 140, 60, 30}, &SampleWindow::Inner});
+        builder.Build(TextLabelRow<SampleWindow>{u"lTatbik", &SampleWindow::Inner, {0, 0, 50, 20}, u"Tekbir", &text,
+                                                 &SampleWindow::Caption, &SampleWindow::OnCaption, u"Uygulama"});
 
-        QCOMPARE(window.frame->objectName(), u"Shape11"_s);
-        QVERIFY(window.frame->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(window.back->parentWidget(), panel);
-        QCOMPARE(window.back->accessibleName(), u"Geri (Esc)"_s);
-        QCOMPARE(window.back->toolTip(), QString());
-        QCOMPARE(window.posture->placement(), PictureBox::Centered);
-        QVERIFY(!window.posture->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QVERIFY(window.closeUp->testAttribute(Qt::WA_TransparentForMouseEvents)); // no handler
-        QCOMPARE(window.closeUp->parentWidget(), panel);
-        QCOMPARE(window.caption->parentWidget(), window.inner);                   // a row made earlier
-        QCOMPARE(window.caption->text(), u"Tekbir"_s);
-        QCOMPARE(window.caption->toolTip(), u"Uygulama"_s);
+        QCOMPARE(window.Frame->objectName(), u"Shape11"_s);
+        QVERIFY(window.Frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(window.Back->parentWidget(), panel);
+        QCOMPARE(window.Back->accessibleName(), u"Geri (Esc)"_s);
+        QCOMPARE(window.Back->toolTip(), QString());
+        QCOMPARE(window.Posture->Placement(), PictureBox::Centered);
+        QVERIFY(!window.Posture->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QVERIFY(window.CloseUp->testAttribute(Qt::WA_TransparentForMouseEvents)); // no handler
+        QCOMPARE(window.CloseUp->parentWidget(), panel);
+        QCOMPARE(window.Caption->parentWidget(), window.Inner);                   // a row made earlier
+        QCOMPARE(window.Caption->text(), u"Tekbir"_s);
+        QCOMPARE(window.Caption->toolTip(), u"Uygulama"_s);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.back, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(window.posture, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(window.caption, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(window.calls, (QStringList{u"back"_s, u"posture"_s, u"caption"_s}));
+        QTest::mouseClick(window.Back, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(window.Posture, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(window.Caption, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(window.Calls, (QStringList{u"back"_s, u"posture"_s, u"caption"_s}));
     }
 
     // A panel row makes a parent for the rows after it; a spoken name replaces a button's hint
@@ -248,21 +248,21 @@ private slots:
         static constexpr GradientLook look{{u"Tahoma", 17, true}, clWhite, clSkyBlue};
         SampleWindow window;
         FormBuilder builder(&window);
-        builder.Build(PanelRow<SampleWindow>{u"Panel1", nullptr, {9, 34, 120, 80}, &SampleWindow::panel});
-        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::panel, {0, 0, 95, 36}, u"«",
-                                                      u"Geri (Esc)", &look, &SampleWindow::back, &SampleWindow::onBack});
-        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", &SampleWindow::panel, {0, 40, 25, 25}, u"X", u"Kapat", &look,
-                                                      &SampleWindow::close, &SampleWindow::onClose});
-        const SpokenName<SampleWindow> names[] = {{&SampleWindow::back, u"Geri dön"}};
+        builder.Build(PanelRow<SampleWindow>{u"Panel1", nullptr, {9, 34, 120, 80}, &SampleWindow::Panel});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dBasaDon", &SampleWindow::Panel, {0, 0, 95, 36}, u"«",
+                                                      u"Geri (Esc)", &look, &SampleWindow::Back, &SampleWindow::OnBack});
+        builder.Build(GradientButtonRow<SampleWindow>{u"dKapat", &SampleWindow::Panel, {0, 40, 25, 25}, u"X", u"Kapat", &look,
+                                                      &SampleWindow::Close, &SampleWindow::OnClose});
+        const SpokenName<SampleWindow> names[] = {{&SampleWindow::Back, u"Geri dön"}};
         builder.NameAll(names);
 
-        QCOMPARE(window.panel->objectName(), u"Panel1"_s);
-        QCOMPARE(window.panel->geometry(), QRect(9, 34, 120, 80));
-        QCOMPARE(window.back->parentWidget(), window.panel);
-        QCOMPARE(window.back->accessibleName(), u"Geri dön"_s);
-        QCOMPARE(window.back->accessibleDescription(), u"Geri (Esc)"_s);
-        QCOMPARE(window.close->accessibleName(), u"Kapat"_s);
-        QCOMPARE(window.close->accessibleDescription(), QString());
+        QCOMPARE(window.Panel->objectName(), u"Panel1"_s);
+        QCOMPARE(window.Panel->geometry(), QRect(9, 34, 120, 80));
+        QCOMPARE(window.Back->parentWidget(), window.Panel);
+        QCOMPARE(window.Back->accessibleName(), u"Geri dön"_s);
+        QCOMPARE(window.Back->accessibleDescription(), u"Geri (Esc)"_s);
+        QCOMPARE(window.Close->accessibleName(), u"Kapat"_s);
+        QCOMPARE(window.Close->accessibleDescription(), QString());
     }
 
     void picturePlacement_data()
@@ -291,12 +291,12 @@ private slots:
         QFETCH(QRect, drawn);
         PictureBox box;
         box.resize(10, 8);
-        box.setPlacement(PictureBox::Placement(placement));
+        box.SetPlacement(PictureBox::PlacementMode(placement));
         if (roundUp)
-            box.setCentreRounding(PictureBox::CentreRounding::Up);
+            box.SetCentreRounding(PictureBox::CentreRoundingMode::Up);
         QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(Qt::red);
-        box.setPicture(picture);
+        box.SetPicture(picture);
         QImage shown(box.size(), QImage::Format_RGB32);
         shown.fill(Qt::white);
         box.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
@@ -324,9 +324,9 @@ private slots:
                 picture.setPixelColor(x, y, (x + y) % 2 ? Qt::black : Qt::white);
         PictureBox box;
         box.resize(6, 4);
-        box.setPlacement(PictureBox::Centered);
-        box.setSmoothScaling(smooth);
-        box.setPicture(picture);
+        box.SetPlacement(PictureBox::Centered);
+        box.SetSmoothScaling(smooth);
+        box.SetPicture(picture);
         QImage shown(box.size() * 2, QImage::Format_RGB32);
         shown.setDevicePixelRatio(2);
         shown.fill(Qt::red);
@@ -342,8 +342,8 @@ private slots:
     {
         Shape frame;
         frame.resize(12, 10);
-        frame.setPen(clSkyBlue, 3);
-        frame.setBrush(clYellow);
+        frame.SetPen(clSkyBlue, 3);
+        frame.SetBrush(clYellow);
         QImage shown(frame.size(), QImage::Format_RGB32);
         shown.fill(Qt::white);
         frame.render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);

@@ -19,18 +19,18 @@ struct Key {
 
 // A window with a button, an editor and a table of keys that note which row ran.
 struct Fixture {
-    QWidget window;
-    GradientButton *button = new GradientButton(&window);
-    QLineEdit *editor = new QLineEdit(&window);
-    QStringList ran;
-    bool nextActive = true;
-    KeyTable *keys = nullptr;
+    QWidget Window;
+    GradientButton *Button = new GradientButton(&Window);
+    QLineEdit *Editor = new QLineEdit(&Window);
+    QStringList Ran;
+    bool NextActive = true;
+    KeyTable *Keys = nullptr;
 
     Fixture()
     {
-        const auto note = [this](const QString &name) { return [this, name] { ran << name; }; };
-        keys = new KeyTable(&window, {
-            {u"next"_s, {QKeySequence(Qt::Key_PageDown)}, note(u"next"_s), false, [this] { return nextActive; }},
+        const auto note = [this](const QString &name) { return [this, name] { Ran << name; }; };
+        Keys = new KeyTable(&Window, {
+            {u"next"_s, {QKeySequence(Qt::Key_PageDown)}, note(u"next"_s), false, [this] { return NextActive; }},
             {u"back"_s, {QKeySequence(Qt::ALT | Qt::Key_PageUp)}, note(u"back"_s)},
             {u"listen"_s, {QKeySequence(Qt::Key_Space)}, note(u"listen"_s), true},
             {u"noon"_s, {QKeySequence(Qt::Key_Odiaeresis), QKeySequence(Qt::SHIFT | Qt::Key_Odiaeresis)}, note(u"noon"_s)},
@@ -39,15 +39,15 @@ struct Fixture {
             {u"woman"_s, {QKeySequence(Qt::ALT | Qt::Key_K)}, note(u"woman"_s)},
             {u"about"_s, {QKeySequence(Qt::Key_F1), QKeySequence(Qt::Key_Question)}, note(u"about"_s)},
         });
-        button->setText(u"Düğme"_s);
-        editor->move(0, 40);
-        window.resize(200, 100);
+        Button->setText(u"Düğme"_s);
+        Editor->move(0, 40);
+        Window.resize(200, 100);
     }
 
     // Sends the key as the application does: ShortcutOverride, then KeyPress, to the focus.
     void Send(const Key &key)
     {
-        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &Window;
         QKeyEvent override(QEvent::ShortcutOverride, key.code, key.modifiers, key.text);
         QApplication::sendEvent(focus, &override);
         QKeyEvent press(QEvent::KeyPress, key.code, key.modifiers, key.text);
@@ -101,8 +101,8 @@ private slots:
         QFETCH(QString, row);
         Fixture f;
         const QKeyEvent event(QEvent::KeyPress, key.code, key.modifiers, key.text);
-        const KeyRow *found = f.keys->RowFor(event);
-        QCOMPARE(found ? found->name : QString(), row);
+        const KeyRow *found = f.Keys->RowFor(event);
+        QCOMPARE(found ? found->Name : QString(), row);
     }
 
     // The key runs its row once, as a key press that reaches the window, and a shortcut on the
@@ -111,15 +111,15 @@ private slots:
     {
         Fixture f;
         int shortcutRuns = 0;
-        auto *shortcut = new QAction(&f.window);
+        auto *shortcut = new QAction(&f.Window);
         shortcut->setShortcut(QKeySequence(Qt::Key_PageDown));
-        f.window.addAction(shortcut);
+        f.Window.addAction(shortcut);
         QObject::connect(shortcut, &QAction::triggered, [&] { ++shortcutRuns; });
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.window.setFocus();
-        QTest::keyClick(&f.window, Qt::Key_PageDown);
-        QCOMPARE(f.ran, QStringList{u"next"_s});
+        f.Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window));
+        f.Window.setFocus();
+        QTest::keyClick(&f.Window, Qt::Key_PageDown);
+        QCOMPARE(f.Ran, QStringList{u"next"_s});
         QCOMPARE(shortcutRuns, 0);
     }
 
@@ -129,59 +129,59 @@ private slots:
     {
         Fixture f;
         int clicks = 0;
-        QObject::connect(f.button, &QAbstractButton::clicked, [&] { ++clicks; });
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        QObject::connect(f.Button, &QAbstractButton::clicked, [&] { ++clicks; });
+        f.Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window));
 
-        f.window.setFocus();
+        f.Window.setFocus();
         f.Send({Qt::Key_Space, Qt::NoModifier, u" "_s});
-        QCOMPARE(f.ran, QStringList{u"listen"_s});
+        QCOMPARE(f.Ran, QStringList{u"listen"_s});
 
         // A button that has the focus without the ring (a window's activation put it there)
         // leaves Space to the window.
-        f.button->setFocus(Qt::OtherFocusReason);
+        f.Button->setFocus(Qt::OtherFocusReason);
         f.Send({Qt::Key_Space, Qt::NoModifier, u" "_s});
-        QCOMPARE(f.ran, (QStringList{u"listen"_s, u"listen"_s}));
+        QCOMPARE(f.Ran, (QStringList{u"listen"_s, u"listen"_s}));
         QCOMPARE(clicks, 0);
-        f.ran.removeLast();
+        f.Ran.removeLast();
 
-        f.button->clearFocus();
-        f.button->setFocus(Qt::TabFocusReason);
-        QVERIFY(f.button->hasFocus());
-        QTest::keyClick(f.button, Qt::Key_Space);
+        f.Button->clearFocus();
+        f.Button->setFocus(Qt::TabFocusReason);
+        QVERIFY(f.Button->hasFocus());
+        QTest::keyClick(f.Button, Qt::Key_Space);
         QTRY_COMPARE(clicks, 1);
-        QCOMPARE(f.ran, QStringList{u"listen"_s});
+        QCOMPARE(f.Ran, QStringList{u"listen"_s});
         // Other keys still reach the window from the focused button.
-        QTest::keyClick(f.button, Qt::Key_PageDown);
-        QCOMPARE(f.ran, (QStringList{u"listen"_s, u"next"_s}));
+        QTest::keyClick(f.Button, Qt::Key_PageDown);
+        QCOMPARE(f.Ran, (QStringList{u"listen"_s, u"next"_s}));
 
-        f.editor->setFocus();
-        QTest::keyClicks(f.editor, u"s"_s);
-        QCOMPARE(f.editor->text(), u"s"_s);
-        QCOMPARE(f.ran.size(), 2);
+        f.Editor->setFocus();
+        QTest::keyClicks(f.Editor, u"s"_s);
+        QCOMPARE(f.Editor->text(), u"s"_s);
+        QCOMPARE(f.Ran.size(), 2);
     }
 
     // A row that does not act now lets its key through to the control with the focus.
     void inactiveRowsLetTheKeyThrough()
     {
         Fixture f;
-        f.nextActive = false;
+        f.NextActive = false;
         const QKeyEvent event(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
-        QVERIFY(!f.keys->RowFor(event));
+        QVERIFY(!f.Keys->RowFor(event));
         const QKeyEvent back(QEvent::KeyPress, Qt::Key_PageUp, Qt::AltModifier);
-        QVERIFY(f.keys->RowFor(back));
-        f.nextActive = true;
-        QVERIFY(f.keys->RowFor(event));
+        QVERIFY(f.Keys->RowFor(back));
+        f.NextActive = true;
+        QVERIFY(f.Keys->RowFor(event));
 
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.editor->setFocus();
-        f.nextActive = false;
-        QTest::keyClick(f.editor, Qt::Key_PageDown);
-        QVERIFY(f.ran.isEmpty());
-        f.nextActive = true;
-        QTest::keyClick(f.editor, Qt::Key_PageDown);
-        QCOMPARE(f.ran, QStringList{u"next"_s});
+        f.Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window));
+        f.Editor->setFocus();
+        f.NextActive = false;
+        QTest::keyClick(f.Editor, Qt::Key_PageDown);
+        QVERIFY(f.Ran.isEmpty());
+        f.NextActive = true;
+        QTest::keyClick(f.Editor, Qt::Key_PageDown);
+        QCOMPARE(f.Ran, QStringList{u"next"_s});
     }
 
     // The letter a control shows underlined is the first of its caption that Alt types among the
@@ -218,22 +218,22 @@ private slots:
     void altLetterRunsTheRowOnce()
     {
         Fixture f;
-        f.button->setText(u"Kadın"_s);
-        f.button->setUnderlined(AltLetterIn(f.button->text(), {Qt::ALT | Qt::Key_K}));
-        QCOMPARE(f.button->underlined(), 0);
-        QSignalSpy clicked(f.button, &QAbstractButton::clicked);
+        f.Button->setText(u"Kadın"_s);
+        f.Button->SetUnderlined(AltLetterIn(f.Button->text(), {Qt::ALT | Qt::Key_K}));
+        QCOMPARE(f.Button->Underlined(), 0);
+        QSignalSpy clicked(f.Button, &QAbstractButton::clicked);
         int shortcutRuns = 0;
-        auto *shortcut = new QAction(&f.window);
+        auto *shortcut = new QAction(&f.Window);
         shortcut->setShortcut(QKeySequence(Qt::ALT | Qt::Key_K));
-        f.window.addAction(shortcut);
+        f.Window.addAction(shortcut);
         QObject::connect(shortcut, &QAction::triggered, [&] { ++shortcutRuns; });
-        f.window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.button->setFocus(Qt::TabFocusReason);
+        f.Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window));
+        f.Button->setFocus(Qt::TabFocusReason);
         ShortcutEvents shortcuts;
-        QTest::keyClick(f.button, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(f.Button, Qt::Key_K, Qt::AltModifier);
         QCoreApplication::processEvents();
-        QCOMPARE(f.ran, QStringList{u"woman"_s});
+        QCOMPARE(f.Ran, QStringList{u"woman"_s});
         QCOMPARE(shortcuts.count, 0);
         QCOMPARE(shortcutRuns, 0);
         QCOMPARE(clicked.count(), 0);

@@ -122,7 +122,7 @@ struct Program : ProgramWindows {
     // The program reads res/ (and SES/) of the staged program.
     Program() : ProgramWindows(QStringLiteral(VELOR_STAGE))
     {
-        QObject::connect(&frm, &MainWindow::closed, qApp, &QCoreApplication::quit);
+        QObject::connect(&frm, &MainWindow::Closed, qApp, &QCoreApplication::quit);
     }
 };
 

@@ -119,13 +119,13 @@ std::optional<QChar> Underlined(const QWidget *control)
     qsizetype index = -1;
     QString caption;
     if (const auto *button = qobject_cast<const GradientButton *>(control))
-        std::tie(index, caption) = std::pair{button->underlined(), button->text()};
+        std::tie(index, caption) = std::pair{button->Underlined(), button->text()};
     else if (const auto *label = qobject_cast<const OutlinedLabel *>(control))
-        std::tie(index, caption) = std::pair{label->underlined(), label->text()};
+        std::tie(index, caption) = std::pair{label->Underlined(), label->text()};
     else if (const auto *mark = qobject_cast<const ChoiceMark *>(control))
-        std::tie(index, caption) = std::pair{mark->underlined(), mark->text()};
+        std::tie(index, caption) = std::pair{mark->Underlined(), mark->text()};
     else if (const auto *box = qobject_cast<const OptionBox *>(control))
-        std::tie(index, caption) = std::pair{box->underlined(), box->text()};
+        std::tie(index, caption) = std::pair{box->Underlined(), box->text()};
     if (index < 0 || index >= caption.size())
         return std::nullopt;
     return caption[index];
@@ -155,7 +155,7 @@ struct Fixture {
             QDir(QStringLiteral("SES")).removeRecursively();
         frm = times ? std::make_unique<MainWindow>(guides, TestData(), TestRecitations(), *times)
                     : std::make_unique<MainWindow>(guides, TestData(), TestRecitations(), settings);
-        QObject::connect(frm.get(), &MainWindow::closed, [this] { closed = true; });
+        QObject::connect(frm.get(), &MainWindow::Closed, [this] { closed = true; });
         frm->show();
         frm->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frm.get()));
@@ -189,20 +189,20 @@ void WriteJpeg(const QString &path, QSize size, const std::function<QColor(int, 
 
 // The prayer times of a window under test: a clock the test sets and a settings file of its own.
 struct TimesFixture {
-    QTemporaryDir folder;
-    QDateTime now{QDate(2026, 10, 25), QTime(10, 0), TurkeyTimeZone()};
-    SettingsStore settings{folder.filePath(QStringLiteral("velor.conf"))};
-    TodayTimes times{ProvinceList::Shipped(), PlaceMemory(settings), [this] { return now; }};
+    QTemporaryDir Folder;
+    QDateTime Now{QDate(2026, 10, 25), QTime(10, 0), TurkeyTimeZone()};
+    SettingsStore Settings{Folder.filePath(QStringLiteral("velor.conf"))};
+    TodayTimes Times{ProvinceList::Shipped(), PlaceMemory(Settings), [this] { return Now; }};
 
     // The home page's line for `place` on the clock's day.
     QString HomeLine(const QString &place) const
     {
         const std::optional<PrayerPlace> found = ProvinceList::Shipped().Find(place);
-        const PrayerDay day = ComputePrayerDay(now.date(), found->at, found->zone);
+        const PrayerDay day = ComputePrayerDay(Now.date(), found->At, found->Zone);
         QStringList six;
         for (int i = 0; i < VakitCount; ++i)
-            six << VakitName(static_cast<Vakit>(i)) + u' ' + day.times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s);
-        return found->name + u" — "_s + six.join(u" · "_s);
+            six << VakitName(static_cast<Vakit>(i)) + u' ' + day.Times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s);
+        return found->Name + u" — "_s + six.join(u" · "_s);
     }
 };
 
@@ -557,7 +557,7 @@ private slots:
         QList<int> counts;
         int dashes = 0;
         for (const RakatCell &cell : RakatCells()) {
-            if (cell.row != row)
+            if (cell.Row != row)
                 continue;
             if (cell.IsDash())
                 ++dashes;
@@ -594,8 +594,8 @@ private slots:
         auto *widget = f.frm->findChild<QWidget *>(control);
         const auto colour = [widget] {
             if (auto *label = qobject_cast<TextLabel *>(widget))
-                return label->fontColor();
-            return qobject_cast<GradientButton *>(widget)->fontColor();
+                return label->FontColor();
+            return qobject_cast<GradientButton *>(widget)->FontColor();
         };
         QCOMPARE(colour(), clBlack);
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)));
@@ -1045,10 +1045,10 @@ private slots:
             WriteJpeg(QStringLiteral("res/k1.jpg"), QSize(168, 165), plain);
         {
             Fixture f;
-            QCOMPARE(!f.Child<PictureBox>("iE")->picture().isNull(), man);
-            QCOMPARE(!f.Child<PictureBox>("iK")->picture().isNull(), man && woman);
+            QCOMPARE(!f.Child<PictureBox>("iE")->Picture().isNull(), man);
+            QCOMPARE(!f.Child<PictureBox>("iK")->Picture().isNull(), man && woman);
             if (man)
-                QCOMPARE(f.Child<PictureBox>("iE")->picture().deviceIndependentSize(), QSizeF(57, 50));
+                QCOMPARE(f.Child<PictureBox>("iE")->Picture().deviceIndependentSize(), QSizeF(57, 50));
         }
         QDir(QStringLiteral("res")).removeRecursively();
     }
@@ -1152,7 +1152,7 @@ private slots:
         // prayer-time page is shown first; asking again makes nothing more.
         QVERIFY(!f.Child<QPlainTextEdit>("re1"));
         f.frm->ShowPage(MainPage::Sabah);
-        f.frm->MakePageTexts();
+        f.frm->BuildPageTexts();
         QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
         // Each time page has its performance text, which never wraps: long lines scroll.
         for (const char *name : {"re1", "re2", "re3", "re4", "RichEdit1"}) {
@@ -1178,7 +1178,7 @@ private slots:
     void prayerTimesFollowTheChosenPlace()
     {
         TimesFixture clock;
-        Fixture f(false, &clock.times);
+        Fixture f(false, &clock.Times);
         auto *line = f.Child<TextLabel>("lVakitler");
         QVERIFY(line->isVisibleTo(f.frm.get()));
         QCOMPARE(line->text(), u"Namaz vakitleri için yerinizi seçin (N)"_s);
@@ -1197,7 +1197,7 @@ private slots:
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
 
         QCOMPARE(line->text(), clock.HomeLine(u"Şanlıurfa"_s));
-        const PrayerDay urfa = ComputePrayerDay(clock.now.date(), ProvinceList::Shipped().Find(u"Şanlıurfa"_s)->at, TurkeyTimeZone());
+        const PrayerDay urfa = ComputePrayerDay(clock.Now.date(), ProvinceList::Shipped().Find(u"Şanlıurfa"_s)->At, TurkeyTimeZone());
         const Vakit pageVakit[] = {Vakit::Imsak, Vakit::Ogle, Vakit::Ikindi, Vakit::Aksam, Vakit::Yatsi};
         for (int page = 1; page < MainPageCount; ++page) {
             auto *today = f.frm->findChild<TextLabel *>(u"lBugun%1"_s.arg(page));
@@ -1218,7 +1218,7 @@ private slots:
     void declinedOfferHidesTheLine()
     {
         TimesFixture clock;
-        Fixture f(false, &clock.times);
+        Fixture f(false, &clock.Times);
         QTest::mouseClick(f.Child<QWidget>("lVakitler"), Qt::LeftButton, {}, QPoint(5, 5));
         f.frm->findChild<PlaceChooser *>()->reject();
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
@@ -1231,16 +1231,16 @@ private slots:
     void prayerTimesFollowTheDay()
     {
         TimesFixture clock;
-        QVERIFY(clock.times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
-        Fixture f(false, &clock.times);
+        QVERIFY(clock.Times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+        Fixture f(false, &clock.Times);
         auto *line = f.Child<TextLabel>("lVakitler");
         QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
-        clock.now = QDateTime(QDate(2026, 10, 26), QTime(0, 0, 1), TurkeyTimeZone());
-        clock.times.CheckDay();
+        clock.Now = QDateTime(QDate(2026, 10, 26), QTime(0, 0, 1), TurkeyTimeZone());
+        clock.Times.CheckDay();
         QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
         QVERIFY(line->text() != TimesFixture().HomeLine(u"Ankara"_s));
 
-        clock.now = QDateTime(QDate(2026, 6, 21), QTime(8, 0), TurkeyTimeZone());
+        clock.Now = QDateTime(QDate(2026, 6, 21), QTime(8, 0), TurkeyTimeZone());
         QEvent activated(QEvent::WindowActivate);
         QApplication::sendEvent(f.frm.get(), &activated);
         QCOMPARE(line->text(), clock.HomeLine(u"Ankara"_s));
@@ -1250,9 +1250,9 @@ private slots:
     void prayerTimeLinesCoverNothing()
     {
         TimesFixture clock;
-        QVERIFY(clock.times.Choose(*ProvinceList::Shipped().Find(u"Kahramanmaraş"_s)));
-        Fixture f(false, &clock.times);
-        f.frm->MakePageTexts();
+        QVERIFY(clock.Times.Choose(*ProvinceList::Shipped().Find(u"Kahramanmaraş"_s)));
+        Fixture f(false, &clock.Times);
+        f.frm->BuildPageTexts();
         const QStringList lines{u"lVakitler"_s, u"lBugun1"_s, u"lBugun2"_s, u"lBugun3"_s, u"lBugun4"_s, u"lBugun5"_s};
         for (const QString &name : lines) {
             auto *line = f.frm->findChild<TextLabel *>(name);

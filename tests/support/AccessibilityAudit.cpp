@@ -113,9 +113,9 @@ void Check(QAccessibleInterface *face, QWidget *window, QStringList &problems)
     if (widget && IsStaticRole(role) && (widget->focusPolicy() & Qt::TabFocus))
         problems << who + u": static but in the Tab order"_s;
     if (const auto *control = dynamic_cast<const AccessibleControl *>(face->object())) {
-        if (IsClickableRole(role) && !control->isClickHandled())
+        if (IsClickableRole(role) && !control->IsClickHandled())
             problems << who + u": announced as clickable but its click does nothing"_s;
-        if (!IsClickableRole(role) && control->isClickHandled())
+        if (!IsClickableRole(role) && control->IsClickHandled())
             problems << who + u": answers clicks but is announced as static"_s;
     }
     for (int i = 0; i < face->childCount(); ++i)

@@ -22,13 +22,13 @@ public:
         resize(300, 200);
         strip = new GradientButton(this);
         strip->setObjectName(u"dBaslik"_s);
-        strip->setWindowCaption(true);
+        strip->SetWindowCaption(true);
         strip->setText(u"VELOR "_s);
         strip->setGeometry(0, 0, 300, 25);
         ok = new GradientButton(this);
         ok->setObjectName(u"dTamam"_s);
         ok->setText(u"Tamam"_s);
-        ok->setUnderlined(0);
+        ok->SetUnderlined(0);
         ok->setGeometry(10, 40, 80, 25);
         connect(ok, &QAbstractButton::clicked, this, [this] { ++clicks; });
         caption = new TextLabel(this);
@@ -41,10 +41,10 @@ public:
         picture->setGeometry(10, 110, 40, 40);
         choice = new PictureBox(this);
         choice->setObjectName(u"iErkek"_s);
-        choice->setAccessibleRole(QAccessible::RadioButton);
+        choice->SetAccessibleRole(QAccessible::RadioButton);
         choice->setAccessibleName(u"Erkek"_s);
         choice->setGeometry(60, 110, 40, 40);
-        connect(choice, &PictureBox::clicked, this, [this] { ++clicks; });
+        connect(choice, &PictureBox::Clicked, this, [this] { ++clicks; });
     }
 
     GradientButton *strip;
@@ -102,12 +102,12 @@ private slots:
             w.ok->setText(u"?"_s);
         }) << u"Button 'dTamam' \"?\": no useful name"_s;
         QTest::newRow("strip with a button role") << std::function<void(FixtureWindow &)>([](FixtureWindow &w) {
-            w.strip->setAccessibleRole(QAccessible::Button);
+            w.strip->SetAccessibleRole(QAccessible::Button);
         }) << u"Button 'dBaslik' \"VELOR\": announced as clickable but its click does nothing"_s;
         QTest::newRow("clickable caption announced as text")
             << std::function<void(FixtureWindow &)>([](FixtureWindow &w) {
-                   QObject::connect(w.caption, &TextLabel::clicked, &w, [] {});
-                   w.caption->setAccessibleRole(QAccessible::StaticText);
+                   QObject::connect(w.caption, &TextLabel::Clicked, &w, [] {});
+                   w.caption->SetAccessibleRole(QAccessible::StaticText);
                })
             << u"StaticText 'lAciklama' \"Bir açıklama\": answers clicks but is announced as static"_s;
         QTest::newRow("hidden widget still exposed") << std::function<void(FixtureWindow &)>([](FixtureWindow &w) {

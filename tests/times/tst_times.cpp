@@ -29,10 +29,10 @@ namespace {
 // One day of one province as the official calendar published it; an invalid time where the
 // source gives none.
 struct OfficialDay {
-    QString province;
-    QDate date;
-    std::array<QTime, VakitCount> times;
-    QString source;
+    QString Province;
+    QDate Date;
+    std::array<QTime, VakitCount> Times;
+    QString Source;
 };
 
 std::vector<OfficialDay> ReadOfficialDays()
@@ -47,7 +47,7 @@ std::vector<OfficialDay> ReadOfficialDays()
             continue;
         OfficialDay day{fields[0], QDate::fromString(fields[1], Qt::ISODate), {}, fields[8]};
         for (int i = 0; i < VakitCount; ++i)
-            day.times[static_cast<std::size_t>(i)] = QTime::fromString(fields[2 + i], u"HH:mm"_s);
+            day.Times[static_cast<std::size_t>(i)] = QTime::fromString(fields[2 + i], u"HH:mm"_s);
         days.push_back(day);
     }
     return days;
@@ -102,19 +102,19 @@ private slots:
         const std::vector<OfficialDay> days = ReadOfficialDays();
         QVERIFY(!days.empty());
         for (const OfficialDay &day : days)
-            QTest::addRow("%s %s (%s)", qPrintable(day.province), qPrintable(day.date.toString(Qt::ISODate)),
-                          qPrintable(day.source))
+            QTest::addRow("%s %s (%s)", qPrintable(day.Province), qPrintable(day.Date.toString(Qt::ISODate)),
+                          qPrintable(day.Source))
                 << day;
     }
     void officialTimes()
     {
         QFETCH(OfficialDay, official);
-        const std::optional<PrayerPlace> province = ProvinceList::Shipped().Find(official.province);
+        const std::optional<PrayerPlace> province = ProvinceList::Shipped().Find(official.Province);
         QVERIFY(province);
-        const PrayerDay computed = ComputePrayerDay(official.date, province->at, province->zone);
+        const PrayerDay computed = ComputePrayerDay(official.Date, province->At, province->Zone);
         for (int i = 0; i < VakitCount; ++i) {
             const auto vakit = static_cast<Vakit>(i);
-            const QTime published = official.times[static_cast<std::size_t>(i)];
+            const QTime published = official.Times[static_cast<std::size_t>(i)];
             if (!published.isValid())
                 continue;
             const int difference = MinutesBetween(computed.At(vakit), published);
@@ -148,7 +148,7 @@ private slots:
         // From İmsak round the clock to the next İmsak, each time follows the one before.
         int previous = 0;
         const int start = day.At(Vakit::Imsak).msecsSinceStartOfDay() / 60000;
-        for (const QTime time : day.times) {
+        for (const QTime time : day.Times) {
             QVERIFY(time.isValid());
             const int sinceImsak = (time.msecsSinceStartOfDay() / 60000 - start + 24 * 60) % (24 * 60);
             QVERIFY2(sinceImsak >= previous, qPrintable(time.toString()));
@@ -163,11 +163,11 @@ private slots:
         QCOMPARE(all.size(), 81u);
         QSet<QString> names;
         for (const PrayerPlace &province : all) {
-            names.insert(FoldTurkish(province.name));
+            names.insert(FoldTurkish(province.Name));
             // Turkey lies between these parallels and meridians.
-            QVERIFY2(province.at.latitude > 35.8 && province.at.latitude < 42.2, qPrintable(province.name));
-            QVERIFY2(province.at.longitude > 25.6 && province.at.longitude < 44.9, qPrintable(province.name));
-            QCOMPARE(province.zone.id(), "Europe/Istanbul"_ba);
+            QVERIFY2(province.At.Latitude > 35.8 && province.At.Latitude < 42.2, qPrintable(province.Name));
+            QVERIFY2(province.At.Longitude > 25.6 && province.At.Longitude < 44.9, qPrintable(province.Name));
+            QCOMPARE(province.Zone.id(), "Europe/Istanbul"_ba);
         }
         QCOMPARE(names.size(), 81);
     }
@@ -192,7 +192,7 @@ private slots:
         QFETCH(QString, first);
         const std::vector<PrayerPlace> found = ProvinceList::Shipped().Matching(typed);
         QVERIFY(!found.empty());
-        QCOMPARE(found.front().name, first);
+        QCOMPARE(found.front().Name, first);
     }
 
     void timesCommand()
@@ -205,7 +205,7 @@ private slots:
         const PrayerDay ankara = ComputePrayerDay(QDate(2026, 10, 25), {39.9334, 32.8597}, TurkeyTimeZone());
         QString lines;
         for (int i = 0; i < VakitCount; ++i)
-            lines += VakitName(static_cast<Vakit>(i)) + u' ' + ankara.times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s) + u'\n';
+            lines += VakitName(static_cast<Vakit>(i)) + u' ' + ankara.Times[static_cast<std::size_t>(i)].toString(u"HH:mm"_s) + u'\n';
         QCOMPARE(printed, lines);
         QVERIFY(printed.startsWith(u"İmsak 05:39\nGüneş 07:02\nÖğle 12:38\nİkindi 15:34\nAkşam "_s));
         // Coordinates with a time zone, and the day given to the command when no date is.
@@ -264,16 +264,16 @@ private slots:
         QVERIFY(times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
         QCOMPARE(times.Day(), QDate(2026, 10, 25));
         const Coordinates ankara{39.9334, 32.8597};
-        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 10, 25), ankara, TurkeyTimeZone()).times);
+        QCOMPARE(times.Today()->Times, ComputePrayerDay(QDate(2026, 10, 25), ankara, TurkeyTimeZone()).Times);
         // The timer waits until just past midnight.
         QCOMPARE(times.NextCheckMs(), 31000);
 
-        QSignalSpy changed(&times, &TodayTimes::changed);
+        QSignalSpy changed(&times, &TodayTimes::Changed);
         clock.now = InTurkey(QDate(2026, 10, 26), QTime(0, 0, 1));
         times.CheckDay();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(times.Day(), QDate(2026, 10, 26));
-        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 10, 26), ankara, TurkeyTimeZone()).times);
+        QCOMPARE(times.Today()->Times, ComputePrayerDay(QDate(2026, 10, 26), ankara, TurkeyTimeZone()).Times);
 
         // Within the day nothing changes; far from midnight the clock is still looked at often.
         clock.now = InTurkey(QDate(2026, 10, 26), QTime(12, 0));
@@ -285,7 +285,7 @@ private slots:
         clock.now = InTurkey(QDate(2026, 2, 19), QTime(9, 0));
         times.CheckDay();
         QCOMPARE(changed.size(), 2);
-        QCOMPARE(times.Today()->times, ComputePrayerDay(QDate(2026, 2, 19), ankara, TurkeyTimeZone()).times);
+        QCOMPARE(times.Today()->Times, ComputePrayerDay(QDate(2026, 2, 19), ankara, TurkeyTimeZone()).Times);
     }
 
     void rememberedPlaceSurvivesRestart_data()
@@ -300,7 +300,7 @@ private slots:
     {
         QFETCH(QString, province);
         QFETCH(QStringList, other);
-        const PrayerPlace place = province.isEmpty() ? *ReadOtherPlace(other[0], other[1], other[2]).value
+        const PrayerPlace place = province.isEmpty() ? *ReadOtherPlace(other[0], other[1], other[2]).Value
                                                : *ProvinceList::Shipped().Find(province);
         const QTemporaryDir folder;
         FakeClock clock{InTurkey(QDate(2026, 3, 20), QTime(10, 0))};
@@ -315,10 +315,10 @@ private slots:
         SettingsStore settingsAfterRestart(file);
         const TodayTimes restarted(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock());
         QVERIFY(restarted.ChosenPlace());
-        QCOMPARE(restarted.ChosenPlace()->name, place.name);
-        QCOMPARE(restarted.ChosenPlace()->at.latitude, place.at.latitude);
-        QCOMPARE(restarted.ChosenPlace()->at.longitude, place.at.longitude);
-        QCOMPARE(restarted.Today()->times, first->times);
+        QCOMPARE(restarted.ChosenPlace()->Name, place.Name);
+        QCOMPARE(restarted.ChosenPlace()->At.Latitude, place.At.Latitude);
+        QCOMPARE(restarted.ChosenPlace()->At.Longitude, place.At.Longitude);
+        QCOMPARE(restarted.Today()->Times, first->Times);
         QVERIFY(!restarted.ChoiceOffered());
     }
 
@@ -352,7 +352,7 @@ private slots:
         SettingsStore settings(file);
         TodayTimes times(ProvinceList::Shipped(), PlaceMemory(settings), clock.Clock());
         QVERIFY(times.ChoiceOffered());
-        times.DeclineChoice();
+        times.DeclineOffer();
         QVERIFY(!times.ChoiceOffered());
         SettingsStore settingsAfterRestart(file);
         QVERIFY(!TodayTimes(ProvinceList::Shipped(), PlaceMemory(settingsAfterRestart), clock.Clock()).ChoiceOffered());
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(chooser.findChild<QListWidget *>(u"lbYerler"_s)->currentItem()->text(), first);
         QTest::keyClick(search, Qt::Key_Return);
         QCOMPARE(chooser.result(), int(QDialog::Accepted));
-        QCOMPARE(chooser.Chosen()->name, first);
+        QCOMPARE(chooser.Chosen()->Name, first);
     }
 
     // The user's own place is taken only when it is right, and says what is wrong.
@@ -413,8 +413,8 @@ private slots:
         if (!shots.isEmpty() && QByteArray(QTest::currentDataTag()) == "latitude 91")
             QVERIFY(chooser.grab().save(shots + u"/place-chooser-problem.png"_s));
         if (problem.isEmpty()) {
-            QCOMPARE(chooser.Chosen()->at.latitude, 52.52);
-            QCOMPARE(chooser.Chosen()->zone.id(), "Europe/Berlin"_ba);
+            QCOMPARE(chooser.Chosen()->At.Latitude, 52.52);
+            QCOMPARE(chooser.Chosen()->Zone.id(), "Europe/Berlin"_ba);
         }
     }
 
@@ -496,7 +496,7 @@ private slots:
         for (const UnderlinedLabel *caption : chooser.findChildren<UnderlinedLabel *>()) {
             QVERIFY(!caption->text().contains(u'&'));
             QVERIFY(!caption->buddy());
-            underlined << caption->text().insert(caption->underlined(), u'&');
+            underlined << caption->text().insert(caption->Underlined(), u'&');
         }
         underlined.sort();
         QCOMPARE(underlined, (QStringList{u"&Boylam:"_s, u"&Enlem:"_s, u"&Saat dilimi:"_s, u"İl &ara:"_s}));

@@ -31,7 +31,7 @@ namespace {
 // Every posture and close-up of the test's res folder is a plain JPEG whose width names its slot.
 int SlotShown(const PictureBox *image)
 {
-    return image->picture().isNull() ? 0 : image->picture().width() - 100;
+    return image->Picture().isNull() ? 0 : image->Picture().width() - 100;
 }
 
 QByteArray SlotJpeg(int slot)
@@ -129,15 +129,15 @@ private slots:
         QVERIFY(Control<TextLabel>("lTatbik")->text().contains(u"Kıble"_qs));
         QCOMPARE(SlotShown(Control<PictureBox>("iResim")), qiblaPosture);
         // The picture of the Kaaba, at its own size.
-        QCOMPARE(Control<PictureBox>("iAyetdua")->picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
-        QVERIFY(!Control<PictureBox>("iAyetdua")->picture().isNull());
+        QCOMPARE(Control<PictureBox>("iAyetdua")->Picture().size(), QImage(u":/bitmaps/KABE.bmp"_qs).size());
+        QVERIFY(!Control<PictureBox>("iAyetdua")->Picture().isNull());
         QCOMPARE(SlotShown(Control<PictureBox>("iEk")), 0);
         QCOMPARE(Control<TextLabel>("lAyetDua")->text(), QString());
         const QString qiblaText = Control<TextLabel>("lTatbik")->text();
 
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QCOMPARE(Control("dBaslik")->text(), u"Sabah Namazının Sünneti - Niyet"_qs);
-        QVERIFY(Control<PictureBox>("iAyetdua")->picture().isNull());
+        QVERIFY(Control<PictureBox>("iAyetdua")->Picture().isNull());
         QCOMPARE(Control<TextLabel>("lAyetDua")->text(),
                  u"Niyet ettim Allah rızası için bugünün Sabah Namazının Sünnetini kılmaya, döndüm Kıbleye"_qs);
         QCOMPARE(SlotShown(Control<PictureBox>("iResim")), intentionPosture);
@@ -155,18 +155,18 @@ private slots:
     {
         QVERIFY(OpenWalk(u"dv1f"_qs));
         GoToStep(*form, FindStep(*form, 7));
-        const QSize picture = Control<PictureBox>("iAyetdua")->picture().size();
+        const QSize picture = Control<PictureBox>("iAyetdua")->Picture().size();
         QVERIFY(!picture.isEmpty());
         // The picture's reading is told to a screen reader while the picture shows.
         QVERIFY(Control<PictureBox>("iAyetdua")->accessibleDescription().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
         QTest::keyClick(form.get(), Qt::Key_O);
         // The reading of the Fâtiha, in Latin letters.
         QVERIFY(Control<TextLabel>("lAyetDua")->text().contains(u"Elhamdü lillâhi rabbil'âlemîn"_qs));
-        QVERIFY(Control<PictureBox>("iAyetdua")->picture().isNull());
+        QVERIFY(Control<PictureBox>("iAyetdua")->Picture().isNull());
         QVERIFY(!Control<PictureBox>("iAyetdua")->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_O);
         QCOMPARE(Control<TextLabel>("lAyetDua")->text(), QString());
-        QCOMPARE(Control<PictureBox>("iAyetdua")->picture().size(), picture);
+        QCOMPARE(Control<PictureBox>("iAyetdua")->Picture().size(), picture);
     }
 
     // M, O and the meaning control in every order on a Fâtiha step: the text place shows the
@@ -566,7 +566,7 @@ private slots:
         QVERIFY(OpenWalk(u"dv3s"_qs));
         int assignments = 0;
         int changes = 0;
-        qint64 previousKey = Control<PictureBox>("iResim")->picture().cacheKey();
+        qint64 previousKey = Control<PictureBox>("iResim")->Picture().cacheKey();
         PictureSlot previousPosture = form->Session().View().Posture;
         QList<qint64> nanoseconds;
         for (int step = 2; step <= StepTotal(*form); ++step) {
@@ -575,11 +575,11 @@ private slots:
             QTest::keyClick(form.get(), Qt::Key_PageDown);
             form->repaint();
             nanoseconds.append(timer.nsecsElapsed());
-            if (Control<PictureBox>("iResim")->picture().cacheKey() != previousKey)
+            if (Control<PictureBox>("iResim")->Picture().cacheKey() != previousKey)
                 ++assignments;
             if (form->Session().View().Posture != previousPosture)
                 ++changes;
-            previousKey = Control<PictureBox>("iResim")->picture().cacheKey();
+            previousKey = Control<PictureBox>("iResim")->Picture().cacheKey();
             previousPosture = form->Session().View().Posture;
         }
         QCOMPARE(assignments, changes);
@@ -617,8 +617,8 @@ private slots:
         QCOMPARE(Control("dGeri")->toolTip(), u"Geri (Page Up)"_qs);
         QCOMPARE(Control("dAnlam")->accessibleName(), u"Anlamını göster"_qs);
         QCOMPARE(Control("dAnlam")->accessibleDescription(), u"Anlamı (M)"_qs);
-        QCOMPARE(Control("dAnlam")->accessibleRole(), QAccessible::CheckBox);
-        QCOMPARE(Control("dBaslik")->accessibleRole(), QAccessible::StaticText);
+        QCOMPARE(Control("dAnlam")->AccessibleRole(), QAccessible::CheckBox);
+        QCOMPARE(Control("dBaslik")->AccessibleRole(), QAccessible::StaticText);
     }
 
     // Tab visits every control in reading order, once a cycle: the chrome, then the panel's.

@@ -81,47 +81,47 @@ public:
 void PrayerButton(GradientButton *b)
 {
     b->setText(u"Sabah"_s);
-    b->setUnderlined(0);
-    b->setLightColor(clWhite);
-    b->setShadowColor(clSkyBlue);
-    b->setVertical(true);
+    b->SetUnderlined(0);
+    b->SetLightColor(clWhite);
+    b->SetShadowColor(clSkyBlue);
+    b->SetVertical(true);
     b->setFont(Face(u"Times New Roman"_s, 19, true));
 }
 
 void TitleButton(GradientButton *b, const QString &caption, TColor shadow, int spacing)
 {
     b->setText(caption);
-    b->setLightColor(TitleLightColor);
-    b->setShadowColor(shadow);
-    b->setVertical(true);
-    b->setGlyphLayout(blGlyphRight);
-    b->setSpacing(spacing);
-    b->setFontColor(clWhite);
+    b->SetLightColor(TitleLightColor);
+    b->SetShadowColor(shadow);
+    b->SetVertical(true);
+    b->SetGlyphLayout(blGlyphRight);
+    b->SetSpacing(spacing);
+    b->SetFontColor(clWhite);
     b->setFont(Face(u"Arial"_s, 19, true, true));
 }
 
 void LayoutButton(GradientButton *b, TButtonLayout layout, bool glyph)
 {
     b->setText(u"Glyph"_s);
-    b->setLightColor(clWhite);
-    b->setShadowColor(clSkyBlue);
-    b->setVertical(true);
-    b->setGlyphLayout(layout);
-    b->setSpacing(4);
+    b->SetLightColor(clWhite);
+    b->SetShadowColor(clSkyBlue);
+    b->SetVertical(true);
+    b->SetGlyphLayout(layout);
+    b->SetSpacing(4);
     b->setFont(Face(u"Tahoma"_s, 13, true));
     if (glyph)
-        b->setGlyph(ArrowGlyph());
+        b->SetGlyph(ArrowGlyph());
 }
 
 void OptionLabel(OutlinedLabel *l, const QString &caption)
 {
-    l->setAutoSize(false);
+    l->SetAutoSize(false);
     l->setText(caption);
     l->setFont(Face(u"Tahoma"_s, 19, true));
-    l->setFontColor(clSkyBlue);
-    l->setBorderColor(clBlack);
-    l->setOnMouseBorderColor(clRed);
-    l->setBorderWidth(1);
+    l->SetFontColor(clSkyBlue);
+    l->SetBorderColor(clBlack);
+    l->SetOnMouseBorderColor(clRed);
+    l->SetBorderWidth(1);
 }
 
 } // namespace
@@ -147,14 +147,14 @@ int main(int argc, char **argv)
     pushLook(u"hover (no change)"_s, [](B *b) { Enter(b); });
     pushLook(u"pressed"_s, [](B *b) { Press(b); });
     pushLook(u"disabled, pressed"_s, [](B *b) { b->setEnabled(false); Press(b); });
-    pushLook(u"flat, pointer out"_s, [](B *b) { b->setFlat(true); });
-    pushLook(u"flat, hover"_s, [](B *b) { b->setFlat(true); Enter(b); });
-    pushLook(u"flat, pressed"_s, [](B *b) { b->setFlat(true); Enter(b); Press(b); });
+    pushLook(u"flat, pointer out"_s, [](B *b) { b->SetFlat(true); });
+    pushLook(u"flat, hover"_s, [](B *b) { b->SetFlat(true); Enter(b); });
+    pushLook(u"flat, pressed"_s, [](B *b) { b->SetFlat(true); Enter(b); Press(b); });
 
     // Title strips and their buttons.
     g.Cell<B>(8, 80, 300, 25, u"title strip, pressed (never looks pressed)"_s, [](B *b) {
         TitleButton(b, u"VELOR "_s, TitleShadowColor, 10);
-        b->setWindowCaption(true);
+        b->SetWindowCaption(true);
         Press(b);
     });
     g.Cell<B>(320, 80, 25, 25, u"?"_s, [](B *b) { TitleButton(b, u"?"_s, clBlack, 6); });
@@ -162,16 +162,16 @@ int main(int argc, char **argv)
     g.Cell<B>(380, 80, 25, 25, u"X"_s, [](B *b) { TitleButton(b, u"X"_s, clBlack, 5); });
     g.Cell<B>(430, 80, 200, 25, u"horizontal gradient, BevelWidth 0"_s, [](B *b) {
         b->setText(u"Yatay"_s);
-        b->setLightColor(clWhite);
-        b->setShadowColor(clNavy);
-        b->setBevelWidth(0);
+        b->SetLightColor(clWhite);
+        b->SetShadowColor(clNavy);
+        b->SetBevelWidth(0);
     });
     g.Cell<B>(650, 80, 120, 33, u"flat, 3 rings, hover"_s, [](B *b) {
         PrayerButton(b);
-        b->setFlat(true);
-        b->setBevelWidth(3);
-        b->setLightColor(clSkyBlue);
-        b->setShadowColor(clNavy);
+        b->SetFlat(true);
+        b->SetBevelWidth(3);
+        b->SetLightColor(clSkyBlue);
+        b->SetShadowColor(clNavy);
         Enter(b);
     });
 
@@ -190,22 +190,22 @@ int main(int argc, char **argv)
     layoutLook(u"left, blanks, Spacing 0"_s, [](B *b) {
         LayoutButton(b, blGlyphLeft, true);
         b->setText(u"     "_s);
-        b->setSpacing(0);
+        b->SetSpacing(0);
     });
 
     g.Cell<B>(8, 240, 160, 44, u"two lines, \"&\" shown as it is"_s, [](B *b) {
         LayoutButton(b, blGlyphTop, false);
         b->setText(u"Abdest & Gusül\nkapat"_s);
-        b->setUnderlined(b->text().indexOf(u'k'));
+        b->SetUnderlined(b->text().indexOf(u'k'));
     });
 
     // Outlined labels over a band, as on the home page.
     g.Cell<B>(0, 310, 900, 250, QString(), [](B *b) {
-        b->setLightColor(clWhite);
-        b->setShadowColor(clSkyBlue);
-        b->setVertical(true);
-        b->setWindowCaption(true);
-        b->setBevelWidth(0);
+        b->SetLightColor(clWhite);
+        b->SetShadowColor(clSkyBlue);
+        b->SetVertical(true);
+        b->SetWindowCaption(true);
+        b->SetBevelWidth(0);
     });
     const int lw = 210, lh = 34;
     int lx = 8, ly = 318;
@@ -221,28 +221,28 @@ int main(int argc, char **argv)
     labelLook(u"hover look (red border)"_s, [](L *l) { OptionLabel(l, u"Beş Vakit"_s); Enter(l); });
     labelLook(u"border 2, shadow 2"_s, [](L *l) {
         OptionLabel(l, u"Hanefi"_s);
-        l->setBorderWidth(2);
-        l->setTextStyle(taShadow);
-        l->setShadowWidth(2);
-        l->setShadowColor(clBlack);
+        l->SetBorderWidth(2);
+        l->SetTextStyle(taShadow);
+        l->SetShadowWidth(2);
+        l->SetShadowColor(clBlack);
     });
     labelLook(u"hollow: white on white, border 1"_s, [](L *l) {
         OptionLabel(l, u" Sesli"_s);
-        l->setUnderlined(4);
-        l->setFontColor(clWhite);
-        l->setColor(clWhite);
+        l->SetUnderlined(4);
+        l->SetFontColor(clWhite);
+        l->SetColor(clWhite);
     });
     labelLook(u"raised"_s, [](L *l) {
         OptionLabel(l, u"Kabartma"_s);
-        l->setBorderWidth(0);
-        l->setFontColor(clSilver);
-        l->setTextStyle(tsRaised);
+        l->SetBorderWidth(0);
+        l->SetFontColor(clSilver);
+        l->SetTextStyle(tsRaised);
     });
     labelLook(u"recessed"_s, [](L *l) {
         OptionLabel(l, u"Oyma"_s);
-        l->setBorderWidth(0);
-        l->setFontColor(clSilver);
-        l->setTextStyle(tsRecessed);
+        l->SetBorderWidth(0);
+        l->SetFontColor(clSilver);
+        l->SetTextStyle(tsRecessed);
     });
     labelLook(u"disabled (grey, no outline)"_s, [](L *l) {
         OptionLabel(l, u"Kapalı"_s);
@@ -250,13 +250,13 @@ int main(int argc, char **argv)
     });
     labelLook(u"opaque, centred"_s, [](L *l) {
         OptionLabel(l, u"Opak"_s);
-        l->setTransparent(false);
-        l->setColor(clYellow);
+        l->SetTransparent(false);
+        l->SetColor(clYellow);
         l->setAlignment(Qt::AlignHCenter);
     });
     labelLook(u"PaintOnClick, held"_s, [](L *l) {
         OptionLabel(l, u"Basılı"_s);
-        l->setPaintOnClick(true);
+        l->SetPaintOnClick(true);
         Enter(l);
         Press(l);
     });
