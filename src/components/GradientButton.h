@@ -97,13 +97,6 @@ public:
     // The off-screen picture of the current look, at the given device pixel ratio.
     QImage RenderFace(qreal devicePixelRatio = 1.0) const;
 
-    // The names the recordings window calls until it is renamed too.
-    void setWindowCaption(bool value) { SetWindowCaption(value); }
-    void setLightColor(TColor value) { SetLightColor(value); }
-    void setShadowColor(TColor value) { SetShadowColor(value); }
-    void setVertical(bool value) { SetVertical(value); }
-    void setFontColor(TColor value) { SetFontColor(value); }
-
     QString AccessibleCaption() const override;
     bool IsClickHandled() const override;
     void Activate() override;
