@@ -67,7 +67,7 @@ public:
 
         Splash.emplace();
         QObject::connect(
-            &*Splash, &SplashWindow::drawn, &Application,
+            &*Splash, &SplashWindow::Drawn, &Application,
             [this] {
                 StartupTrace::Mark("splash-painted");
                 InstallQtTurkishTranslations(Application);

@@ -21,7 +21,7 @@ UnderlinedButton *MakeButton(const QString &caption, int keyLetter, const char *
 {
     auto *button = new UnderlinedButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setUnderlined(keyLetter);
+    button->SetUnderlined(keyLetter);
     button->setAccessibleName(QString(caption).remove(u'…'));
     return button;
 }
@@ -83,11 +83,11 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
 
     auto *form = new QFormLayout;
     auto *reciterLabel = new UnderlinedLabel(QStringLiteral("Okuyucu:"), this);
-    reciterLabel->setUnderlined(0);
+    reciterLabel->SetUnderlined(0);
     // The fields a screen reader names by their labels; a caption without '&' makes no shortcut.
     reciterLabel->setBuddy(ReciterList);
     auto *addressLabel = new UnderlinedLabel(QStringLiteral("Adres:"), this);
-    addressLabel->setUnderlined(0);
+    addressLabel->SetUnderlined(0);
     addressLabel->setBuddy(AddressEdit);
     form->addRow(reciterLabel, ReciterList);
     form->addRow(addressLabel, AddressEdit);

@@ -25,7 +25,7 @@ JobPanel::JobPanel(QWidget *parent) : QWidget(parent)
     ProgressBar->setValue(0);
     ProgressBar->setTextVisible(false);
     Cancel = new UnderlinedButton(QStringLiteral("Vazgeç"), this);
-    Cancel->setUnderlined(0);
+    Cancel->SetUnderlined(0);
     Cancel->setObjectName(QStringLiteral("dIptal"));
     Cancel->setAccessibleName(QStringLiteral("Vazgeç"));
     Cancel->setAccessibleDescription(QStringLiteral("Süren işi durdurur (Alt+V, Esc); yarım dosya bırakmaz"));

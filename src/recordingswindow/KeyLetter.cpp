@@ -48,7 +48,7 @@ void PassTableKeysOn(QWidget &control, const KeyTable &keys)
     control.installEventFilter(new TableKeysPasser(control, keys));
 }
 
-void UnderlinedButton::setUnderlined(qsizetype letter)
+void UnderlinedButton::SetUnderlined(qsizetype letter)
 {
     Underlined = letter;
     update();

@@ -26,7 +26,7 @@ public:
     using QPushButton::QPushButton;
 
     // The index in the caption of the letter drawn underlined, -1 for none. -1.
-    void setUnderlined(qsizetype letter);
+    void SetUnderlined(qsizetype letter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

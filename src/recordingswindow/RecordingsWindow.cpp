@@ -104,13 +104,13 @@ void RecordingsWindow::BuildControls()
 {
     TitleStrip = new GradientButton(this);
     TitleStrip->setObjectName(QStringLiteral("dBaslik"));
-    TitleStrip->setWindowCaption(true);
-    TitleStrip->setLightColor(TitleLightColor);
-    TitleStrip->setShadowColor(TitleShadowColor);
-    TitleStrip->setVertical(true);
+    TitleStrip->SetWindowCaption(true);
+    TitleStrip->SetLightColor(TitleLightColor);
+    TitleStrip->SetShadowColor(TitleShadowColor);
+    TitleStrip->SetVertical(true);
     TitleStrip->setText(QStringLiteral("VELOR - Sesler"));
     TitleStrip->setFont(MakeFont({u"Arial", 19, true, true, clWhite}));
-    TitleStrip->setFontColor(clWhite);
+    TitleStrip->SetFontColor(clWhite);
     TitleStrip->setFixedHeight(25);
     TitleStrip->setAccessibleName(QStringLiteral("Sesler"));
 
@@ -160,7 +160,7 @@ void RecordingsWindow::BuildControls()
         const QString caption = QString::fromUtf16(row.Caption);
         auto *button = new UnderlinedButton(caption, this);
         button->setObjectName(QLatin1String(row.Name));
-        button->setUnderlined(row.KeyLetter);
+        button->SetUnderlined(row.KeyLetter);
         button->setAccessibleName(QString(caption).remove(QStringLiteral("...")));
         button->setAccessibleDescription(WithKey(QString::fromUtf16(row.Description), caption, row.KeyLetter));
         button->setToolTip(button->accessibleDescription());
@@ -189,7 +189,7 @@ void RecordingsWindow::BuildControls()
     StatusPlace->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StatusPlace->setFixedHeight(fontMetrics().lineSpacing() * StatusLines + 4);
     MicrophoneLabel = new UnderlinedLabel(QStringLiteral("Mikrofon:"), this);
-    MicrophoneLabel->setUnderlined(0);
+    MicrophoneLabel->SetUnderlined(0);
     // The field a screen reader names by the label; a caption without '&' makes no shortcut of it.
     MicrophoneLabel->setBuddy(MicrophoneChooser);
 
