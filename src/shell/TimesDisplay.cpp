@@ -5,6 +5,7 @@
 #include "platform/FontLook.h"
 #include "times/PlaceChooser.h"
 #include "times/TodayTimes.h"
+#include "components/OpenOnce.h"
 
 #include <QEvent>
 #include <QRect>
@@ -88,9 +89,7 @@ void TimesDisplay::ChoosePlace()
     if (Chooser)
         return;
     Chooser = new PlaceChooser(Times.Provinces(), Window);
-    Chooser->setAttribute(Qt::WA_DeleteOnClose);
-    connect(Chooser, &QDialog::finished, this, &TimesDisplay::PlaceChooserFinished);
-    Chooser->open();
+    OpenOnce(*Chooser, this, [this](int result) { PlaceChooserFinished(result); });
 }
 
 void TimesDisplay::PlaceChooserFinished(int result)

@@ -3,6 +3,7 @@
 #include "components/Accessibility.h"
 #include "components/FormBuilder.h"
 #include "components/KeyTable.h"
+#include "components/OpenOnce.h"
 #include "platform/Desktop.h"
 #include "platform/FontLook.h"
 #include "platform/Palette.h"
@@ -411,7 +412,5 @@ void WalkthroughWindow::ShowMediaError(const QString &message)
         return;
     ErrorBox = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message,
                                QMessageBox::Ok, this);
-    ErrorBox->setAttribute(Qt::WA_DeleteOnClose);
-    connect(ErrorBox, &QDialog::finished, this, &QWidget::activateWindow);
-    ErrorBox->open();
+    OpenOnce(*ErrorBox, this, [this] { activateWindow(); });
 }

@@ -85,7 +85,6 @@ private slots:
     {
         RegisterBundledFonts();
         QVERIFY(work.isValid());
-        QDir::setCurrent(work.path());
         services = std::make_unique<TestServices>(work.path());
         WriteSlotPictures();
         QVERIFY(MakeMp3(work.filePath(u"short.mp3"_qs), 0.3));
@@ -335,8 +334,8 @@ private slots:
     {
         QFETCH(bool, soundOn);
         QFETCH(QList<bool>, shown);
-        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
-        WriteFile(u"SES/euzu.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/tekbir.mp3"_qs, Bytes(u"short.mp3"_qs));
+        Put(u"SES/euzu.mp3"_qs, Bytes(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, soundOn));
         for (int step = 1; step <= 5; ++step) {
             GoToStep(*form, step);
@@ -384,7 +383,7 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"long.mp3"_qs));
+        Put(u"SES/tekbir.mp3"_qs, Bytes(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1"_qs, false, true));
         // The first tick comes by itself, a millisecond after the start.
         QTRY_COMPARE(form->Session().View().Step, 1);
@@ -440,7 +439,7 @@ private slots:
     // The error box of the media system does not restart the walk when it closes.
     void errorBoxKeepsTheWalk()
     {
-        WriteFile(u"SES/tekbir.mp3"_qs, NotAnMp3());
+        Put(u"SES/tekbir.mp3"_qs, NotAnMp3());
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, 3);
         QTest::keyClick(form.get(), Qt::Key_Space);
@@ -455,7 +454,7 @@ private slots:
     // goes when a recitation is heard again.
     void silenceIsSaid()
     {
-        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/tekbir.mp3"_qs, Bytes(u"short.mp3"_qs));
         noDevice = true;
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, 3);
@@ -478,7 +477,7 @@ private slots:
     void recitations()
     {
         for (const char *name : {"tekbir", "S1", "S4"})
-            WriteFile(u"SES/"_qs + QLatin1String(name) + u".mp3"_qs, ReadAll(u"long.mp3"_qs));
+            Put(u"SES/"_qs + QLatin1String(name) + u".mp3"_qs, Bytes(u"long.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 8, FindStep(*form, 8) + 1));
         QVERIFY(!Control<RecitationPlayer>("mpSes")->IsPlaying());
@@ -507,9 +506,9 @@ private slots:
         QFETCH(QString, brokenFile);
         QFETCH(QByteArray, content);
         QFETCH(int, occurrence);
-        WriteFile(u"SES/S1.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/S1.mp3"_qs, Bytes(u"short.mp3"_qs));
         if (!content.isEmpty())
-            WriteFile(brokenFile, content);
+            Put(brokenFile, content);
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         int step = FindStep(*form, 8);
         if (occurrence == 2)
@@ -535,7 +534,7 @@ private slots:
     // The player's report of the sura's end reaches the walk and ends the sura step.
     void suraStepEndsWithItsRecitation()
     {
-        WriteFile(u"SES/S1.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/S1.mp3"_qs, Bytes(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         const int suraStep = FindStep(*form, 8);
         GoToStep(*form, suraStep - 1);
@@ -605,7 +604,7 @@ private slots:
     void accessibility()
     {
         QFETCH(int, pillar);
-        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/s0fatiha.mp3"_qs, Bytes(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, pillar));
         const QStringList problems = AccessibilityAudit::Problems(form.get());
@@ -624,7 +623,7 @@ private slots:
     // Tab visits every control in reading order, once a cycle: the chrome, then the panel's.
     void tabOrder()
     {
-        WriteFile(u"SES/s0fatiha.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/s0fatiha.mp3"_qs, Bytes(u"short.mp3"_qs));
         QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
         GoToStep(*form, FindStep(*form, 7));
         QVERIFY(Control("dSes")->isVisible());
@@ -654,7 +653,7 @@ private slots:
     // no sound device.
     void everyChangeIsSaid()
     {
-        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        Put(u"SES/tekbir.mp3"_qs, Bytes(u"short.mp3"_qs));
         noDevice = true;
         QVERIFY(OpenWalk(u"dv1f"_qs, false, true));
         auto *said = Control<QListWidget>("lbAdimlar");
@@ -841,6 +840,10 @@ private:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    // The test's files, named relative to its own folder.
+    void Put(const QString &name, const QByteArray &bytes) { WriteFile(work.filePath(name), bytes); }
+    QByteArray Bytes(const QString &name) const { return ReadAll(work.filePath(name)); }
 
     // The about window stays open until the test closes it.
     struct HeldAbout : NoGuides {
