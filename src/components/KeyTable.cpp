@@ -89,14 +89,29 @@ const KeyRow *KeyTable::RowFor(const QKeyEvent &event) const
 
 bool KeyTable::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Window && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (const KeyRow *row = RowFor(*key)) {
-            key->accept();
-            if (event->type() == QEvent::KeyPress)
-                row->Run();
-            return true;
-        }
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Reaches the window when the focused control has not claimed the key for itself.
+        if (watched != Window || !RowFor(*key))
+            return QObject::eventFilter(watched, event);
+        key->accept();
+        // The key press that follows goes to the focused control, which may take it as text (a
+        // line edit types Alt+N as "n", a combo box searches for it): the table takes it there.
+        Claimed = key->keyCombination();
+        if (QWidget *focus = Window->focusWidget(); focus && focus != Window)
+            focus->installEventFilter(this);
+        return true;
     }
-    return QObject::eventFilter(watched, event);
+    // On a control, only the key the window has just claimed; on the window, any of the table's.
+    if (watched != Window && Claimed != key->keyCombination())
+        return QObject::eventFilter(watched, event);
+    const KeyRow *row = RowFor(*key);
+    if (!row)
+        return QObject::eventFilter(watched, event);
+    Claimed.reset();
+    key->accept();
+    row->Run();
+    return true;
 }

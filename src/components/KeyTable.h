@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -51,4 +52,5 @@ protected:
 private:
     QWidget *Window;
     std::vector<KeyRow> Rows;
+    std::optional<QKeyCombination> Claimed; // claimed by the window, its key press still to come
 };

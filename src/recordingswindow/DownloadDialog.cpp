@@ -114,7 +114,7 @@ DownloadDialog::DownloadDialog(QList<Reciter> reciters, QWidget *parent) : QDial
 void DownloadDialog::BindKeys()
 {
     const auto focus = [](QWidget *control) { return [control] { control->setFocus(Qt::ShortcutFocusReason); }; };
-    const auto *keys = new KeyTable(this, {
+    new KeyTable(this, {
         {QStringLiteral("lstOkuyucu"), AltLetterKeys(u'O'), focus(ReciterList)},
         {QStringLiteral("eAdres"), AltLetterKeys(u'A'), focus(AddressEdit)},
         {QStringLiteral("dBaska"), AltLetterKeys(u'B'), [this] { AddOtherAddress(); }},
@@ -122,7 +122,6 @@ void DownloadDialog::BindKeys()
         {QStringLiteral("dVazgec"), AltLetterKeys(u'V'), [this] { reject(); }},
         {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { reject(); }},
     });
-    PassTableKeysOn(*AddressEdit, *keys);
 }
 
 Reciter DownloadDialog::Chosen() const

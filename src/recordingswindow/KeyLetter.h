@@ -4,16 +4,9 @@
 #include <QList>
 #include <QPushButton>
 
-class KeyTable;
-
 // The keys of Alt with `letter`, as the keyboards deliver them: the letter's key, and for i also the
 // dotted İ and the dotless ı, which Turkish layouts name as keys of their own.
 QList<QKeySequence> AltLetterKeys(QChar letter);
-
-// Sends the keys of `keys` on from `control`, which would take them as text (a line edit types
-// Alt+N as "n", a combo box searches for it), to the window, whose table runs them: with a
-// mnemonic, Qt would have taken them before the control saw them.
-void PassTableKeysOn(QWidget &control, const KeyTable &keys);
 
 // A push button that shows the letter of its Alt key underlined, drawn as Qt draws a mnemonic but
 // without registering one: the window's key table handles the key, as a key event a screen

@@ -266,8 +266,7 @@ void RecordingsWindow::BindKeys()
     rows.push_back({QStringLiteral("dIptal"), AltLetterKeys(u'V'), run(&RecordingsWindow::CancelWork), false,
                     enabled(CancelButton)});
     rows.push_back({QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, run(&RecordingsWindow::reject)});
-    const auto *keys = new KeyTable(this, std::move(rows));
-    PassTableKeysOn(*MicrophoneChooser, *keys);
+    new KeyTable(this, std::move(rows));
 }
 
 // What the controller tells, the window shows.

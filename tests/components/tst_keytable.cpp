@@ -3,6 +3,7 @@
 #include "components/KeyTable.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -182,6 +183,35 @@ private slots:
         f.NextActive = true;
         QTest::keyClick(f.Editor, Qt::Key_PageDown);
         QCOMPARE(f.Ran, QStringList{u"next"_s});
+    }
+
+    // A control that takes letters as text (an editor types Alt+K as "k", a combo box searches
+    // for it) leaves the table's keys to the window, which runs them once; what the table does
+    // not list the control still types.
+    void textControlsPassTheTablesKeysOn()
+    {
+        Fixture f;
+        auto *chooser = new QComboBox(&f.Window);
+        chooser->addItems({u"kulaklık"_s, u"mikrofon"_s});
+        chooser->move(0, 70);
+        f.Window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f.Window));
+
+        f.Editor->setFocus();
+        QTest::keyClick(f.Editor, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(f.Ran, QStringList{u"woman"_s});
+        QCOMPARE(f.Editor->text(), QString());
+        QTest::keyClicks(f.Editor, u"k"_s);
+        QCOMPARE(f.Editor->text(), u"k"_s);
+        QCOMPARE(f.Ran.size(), 1);
+
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_K, Qt::AltModifier);
+        QCOMPARE(f.Ran, (QStringList{u"woman"_s, u"woman"_s}));
+        QCOMPARE(chooser->currentIndex(), 0);
+        QTest::keyClick(chooser, Qt::Key_M);
+        QCOMPARE(chooser->currentIndex(), 1);
+        QCOMPARE(f.Ran.size(), 2);
     }
 
     // The letter a control shows underlined is the first of its caption that Alt types among the
