@@ -27,14 +27,15 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), Text(new QTextBrowser
     Text->setOpenLinks(false);
     Text->setFrameShape(QFrame::NoFrame);
     const QString guide = GuideText();
-    // The pictures the installed guide finds beside it come from the program's own bitmaps.
-    static const QRegularExpression picture(QStringLiteral(R"(resimler/([A-Za-z_]+)\.bmp)"));
+    Text->setMarkdown(guide);
+    // The pictures the installed guide finds beside it come from the program's own bitmaps (a
+    // new text clears the document's resources: they are added after it).
+    const QRegularExpression picture(QStringLiteral(R"(resimler/([A-Za-z_]+)\.bmp)"));
     for (auto match = picture.globalMatch(guide); match.hasNext();) {
         const QRegularExpressionMatch found = match.next();
         Text->document()->addResource(QTextDocument::ImageResource, QUrl(found.captured(0)),
                                       LoadBitmapResource(found.captured(1)));
     }
-    Text->setMarkdown(guide);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Text);
     resize(WindowSize);

@@ -74,7 +74,7 @@ private slots:
         QStringList marked{u"kavme"_s, u"celse"_s, u"ka'de-i ahire"_s, u"tumânînet"_s, u"iftitâh"_s, u"hilâllemek"_s,
                            u"setr-i avret"_s, u"istikbâl-i kıble"_s, u"zamm-ı sûre"_s, u"mekrûh"_s, u"vâcip"_s,
                            u"müstehap"_s, u"tahrime"_s, u"kunut"_s, u"vitir"_s, u"mesh"_s, u"necâset"_s};
-        static const QRegularExpression name(u" - (.+)$"_s);
+        const QRegularExpression name(u" - (.+)$"_s);
         for (const QString &caption : GuideTexts().split(u'\n'))
             if (const QRegularExpressionMatch found = name.match(caption); found.hasMatch() && caption.contains(u"Namazının"_s))
                 marked << found.captured(1).split(u" ve "_s);
