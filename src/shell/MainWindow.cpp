@@ -740,7 +740,8 @@ void MainWindow::BuildHelpOffer()
     HelpOfferLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     HelpOfferLine->setFont(MakeFont({u"Tahoma", 12, true}));
     HelpOfferLine->SetFontColor(clNavy);
-    HelpOfferLine->setStyleSheet(QStringLiteral("background: #eaf4ff; border: 1px solid #87ceeb; padding: 4px;"));
+    HelpOfferLine->setStyleSheet(
+        QStringLiteral("background: #eaf4ff; border: 1px solid #87ceeb; padding: 4px 24px 4px 4px;"));
     HelpOfferLine->setText(QStringLiteral("İlk kez mi kullanıyorsunuz? Bir namazı nasıl öğreneceğinizi "
                                           "Yardım anlatır: H tuşuna ya da \"Yardım\" düğmesine basın."));
     HelpOfferLine->SetAccessibleRole(QAccessible::StaticText);
