@@ -85,6 +85,12 @@ endif()
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${velor_packaging_dir}/THIRD-PARTY.md"
               "${PROJECT_SOURCE_DIR}/tools/textpictures/ATTRIBUTION.md"
         DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# The Turkish user guide, the text of the program's help window, with the pictures of the buttons
+# it shows.
+install(FILES "${PROJECT_SOURCE_DIR}/assets/help/KILAVUZ.md" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+install(FILES "${PROJECT_SOURCE_DIR}/assets/pictures/G_ILERI.bmp" "${PROJECT_SOURCE_DIR}/assets/pictures/G_GERI.bmp"
+              "${PROJECT_SOURCE_DIR}/assets/pictures/G_YURUT.bmp"
+        DESTINATION "${CMAKE_INSTALL_DOCDIR}/resimler")
 
 # The changelog and the manual pages (English, and Turkish for a Turkish locale), compressed
 # without a time stamp as Debian wants them. They are made here rather than at build time so

@@ -184,6 +184,17 @@ ROWS = (
     Row("Esc: the about window closes, the ablution guide is back on its first step", ("Escape",),
         (("Misvak ile dişlerin temizlenmesi", "Abdest almak, namazın farzlarındandır"),)),
     Row("Esc: the ablution guide closes", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
+    Row("S, F: the Sabah farz again, with its step counter", ("s", "f"),
+        (("İkâmet", "Adım 1 / 44"),), within=OPEN_WITHIN),
+    Row("Right arrow: the next step and its counter", ("Right",), (("İstikbâl-i Kıble", "Adım 2 / 44"),)),
+    Row("F2: the glossary, the step's terms first, each with its meaning", ("F2",),
+        (("Terimler", "Farz", "kesin olarak emrettiği"),), within=OPEN_WITHIN),
+    Row("Down in the glossary: the next term of the step", ("Down",),
+        (("İstikbâl-i Kıble", "yüzü kıbleye çevirmektir"),)),
+    Row("Esc: the glossary closes, back to the walk", ("Escape",), (("Sabah Namazının Farzı",),)),
+    Row("End: the last step says the prayer is complete", ("End",),
+        (("Adım 44 / 44", "Namaz tamamlandı"),)),
+    Row("Page Down on the last step: the end is said again", ("Next",), (("Namaz tamamlandı",),)),
 )
 
 # Orca logs an utterance as 'text' and the voice right after it; the echo of a key it was told

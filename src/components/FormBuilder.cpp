@@ -168,9 +168,11 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
         MakeButton({stripName, Window, {0, 0, stripWidth, height}, u"VELOR ", nullptr, strip, nullptr, false}),
         MakeButton({u"dHakkinda", Window, square(0), u"?", u"Hakkında", chrome, nullptr, showHints}),
         MakeButton({u"dKucult", Window, square(1), u"_", u"Küçült", chrome, nullptr, showHints}),
-        MakeButton({u"dKapat", Window, square(2), u"X", u"Kapat", close, nullptr, showHints}),
+        MakeButton({u"dKapat", Window, square(2), u"X", u"Programı kapatır", close, nullptr, showHints}),
     };
-    // "Kapat" alone would not say that the whole program ends.
+    // "Kapat" alone would not say that the whole program ends; in a guide as well, where one
+    // expects it to close only the guide, its tool tip says so.
     made.Close->setAccessibleName(QStringLiteral("Programı kapat"));
+    made.Close->setToolTip(QStringLiteral("Programı kapatır"));
     return made;
 }

@@ -280,7 +280,10 @@ void OutlinedLabel::paintEvent(QPaintEvent *)
         DrawKeyedBitmap(screen, 0, 0, picture, Color());
     else
         screen.drawImage(QPoint(0, 0), picture);
-    PaintFocusRing(screen, CaptionColor);
+    // A heading takes the focus only to be spoken when its page opens: it is nothing to press,
+    // and a ring would cut through the banner it stands on.
+    if (IsActing())
+        PaintFocusRing(screen, CaptionColor);
 }
 
 void OutlinedLabel::enterEvent(QEnterEvent *e)

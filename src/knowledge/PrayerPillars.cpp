@@ -117,7 +117,8 @@ void PrayerPillars::DefinePillars(bool woman, const RecitationLibrary &recitatio
                                      ? FirstSittingPrayersLine
                                      : man.InstructionLine;
         entry.Sitting = man.Sitting;
-        entry.Sound = recitations.PathOf(QLatin1String(man.SoundBase));
+        entry.SoundName = QLatin1String(man.SoundBase);
+        entry.Sound = recitations.PathOf(entry.SoundName);
     }
     if (!woman)
         return;

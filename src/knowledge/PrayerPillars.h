@@ -61,6 +61,7 @@ struct PrayerPillar {
     int InstructionLine = 0;
     int FirstSittingLine = 0; // the instruction line of a step of this kind at a first sitting
     QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
+    QString SoundName; // the base name of the step's recitation; empty for a step that recites nothing
     bool Sitting = false; // a step of the sitting (ka'de), named "-i Ahire" in the prayer's last one
 };
 

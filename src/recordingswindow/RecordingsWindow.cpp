@@ -72,6 +72,8 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound
         listInputs = [&sound] { return MicrophoneSource::AvailableInputs(sound); };
     MicrophoneChooser = new InputChooser(std::move(listInputs), settings, this);
     setObjectName(QStringLiteral("RecordingsWindow"));
+    // Its own title strip is its title, as on every window of the program: no second one in a frame.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Sesler"));
     setAccessibleName(QStringLiteral("Sesler"));
     SetWhiteBackground(this);
@@ -178,6 +180,11 @@ void RecordingsWindow::BuildControls()
     LevelBar->setRange(0, 100);
     LevelBar->setTextVisible(false);
     LevelBar->setFixedHeight(14);
+    // Its place is kept while it is hidden, so that a take neither grows the window nor moves the
+    // buttons under it.
+    QSizePolicy keepsItsPlace = LevelBar->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    LevelBar->setSizePolicy(keepsItsPlace);
     StatusText = new StatusLine;
     StatusPlace = new QScrollArea(this);
     StatusPlace->setObjectName(QStringLiteral("saDurum"));

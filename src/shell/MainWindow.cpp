@@ -7,6 +7,10 @@
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
+#include "components/OpenOnce.h"
+#include "help/GlossaryWindow.h"
+#include "help/HelpOffer.h"
+#include "help/HelpWindow.h"
 #include "components/ClickDetector.h"
 #include "components/FormBuilder.h"
 #include "components/GradientButton.h"
@@ -30,6 +34,7 @@
 #include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -127,6 +132,7 @@ QList<QKeySequence> KeysOf(AblutionGuide guide)
 }
 
 QList<QKeySequence> SoundKeys() { return {Alt(Qt::Key_L)}; }
+QList<QKeySequence> HelpKeys() { return {Qt::Key_H, Alt(Qt::Key_H)}; }
 QList<QKeySequence> SurasKeys() { return {Alt(Qt::Key_R)}; }
 QList<QKeySequence> ManKeys() { return {Alt(Qt::Key_E)}; }
 QList<QKeySequence> WomanKeys() { return {Alt(Qt::Key_K)}; }
@@ -194,6 +200,7 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
     // Every start begins with the man's postures, sound on where there are recitations, and
     // varying suras.
     OfferSoundOption();
+    OfferHelpOnce(settings);
     ShowPage(MainPage::Home);
     // The outlined labels only show text here; they keep the ordinary pointer.
     for (OutlinedLabel *label : OutlinedLabels)
@@ -244,6 +251,11 @@ void MainWindow::BuildControls()
     std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
     for (QWidget *control : BuildHomeButtons(builder))
         readingOrder.push_back(control);
+    builder.Build(MainWindowLayout::HelpButton());
+    HelpButton->SetUnderlined(AltLetterIn(HelpButton->text(), HelpKeys()));
+    readingOrder.push_back(HelpButton);
+    BuildHelpOffer();
+    readingOrder.push_back(HelpOfferClose);
     readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
@@ -526,6 +538,8 @@ void MainWindow::BindKeys()
         {QStringLiteral("rbE"), ManKeys(), choose(&MainWindow::ChooseMan), false, onHomePage},
         {QStringLiteral("rbK"), WomanKeys(), choose(&MainWindow::ChooseWoman), false, onHomePage},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
+        {QStringLiteral("aYardim"), HelpKeys(), [this] { OpenHelp(); }},
+        {QStringLiteral("aTerimler"), {Qt::Key_F2}, [this] { OpenGlossary(); }},
     });
     new KeyTable(this, std::move(rows));
     ManRadio->SetUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
@@ -579,15 +593,18 @@ void MainWindow::BuildPageTexts()
         // Read line by line and word by word with the caret, as a document.
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         edit->setFrameShape(QFrame::NoFrame);
-        edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        edit->setVerticalScrollBarPolicy(row.BothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        // Each rak'ah's line wraps at word boundaries, so that it is read without scrolling sideways.
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setWordWrapMode(QTextOption::WordWrap);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(row.BothScrollBars ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
         edit->setFont(textFont);
         SetTextColor(edit, clBlue);
         SetWhiteBackground(edit);
         edit->setPlainText(ContentText(Name(row.Content)));
         edit->setAccessibleName(Name(row.Spoken));
         setTabOrder(LastPageControl.at(page), edit);
+        PageTexts.at(page) = edit;
         edit->show();
     }
 }
@@ -597,6 +614,11 @@ void MainWindow::ShowPage(MainPage page)
     if (page != MainPage::Home)
         BuildPageTexts();
     Pages->setCurrentIndex(static_cast<int>(page));
+    // A page's text opens at its start, wherever it was left.
+    if (QPlainTextEdit *text = PageTexts.at(static_cast<std::size_t>(page))) {
+        text->moveCursor(QTextCursor::Start);
+        text->verticalScrollBar()->setValue(0);
+    }
     qCDebug(lcShell) << "page" << Pages->currentWidget()->objectName();
 }
 
@@ -688,6 +710,71 @@ void MainWindow::OpenAbout() { Guides.OpenAbout(this, {}); }
 void MainWindow::OpenRecordings()
 {
     Guides.OpenRecordings(this, [this] { OfferSoundOption(); });
+}
+
+void MainWindow::OpenHelp()
+{
+    DismissHelpOffer();
+    OpenOnce(*new HelpWindow(this));
+}
+
+// The terms of the page shown come first: its texts as the page shows them.
+void MainWindow::OpenGlossary()
+{
+    QString context;
+    const std::size_t page = static_cast<std::size_t>(ShownPage());
+    for (const TextLabel *label : PageWidgets()[page]->findChildren<TextLabel *>())
+        context += label->text() + u'\n';
+    if (const QPlainTextEdit *text = PageTexts.at(page))
+        context += text->toPlainText();
+    OpenOnce(*new GlossaryWindow(Terms, context, this));
+}
+
+void MainWindow::BuildHelpOffer()
+{
+    using namespace MainWindowMetrics;
+    HelpOfferLine = new TextLabel(HomePage);
+    HelpOfferLine->setObjectName(QStringLiteral("lYardimOnerisi"));
+    HelpOfferLine->setGeometry(HelpOfferPlace);
+    HelpOfferLine->setWordWrap(true);
+    HelpOfferLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    HelpOfferLine->setFont(MakeFont({u"Tahoma", 12, true}));
+    HelpOfferLine->SetFontColor(clNavy);
+    HelpOfferLine->setStyleSheet(
+        QStringLiteral("background: #eaf4ff; border: 1px solid #87ceeb; padding: 4px 24px 4px 4px;"));
+    HelpOfferLine->setText(QStringLiteral("İlk kez mi kullanıyorsunuz? Bir namazı nasıl öğreneceğinizi "
+                                          "Yardım anlatır: H tuşuna ya da \"Yardım\" düğmesine basın."));
+    HelpOfferLine->SetAccessibleRole(QAccessible::StaticText);
+    HelpOfferClose = new GradientButton(HomePage);
+    HelpOfferClose->setObjectName(QStringLiteral("dYardimKapat"));
+    HelpOfferClose->setGeometry(HelpOfferClosePlace);
+    HelpOfferClose->setText(QStringLiteral("×"));
+    HelpOfferClose->setFont(MakeFont({u"Tahoma", 14, true}));
+    HelpOfferClose->SetLightColor(clWhite);
+    HelpOfferClose->SetShadowColor(clSkyBlue);
+    HelpOfferClose->setToolTip(QStringLiteral("Bu öneriyi kapat"));
+    HelpOfferClose->setAccessibleName(QStringLiteral("Yardım önerisini kapat"));
+    connect(HelpOfferClose, &QAbstractButton::clicked, this, &MainWindow::DismissHelpOffer);
+    HelpOfferLine->hide();
+    HelpOfferClose->hide();
+}
+
+void MainWindow::OfferHelpOnce(SettingsStore *settings)
+{
+    if (!HelpOffer(settings).Make())
+        return;
+    HelpOfferLine->show();
+    HelpOfferClose->show();
+    AnnounceChange(HelpOfferLine);
+}
+
+void MainWindow::DismissHelpOffer()
+{
+    const bool focused = HelpOfferClose->hasFocus();
+    HelpOfferLine->hide();
+    HelpOfferClose->hide();
+    if (focused)
+        HelpButton->setFocus(Qt::TabFocusReason);
 }
 
 void MainWindow::ChooseMan() { ManRadio->setChecked(true); }

@@ -3,6 +3,7 @@
 #include "Navigation.h"
 #include "knowledge/RecitationLibrary.h"
 #include "platform/DataFolder.h"
+#include "help/Glossary.h"
 
 #include <QImage>
 #include <QPointer>
@@ -16,6 +17,7 @@
 class GuideOpener;
 class ChoiceMark;
 class OptionBox;
+class QPlainTextEdit;
 class QStackedWidget;
 class QTimer;
 class PictureBox;
@@ -74,6 +76,8 @@ private:
 
     MainWindow(GuideOpener &guides, const DataFolder &dataFolder, RecitationLibrary recitations, TodayTimes *times,
                SettingsStore *settings, QWidget *parent);
+    // Offers the help once, at the first start that has a settings file.
+    void OfferHelpOnce(SettingsStore *settings);
     void BuildControls();
     void BuildPages();
     void BuildHeading(FormBuilder<MainWindow> &builder);
@@ -101,6 +105,10 @@ private:
     void OpenAblution(AblutionGuide guide);
     void OpenAbout();
     void OpenRecordings();
+    void OpenHelp();
+    void OpenGlossary();
+    void BuildHelpOffer();
+    void DismissHelpOffer();
     void ChooseMan();
     void ChooseWoman();
     void FocusChosenPicture();
@@ -145,6 +153,8 @@ private:
     // The control each page's text follows when Tab goes through the page.
     std::array<QWidget *, MainPageCount> LastPageControl{};
     bool PageTextsBuilt = false;
+    // The performance text of each prayer-time page, once made; none for the home page.
+    std::array<QPlainTextEdit *, MainPageCount> PageTexts{};
     GradientButton *TitleStrip = nullptr;
     GradientButton *AboutButton = nullptr;
     GradientButton *MinimizeButton = nullptr;
@@ -159,6 +169,11 @@ private:
     OptionBox *SurasCheck = nullptr;
     OutlinedLabel *SurasLabel = nullptr;
     OutlinedLabel *RecordingsLabel = nullptr;
+    GradientButton *HelpButton = nullptr;
+    // The offer of the help at the first start, and the button that turns it down.
+    TextLabel *HelpOfferLine = nullptr;
+    GradientButton *HelpOfferClose = nullptr;
+    const Glossary Terms = Glossary::Shipped();
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> OpeningTimer;

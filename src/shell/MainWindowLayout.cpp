@@ -128,6 +128,11 @@ struct MainWindowRows {
         {{nullptr, &W::YatsiPage, {627, 201, 89, 33}, u"Vitr", u"Vitr (V)", &PartLook}, P::YatsiWitr},
     };
 
+    // The way to the help, under the prayer times in the ablution buttons' look, where a newcomer
+    // looks first.
+    static constexpr GradientButtonRow<MainWindow> HelpButton{u"dYardim", &W::HomePage, {627, 262, 88, 33}, u"  Yardım",
+                                                              u"Yardım (H)", &AblutionLook, &W::HelpButton, &W::OpenHelp};
+
     static constexpr OutlinedLabelRow<MainWindow> HeadingLabels[] = {
         {u"KavrelLabel1", &W::HeadingStrip, {12, -3, 321, 35}, u"Beş Vakit Namazın Kılınışı", &HeadingLook, &W::TitleLabel},
         {u"KavrelLabel2", &W::HeadingStrip, {499, 8, 215, 25}, u" Hanefi Mezhebine göre ", &SchoolLook, &W::SchoolLabel},
@@ -138,9 +143,11 @@ struct MainWindowRows {
         {{u"Label14", &W::HomePage, {8, 49, 610, 101}, u"", &ParagraphLook}, u"home-prayer"},
         {{u"Label15", &W::HomePage, {120, 132, 498, 107}, u"", &ParagraphLook}, u"home-obligations"},
         {{u"Label18", &W::HomePage, {119, 218, 499, 80}, u"", &ParagraphLook}, u"home-ablution"},
-        {{u"lHeader1", &W::RakatTablePanel, {77, 15, 46, 29}, u"İLK SÜNNET", &GridHeaderLook}},
+        // The two-word headers take their column's whole width inside its frame, so that
+        // "SÜNNET" is never cut at its edges.
+        {{u"lHeader1", &W::RakatTablePanel, {73, 14, 53, 30}, u"İLK SÜNNET", &GridHeaderLook}},
         {{u"lHeader2", &W::RakatTablePanel, {130, 24, 45, 20}, u"FARZ", &GridHeaderLook}},
-        {{u"lHeader3", &W::RakatTablePanel, {184, 15, 46, 29}, u"SON SÜNNET", &GridHeaderLook}},
+        {{u"lHeader3", &W::RakatTablePanel, {180, 14, 53, 30}, u"SON SÜNNET", &GridHeaderLook}},
         {{u"lHeader4", &W::RakatTablePanel, {238, 24, 45, 20}, u"VACİB", &GridHeaderLook}},
         {{u"Label30", &W::SabahPage, {8, 72, 610, 85}, u"", &ParagraphLook}, u"time-sabah"},
         {{u"Label8", &W::SabahPage, {80, 176}, u"", &SummaryLook}, u"rakats-sabah"},
@@ -171,6 +178,7 @@ const GradientButtonRow<MainWindow> &HeadingBand() { return MainWindowRows::Head
 std::span<const HomeButtonRow> HomeButtons() { return MainWindowRows::HomeButtons; }
 std::span<const GradientButtonRow<MainWindow>> PageButtons() { return MainWindowRows::PageButtons; }
 std::span<const PartButtonRow> PartButtons() { return MainWindowRows::PartButtons; }
+const GradientButtonRow<MainWindow> &HelpButton() { return MainWindowRows::HelpButton; }
 std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels() { return MainWindowRows::HeadingLabels; }
 std::span<const OutlinedLabelRow<MainWindow>> OutlinedLabels() { return MainWindowRows::OutlinedLabels; }
 std::span<const ContentLabelRow> TextLabels() { return MainWindowRows::TextLabels; }

@@ -51,6 +51,8 @@ std::span<const HomeButtonRow> HomeButtons();
 std::span<const GradientButtonRow<MainWindow>> PageButtons();
 // The part buttons of each prayer-time page, top to bottom.
 std::span<const PartButtonRow> PartButtons();
+// The help button of the home page.
+const GradientButtonRow<MainWindow> &HelpButton();
 // The heading's labels, which only show text.
 std::span<const OutlinedLabelRow<MainWindow>> HeadingLabels();
 // The two option labels beside their check boxes and the page labels; a click on an option

@@ -46,4 +46,9 @@ inline constexpr int RakatColumnLefts[] = {95, 148, 202, 259};
 // The splash stays up this long after the main window is made.
 inline constexpr int OpeningDelayMs = 2000;
 
+// The offer of the help at the first start, in the free space between the man/woman choice and
+// the rak'ah table, and its close button at its top right corner.
+inline constexpr QRect HelpOfferPlace{145, 330, 255, 70};
+inline constexpr QRect HelpOfferClosePlace{378, 332, 20, 20};
+
 } // namespace MainWindowMetrics

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -154,6 +155,13 @@ void PlaceChooser::accept()
     if (!item)
         return;
     if (OtherPlaceSelected()) {
+        // Taking "Başka bir yer" from the list before anything is typed goes on to its first field.
+        const std::array fields{LatitudeField, LongitudeField, TimeZoneField};
+        const bool inFields = std::ranges::find(fields, focusWidget()) != fields.end();
+        if (!inFields && std::ranges::all_of(fields, [](const QLineEdit *field) { return field->text().trimmed().isEmpty(); })) {
+            LatitudeField->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         const Reading<PrayerPlace> place = ReadOtherPlace(LatitudeField->text(), LongitudeField->text(), TimeZoneField->text());
         if (!place.Value) {
             ShowProblem(place.Problem);

@@ -64,13 +64,15 @@ void WalkSession::Start(const WalkRequest &request, quint32 seed)
     ForgetUnheard();
     Shown = {};
     Pillars.DefinePillars(Options.Woman, Library);
+    // Without any recording the sound option is not offered: every reciting step says how to get one.
+    VoiceWanted = Options.SoundOn || !Library.AnyPresent();
     if (const auto *time = std::get_if<PrayerTime>(&request.What)) {
         // A whole time: the run's first tick shows the first step of its first part.
         Part.reset();
         PlanSteps.clear();
         TimeParts = PartsOf(*time);
         NextTimePart = 0;
-        Running = true;
+        SetRunning(true, false);
         Timer.Start(Interval);
         emit ViewChanged(Shown);
         return;
@@ -92,10 +94,13 @@ bool WalkSession::CanBeHeard() const { return Options.SoundOn && !Entry().Sound.
 
 void WalkSession::Forward(bool byRun)
 {
-    if (Running && !byRun)
+    if (!byRun)
         StopRun();
-    if (StepNo >= static_cast<int>(PlanSteps.size()))
+    if (StepNo >= static_cast<int>(PlanSteps.size())) {
+        if (!byRun && StepNo > 0)
+            emit EndReached();
         return;
+    }
     StopRecitation();
     ++StepNo;
     DisplayStep();
@@ -112,10 +117,16 @@ void WalkSession::Previous()
         Stop();
         return;
     }
-    if (StepNo <= 1)
+    GoTo(StepNo - 1);
+}
+
+void WalkSession::GoTo(int step)
+{
+    if (step < 1 || step > static_cast<int>(PlanSteps.size()))
         return;
+    StopRun();
     StopRecitation();
-    --StepNo;
+    StepNo = step;
     DisplayStep();
     Shown.ListenShown = CanBeHeard();
     emit StepShown(Shown);
@@ -127,8 +138,10 @@ void WalkSession::DisplayStep()
     const PrayerPillar &entry = Entry();
     Reading = false;
     Shown.Step = StepNo;
+    Shown.Total = static_cast<int>(PlanSteps.size());
     Shown.PartTitle = PartTitle(*Part);
-    Shown.Caption = StepCaption();
+    Shown.Caption = CaptionOf(step);
+    Shown.VoiceMissing = VoiceMissingOfStep();
     Shown.Instruction = Line(InstructionLineOfStep());
     Shown.Posture = entry.Posture;
     Shown.TextPicture = TextPictureOfStep();
@@ -148,16 +161,37 @@ PictureSlot WalkSession::TextPictureOfStep() const
     return Current().What == Pillar::AdditionalSura ? Current().Sura : Entry().TextPicture;
 }
 
-int WalkSession::InstructionLineOfStep() const
+int WalkSession::InstructionLineOf(const Step &step) const
 {
-    const PrayerPillar &entry = Entry();
-    return Current().Sitting == SittingKind::First ? entry.FirstSittingLine : entry.InstructionLine;
+    const PrayerPillar &entry = Pillars[step.What];
+    return step.Sitting == SittingKind::First ? entry.FirstSittingLine : entry.InstructionLine;
 }
 
-QString WalkSession::StepCaption() const
+QStringList WalkSession::StepInstructions() const
 {
-    const Step &step = Current();
+    QStringList instructions;
+    for (const Step &step : PlanSteps)
+        instructions.append(Line(InstructionLineOf(step)));
+    return instructions;
+}
+
+bool WalkSession::VoiceMissingOfStep() const
+{
     const PrayerPillar &entry = Entry();
+    return VoiceWanted && !entry.SoundName.isEmpty() && entry.Sound.isEmpty();
+}
+
+QStringList WalkSession::StepCaptions() const
+{
+    QStringList captions;
+    for (const Step &step : PlanSteps)
+        captions.append(CaptionOf(step));
+    return captions;
+}
+
+QString WalkSession::CaptionOf(const Step &step) const
+{
+    const PrayerPillar &entry = Pillars[step.What];
     QString caption = PartTitle(*Part);
     if (step.What > Pillar::OpeningTakbir && step.What < Pillar::ClosingPraise)
         caption += QStringLiteral(" (") + QString::number(step.Rakah) + QStringLiteral(".rekat)");
@@ -300,6 +334,74 @@ void WalkSession::RecitationEnded(RecitationOutput::Playback playback)
     Tick();
 }
 
+void WalkSession::ToggleRun()
+{
+    if (Running)
+        Pause();
+    else if (Paused)
+        Resume();
+    else
+        Run();
+}
+
+void WalkSession::Pause()
+{
+    if (!Running)
+        return;
+    // A step held for its recitation has no time left: going on hears it again, then the pause.
+    // A run paused before it showed its step again gives that step its whole time.
+    if (ReplayDue) {
+        CancelReplay();
+        Interval = StepDuration();
+        PausedLeft = Interval;
+    } else {
+        PausedLeft = Holding ? 0 : Timer.Remaining();
+    }
+    Timer.Stop();
+    Holding = false;
+    StopRecitation();
+    SetRunning(false, true);
+    if (StepNo > 0) {
+        Shown.ListenShown = CanBeHeard();
+        emit ViewChanged(Shown);
+    }
+}
+
+void WalkSession::Resume()
+{
+    if (!Paused)
+        return;
+    SetRunning(true, false);
+    Timer.Start(std::max(PausedLeft, StepNo > 0 && CanBeHeard() ? PauseAfterRecitation : 1));
+    if (StepNo == 0)
+        return;
+    Shown.ListenShown = false;
+    emit ViewChanged(Shown);
+    if (CanBeHeard())
+        PlayStep();
+}
+
+WalkSession::RunState WalkSession::CurrentRunState() const
+{
+    return Running ? RunState::Running : Paused ? RunState::Paused : RunState::Stopped;
+}
+
+std::optional<int> WalkSession::SilentTimeLeft() const
+{
+    if (!Running || Holding || Playing != 0 || StepNo == 0 || Interval < LongStep)
+        return std::nullopt;
+    return Timer.Remaining();
+}
+
+void WalkSession::SetRunning(bool running, bool paused)
+{
+    const RunState before = CurrentRunState();
+    Running = running;
+    Paused = paused;
+    if (CurrentRunState() != before)
+        emit RunStateChanged(CurrentRunState());
+}
+
 void WalkSession::Run()
 {
     if (Running || !Part)
@@ -307,9 +409,11 @@ void WalkSession::Run()
     TimeParts = PartsOf(TimeOf(*Part));
     NextTimePart = static_cast<std::size_t>(std::ranges::find(TimeParts, *Part) - TimeParts.begin()) + 1;
     // The run's first tick shows the step on screen again, with its recitation.
-    if (StepNo > 0)
+    if (StepNo > 0) {
         --StepNo;
-    Running = true;
+        ReplayDue = true;
+    }
+    SetRunning(true, false);
     Timer.Stop();
     Timer.Start(Interval);
 }
@@ -320,11 +424,26 @@ void WalkSession::Stop()
     StopRecitation();
 }
 
+int WalkSession::StepDuration() const
+{
+    return StepNo > 0 ? static_cast<int>(std::lround(Entry().Duration * 1000)) : Interval;
+}
+
+// The step the run was to show again stays the step shown.
+void WalkSession::CancelReplay()
+{
+    if (!ReplayDue)
+        return;
+    ReplayDue = false;
+    ++StepNo;
+}
+
 void WalkSession::StopRun()
 {
+    CancelReplay();
     Timer.Stop();
-    Running = false;
     Holding = false;
+    SetRunning(false, false);
 }
 
 void WalkSession::Tick()
@@ -343,6 +462,7 @@ void WalkSession::Tick()
         }
         WalkPart(TimeParts[NextTimePart++]);
     }
+    ReplayDue = false;
     const Step &next = PlanSteps[static_cast<std::size_t>(StepNo)];
     Interval = static_cast<int>(std::lround(Pillars[next.What].Duration * 1000));
     Timer.Start(Interval);

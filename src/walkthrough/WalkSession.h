@@ -21,6 +21,7 @@ class WalkTimer;
 // Everything the walkthrough shows: what each of its places holds right now.
 struct StepView {
     int Step = 0;          // position in the plan of the step shown, 0 before the first
+    int Total = 0;         // the steps of the part the step belongs to
     QString PartTitle;     // the part the step belongs to ("Sabah Namazının Sünneti")
     QString Caption;       // the step caption strip
     QString Instruction;   // the instruction text
@@ -30,6 +31,11 @@ struct StepView {
     PictureSlot Posture = PictureSlot::None;
     PictureSlot CloseUp = PictureSlot::None;
     bool ListenShown = false;
+    // The step recites a text whose recording is not there, while recitations are wanted.
+    bool VoiceMissing = false;
+
+    // The part's last step: the prayer is complete.
+    bool IsLast() const { return Step > 0 && Step == Total; }
 
     bool operator==(const StepView &) const = default;
 };
@@ -41,6 +47,12 @@ class WalkSession : public QObject {
     Q_OBJECT
 
 public:
+    // The automatic run: not running, running, or paused on a step, to go on from there.
+    enum class RunState { Stopped, Running, Paused };
+    Q_ENUM(RunState)
+    // A step lasting at least this long in the run, silent, shows the time it has left.
+    static constexpr int LongStep = 10000;
+
     // `instructionLines` are the instruction texts the catalogue and the transliterations point
     // into; the timer ticks the automatic run; the recitations are the files of `library` and
     // play on `recitations`.
@@ -58,10 +70,21 @@ public:
     // the run, stops the step's recitation.
     void Next() { Forward(false); }
     void Previous();
+    // Goes to the part's step `step` (from 1), the first or the last; a step outside the plan
+    // changes nothing. They stop the automatic run.
+    void GoTo(int step);
+    void First() { GoTo(1); }
+    void Last() { GoTo(static_cast<int>(PlanSteps.size())); }
     void Listen();
     void ToggleReading();
     void Run();
     void Stop();
+    // The run key: starts the run, pauses it while it runs, and goes on with a paused one.
+    void ToggleRun();
+    // Holds the run on its step: the recitation stops, the step's time left is kept.
+    void Pause();
+    // Goes on with a paused run for the time its step had left, its recitation heard again.
+    void Resume();
 
     // A tick of the wait timer: the run's next step, into the next part of the time at the end
     // of a part, or the end of the run.
@@ -81,6 +104,12 @@ public:
     QString CurrentPartName() const { return Part ? PartName(*Part) : QString(); }
     int CurrentStep() const { return StepNo; }
     bool AutoRun() const { return Running; }
+    RunState CurrentRunState() const;
+    // The time a long silent step of the run has left, in milliseconds; nothing for any other.
+    std::optional<int> SilentTimeLeft() const;
+    // The captions and the instructions of the part's steps, in their order.
+    QStringList StepCaptions() const;
+    QStringList StepInstructions() const;
     bool ReadingShown() const { return Reading; }
 
 signals:
@@ -93,6 +122,10 @@ signals:
     // Recitations are not heard (no sound device, or it went away): true at most once per walk;
     // false when they are heard again, or the walk starts afresh.
     void SoundUnheard(bool unheard);
+    // The automatic run started, paused, went on or stopped.
+    void RunStateChanged(WalkSession::RunState state);
+    // The next step was asked on the part's last one.
+    void EndReached();
 
 private:
     void WalkPart(PrayerPart part);
@@ -108,8 +141,13 @@ private:
     const PrayerPillar &Entry() const { return Pillars[Current().What]; }
     PictureSlot TextPictureOfStep() const;
     // The instruction of the step shown: a kind's own line, or its line for a first sitting.
-    int InstructionLineOfStep() const;
-    QString StepCaption() const;
+    int InstructionLineOfStep() const { return InstructionLineOf(Current()); }
+    int InstructionLineOf(const Step &step) const;
+    QString CaptionOf(const Step &step) const;
+    void SetRunning(bool running, bool paused);
+    bool VoiceMissingOfStep() const;
+    int StepDuration() const;
+    void CancelReplay();
     QString Line(int n) const;
     // The transliteration of a text picture; empty for those without one (the qibla and the iqâmah).
     QString ReadingOf(PictureSlot slot) const;
@@ -132,6 +170,11 @@ private:
     int StepNo = 0;
     int Interval = 1;
     bool Running = false;
+    bool Paused = false;
+    int PausedLeft = 0; // the time the paused step had left
+    // The run has stepped back to show the step on screen again at its first tick, not yet come.
+    bool ReplayDue = false;
+    bool VoiceWanted = false; // a step without its recording says so
     bool Reading = false;
     StepView Shown;
     QString PlayingFile;

@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 EventLoopWalkTimer::EventLoopWalkTimer(QTimer &timer) : Timer(timer) { Timer.setTimerType(Qt::PreciseTimer); }
 
 void EventLoopWalkTimer::SetTick(std::function<void()> tick)
@@ -17,3 +19,5 @@ void EventLoopWalkTimer::Start(int milliseconds)
 }
 
 void EventLoopWalkTimer::Stop() { Timer.stop(); }
+
+int EventLoopWalkTimer::Remaining() const { return Timer.isActive() ? std::max(Timer.remainingTime(), 0) : 0; }

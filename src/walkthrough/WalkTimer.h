@@ -15,6 +15,8 @@ public:
     // (Re)starts the timer: the next tick comes a full `milliseconds` from now.
     virtual void Start(int milliseconds) = 0;
     virtual void Stop() = 0;
+    // Milliseconds until the next tick; 0 when the timer is stopped.
+    virtual int Remaining() const = 0;
 };
 
 // The wait timer on a Qt timer of the event loop, kept to the millisecond: a step's time is
@@ -26,6 +28,7 @@ public:
     void SetTick(std::function<void()> tick) override;
     void Start(int milliseconds) override;
     void Stop() override;
+    int Remaining() const override;
 
 private:
     QTimer &Timer;

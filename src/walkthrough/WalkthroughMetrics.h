@@ -50,5 +50,17 @@ inline constexpr int ReadingToggleFontPixels = 13;
 inline constexpr int DefaultFontPixels = 11;
 inline constexpr int TextPictureLabelFontPixels = 16;
 inline constexpr int InstructionFontPixels = 13;
+// The step counter, the time left and the line that ends the prayer.
+inline constexpr int PlaceFontPixels = 13;
+
+// Where the learner is: the counter at the right end of the strip between the text picture and
+// the instruction, the run's time left at the strip's left end, the end of the prayer over the
+// instruction's foot, and why a reciting step is silent just above the sound notice.
+inline constexpr Place Counter{380, 279, 145, 17};
+inline constexpr Place TimeLeft{4, 279, 200, 17};
+inline constexpr Place EndLine{1, 478, 528, 18};
+inline constexpr Place MissingVoice{1, 496, 528, 20};
+// The time left is counted down once a second.
+inline constexpr int TimeLeftTickMs = 1000;
 
 } // namespace WalkthroughMetrics

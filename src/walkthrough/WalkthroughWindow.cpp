@@ -8,10 +8,16 @@
 #include "platform/FontLook.h"
 #include "platform/Palette.h"
 #include "platform/PlaybackClock.h"
+#include "platform/Resources.h"
 #include "platform/RecitationPlayer.h"
 #include "platform/WindowPlacement.h"
 #include "knowledge/RecitationLibrary.h"
 #include "walkthrough/SoundNotice.h"
+#include "walkthrough/StepListDialog.h"
+#include "walkthrough/StepPlace.h"
+#include "walkthrough/WalkGlyphs.h"
+#include "components/OpenOnce.h"
+#include "help/GlossaryWindow.h"
 #include "components/StepAnnouncer.h"
 #include "walkthrough/WalkthroughMetrics.h"
 
@@ -46,6 +52,22 @@ constexpr TextLook TextPictureLabelLook{
     {u"Tahoma", Metrics::TextPictureLabelFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
 constexpr TextLook InstructionLook{
     {u"Tahoma", Metrics::InstructionFontPixels, true, false, clBlue}, true, Qt::AlignCenter};
+constexpr TextLook CounterLook{{u"Tahoma", Metrics::PlaceFontPixels, true, false, clNavy}, false,
+                               Qt::AlignRight | Qt::AlignVCenter};
+constexpr TextLook EndLook{{u"Tahoma", Metrics::PlaceFontPixels, true, false, clGreen}, false, Qt::AlignCenter};
+constexpr TextLook TimeLeftLook{{u"Tahoma", Metrics::PlaceFontPixels, false, false, clNavy}, false,
+                                Qt::AlignLeft | Qt::AlignVCenter};
+constexpr TextLook MissingVoiceLook{{u"Tahoma", Metrics::DefaultFontPixels, false, false, clMaroon}, true,
+                                    Qt::AlignCenter};
+
+// What the run button says and shows in each state of the run: its name, its hint.
+struct RunLookOfState {
+    const char16_t *Name;
+    const char16_t *Hint;
+};
+constexpr RunLookOfState RunStopped{u"Kendiliğinden yürüt", u"Yürüt (Y)"};
+constexpr RunLookOfState RunRunning{u"Duraklat", u"Duraklat (Y)"};
+constexpr RunLookOfState RunPaused{u"Sürdür", u"Sürdür (Y)"};
 
 QString WindowTitle(const QString &partTitle)
 {
@@ -73,6 +95,7 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
     , Library(library)
     , Player(new RecitationPlayer(clock, std::move(openOutput), sound, this))
     , RunTimer(this)
+    , TimeLeftTimer(this)
     , WaitTimer(RunTimer)
     , Recitations(*Player)
     , Walk(InstructionTexts(), WaitTimer, std::move(library), Recitations)
@@ -98,6 +121,11 @@ WalkthroughWindow::WalkthroughWindow(GuideOpener &guides, const DataFolder &data
     connect(&Walk, &WalkSession::PlaybackFailed, this, &WalkthroughWindow::ShowMediaError);
     connect(&Walk, &WalkSession::SoundUnheard, SoundNoticeLine, &SoundNotice::Show);
     connect(&Walk, &WalkSession::SoundUnheard, this, &WalkthroughWindow::SayUnheard);
+    connect(&Walk, &WalkSession::EndReached, this, &WalkthroughWindow::SayEnd);
+    connect(&Walk, &WalkSession::RunStateChanged, this, &WalkthroughWindow::ShowRunState);
+    TimeLeftTimer.setObjectName(QStringLiteral("tmrKalan"));
+    TimeLeftTimer.setInterval(Metrics::TimeLeftTickMs);
+    connect(&TimeLeftTimer, &QTimer::timeout, this, &WalkthroughWindow::ShowTimeLeft);
     for (int missing = PictureStore.Load(dataFolder); missing > 0; --missing)
         Desktop::Beep();
 }
@@ -116,6 +144,10 @@ void WalkthroughWindow::BuildControls()
     constexpr TextLabelRow<Window> labelRows[] = {
         {u"lAyetDua", &Window::Panel, Metrics::TextPictureLabel, u"", &TextPictureLabelLook, &Window::TextPictureLabel},
         {u"lTatbik", &Window::Panel, Metrics::Instruction, u"", &InstructionLook, &Window::InstructionLabel},
+        {u"lAdim", &Window::Panel, Metrics::Counter, u"", &CounterLook, &Window::CounterLabel},
+        {u"lKalan", &Window::Panel, Metrics::TimeLeft, u"", &TimeLeftLook, &Window::TimeLeftLabel},
+        {u"lTamam", &Window::Panel, Metrics::EndLine, u"", &EndLook, &Window::EndLabel},
+        {u"lSesYok", &Window::Panel, Metrics::MissingVoice, u"", &MissingVoiceLook, &Window::MissingVoiceLabel},
     };
     // Of the hints, only those of the working buttons show as tool tips. The blank captions give
     // the glyph buttons their width of text.
@@ -126,9 +158,9 @@ void WalkthroughWindow::BuildControls()
          &Window::ToggleMeaning},
         {u"dSes", &Window::Panel, Metrics::ListenButton, u"    ", u"Dinle (Boşluk tuşu)", &ListenLook, &Window::ListenButton,
          &Window::Listen, u"CL_MPPLAY"},
-        {u"dGeri", &Window::Panel, Metrics::PreviousButton, u"     ", u"Geri (Page Up)", &StepLook,
+        {u"dGeri", &Window::Panel, Metrics::PreviousButton, u"     ", u"Geri (Sayfa Yukarı, ←)", &StepLook,
          &Window::PreviousButton, &Window::ShowPreviousStep, u"G_GERI"},
-        {u"dileri", &Window::Panel, Metrics::NextButton, u"      ", u"İleri (Page Dn)", &StepLook, &Window::NextButton,
+        {u"dileri", &Window::Panel, Metrics::NextButton, u"      ", u"İleri (Sayfa Aşağı, →)", &StepLook, &Window::NextButton,
          &Window::ShowNextStep, u"G_ILERI"},
         {u"dYurut", &Window::Panel, Metrics::RunButton, u"     ", u"Yürüt (Y)", &RunLook, &Window::RunButton,
          &Window::RunAutomatically, u"G_YURUT"},
@@ -158,6 +190,11 @@ void WalkthroughWindow::BuildControls()
     builder.BuildAll(buttonRows);
     builder.NameAll(buttonNames);
     SoundNoticeLine = new SoundNotice(Panel);
+    ListenButton->SetGlyph(WalkGlyphs::Speaker());
+    for (TextLabel *line : {CounterLabel, TimeLeftLabel, EndLabel, MissingVoiceLabel}) {
+        line->SetAccessibleRole(QAccessible::StaticText);
+        line->hide();
+    }
 
     TextPictureBox->setAccessibleName(QStringLiteral("Okunan metin"));
     for (PictureBox *picture : {TextPictureBox, PosturePicture, CloseUpPicture})
@@ -211,8 +248,14 @@ void WalkthroughWindow::BindKeys()
     const auto run = [this](void (WalkthroughWindow::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     std::vector<KeyRow> rows = {
         {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, run(&WalkthroughWindow::BackToMainWindow)},
-        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown)}, run(&WalkthroughWindow::ShowNextStep)},
-        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp)}, run(&WalkthroughWindow::ShowPreviousStep)},
+        {QStringLiteral("aileri"), {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_Right)},
+         run(&WalkthroughWindow::ShowNextStep)},
+        {QStringLiteral("aGeri"), {QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Left)},
+         run(&WalkthroughWindow::ShowPreviousStep)},
+        {QStringLiteral("aIlk"), {QKeySequence(Qt::Key_Home)}, run(&WalkthroughWindow::ShowFirstStep)},
+        {QStringLiteral("aSon"), {QKeySequence(Qt::Key_End)}, run(&WalkthroughWindow::ShowLastStep)},
+        {QStringLiteral("aListe"), {QKeySequence(Qt::Key_L)}, run(&WalkthroughWindow::OpenStepList)},
+        {QStringLiteral("aTerimler"), {QKeySequence(Qt::Key_F2)}, run(&WalkthroughWindow::OpenGlossary)},
         {QStringLiteral("aGeriAS"),
          {QKeySequence(Qt::ALT | Qt::Key_G), QKeySequence(Qt::Key_Backspace)},
          run(&WalkthroughWindow::BackToMainWindow)},
@@ -252,6 +295,34 @@ void WalkthroughWindow::ShowNextStep() { Walk.Next(); }
 
 void WalkthroughWindow::ShowPreviousStep() { Walk.Previous(); }
 
+void WalkthroughWindow::ShowFirstStep() { Walk.First(); }
+
+void WalkthroughWindow::ShowLastStep() { Walk.Last(); }
+
+void WalkthroughWindow::OpenStepList()
+{
+    if (Walk.Plan().empty())
+        return;
+    // The run holds while the list is open; Y goes on with it.
+    Walk.Pause();
+    auto *list = new StepListDialog(StepPlace::ListNames(Walk.StepCaptions(), Walk.StepInstructions(), Walk.View().PartTitle),
+                                    Walk.CurrentStep(), this);
+    OpenOnce(*list, this, [this, list](int result) {
+        if (result == QDialog::Accepted)
+            Walk.GoTo(list->ChosenStep());
+        activateWindow();
+    });
+}
+
+void WalkthroughWindow::OpenGlossary()
+{
+    // The run holds while the glossary is read; Y goes on with it.
+    Walk.Pause();
+    const StepView &view = Walk.View();
+    auto *glossary = new GlossaryWindow(Terms, view.Caption + QStringLiteral(". ") + view.Instruction, this);
+    OpenOnce(*glossary, this, [this] { activateWindow(); });
+}
+
 void WalkthroughWindow::ShowStep(const StepView &view, bool newStep)
 {
     setWindowTitle(WindowTitle(view.PartTitle));
@@ -285,6 +356,17 @@ void WalkthroughWindow::ShowStep(const StepView &view, bool newStep)
     }
     TextPictureLabel->setText(view.TextLabel);
     ListenButton->setVisible(view.ListenShown);
+    const QString counter = StepPlace::Counter(view.Step, view.Total);
+    if (CounterLabel->text() != counter) {
+        CounterLabel->setText(counter);
+        AnnounceChange(CounterLabel);
+    }
+    CounterLabel->setVisible(!counter.isEmpty());
+    EndLabel->setText(view.IsLast() ? StepPlace::CompletionLine() : QString());
+    EndLabel->setVisible(view.IsLast());
+    MissingVoiceLabel->setText(view.VoiceMissing ? StepPlace::MissingVoiceLine() : QString());
+    MissingVoiceLabel->setVisible(view.VoiceMissing);
+    ShowTimeLeft();
     // What a screen reader is told of the pictures; an empty place draws nothing and is hidden
     // from it as well.
     PosturePicture->setAccessibleName(PictureName(view.Posture));
@@ -351,11 +433,16 @@ void WalkthroughWindow::SayStep(const StepView &view)
 {
     QStringList said{view.Caption};
     // The intention sentence stands in the text picture's place.
+    said << StepPlace::Counter(view.Step, view.Total);
     for (const QString &text : {view.TextLabel, view.Instruction})
         if (!text.isEmpty())
             said << text;
     if (MeaningPlace->isVisibleTo(this))
         said << MeaningLabel->text();
+    if (view.VoiceMissing)
+        said << StepPlace::MissingVoiceLine();
+    if (view.IsLast())
+        said << StepPlace::CompletionLine();
     Announcer->Say(said.join(QStringLiteral(". ")));
 }
 
@@ -378,9 +465,35 @@ void WalkthroughWindow::SayUnheard(bool unheard)
         Announcer->Say(SoundNoticeLine->text());
 }
 
+void WalkthroughWindow::SayEnd() { Announcer->Say(StepPlace::CompletionLine()); }
+
+void WalkthroughWindow::ShowRunState(WalkSession::RunState state)
+{
+    const RunLookOfState &look = state == WalkSession::RunState::Running  ? RunRunning
+                                 : state == WalkSession::RunState::Paused ? RunPaused
+                                                                          : RunStopped;
+    RunButton->SetGlyph(state == WalkSession::RunState::Running ? WalkGlyphs::Pause()
+                                                                : LoadBitmapResource(QStringLiteral("G_YURUT")));
+    RunButton->setAccessibleName(QString::fromUtf16(look.Name));
+    RunButton->setToolTip(QString::fromUtf16(look.Hint));
+    RunButton->setAccessibleDescription(RunButton->toolTip());
+    if (state == WalkSession::RunState::Running)
+        TimeLeftTimer.start();
+    else
+        TimeLeftTimer.stop();
+    ShowTimeLeft();
+}
+
+void WalkthroughWindow::ShowTimeLeft()
+{
+    const std::optional<int> left = Walk.SilentTimeLeft();
+    TimeLeftLabel->setText(left ? StepPlace::TimeLeft(*left) : QString());
+    TimeLeftLabel->setVisible(left.has_value());
+}
+
 void WalkthroughWindow::Listen() { Walk.Listen(); }
 
-void WalkthroughWindow::RunAutomatically() { Walk.Run(); }
+void WalkthroughWindow::RunAutomatically() { Walk.ToggleRun(); }
 
 void WalkthroughWindow::BackToMainWindow() { reject(); }
 

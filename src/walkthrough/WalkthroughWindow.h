@@ -6,6 +6,7 @@
 #include "knowledge/PrayerPictures.h"
 #include "walkthrough/RecitationOutput.h"
 #include "knowledge/TextMeanings.h"
+#include "help/Glossary.h"
 #include "walkthrough/WalkSession.h"
 #include "walkthrough/WalkTimer.h"
 
@@ -66,6 +67,11 @@ private:
 
     void ShowNextStep();
     void ShowPreviousStep();
+    void ShowFirstStep();
+    void ShowLastStep();
+    void OpenStepList();
+    void OpenGlossary();
+    void GoToChosenStep(int result);
     void ToggleReading();
     void ToggleMeaning();
     void Listen();
@@ -81,6 +87,9 @@ private:
     void SayStep(const StepView &view);
     void SayTextPlace(const StepView &view);
     void SayUnheard(bool unheard);
+    void SayEnd();
+    void ShowRunState(WalkSession::RunState state);
+    void ShowTimeLeft();
     void ShowMediaError(const QString &message);
 
     // Window chrome, as the chrome made it: the title bar's buttons, the panel that holds the
@@ -109,6 +118,12 @@ private:
     PictureBox *CloseUpPicture = nullptr;
     // The line that says the recitations are not heard.
     SoundNotice *SoundNoticeLine = nullptr;
+    // Where the learner is: "Adım 7 / 44", the line that ends the prayer on its last step, the
+    // time a long silent step of the run has left, and why a step that recites is silent.
+    TextLabel *CounterLabel = nullptr;
+    TextLabel *EndLabel = nullptr;
+    TextLabel *TimeLeftLabel = nullptr;
+    TextLabel *MissingVoiceLabel = nullptr;
     // What a screen reader says after each key.
     StepAnnouncer *Announcer = nullptr;
 
@@ -117,10 +132,13 @@ private:
     RecitationPlayer *Player;
     // The wait timer of the automatic run.
     QTimer RunTimer;
+    // Counts the time left down while the run shows a long silent step.
+    QTimer TimeLeftTimer;
     EventLoopWalkTimer WaitTimer;
     PlayerRecitationOutput Recitations;
     WalkSession Walk;
     const TextMeanings Meanings;
+    const Glossary Terms = Glossary::Shipped();
     PrayerPictures PictureStore;
     WalkRequest Request;
     // The user's choice of the meaning over the picture; it stays from step to step, and for

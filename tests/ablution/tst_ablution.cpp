@@ -464,7 +464,8 @@ private slots:
             if (!child->toolTip().isEmpty())
                 withHints.append(child->objectName());
         withHints.sort();
-        QCOMPARE(withHints, (QStringList{u"dBasaDon"_s, u"dGeri"_s, u"dileri"_s}));
+        // And the X, whose hint says that it ends the whole program, not only this guide.
+        QCOMPARE(withHints, (QStringList{u"dBasaDon"_s, u"dGeri"_s, u"dKapat"_s, u"dileri"_s}));
     }
 
     // The window lies on the top-left corner of the window that opened it, whichever of its

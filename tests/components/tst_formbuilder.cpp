@@ -130,7 +130,7 @@ private slots:
         const QList<GradientButton *> buttons{window.Strip, window.About, window.Minimize, window.Close};
         const QStringList names{u"dBaslik"_s, u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         const QStringList captions{u"VELOR "_s, u"?"_s, u"_"_s, u"X"_s};
-        const QStringList hints{QString(), u"Hakkında"_s, u"Küçült"_s, u"Kapat"_s};
+        const QStringList hints{QString(), u"Hakkında"_s, u"Küçült"_s, u"Programı kapatır"_s};
         const QStringList spoken{u"VELOR"_s, u"Hakkında"_s, u"Küçült"_s, u"Programı kapat"_s};
         const QList<int> spacings{10, 6, 6, 5};
         for (int i = 0; i < 4; ++i) {
@@ -153,7 +153,8 @@ private slots:
             QCOMPARE(face->text(QAccessible::Name), spoken[i]);
             QCOMPARE(face->role(), i == 0 ? QAccessible::StaticText : QAccessible::Button);
             QCOMPARE(button->focusPolicy(), i == 0 ? Qt::NoFocus : Qt::TabFocus);
-            QCOMPARE(button->toolTip(), showHints ? hints[i] : QString());
+            // The X says, even where the other hints do not show, that it ends the program.
+            QCOMPARE(button->toolTip(), showHints || i == 3 ? hints[i] : QString());
             QCOMPARE(button->cursor().shape(), i == 0 ? Qt::ArrowCursor : Qt::PointingHandCursor);
         }
         window.show();

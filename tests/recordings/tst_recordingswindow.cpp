@@ -21,6 +21,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QStandardPaths>
@@ -121,6 +122,7 @@ private slots:
     void showsTextAndReadingOfChosen();
     void showsMeaningUnderTheReading();
     void recordsWithTheButtons();
+    void takeKeepsTheGeometry();
     void importsWithProgress();
     void importReplacesImportedAndAsksForOwn();
     void inputChosen();
@@ -270,6 +272,33 @@ void RecordingsWindowTest::recordsWithTheButtons()
     QVERIFY(Find<QPushButton>(*window, u"dSil"_s)->isEnabled());
     // The keyboard is back where the take was stopped.
     QCOMPARE(window->focusWidget(), record);
+}
+
+// The level bar that shows during a take takes a place kept for it: the window and its buttons stay
+// where they were, so that "Klasörden al…" and "Kapat" never leave a small screen. The strip is the
+// window's one title.
+void RecordingsWindowTest::takeKeepsTheGeometry()
+{
+    const auto window = MakeWindow();
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    window->SelectRecitation(u"semia"_s);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->layout()->activate();
+    const auto places = [&] {
+        QList<QRect> found{window->geometry()};
+        for (const char16_t *name : {u"dKlasor", u"dInternet", u"dKapat", u"dKaydet", u"pbSeviye"})
+            found << Find<QWidget>(*window, QString::fromUtf16(name))->geometry();
+        return found;
+    };
+    const QList<QRect> before = places();
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKaydet"_s), Qt::LeftButton);
+    QVERIFY(Find<QProgressBar>(*window, u"pbSeviye"_s)->isVisible());
+    window->layout()->activate();
+    QCOMPARE(places(), before);
+    QTest::mouseClick(Find<QPushButton>(*window, u"dKaydet"_s), Qt::LeftButton);
+    window->layout()->activate();
+    QCOMPARE(places(), before);
 }
 
 void RecordingsWindowTest::importsWithProgress()

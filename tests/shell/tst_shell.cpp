@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -34,6 +35,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 #include <QAccessible>
 #include <QTextBlock>
@@ -716,7 +721,7 @@ private slots:
         const QStringList chrome{u"dHakkinda"_s, u"dKucult"_s, u"dKapat"_s};
         QTest::newRow("home") << 0
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
-                                                      u"dGusl"_s, u"dAbdest"_s, u"iE"_s, u"iK"_s, u"lSesli"_s,
+                                                      u"dGusl"_s, u"dAbdest"_s, u"dYardim"_s, u"dYardimKapat"_s, u"iE"_s, u"iK"_s, u"lSesli"_s,
                                                       u"lFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
                                                       u"lv2f"_s, u"lv2s2"_s, u"lv3s"_s, u"lv3f"_s, u"lv4f"_s,
                                                       u"lv4s"_s, u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s,
@@ -850,15 +855,142 @@ private slots:
         QTest::keyClick(text, Qt::Key_Down);
         QTest::keyClick(text, Qt::Key_Down);
         QCOMPARE(text->textCursor().blockNumber(), 2);
+        // The lines wrap: Down goes from one shown line to the next, through every rak'ah's line.
+        const QTextLayout *rakah = text->textCursor().block().layout();
+        QVERIFY(rakah->lineCount() > 1);
+        QTest::keyClick(text, Qt::Key_Down);
+        QCOMPARE(text->textCursor().blockNumber(), 2);
+        QCOMPARE(text->textCursor().positionInBlock(), rakah->lineAt(1).textStart());
+        const QTextLayout *first = text->document()->firstBlock().layout();
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(text->textCursor().position(), text->document()->characterCount() - 1);
         QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
         QTest::keyClick(text, Qt::Key_End);
-        QCOMPARE(text->textCursor().position(), text->document()->firstBlock().length() - 1);
+        const QTextLine firstLine = first->lineAt(0);
+        QVERIFY(text->textCursor().position() >= firstLine.textStart() + firstLine.textLength() - 1);
+        QVERIFY(text->textCursor().position() <= firstLine.textStart() + firstLine.textLength());
         QTest::keyClick(text, Qt::Key_F);
         QCOMPARE(f.guides.calls, QStringList{u"walk dv1f"_s});
         QTest::keyClick(text, Qt::Key_Escape);
         QCOMPARE(f.frm->ShownPage(), MainPage::Home);
+    }
+
+    // A page's text opens at its start, wherever the last visit left it.
+    void pageTextOpensAtItsStart()
+    {
+        Fixture f;
+        QTest::keyClick(f.frm.get(), Qt::Key_S);
+        auto *text = f.Child<QPlainTextEdit>("re1");
+        text->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTest::keyClick(f.frm.get(), Qt::Key_S);
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QCOMPARE(text->textCursor().position(), 0);
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(f.frm->grab().save(shots + u"/main-sabah-text.png"_s));
+    }
+
+    // The help: offered once at the first start by a line that goes when dismissed, never again;
+    // H and the button open it, its text the installed Turkish guide's.
+    void helpIsOfferedOnceAndOpens()
+    {
+        Fixture f;
+        auto *offer = f.Child<TextLabel>("lYardimOnerisi");
+        QVERIFY(offer->isVisibleTo(f.frm.get()));
+        QVERIFY(offer->text().contains(u"H tuşuna"_s));
+        QCOMPARE(QAccessible::queryAccessibleInterface(offer)->text(QAccessible::Name), offer->text());
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(f.frm->grab().save(shots + u"/main-help-offer.png"_s));
+        // Dismissed with its button, from the keyboard; the focus goes on to the help button.
+        auto *close = f.Child<GradientButton>("dYardimKapat");
+        QCOMPARE(QAccessible::queryAccessibleInterface(close)->text(QAccessible::Name), u"Yardım önerisini kapat"_s);
+        close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(close, Qt::Key_Space);
+        QTRY_VERIFY(!offer->isVisibleTo(f.frm.get()));
+        QVERIFY(!close->isVisibleTo(f.frm.get()));
+        QCOMPARE(QApplication::focusWidget(), f.Child<QWidget>("dYardim"));
+        // A second start with the same settings does not offer it again.
+        MainWindow again(f.guides, TestData(), TestRecitations(), f.settings);
+        QVERIFY(!again.findChild<TextLabel *>(u"lYardimOnerisi"_s)->isVisibleTo(&again));
+
+        for (const QString &how : {u"H"_s, u"button"_s}) {
+            if (how == u"H")
+                QTest::keyClick(f.frm.get(), Qt::Key_H);
+            else
+                QTest::mouseClick(f.Child<GradientButton>("dYardim"), Qt::LeftButton);
+            auto *help = f.frm->findChild<QDialog *>(u"frmYardim"_s);
+            QVERIFY2(help, qPrintable(how));
+            QTRY_VERIFY(help->isActiveWindow());
+            auto *text = help->findChild<QTextBrowser *>(u"tbYardim"_s);
+            QCOMPARE(QApplication::focusWidget(), text);
+            QVERIFY(text->toPlainText().contains(u"Nereden başlamalı"_s));
+            QVERIFY(text->toPlainText().contains(u"Adım 7 / 44"_s));
+            // The pictures of the buttons it speaks of are drawn from the program's own.
+            QVERIFY(!text->document()->resource(QTextDocument::ImageResource, QUrl(u"resimler/G_YURUT.bmp"_s)).isNull());
+            if (!shots.isEmpty() && how == u"H")
+                QVERIFY(help->grab().save(shots + u"/help.png"_s));
+            QTest::keyClick(text, Qt::Key_Escape);
+            QTRY_VERIFY(!f.frm->findChild<QDialog *>(u"frmYardim"_s));
+        }
+        QCOMPARE(f.Child<GradientButton>("dYardim")->toolTip(), u"Yardım (H)"_s);
+        QCOMPARE(f.Child<GradientButton>("dKapat")->toolTip(), u"Programı kapatır"_s);
+    }
+
+    // F2 on a page opens the glossary with the page's terms first.
+    void glossaryFromAPage()
+    {
+        Fixture f;
+        QTest::keyClick(f.frm.get(), Qt::Key_S);
+        QTest::keyClick(f.frm.get(), Qt::Key_F2);
+        auto *window = f.frm->findChild<QDialog *>(u"frmTerimler"_s);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        auto *list = window->findChild<QListWidget *>(u"lbTerimler"_s);
+        QVERIFY(list->item(0)->font().bold());
+        QStringList bold;
+        for (int row = 0; row < list->count() && list->item(row)->font().bold(); ++row)
+            bold << list->item(row)->text();
+        for (const QString &term : {u"Sünnet"_s, u"Farz"_s, u"Rek'at"_s, u"Fâtiha"_s, u"Rükû"_s, u"Secde"_s})
+            QVERIFY2(bold.contains(term), qPrintable(bold.join(u", "_s)));
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!f.frm->findChild<QDialog *>(u"frmTerimler"_s));
+        QCOMPARE(f.frm->ShownPage(), MainPage::Sabah);
+    }
+
+    // Coming back home from a page draws the title banner as it was drawn at the start: no seam.
+    void homeBannerAfterAPage()
+    {
+        Fixture f;
+        auto *banner = f.Child<QWidget>("Panel3");
+        const QImage opened = banner->grab().toImage();
+        QTest::keyClick(f.frm.get(), Qt::Key_S);
+        QTest::keyClick(f.frm.get(), Qt::Key_Escape);
+        QCOMPARE(f.frm->ShownPage(), MainPage::Home);
+        const QImage back = banner->grab().toImage();
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            QVERIFY(opened.save(shots + u"/banner-opened.png"_s));
+            QVERIFY(back.save(shots + u"/banner-back.png"_s));
+            QVERIFY(f.Child<QWidget>("Panel1")->grab().save(shots + u"/rakat-table.png"_s));
+        }
+        QCOMPARE(back, opened);
+    }
+
+    // The rak'ah table's headers show each word whole, within their column.
+    void rakatHeadersAreWhole()
+    {
+        Fixture f;
+        for (const char *name : {"lHeader1", "lHeader2", "lHeader3", "lHeader4"}) {
+            auto *header = f.Child<TextLabel>(name);
+            const QFontMetrics metrics(header->font());
+            for (const QString &word : header->text().split(u' '))
+                QVERIFY2(metrics.horizontalAdvance(word) <= header->width(), qPrintable(word));
+            QVERIFY(header->height() >= metrics.lineSpacing() * int(header->text().split(u' ').size()));
+        }
     }
 
     void focusRingOnlyWhileTheKeyboardMovedTheFocus()
@@ -1154,22 +1286,27 @@ private slots:
         f.frm->ShowPage(MainPage::Sabah);
         f.frm->BuildPageTexts();
         QCOMPARE(f.frm->findChildren<QPlainTextEdit *>().size(), 5);
-        // Each time page has its performance text, which never wraps: long lines scroll.
-        for (const char *name : {"re1", "re2", "re3", "re4", "RichEdit1"}) {
-            auto *edit = f.Child<QPlainTextEdit>(name);
-            QVERIFY2(edit, name);
+        // Each time page has its performance text, every word of it, wrapped at word boundaries
+        // within the page: no line is wider than the text's place, nothing scrolls sideways.
+        const char *names[] = {"re1", "re2", "re3", "re4", "RichEdit1"};
+        const char *contents[] = {"performance-sabah", "performance-ogle", "performance-ikindi", "performance-aksam",
+                                  "performance-yatsi"};
+        for (int at = 0; at < 5; ++at) {
+            auto *edit = f.Child<QPlainTextEdit>(names[at]);
+            QVERIFY2(edit, names[at]);
+            f.frm->ShowPage(static_cast<MainPage>(at + 1));
             QVERIFY(edit->isVisibleTo(edit->parentWidget()));
-            QVERIFY(!edit->toPlainText().isEmpty());
-            QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::NoWrap);
+            QCOMPARE(edit->toPlainText(), ContentText(QString::fromLatin1(contents[at])));
+            QCOMPARE(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+            QCOMPARE(edit->wordWrapMode(), QTextOption::WordWrap);
             QVERIFY(edit->isReadOnly());
-            QCOMPARE(edit->y(), QLatin1String(name) == QLatin1String("RichEdit1") ? 241 : 207);
+            QCOMPARE(edit->y(), at == 4 ? 241 : 207);
+            QCOMPARE(edit->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(!edit->horizontalScrollBar()->isVisible());
+            for (QTextBlock block = edit->document()->firstBlock(); block.isValid(); block = block.next())
+                for (int line = 0; line < block.layout()->lineCount(); ++line)
+                    QVERIFY(block.layout()->lineAt(line).naturalTextWidth() <= edit->viewport()->width());
         }
-        auto *yatsi = f.Child<QPlainTextEdit>("RichEdit1");
-        f.frm->ShowPage(MainPage::Yatsi);
-        yatsi->setPlainText(QString(400, u'x') + QStringLiteral("\n") + QStringLiteral("y\n").repeated(60));
-        QTRY_VERIFY(yatsi->horizontalScrollBar()->maximum() > 0);
-        QVERIFY(yatsi->verticalScrollBar()->isVisible());
-        QVERIFY(yatsi->horizontalScrollBar()->isVisible());
         QCOMPARE(f.Child<QStackedWidget>("pc")->count(), MainPageCount);
     }
 

@@ -232,6 +232,9 @@ program="$root/usr/libexec/velor/velor"
 grep -q 'CC BY-SA 4.0' "$root/usr/share/doc/velor/ATTRIBUTION.md" 2>/dev/null ||
   fail "no attribution of the Qur'anic texts in /usr/share/doc/velor"
 [[ -f "$root/usr/share/doc/velor/THIRD-PARTY.md" ]] || fail "no list of the bundled fonts and texts"
+grep -q 'Nereden başlamalı' "$root/usr/share/doc/velor/KILAVUZ.md" 2>/dev/null ||
+  fail "no Turkish user guide in /usr/share/doc/velor"
+[[ -f "$root/usr/share/doc/velor/resimler/G_YURUT.bmp" ]] || fail "the user guide's pictures are not beside it"
 for page in man/man1/velor.1.gz man/tr/man1/velor.1.gz; do
   grep -q '^\.TH VELOR 1 ' <(zcat "$root/usr/share/$page" 2>/dev/null) || fail "no manual page $page"
 done

@@ -418,6 +418,31 @@ private slots:
         }
     }
 
+    // Enter on "Başka bir yer" before anything is typed goes to the latitude field, no problem said.
+    void chooserOtherPlaceEnterGoesToTheLatitude()
+    {
+        const ProvinceList provinces = ProvinceList::Shipped();
+        PlaceChooser chooser(provinces);
+        chooser.show();
+        QVERIFY(QTest::qWaitForWindowActive(&chooser));
+        auto *search = chooser.findChild<QLineEdit *>(u"eAra"_s);
+        search->setFocus();
+        TypeText(search, u"başka"_s);
+        auto *list = chooser.findChild<QListWidget *>(u"lbYerler"_s);
+        list->setCurrentRow(list->count() - 1);
+        QTest::keyClick(search, Qt::Key_Return);
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.Problem(), QString());
+        QCOMPARE(QApplication::focusWidget(), chooser.findChild<QLineEdit *>(u"eEnlem"_s));
+        // Enter in the empty field itself says what is wrong.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(chooser.isVisible());
+        QCOMPARE(chooser.Problem(), u"Enlem bir sayı olmalı: \"\""_s);
+        TypeText(chooser.findChild<QLineEdit *>(u"eEnlem"_s), u"40"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(chooser.Problem(), u"Boylam bir sayı olmalı: \"\""_s);
+    }
+
     // Tab goes from the search through the list to the buttons; every control has its name.
     void chooserKeyboardAndNames()
     {

@@ -20,6 +20,9 @@ public:
         Active = true;
     }
     void Stop() override { Active = false; }
+    int Remaining() const override { return Active ? int(Due - Now) : 0; }
+    // Lets `milliseconds` of the clock pass without reaching the tick.
+    void Pass(int milliseconds) { Now += milliseconds; }
 
     // Moves the clock to the next tick and delivers it; false when the timer is not running.
     bool RunOut()

@@ -1,5 +1,6 @@
 #include "WalkFakes.h"
 #include "knowledge/PrayerPictures.h"
+#include "walkthrough/StepPlace.h"
 #include "walkthrough/WalkSession.h"
 
 #include <QDir>
@@ -309,6 +310,213 @@ private slots:
         walk.Session.Next();
         QCOMPARE(walk.Session.CurrentStep(), 38);
         QCOMPARE(shown.size(), 0);
+    }
+
+    // Where the learner is: the step's number among the part's steps, the first and the last by
+    // one command, and the end said again when the next step is asked on the last.
+    void placeInThePart_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("woman");
+        QTest::newRow("Sabah sünnet") << u"dv1s"_qs << false;
+        QTest::newRow("Sabah farz, a woman") << u"dv1f"_qs << true;
+        QTest::newRow("Yatsı vitir") << u"dv5v"_qs << false;
+    }
+
+    void placeInThePart()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, woman);
+        TestWalk walk;
+        walk.Start(part, woman);
+        const int total = walk.StepTotal();
+        QCOMPARE(walk.Session.View().Step, 1);
+        QCOMPARE(walk.Session.View().Total, total);
+        QVERIFY(!walk.Session.View().IsLast());
+        QSignalSpy shown(&walk.Session, &WalkSession::StepShown);
+        QSignalSpy ended(&walk.Session, &WalkSession::EndReached);
+        walk.Session.Last();
+        QCOMPARE(walk.Session.CurrentStep(), total);
+        QVERIFY(walk.Session.View().IsLast());
+        QCOMPARE(shown.size(), 1);
+        walk.Session.Next();
+        walk.Session.Next();
+        QCOMPARE(walk.Session.CurrentStep(), total);
+        QCOMPARE(ended.size(), 2);
+        QCOMPARE(shown.size(), 1);
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.View().Step, total - 1);
+        QVERIFY(!walk.Session.View().IsLast());
+        walk.Session.First();
+        QCOMPARE(walk.Session.CurrentStep(), 1);
+        // A step outside the plan changes nothing; the steps inside are reached directly.
+        for (const int outside : {0, -1, total + 1}) {
+            walk.Session.GoTo(outside);
+            QCOMPARE(walk.Session.CurrentStep(), 1);
+        }
+        QCOMPARE(shown.size(), 3);
+        walk.Session.GoTo(total / 2);
+        QCOMPARE(walk.Session.View().Step, total / 2);
+        QCOMPARE(walk.Session.View().Caption, walk.Session.StepCaptions()[total / 2 - 1]);
+        QCOMPARE(walk.Session.StepCaptions().size(), total);
+        // Going to a step stops the run.
+        walk.Session.Run();
+        QVERIFY(walk.Session.AutoRun());
+        walk.Session.Last();
+        QVERIFY(!walk.Session.AutoRun());
+        QVERIFY(!walk.Timer.Active);
+        QCOMPARE(walk.Session.CurrentStep(), total);
+    }
+
+    // The list of the part's steps tells every step apart, the repeated ones too, and says the
+    // counter and the time left as the window shows them.
+    void stepPlaceWords()
+    {
+        TestWalk walk;
+        walk.Start(u"dv1f"_qs);
+        const QStringList captions = walk.Session.StepCaptions();
+        const QStringList instructions = walk.Session.StepInstructions();
+        QCOMPARE(instructions.size(), captions.size());
+        const QStringList names = StepPlace::ListNames(captions, instructions, walk.Session.View().PartTitle);
+        QCOMPARE(names.size(), captions.size());
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        QVERIFY(captions.size() > QSet<QString>(captions.begin(), captions.end()).size());
+        // The part's title, shared by every step, is left out; the rak'ah stays, and the first
+        // words of the instruction follow.
+        QCOMPARE(names.first(), u"1. İkâmet — "_qs + instructions.first());
+        QCOMPARE(instructions.first(), walk.Session.View().Instruction);
+        QVERIFY2(names[6].startsWith(u"7. (1.rekat) "_qs), qPrintable(names[6]));
+        QCOMPARE(StepPlace::ListName(9, u"Sabah Namazının Farzı (1.rekat)"_qs, u"Sabah Namazının Farzı"_qs,
+                                     u"\"Allahü ekber\" diyerek rükûa eğilinir. Eller dizlere konur."_qs),
+                 u"9. (1.rekat) — \"Allahü ekber\" diyerek rükûa eğilinir"_qs);
+        QCOMPARE(StepPlace::ListName(3, u"Sabah Namazının Farzı - Niyet"_qs, u"Sabah Namazının Farzı"_qs,
+                                     u"Ellerin baş parmakları kulak yumuşaklarına değdirilir ve avuçlar kıbleye karşı tutulur"_qs),
+                 u"3. Niyet — Ellerin baş parmakları kulak yumuşaklarına değdirilir ve…"_qs);
+        QCOMPARE(StepPlace::Counter(7, 44), u"Adım 7 / 44"_qs);
+        QCOMPARE(StepPlace::Counter(0, 44), QString());
+        QCOMPARE(StepPlace::TimeLeft(51000), u"Kalan süre: 51 sn"_qs);
+        QCOMPARE(StepPlace::TimeLeft(50001), u"Kalan süre: 51 sn"_qs);
+        QCOMPARE(StepPlace::TimeLeft(0), u"Kalan süre: 0 sn"_qs);
+    }
+
+    // Y starts the run, pauses it and goes on with it; the paused step keeps its time left, its
+    // recitation is heard again, and Page Up or Page Down end the pause as they stop a run.
+    void pauseAndResume_data()
+    {
+        QTest::addColumn<bool>("soundOn");
+        QTest::newRow("silent") << false;
+        QTest::newRow("with the Fâtiha's recitation") << true;
+    }
+
+    void pauseAndResume()
+    {
+        QFETCH(bool, soundOn);
+        WriteFile(u"SES/s0fatiha.mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, soundOn);
+        const int fatiha = walk.FindStep(7);
+        walk.GoTo(fatiha - 1);
+        QSignalSpy states(&walk.Session, &WalkSession::RunStateChanged);
+        walk.Session.ToggleRun();
+        QCOMPARE(walk.Session.CurrentRunState(), WalkSession::RunState::Running);
+        QVERIFY(walk.Timer.RunOut());
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), fatiha);
+        QCOMPARE(walk.Timer.Interval, 51000);
+        QCOMPARE(walk.Sound.Open.isEmpty(), !soundOn);
+        walk.Timer.Pass(20000);
+        // A long step says its time left only while it is silent.
+        QCOMPARE(walk.Session.SilentTimeLeft(), soundOn ? std::nullopt : std::optional<int>(31000));
+
+        walk.Session.ToggleRun();
+        QCOMPARE(walk.Session.CurrentRunState(), WalkSession::RunState::Paused);
+        QVERIFY(!walk.Session.AutoRun());
+        QVERIFY(!walk.Timer.Active);
+        QVERIFY(walk.Sound.Open.isEmpty());
+        QCOMPARE(walk.Session.SilentTimeLeft(), std::nullopt);
+        QCOMPARE(walk.Session.View().ListenShown, soundOn);
+        QCOMPARE(walk.Session.CurrentStep(), fatiha);
+
+        const int playedBefore = int(walk.Sound.Played.size());
+        walk.Session.ToggleRun();
+        QCOMPARE(walk.Session.CurrentRunState(), WalkSession::RunState::Running);
+        QCOMPARE(walk.Session.CurrentStep(), fatiha);
+        QCOMPARE(walk.Timer.Remaining(), 31000);
+        QCOMPARE(int(walk.Sound.Played.size()), playedBefore + (soundOn ? 1 : 0));
+        QVERIFY(!walk.Session.View().ListenShown);
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), fatiha + 1);
+
+        const QList<WalkSession::RunState> seen{WalkSession::RunState::Running, WalkSession::RunState::Paused,
+                                               WalkSession::RunState::Running};
+        QCOMPARE(states.size(), seen.size());
+        for (qsizetype at = 0; at < seen.size(); ++at)
+            QCOMPARE(states[at][0].value<WalkSession::RunState>(), seen[at]);
+
+        // Paused, the step keys step by hand and end the pause.
+        walk.Session.Pause();
+        const int step = walk.Session.CurrentStep();
+        walk.Session.Next();
+        QCOMPARE(walk.Session.CurrentRunState(), WalkSession::RunState::Stopped);
+        QCOMPARE(walk.Session.CurrentStep(), step + 1);
+        // Paused before the run showed its step again, the step shown stays the current one.
+        walk.Session.ToggleRun();
+        walk.Session.Pause();
+        QCOMPARE(walk.Session.CurrentStep(), step + 1);
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.CurrentRunState(), WalkSession::RunState::Stopped);
+        QCOMPARE(walk.Session.CurrentStep(), step);
+        // Stopped before it, too: Page Up goes one step back from the step shown.
+        walk.Session.Run();
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.CurrentStep(), step);
+        walk.Session.Previous();
+        QCOMPARE(walk.Session.CurrentStep(), step - 1);
+    }
+
+    // A whole time paused before its first tick goes on into its first part.
+    void wholeTimePausedAtItsStart()
+    {
+        TestWalk walk;
+        walk.Start(u"dv1"_qs);
+        walk.Session.Pause();
+        QVERIFY(!walk.Timer.Active);
+        walk.Session.Resume();
+        QVERIFY(walk.Timer.RunOut());
+        QCOMPARE(walk.Session.CurrentStep(), 1);
+        QCOMPARE(walk.Part(), u"dv1s"_qs);
+    }
+
+    // A step that recites a text without its recording says so while recitations are wanted:
+    // with the sound on, or with no recording at all (the sound option is then not offered).
+    void silentStepSaysWhy_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("soundOn");
+        QTest::addColumn<QList<bool>>("missing"); // qibla, takbir, Sübhâneke, Fâtiha
+        QTest::newRow("no recording at all") << QStringList{} << false << QList<bool>{false, true, true, true};
+        QTest::newRow("the takbir only, sound on")
+            << QStringList{u"tekbir"_qs} << true << QList<bool>{false, false, true, true};
+        QTest::newRow("the takbir only, sound off")
+            << QStringList{u"tekbir"_qs} << false << QList<bool>{false, false, false, false};
+        QTest::newRow("every one, sound on")
+            << QStringList{u"tekbir"_qs, u"dsbhnk"_qs, u"s0fatiha"_qs} << true << QList<bool>{false, false, false, false};
+    }
+
+    void silentStepSaysWhy()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, soundOn);
+        QFETCH(QList<bool>, missing);
+        for (const QString &file : files)
+            WriteFile(u"SES/"_qs + file + u".mp3"_qs);
+        TestWalk walk;
+        walk.Start(u"dv1s"_qs, false, soundOn);
+        const int pillars[] = {1, 3, 5, 7};
+        for (int at = 0; at < 4; ++at) {
+            walk.Session.GoTo(walk.FindStep(pillars[at]));
+            QVERIFY2(walk.Session.View().VoiceMissing == missing[at], qPrintable(walk.Session.View().Caption));
+        }
     }
 
     // A walk started afresh shows nothing of the last one: a whole time shows an empty view

@@ -9,7 +9,9 @@
 #include "platform/RecitationPlayer.h"
 #include "components/PictureBox.h"
 #include "components/TextLabel.h"
+#include "platform/Resources.h"
 #include "walkthrough/SoundNotice.h"
+#include "walkthrough/StepPlace.h"
 #include "walkthrough/WalkthroughMetrics.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -613,7 +615,9 @@ private slots:
         // The step keys are read by their Turkish names; the tool tips keep the program's hints.
         QCOMPARE(Control("dGeri")->accessibleDescription(), u"Geri (Sayfa Yukarı)"_qs);
         QCOMPARE(Control("dileri")->accessibleDescription(), u"İleri (Sayfa Aşağı)"_qs);
-        QCOMPARE(Control("dGeri")->toolTip(), u"Geri (Page Up)"_qs);
+        QCOMPARE(Control("dGeri")->toolTip(), u"Geri (Sayfa Yukarı, ←)"_qs);
+        QCOMPARE(Control("dileri")->toolTip(), u"İleri (Sayfa Aşağı, →)"_qs);
+        QCOMPARE(Control("dKapat")->toolTip(), u"Programı kapatır"_qs);
         QCOMPARE(Control("dAnlam")->accessibleName(), u"Anlamını göster"_qs);
         QCOMPARE(Control("dAnlam")->accessibleDescription(), u"Anlamı (M)"_qs);
         QCOMPARE(Control("dAnlam")->AccessibleRole(), QAccessible::CheckBox);
@@ -706,6 +710,205 @@ private slots:
         QVERIFY(Said().startsWith(u"Sabah Namazının Sünneti - İstikbâl-i Kıble"_qs));
     }
 
+    // Where am I: the counter, read by a screen reader with each step; → and ← step as Page Down
+    // and Page Up do, Home and End go to the ends; the last step says the prayer is complete,
+    // and says it again when the next step is asked there.
+    void whereAmI()
+    {
+        QVERIFY(OpenWalk(u"dv1f"_qs));
+        const int total = StepTotal(*form);
+        auto *counter = Control<TextLabel>("lAdim");
+        const auto counterSays = [&] {
+            return QAccessible::queryAccessibleInterface(counter)->text(QAccessible::Name);
+        };
+        QCOMPARE(counter->text(), u"Adım 1 / %1"_qs.arg(total));
+        QCOMPARE(counterSays(), counter->text());
+        QVERIFY(counter->isVisibleTo(form.get()));
+        QVERIFY(Said().contains(counter->text()));
+        const struct {
+            Qt::Key key;
+            int step;
+        } presses[] = {{Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, total},
+                       {Qt::Key_Left, total - 1}, {Qt::Key_Home, 1}, {Qt::Key_End, total}};
+        for (const auto &press : presses) {
+            QTest::keyClick(form.get(), press.key);
+            QCOMPARE(form->Session().View().Step, press.step);
+            QCOMPARE(counterSays(), u"Adım %1 / %2"_qs.arg(press.step).arg(total));
+            QCOMPARE(Control<TextLabel>("lTamam")->isVisibleTo(form.get()), press.step == total);
+            QVERIFY(Said().startsWith(form->Session().View().Caption));
+        }
+        QCOMPARE(Control<TextLabel>("lTamam")->text(), u"Namaz tamamlandı — selâm verildi"_qs);
+        QVERIFY(Said().endsWith(StepPlace::CompletionLine()));
+        const int items = Control<QListWidget>("lbAdimlar")->count();
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown}) {
+            QTest::keyClick(form.get(), key);
+            QCOMPARE(form->Session().View().Step, total);
+            QCOMPARE(Said(), StepPlace::CompletionLine());
+        }
+        QCOMPARE(Control<QListWidget>("lbAdimlar")->count(), items + 2);
+        QTest::keyClick(form.get(), Qt::Key_Home);
+        QVERIFY(!Control<TextLabel>("lTamam")->isVisibleTo(form.get()));
+        const QStringList problems = AccessibilityAudit::Problems(form.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        Shoot(u"counter"_qs);
+        QTest::keyClick(form.get(), Qt::Key_End);
+        Shoot(u"end-line"_qs);
+    }
+
+    // L lists the part's steps by name, the step shown chosen; Enter goes to the chosen one, Esc
+    // leaves the walk where it was. A running walk holds while the list is open.
+    void stepList_data()
+    {
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("three down, Enter") << 3 << true;
+        QTest::newRow("the step shown, Enter") << 0 << true;
+        QTest::newRow("Esc") << 5 << false;
+    }
+
+    void stepList()
+    {
+        QFETCH(int, downs);
+        QFETCH(bool, enter);
+        QVERIFY(OpenWalk(u"dv1f"_qs));
+        GoToStep(*form, 5);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QVERIFY(form->Session().AutoRun());
+        QTest::keyClick(form.get(), Qt::Key_L);
+        auto *dialog = form->findChild<QDialog *>(u"frmAdimlar"_qs);
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QVERIFY(!form->Session().AutoRun());
+        const int shown = form->Session().View().Step;
+        auto *list = dialog->findChild<QListWidget *>(u"lbAdimListesi"_qs);
+        QCOMPARE(list->count(), StepTotal(*form));
+        QCOMPARE(list->currentRow(), shown - 1);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QCOMPARE(QAccessible::queryAccessibleInterface(list)->text(QAccessible::Name), u"Adım listesi"_qs);
+        // The repeated steps are told apart.
+        QStringList names;
+        for (int row = 0; row < list->count(); ++row)
+            names << list->item(row)->text();
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        Shoot(u"step-list"_qs, dialog);
+        for (int down = 0; down < downs; ++down)
+            QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, enter ? Qt::Key_Return : Qt::Key_Escape);
+        QTRY_VERIFY(!form->findChild<QDialog *>(u"frmAdimlar"_qs));
+        QCOMPARE(form->Session().View().Step, enter ? shown + downs : shown);
+        QVERIFY(!form->Session().AutoRun());
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+
+    // The run shows its state: Y or a click pauses and goes on; Page Down stops it. The run
+    // button's picture, name and hint follow, and the listen button looks unlike it.
+    void runShowsItsState()
+    {
+        WriteFile(u"SES/tekbir.mp3"_qs, ReadAll(u"short.mp3"_qs));
+        QVERIFY(OpenWalk(u"dv1s"_qs, false, true));
+        GoToStep(*form, 3);
+        auto *run = Control("dYurut");
+        const QImage still = run->Glyph();
+        QCOMPARE(still, LoadBitmapResource(u"G_YURUT"_qs));
+        QVERIFY(Control("dSes")->Glyph() != LoadBitmapResource(u"CL_MPPLAY"_qs));
+        QVERIFY(Control("dSes")->RenderFace() != run->RenderFace());
+        const auto state = [&] {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(run);
+            return face->text(QAccessible::Name) + u" | "_qs + run->toolTip();
+        };
+        QCOMPARE(state(), u"Kendiliğinden yürüt | Yürüt (Y)"_qs);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QCOMPARE(form->Session().CurrentRunState(), WalkSession::RunState::Running);
+        QCOMPARE(state(), u"Duraklat | Duraklat (Y)"_qs);
+        QVERIFY(run->Glyph() != still);
+        QVERIFY(Control<QTimer>("tmrKalan")->isActive());
+        Shoot(u"running"_qs);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QCOMPARE(form->Session().CurrentRunState(), WalkSession::RunState::Paused);
+        QCOMPARE(state(), u"Sürdür | Sürdür (Y)"_qs);
+        QCOMPARE(run->Glyph(), still);
+        QVERIFY(!Control<QTimer>("tmrBekle")->isActive());
+        QVERIFY(!Control<QTimer>("tmrKalan")->isActive());
+        QCOMPARE(form->Session().View().Step, 3);
+        QTest::mouseClick(run, Qt::LeftButton);
+        QCOMPARE(form->Session().CurrentRunState(), WalkSession::RunState::Running);
+        QTest::mouseClick(run, Qt::LeftButton);
+        QCOMPARE(form->Session().CurrentRunState(), WalkSession::RunState::Paused);
+        QTest::mouseClick(run, Qt::LeftButton);
+        QTest::keyClick(form.get(), Qt::Key_PageDown);
+        QCOMPARE(form->Session().CurrentRunState(), WalkSession::RunState::Stopped);
+        QCOMPARE(state(), u"Kendiliğinden yürüt | Yürüt (Y)"_qs);
+        QCOMPARE(run->Glyph(), still);
+    }
+
+    // A long silent step of the run shows the time it has left; a short one or one heard does not.
+    void longSilentStepShowsTimeLeft()
+    {
+        QVERIFY(OpenWalk(u"dv1s"_qs));
+        const int fatiha = FindStep(*form, 7);
+        GoToStep(*form, fatiha - 1);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        form->Session().Tick();
+        QVERIFY(!Control<TextLabel>("lKalan")->isVisibleTo(form.get()));
+        form->Session().Tick();
+        QCOMPARE(form->Session().View().Step, fatiha);
+        QVERIFY(Control<TextLabel>("lKalan")->isVisibleTo(form.get()));
+        QCOMPARE(Control<TextLabel>("lKalan")->text(), u"Kalan süre: 51 sn"_qs);
+        Shoot(u"time-left"_qs);
+        QTest::keyClick(form.get(), Qt::Key_Y);
+        QVERIFY(!Control<TextLabel>("lKalan")->isVisibleTo(form.get()));
+    }
+
+    // F2 opens the glossary with the step's terms first, in bold, each read with its meaning.
+    void glossaryFromTheStep()
+    {
+        QVERIFY(OpenWalk(u"dv1f"_qs));
+        GoToStep(*form, FindStep(*form, 12));
+        QVERIFY(form->Session().View().Instruction.contains(u"Kavmede tumânînet"_qs));
+        QTest::keyClick(form.get(), Qt::Key_F2);
+        auto *window = form->findChild<QDialog *>(u"frmTerimler"_qs);
+        QVERIFY(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        auto *list = window->findChild<QListWidget *>(u"lbTerimler"_qs);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QStringList first;
+        for (int row = 0; row < 5; ++row)
+            first << list->item(row)->text();
+        for (const QString &term : {u"Kavme"_qs, u"Tumânînet"_qs, u"Vâcip"_qs, u"Farz"_qs})
+            QVERIFY2(first.contains(term), qPrintable(first.join(u", "_qs)));
+        QVERIFY(list->item(0)->font().bold());
+        QVERIFY(!list->item(list->count() - 1)->font().bold());
+        const int kavme = int(first.indexOf(u"Kavme"_qs));
+        list->setCurrentRow(kavme);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        const QString spoken = face->child(kavme)->text(QAccessible::Name);
+        QVERIFY2(spoken.startsWith(u"Kavme: Rükûdan kalkıp"_qs), qPrintable(spoken));
+        QVERIFY(window->findChild<QLabel *>(u"lAnlami"_qs)->text().contains(u"Rükûdan kalkıp"_qs));
+        Shoot(u"glossary"_qs, window);
+        QTest::keyClick(list, Qt::Key_Escape);
+        QTRY_VERIFY(!form->findChild<QDialog *>(u"frmTerimler"_qs));
+        QTRY_VERIFY(form->isActiveWindow());
+    }
+
+    // A step that recites a text without its recording says why, and how to get one, in a line
+    // a screen reader hears with the step, never in a box; a step that recites nothing does not.
+    void silentStepSaysWhy()
+    {
+        QVERIFY(OpenWalk(u"dv1s"_qs));
+        auto *line = Control<TextLabel>("lSesYok");
+        QVERIFY(!line->isVisibleTo(form.get()));
+        QVERIFY(!Said().contains(StepPlace::MissingVoiceLine()));
+        GoToStep(*form, 3);
+        QVERIFY(line->isVisibleTo(form.get()));
+        QCOMPARE(line->text(), u"Bu okunuşun sesi yok: Sesler (M) → İnternetten al… ya da bir hocanın setinden al…"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), line->text());
+        QCOMPARE(int(Said().count(line->text())), 1);
+        QVERIFY(!ErrorBox());
+        Shoot(u"silent-step"_qs);
+        QTest::keyClick(form.get(), Qt::Key_PageUp);
+        QVERIFY(!line->isVisibleTo(form.get()));
+    }
+
     // Without a focus moved by the keyboard, the window looks as it always did, mouse clicks
     // included; a Tab shows where the focus is. With VELOR_SHOT_DIR set, the ring is saved there.
     void lookWithoutKeyboardFocus()
@@ -765,6 +968,18 @@ private:
     Widget *Control(const char *name) const
     {
         return form->findChild<Widget *>(QLatin1String(name));
+    }
+
+    // With VELOR_SHOT_DIR set, saves the window (or `window`) as it is drawn, at 1×, there.
+    void Shoot(const QString &what, QWidget *window = nullptr)
+    {
+        const QString shots = qEnvironmentVariable("VELOR_SHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        QWidget *shown = window ? window : form.get();
+        shown->repaint();
+        QVERIFY(shown->grab().save(QDir(shots).filePath(u"walk-"_qs + what + u".png"_qs)));
     }
 
     // What was said last, for a screen reader.
