@@ -92,8 +92,8 @@ public:
 
     virtual std::unique_ptr<SoundFileReader> NewReader() = 0;
     // The default sound device of this moment for PCM of this rate and channel count, asked for
-    // without waiting: the output is Opening() until the server has opened it, Broken() when it
-    // could not; nothing when there is no sound server to ask.
+    // without waiting: the output is Opening() until the server has opened it, and Broken() when
+    // it could not, or when the server went away or stopped answering.
     virtual std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) = 0;
     // The input `device` (an Id of the inputs listed); empty, or gone when a take starts: the
     // default input of that moment.
