@@ -13,12 +13,25 @@
 #      the whole 60 s must be heard, and the step must last until its end;
 #   5. two takes of one process from the default input, two sine sources of 440 and 880 Hz, with
 #      the default changed between them: each take must come from the default of its moment.
-# The exit status is the number of failed checks (0: all heard).
+#   6. the server stopped (SIGSTOP, a hung server) 2 s into a 6 s tone: the playback must go on
+#      unheard and end in its time, the player's thread never held 100 ms (on a busy machine, no
+#      longer than a key takes there with no server at all); after SIGCONT the next playback of
+#      the same process must be heard whole;
+#   7. the server stopped before the recordings window opens: the window must open at once and
+#      every key of it and of the walkthrough be answered within 100 ms (velor_bench_hung; on a
+#      busy machine, no slower than the same keys with no server at all); after SIGCONT the next
+#      take must record;
+#   8. a socket that takes the connection and never answers, as the server: the same keys within
+#      100 ms, and a playback that ends in its time, unheard.
+# Rows 7 and 8 need the target velor_bench_hung too. The exit status is the number of failed
+# checks (0: all heard).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build-test}" && pwd)"
 tool="$build/stage/velor_soundcheck"
+bench="$build/tools/bench/velor_bench_hung"
 [[ -x "$tool" ]] || { echo "no $tool: build the target velor_soundcheck" >&2; exit 64; }
+[[ -x "$bench" ]] || { echo "no $bench: build the target velor_bench_hung" >&2; exit 64; }
 for needed in pulseaudio pactl parec sox lame; do
   command -v "$needed" >/dev/null || { echo "missing $needed: run scripts/install-deps.sh" >&2; exit 64; }
 done
@@ -30,8 +43,10 @@ mkdir -p "$XDG_RUNTIME_DIR" "$HOME" && chmod 700 "$XDG_RUNTIME_DIR"
 server=""
 player=""
 recorder=""
+silent=""
 cleanup() {
-  for pid in "$recorder" "$player" "$server"; do
+  [[ -n "$server" ]] && kill -CONT "$server" 2>/dev/null
+  for pid in "$recorder" "$player" "$server" "$silent"; do
     [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
   done
   rm -rf "$work"
@@ -174,6 +189,104 @@ second="$(frequency "$work/take2.raw")"
 echo "   take 1: ${first:-none} Hz; take 2: ${second:-none} Hz"
 check "the first take comes from the default of its start (440 Hz)" "v > 400 && v < 480" "${first:-0}"
 check "the second take follows the changed default (880 Hz)" "v > 840 && v < 920" "${second:-0}"
+
+# The walkthrough's takbir has a recitation of its own in the bench's data folder.
+mkdir -p "$work/hung/SES"
+cp "$work/tone3.mp3" "$work/hung/SES/tekbir.mp3"
+hung_bench() { # report file; the environment names the server
+  QT_QPA_PLATFORM=offscreen VELOR_MODULE_DIR="$build/stage" VELOR_DATA_DIR="$work/hung" "$bench" 4 >"$1" 2>"$1.log" ||
+    echo "   the bench ended with status $?"
+  sed 's/^/   /' "$1"
+}
+slowest_of() { awk '/^slowest key to paint/ {print $5}' "$1"; }
+# The same keys with no server to ask at all: what the machine's own load costs a key.
+echo "the keys with no sound server at all, the measure of this machine's own load:"
+PULSE_SERVER="unix:$work/no-server" hung_bench "$work/bench0.out"
+baseline="$(slowest_of "$work/bench0.out")"
+# Within 100 ms, or no slower than without a server, when the machine is busy.
+limit="$(awk -v b="${baseline:-0}" 'BEGIN { print (b > 100 ? b * 1.25 : 100) }')"
+
+echo "6. the server stopped (SIGSTOP) 2 s into a 6 s tone, continued after the tone"
+mkfifo "$work/commands6"
+"$tool" play <"$work/commands6" >"$work/player.out" 2>"$work/player6.log" &
+player=$!
+exec 3>"$work/commands6"
+echo "$work/tone6.mp3" >&3
+sleep 2
+kill -STOP "$server"
+started="$(date +%s%N)"
+await "ended $work/tone6.mp3"
+ended_after="$(awk -v s="$started" -v e="$(date +%s%N)" 'BEGIN { printf "%.1f", (e - s) / 1e9 }')"
+echo "   the playback ended ${ended_after} s after the stop; the player said: $(grep -o 'heard [01]' "$work/player.out" | tr '\n' ' ')"
+check "the playback is told unheard while the server hangs" "v >= 1" "$(grep -c 'heard 0' "$work/player.out")"
+# What was heard before the stop counts as played, the rest is timed from the moment the stream
+# was found silent: 4 s left and the 2 s deadline, within 2 s.
+check "it ends in its time (within 8 s of the stop)" "v <= 8" "$ended_after"
+kill -CONT "$server"
+record "$work/continued.raw"
+echo "$work/tone3.mp3" >&3
+await "ended $work/tone3.mp3"
+stop_recording
+continued="$(heard_seconds "$work/continued.raw")"
+echo "   after SIGCONT, heard: $(measure "$work/continued.raw") (reference $reference s)"
+check "the next playback after SIGCONT is heard whole" "v >= $reference - 0.1 && v >= 2.9" "$continued"
+exec 3>&-
+wait "$player" 2>/dev/null || true
+player=""
+stall="$(awk '$2 == "longest" {print $4}' "$work/player.out")"
+echo "   the player's thread was held at most ${stall:-?} ms"
+check "the player's thread is never held ${limit} ms" "v < $limit" "${stall:-100000}"
+
+echo "7. the server stopped before the recordings window opens"
+kill -STOP "$server"
+hung_bench "$work/bench7.out"
+slowest="$(slowest_of "$work/bench7.out")"
+check "every key answered within ${limit} ms while the server hangs" "v > 0 && v < $limit" "${slowest:-100000}"
+check "the recordings window says it looks for the microphones" "v >= 1" "$(grep -c 'Mikrofonlar aranıyor' "$work/bench7.out")"
+kill -CONT "$server"
+mkfifo "$work/takes7"
+"$tool" record <"$work/takes7" >"$work/player.out" 2>"$work/record7.log" &
+player=$!
+exec 4>"$work/takes7"
+echo "$work/take3.raw" >&4
+await "recorded $work/take3.raw"
+exec 4>&-
+wait "$player" 2>/dev/null || true
+player=""
+third="$(frequency "$work/take3.raw")"
+echo "   the take after SIGCONT: ${third:-none} Hz"
+check "the next take after SIGCONT records (880 Hz)" "v > 840 && v < 920" "${third:-0}"
+
+echo "8. a socket that takes the connection and never answers"
+python3 -c '
+import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1]); s.listen(16)
+held = []
+while True:
+    held.append(s.accept())
+' "$work/silent" &
+silent=$!
+for _ in $(seq 50); do [[ -S "$work/silent" ]] && break; sleep 0.1; done
+PULSE_SERVER="unix:$work/silent" hung_bench "$work/bench8.out"
+slowest="$(slowest_of "$work/bench8.out")"
+check "every key answered within ${limit} ms with a silent server" "v > 0 && v < $limit" "${slowest:-100000}"
+mkfifo "$work/commands8"
+PULSE_SERVER="unix:$work/silent" "$tool" play <"$work/commands8" >"$work/player.out" 2>"$work/player8.log" &
+player=$!
+exec 3>"$work/commands8"
+started="$(date +%s%N)"
+echo "$work/tone3.mp3" >&3
+await "ended $work/tone3.mp3"
+ended_after="$(awk -v s="$started" -v e="$(date +%s%N)" 'BEGIN { printf "%.1f", (e - s) / 1e9 }')"
+exec 3>&-
+wait "$player" 2>/dev/null || true
+player=""
+echo "   the 3 s tone ended after ${ended_after} s; the player said: $(grep -o 'heard [01]' "$work/player.out" | tr '\n' ' ')"
+check "the playback is told unheard" "v >= 1" "$(grep -c 'heard 0' "$work/player.out")"
+check "it ends in its time (3 s, within 1.5 s)" "v <= 4.5" "$ended_after"
+kill "$silent" 2>/dev/null; wait "$silent" 2>/dev/null || true
+silent=""
 
 echo "$failures failed"
 exit "$failures"

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QIODevice;
@@ -66,15 +67,19 @@ struct SoundInputDevice {
     bool operator==(const SoundInputDevice &) const = default;
 };
 
-// An audio input: interleaved 16-bit frames delivered on the user-interface thread.
+// An audio input: interleaved 16-bit frames delivered on the thread that started it.
 class SoundInput {
 public:
     using Sink = std::function<void(const qint16 *frames, qint64 frameCount)>;
+    // The input stopped for good after it started: the sound server did not open it in time, or
+    // it went away. ErrorText() says why.
+    using FailureSink = std::function<void()>;
 
     virtual ~SoundInput() = default;
-    // Opens the input anew and starts delivering to `sink`; false, with ErrorText() (one sentence
-    // for the user), when there is nothing to record.
-    virtual bool Start(Sink sink) = 0;
+    // Opens the input anew and starts delivering to `sink`, returning at once; false, with
+    // ErrorText() (one sentence for the user), when there is nothing to record. An input that
+    // cannot be opened after all calls `failed`, later, on the same thread.
+    virtual bool Start(Sink sink, FailureSink failed) = 0;
     virtual void Stop() = 0;
     virtual int SampleRate() const = 0;
     virtual int Channels() const = 0;
@@ -86,14 +91,17 @@ public:
     virtual ~AudioBackend() = default;
 
     virtual std::unique_ptr<SoundFileReader> NewReader() = 0;
-    // The default sound device of this moment for PCM of this rate and channel count; nothing when
-    // there is none.
+    // The default sound device of this moment for PCM of this rate and channel count, asked for
+    // without waiting: the output is Opening() until the server has opened it, and Broken() when
+    // it could not, or when the server went away or stopped answering.
     virtual std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) = 0;
-    // The input `device` (an Id of Inputs()); empty, or gone when a take starts: the default
-    // input of that moment.
+    // The input `device` (an Id of the inputs listed); empty, or gone when a take starts: the
+    // default input of that moment.
     virtual std::unique_ptr<SoundInput> NewMicrophone(const QString &device) = 0;
-    // The machine's audio inputs now, without the outputs' monitors.
-    virtual QList<SoundInputDevice> Inputs() = 0;
+    // Asks for the machine's audio inputs, without the outputs' monitors, and returns at once.
+    // `answer` runs once, on the module's own thread: with the inputs, or with nothing when the
+    // server did not answer in time.
+    virtual void ListInputs(std::function<void(std::optional<QList<SoundInputDevice>>)> answer) = 0;
     // A converter from `inputRate` to `outputRate`; nothing when that ratio cannot be converted.
     virtual std::unique_ptr<RateConverter> NewRateConverter(int inputRate, int outputRate) = 0;
     // An encoder writing into `target` (open for writing); nothing, with `error`, when it cannot start.
@@ -102,5 +110,5 @@ public:
 };
 
 // The name of the function the module exports, which returns its one AudioBackend.
-inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v3";
+inline constexpr char AudioBackendEntry[] = "velor_audio_backend_v4";
 using AudioBackendEntryFunction = AudioBackend *(*)();

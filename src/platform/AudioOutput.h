@@ -22,6 +22,9 @@ public:
     virtual bool Broken() const = 0;
     // Nothing more will be written: what the output holds is played out, however little it is.
     virtual void Drain() {}
+    // The sound server has not yet said whether the output is open: it takes what is written and
+    // plays nothing yet.
+    virtual bool Opening() const { return false; }
 };
 
 // Opens an output for PCM of this rate and channel count; nothing when there is no device.

@@ -14,6 +14,8 @@ constexpr qint64 ChunkFrames = 4096;
 constexpr qint64 LeadUs = 500'000;
 // Chunks decoded at most per tick, so that catching up after a stall never holds the thread long.
 constexpr int ChunksPerTick = 16;
+// How long the sound server may take to open the device before the playback goes on without it.
+constexpr qint64 OpeningDeadlineUs = 2'000'000;
 
 bool IsReadableFile(const QString &path)
 {
@@ -84,36 +86,49 @@ void RecitationPlayer::StartPlayback()
     DrainAsked = false;
     Pending.clear();
     Output = OpenOutput(Decoder.SampleRate(), Decoder.Channels());
-    const bool heard = Output != nullptr;
-    if (!heard) {
+    StartedUs = Clock->NowUs();
+    HeardTold = false;
+    OnDevice = Output != nullptr;
+    if (!OnDevice) {
         if (!LoggedUnheard)
             qCInfo(lcSound) << "No audio device: recitations are timed but not heard";
         Output = std::make_unique<ClockAudioOutput>(*Clock);
     }
     StateValue = State::Playing;
-    const Playback playback = Current;
-    TellHeard(heard);
-    // The handler may have stopped the playback, or started another.
-    if (Current != playback || StateValue != State::Playing)
+    if (!SettleOutput())
         return;
     Feed();
     if (StateValue == State::Playing)
         Clock->StartTicking();
 }
 
-void RecitationPlayer::OnTick()
+bool RecitationPlayer::SettleOutput()
 {
-    if (StateValue != State::Playing)
-        return;
-    if (Output->Broken()) {
+    if (HeardTold) {
+        if (!Output->Broken())
+            return true;
         qCWarning(lcSound) << "The audio device stopped; the recitation goes on timed but not heard,"
                               " the next one opens the device again";
         Output = std::make_unique<ClockAudioOutput>(*Clock, Output->PlayedUs());
-        const Playback playback = Current;
-        TellHeard(false);
-        if (Current != playback || StateValue != State::Playing)
-            return;
+        return TellHeard(false);
     }
+    const qint64 waitedUs = Clock->NowUs() - StartedUs;
+    if (Output->Opening() && waitedUs < OpeningDeadlineUs)
+        return true;
+    if (Output->Opening() || Output->Broken()) {
+        qCWarning(lcSound) << "The sound server did not open the audio device; the recitation goes on timed"
+                              " but not heard, the next one asks again";
+        // The wait counts as played, so that the playback ends when it would have been heard to its end.
+        Output = std::make_unique<ClockAudioOutput>(*Clock, waitedUs);
+        return TellHeard(false);
+    }
+    return TellHeard(OnDevice);
+}
+
+void RecitationPlayer::OnTick()
+{
+    if (StateValue != State::Playing || !SettleOutput())
+        return;
     Feed();
     if (StateValue != State::Playing || !DecodeEnded || !Pending.isEmpty())
         return;
@@ -177,11 +192,15 @@ void RecitationPlayer::Finish()
         Qt::QueuedConnection);
 }
 
-void RecitationPlayer::TellHeard(bool heard)
+bool RecitationPlayer::TellHeard(bool heard)
 {
+    HeardTold = true;
     OutputHeard = heard;
     LoggedUnheard = !heard;
+    const Playback playback = Current;
     emit Heard(heard);
+    // The handler may have stopped the playback, or started another.
+    return Current == playback && StateValue == State::Playing;
 }
 
 void RecitationPlayer::ReportUnplayable(const QString &libraryText)

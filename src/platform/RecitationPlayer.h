@@ -16,8 +16,10 @@ class PlaybackClock;
 // what has been heard, on the clock's ticks, and the end is reached when the output has played
 // every decoded frame; without a sound device the playback runs on the clock alone and lasts just
 // as long. Each playback opens the output anew, so that a device that went away, or a sound
-// server that was restarted, is found again by the next one. Without the sound module a file
-// plays nothing, silently, and no end is reported.
+// server that was restarted, is found again by the next one. The player never waits for the
+// sound server: an output it has not opened within two seconds of the clock counts as none (a
+// late opening changes nothing), and one that stops answering as gone. Without the sound module
+// a file plays nothing, silently, and no end is reported.
 class RecitationPlayer : public QObject {
     Q_OBJECT
 
@@ -52,14 +54,18 @@ signals:
     // The playback's file cannot be played; the message names it, in Turkish (the library's
     // words go to the log).
     void Failed(quint64 playback, const QString &message);
-    // Whether the playback reaches a sound device: told as each playback starts, and again (false)
-    // when its device goes away.
+    // Whether the playback reaches a sound device: told once for each playback as soon as the
+    // sound server has opened the device or failed to (at once without a server), and again
+    // (false) when its device goes away.
     void Heard(bool heard);
 
 private:
     enum class State { Idle, Playing };
 
     void StartPlayback();
+    // Tells whether the playback is heard once that is known, and moves it to the clock when its
+    // device fails; false when a handler stopped it or started another.
+    bool SettleOutput();
     void Halt();
     void OnTick();
     void Feed();
@@ -68,7 +74,7 @@ private:
     void Finish();
     void ReportUnplayable(const QString &libraryText);
     void ReportLater(const QString &failure);
-    void TellHeard(bool heard);
+    bool TellHeard(bool heard);
 
     PlaybackClock *Clock;
     AudioOutputOpener OpenOutput;
@@ -82,6 +88,9 @@ private:
     Playback LastPlayback = 0;
     Playback Current = 0; // the playback not stopped, whose outcome is still to be reported; 0 for none
     bool OutputHeard = false;
+    bool OnDevice = false;   // the output of the playback is a device's, not the clock's
+    bool HeardTold = false;  // whether Heard was told for the playback under way
+    qint64 StartedUs = 0;
     bool LoggedUnheard = false;
     QString FileName;
 };

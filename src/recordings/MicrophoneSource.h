@@ -3,8 +3,11 @@
 #include "platform/AudioBackend.h"
 
 #include <QList>
+#include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class SoundModule;
 
@@ -13,22 +16,48 @@ class SoundModule;
 // system's default of that moment.
 class MicrophoneSource : public SoundInput {
 public:
-    // `device` is an Id of AvailableInputs(); empty for the system's default.
+    // `device` is an Id of the inputs listed; empty for the system's default.
     explicit MicrophoneSource(SoundModule &sound, QString device = {});
     ~MicrophoneSource() override;
 
-    bool Start(Sink sink) override;
+    bool Start(Sink sink, FailureSink failed) override;
     void Stop() override;
     int SampleRate() const override;
     int Channels() const override;
     QString ErrorText() const override;
-
-    // The machine's inputs now; none without the sound module or the sound server.
-    static QList<SoundInputDevice> AvailableInputs(SoundModule &sound);
 
 private:
     SoundModule &Sound;
     QString Device;
     std::unique_ptr<SoundInput> Input;
     QString Error;
+};
+
+// Where the machine's audio inputs are asked for, without waiting for the answer.
+class InputLister {
+public:
+    // The inputs; nothing when none could be listed (no sound server answered in time).
+    using Answer = std::function<void(std::optional<QList<SoundInputDevice>>)>;
+
+    virtual ~InputLister() = default;
+    // `answer` runs once on this thread, from Ask itself or later, and never after the lister is gone.
+    virtual void Ask(Answer answer) = 0;
+};
+
+// The machine's inputs through the sound module; the answer comes from the module's own thread
+// to the thread that asked.
+class SoundInputLister : public QObject, public InputLister {
+    Q_OBJECT
+
+public:
+    explicit SoundInputLister(SoundModule &sound, QObject *parent = nullptr);
+    ~SoundInputLister() override;
+
+    void Ask(Answer answer) override;
+
+private:
+    struct Mailbox;
+
+    SoundModule &Sound;
+    std::shared_ptr<Mailbox> Box;
 };

@@ -88,7 +88,7 @@ bool Recorder::Start(const QString &targetPath)
     Cancel();
     Error.clear();
     Target = targetPath;
-    if (!Source->Start([this](const qint16 *frames, qint64 count) { Receive(frames, count); })) {
+    if (!Source->Start([this](const qint16 *frames, qint64 count) { Receive(frames, count); }, [this] { Lose(); })) {
         Error = Source->ErrorText();
         return false;
     }
@@ -109,6 +109,16 @@ void Recorder::Receive(const qint16 *frames, qint64 frameCount)
         peak = std::max(peak, std::abs(int(frames[index])));
     LastLevel = std::min(1.0, peak / 32767.0);
     emit LevelChanged(LastLevel);
+}
+
+void Recorder::Lose()
+{
+    if (!Recording)
+        return;
+    Error = Source->ErrorText();
+    Cancel();
+    emit LevelChanged(LastLevel);
+    emit Failed(Error);
 }
 
 double Recorder::RecordedSeconds() const

@@ -58,9 +58,13 @@ public:
 
 signals:
     void LevelChanged(double level);
+    // The input could not be opened after all, or stopped for good: the take is dropped, and the
+    // message (ErrorText) says why.
+    void Failed(const QString &message);
 
 private:
     void Receive(const qint16 *frames, qint64 frameCount);
+    void Lose();
 
     std::unique_ptr<SoundInput> Source;
     QString Target;

@@ -109,12 +109,20 @@ void RecordingsController::ToggleRecording(const QString &device)
     Player->Stop();
     Recording = std::make_unique<Recorder>(MakeSource(device));
     connect(Recording.get(), &Recorder::LevelChanged, this, &RecordingsController::LevelChanged);
+    connect(Recording.get(), &Recorder::Failed, this, &RecordingsController::TakeLost);
     if (!Recording->Start(Library.OwnPath(name))) {
         emit Told(Recording->ErrorText());
         Recording.reset();
         return;
     }
     emit Told(QStringLiteral("Kaydediliyor: %1. Bitince Durdur'a basın.").arg(QString::fromUtf16(recitation->What)));
+    emit ActionsChanged();
+}
+
+// The recorder stays until the next take replaces it: it is the one telling of its loss.
+void RecordingsController::TakeLost(const QString &message)
+{
+    emit Told(message);
     emit ActionsChanged();
 }
 

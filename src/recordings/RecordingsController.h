@@ -151,6 +151,7 @@ private:
     void ImportDone(const ImportReport &report);
     void DownloadDone(const DownloadReport &report);
     void ShowOutcome(const QString &summary);
+    void TakeLost(const QString &message);
 
     RecitationLibrary Library;
     SoundModule &Sound;

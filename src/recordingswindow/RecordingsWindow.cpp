@@ -65,11 +65,11 @@ QString WithKey(const QString &description, const QString &caption, int position
 
 RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network,
                                    SettingsStore &settings, DownloadSettings downloads, QWidget *parent,
-                                   RecordingsController::SourceMaker makeSource, InputChooser::Lister listInputs)
+                                   RecordingsController::SourceMaker makeSource, std::unique_ptr<InputLister> listInputs)
     : QDialog(parent), Recordings(std::move(library), sound, network, settings, std::move(downloads), std::move(makeSource), this)
 {
     if (!listInputs)
-        listInputs = [&sound] { return MicrophoneSource::AvailableInputs(sound); };
+        listInputs = std::make_unique<SoundInputLister>(sound);
     MicrophoneChooser = new InputChooser(std::move(listInputs), settings, this);
     setObjectName(QStringLiteral("RecordingsWindow"));
     // Its own title strip is its title, as on every window of the program: no second one in a frame.
@@ -80,6 +80,7 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound
     BuildControls();
     BindKeys();
     FollowController();
+    FollowMicrophoneChooser();
     FillTable();
     RecitationTable->setCurrentCell(0, WhatColumn);
     ShowCurrent();
@@ -291,6 +292,20 @@ void RecordingsWindow::FollowController()
     connect(&Recordings, &RecordingsController::WorkEnded, this,
             [this](RecordingsController::Work, bool reachedEnd) { EndWork(reachedEnd); });
     connect(&Recordings, &RecordingsController::WorkFinished, this, &RecordingsWindow::FocusAfterWork);
+}
+
+// The inputs are asked for once the window shows what the chooser tells: the window opens at once
+// and says that it is looking until the list comes.
+void RecordingsWindow::FollowMicrophoneChooser()
+{
+    connect(MicrophoneChooser, &InputChooser::SearchChanged, StatusText, [this](bool searching) {
+        if (searching)
+            StatusText->Tell(InputChooser::SearchingText());
+        else
+            StatusText->Withdraw(InputChooser::SearchingText());
+    });
+    connect(MicrophoneChooser, &InputChooser::Told, StatusText, &StatusLine::Tell);
+    MicrophoneChooser->Refresh();
 }
 
 void RecordingsWindow::paintEvent(QPaintEvent *event)

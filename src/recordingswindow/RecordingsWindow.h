@@ -43,7 +43,7 @@ public:
     RecordingsWindow(RecitationLibrary library, SoundModule &sound, NetworkModule &network, SettingsStore &settings,
                      DownloadSettings downloads,
                      QWidget *parent = nullptr, RecordingsController::SourceMaker makeSource = {},
-                     InputChooser::Lister listInputs = {});
+                     std::unique_ptr<InputLister> listInputs = {});
     ~RecordingsWindow() override;
 
     RecordingsController &Controller() { return Recordings; }
@@ -77,6 +77,7 @@ private:
     void BuildControls();
     void BindKeys();
     void FollowController();
+    void FollowMicrophoneChooser();
     void FillTable();
     void RefreshRow(int row);
     void RefreshRows();

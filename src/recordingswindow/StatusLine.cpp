@@ -2,7 +2,13 @@
 
 #include "components/Accessibility.h"
 
-StatusLine::StatusLine(QWidget *parent) : QLabel(QStringLiteral("Hazır."), parent)
+namespace {
+
+QString ReadyText() { return QStringLiteral("Hazır."); }
+
+} // namespace
+
+StatusLine::StatusLine(QWidget *parent) : QLabel(ReadyText(), parent)
 {
     setObjectName(QStringLiteral("lDurum"));
     // No accessible name: the name read is the message itself; what the line is, is its description.
@@ -19,4 +25,10 @@ void StatusLine::Tell(const QString &message)
         return;
     setText(message);
     AnnounceChange(this);
+}
+
+void StatusLine::Withdraw(const QString &message)
+{
+    if (message == text())
+        Tell(ReadyText());
 }

@@ -11,4 +11,6 @@ public:
     explicit StatusLine(QWidget *parent = nullptr);
 
     void Tell(const QString &message);
+    // Takes back a message that no longer holds, unless another one has replaced it meanwhile.
+    void Withdraw(const QString &message);
 };

@@ -60,7 +60,6 @@ void WalkSession::Start(const WalkRequest &request, quint32 seed)
     Reading = false;
     Interval = FirstInterval;
     FailedFiles.clear();
-    ToldUnheard = false;
     ForgetUnheard();
     Shown = {};
     Pillars.DefinePillars(Options.Woman, Library);
@@ -291,9 +290,8 @@ void WalkSession::RecitationHeard(bool heard)
         ForgetUnheard();
         return;
     }
-    if (ToldUnheard)
+    if (Unheard)
         return;
-    ToldUnheard = true;
     Unheard = true;
     emit SoundUnheard(true);
 }

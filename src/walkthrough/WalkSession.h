@@ -119,7 +119,7 @@ signals:
     void ViewChanged(const StepView &view);
     // A recitation could not be played; told once per file in a walk.
     void PlaybackFailed(const QString &message);
-    // Recitations are not heard (no sound device, or it went away): true at most once per walk;
+    // Recitations are not heard (no sound device, or it went away): true once at each loss;
     // false when they are heard again, or the walk starts afresh.
     void SoundUnheard(bool unheard);
     // The automatic run started, paused, went on or stopped.
@@ -182,7 +182,6 @@ private:
     int PlayingStep = 0;
     bool Audible = false; // the playback under way reaches a sound device
     bool Holding = false; // the step's time is over and its recitation still heard
-    bool ToldUnheard = false;
     bool Unheard = false;
     QSet<QString> FailedFiles;
 };

@@ -2,7 +2,8 @@
 // to what comes out (scripts/pulse-check.sh).
 //
 //   velor_soundcheck play    each line read is a file to play now; prints when each playback
-//                            starts, whether it is heard, and when it ends
+//                            starts, whether it is heard, and when it ends, and at its own end
+//                            the longest time its thread was held from its events
 //   velor_soundcheck walk    the automatic run of the morning sünnet from its Eûzü step, with the
 //                            recitations of ./SES; prints each step shown, ends once the sura shows
 //   velor_soundcheck record  each line read names a raw file (16-bit mono, 44.1 kHz) into which
@@ -24,6 +25,7 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -43,8 +45,29 @@ private:
     QTextStream Out{stdout};
 };
 
+// The longest gap between the ticks of a 10 ms timer: how long the thread was kept from its events.
+class StallWatch {
+public:
+    StallWatch()
+    {
+        Beat.setInterval(10);
+        QObject::connect(&Beat, &QTimer::timeout, [this] {
+            Longest = std::max(Longest, Since.restart());
+        });
+        Since.start();
+        Beat.start();
+    }
+    qint64 LongestMs() const { return Longest; }
+
+private:
+    QTimer Beat;
+    QElapsedTimer Since;
+    qint64 Longest = 0;
+};
+
 int Play(QCoreApplication &app, SoundModule &sound, Report &report)
 {
+    StallWatch stalls;
     RecitationPlayer player(sound);
     // The file of each playback, for the report of its end.
     QHash<RecitationPlayer::Playback, QString> files;
@@ -62,6 +85,7 @@ int Play(QCoreApplication &app, SoundModule &sound, Report &report)
         const QString file = lines.readLine();
         if (lines.atEnd() && file.isEmpty()) {
             input.setEnabled(false);
+            report.Say(QStringLiteral("longest stall %1 ms").arg(stalls.LongestMs()));
             app.quit();
             return;
         }
@@ -96,9 +120,15 @@ int Record(QCoreApplication &app, SoundModule &sound, Report &report)
         }
         out.setFileName(file);
         if (!out.open(QIODevice::WriteOnly)
-            || !microphone.Start([&](const qint16 *frames, qint64 count) {
-                   out.write(reinterpret_cast<const char *>(frames), count * qint64(sizeof(qint16)));
-               })) {
+            || !microphone.Start(
+                [&](const qint16 *frames, qint64 count) {
+                    out.write(reinterpret_cast<const char *>(frames), count * qint64(sizeof(qint16)));
+                },
+                [&] {
+                    stop.stop();
+                    out.close();
+                    report.Say(QStringLiteral("cannot record: ") + microphone.ErrorText());
+                })) {
             report.Say(QStringLiteral("cannot record: ") + microphone.ErrorText());
             return;
         }

@@ -11,14 +11,19 @@ class FedSource : public SoundInput {
 public:
     FedSource(int rate, int channels) : RateValue(rate), ChannelsValue(channels) {}
 
-    bool Start(Sink sink) override
+    bool Start(Sink sink, FailureSink failed) override
     {
         if (Refuse)
             return false;
         Receiver = std::move(sink);
+        Failure = std::move(failed);
         return true;
     }
-    void Stop() override { Receiver = nullptr; }
+    void Stop() override
+    {
+        Receiver = nullptr;
+        Failure = nullptr;
+    }
     int SampleRate() const override { return RateValue; }
     int Channels() const override { return ChannelsValue; }
     QString ErrorText() const override { return QStringLiteral("no device"); }
@@ -32,12 +37,22 @@ public:
             Receiver(samples.data() + at * ChannelsValue, std::min(block, frames - at));
     }
 
+    // The input stops for good after it started, as one the server never opened.
+    void Fail()
+    {
+        const FailureSink failed = std::move(Failure);
+        Stop();
+        if (failed)
+            failed();
+    }
+
     bool Refuse = false;
 
 private:
     int RateValue;
     int ChannelsValue;
     Sink Receiver;
+    FailureSink Failure;
 };
 
 inline std::vector<qint16> Tone(qint64 frames, int rate, int channels, int amplitude)

@@ -110,6 +110,16 @@ void RecordOnce(RecordingsWindow &window, FedSource *&microphone)
     QVERIFY(written.wait(60000));
 }
 
+// The machine's inputs as the test gives them, through `ask`.
+class FunctionLister : public InputLister {
+public:
+    explicit FunctionLister(std::function<void(Answer)> ask) : AskWith(std::move(ask)) {}
+    void Ask(Answer answer) override { AskWith(std::move(answer)); }
+
+private:
+    std::function<void(Answer)> AskWith;
+};
+
 } // namespace
 
 class RecordingsWindowTest : public QObject {
@@ -126,6 +136,9 @@ private slots:
     void importsWithProgress();
     void importReplacesImportedAndAsksForOwn();
     void inputChosen();
+    void opensWithoutWaitingForTheInputs_data();
+    void opensWithoutWaitingForTheInputs();
+    void takeLostTellsWhy();
     void boxesAndDialogsAreTurkish();
     void messagesReachTheScreenReader();
     void keyboardAndAccessibleNames();
@@ -142,6 +155,9 @@ private:
     FedSource *Microphone = nullptr;
     QStringList Devices; // the input asked for by each take; empty: the default
     QList<SoundInputDevice> Inputs;
+    // While set, the questions for the inputs wait in Held until the test answers them.
+    bool HoldInputs = false;
+    std::vector<InputLister::Answer> Held;
 
     std::unique_ptr<RecordingsWindow> MakeWindow()
     {
@@ -153,7 +169,12 @@ private:
                 Microphone = source.get();
                 return source;
             },
-            [this] { return Inputs; });
+            std::make_unique<FunctionLister>([this](InputLister::Answer answer) {
+                if (HoldInputs)
+                    Held.push_back(std::move(answer));
+                else
+                    answer(Inputs);
+            }));
     }
 };
 
@@ -165,6 +186,8 @@ void RecordingsWindowTest::initTestCase()
 void RecordingsWindowTest::init()
 {
     Devices.clear();
+    HoldInputs = false;
+    Held.clear();
     Inputs = {{u"alsa_input.usb-mic"_s, u"USB mikrofonu"_s}, {u"alsa_input.pci-analog"_s, u"Dahili mikrofon"_s}};
     Root = std::make_unique<TestFolder>();
     Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"own"_s), Root->FilePath(u"SES"_s));
@@ -405,6 +428,99 @@ void RecordingsWindowTest::inputChosen()
     }
     const auto window = MakeWindow();
     QCOMPARE(Find<QComboBox>(*window, u"cbMikrofon"_s)->currentIndex(), 0);
+}
+
+// The window opens before the sound server has listed the inputs, says that it looks for them, and
+// records meanwhile from the input remembered, or the default; the list fills when it comes, an
+// answer overtaken by a newer question changes nothing, and no answer at all is said.
+void RecordingsWindowTest::opensWithoutWaitingForTheInputs_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("default, the list comes") << QString() << true;
+    QTest::newRow("default, no answer in time") << QString() << false;
+    QTest::newRow("an input remembered, the list comes") << u"alsa_input.pci-analog"_s << true;
+    QTest::newRow("an input remembered, no answer in time") << u"alsa_input.pci-analog"_s << false;
+}
+
+void RecordingsWindowTest::opensWithoutWaitingForTheInputs()
+{
+    QFETCH(QString, remembered);
+    QFETCH(bool, answered);
+    if (!remembered.isEmpty())
+        Settings->SetValue(u"recordings/input"_s, remembered);
+    HoldInputs = true;
+    AccessibleEvents events;
+    const auto window = MakeWindow();
+    window->show();
+    auto *status = Find<QLabel>(*window, u"lDurum"_s);
+    auto *inputs = Find<QComboBox>(*window, u"cbMikrofon"_s);
+    QCOMPARE(status->text(), u"Mikrofonlar aranıyor…"_s);
+    QCOMPARE(Held.size(), std::size_t(1));
+    QCOMPARE(inputs->count(), remembered.isEmpty() ? 1 : 2);
+    QCOMPARE(inputs->currentData().toString(), remembered);
+    QVERIFY(inputs->isEnabled());
+
+    window->SelectRecitation(u"semia"_s);
+    RecordOnce(*window, Microphone);
+    QCOMPARE(Devices, QStringList{remembered});
+    // The take's message stays: the search's end takes back only its own.
+    const QString taken = status->text();
+    QVERIFY2(taken.endsWith(u"kaydedildi."_s), qPrintable(taken));
+
+    // Opening the list asks again; the first answer, overtaken, changes nothing.
+    inputs->showPopup();
+    inputs->hidePopup();
+    QCOMPARE(Held.size(), std::size_t(2));
+    Held[0](QList<SoundInputDevice>{{u"alsa_input.old"_s, u"Eski mikrofon"_s}});
+    QCOMPARE(inputs->findData(u"alsa_input.old"_s), -1);
+    QCOMPARE(status->text(), taken);
+
+    if (answered) {
+        Held[1](Inputs);
+        QCOMPARE(inputs->count(), 3);
+        QCOMPARE(inputs->currentData().toString(), remembered);
+        QCOMPARE(inputs->currentText(), remembered.isEmpty() ? u"Sistemin varsayılan mikrofonu"_s : u"Dahili mikrofon"_s);
+    } else {
+        Held[1](std::nullopt);
+        QCOMPARE(inputs->count(), remembered.isEmpty() ? 1 : 2);
+        QCOMPARE(inputs->currentData().toString(), remembered);
+    }
+    QCOMPARE(status->text(), answered ? taken : u"Mikrofonlar bulunamadı; kayıt sistemin varsayılan mikrofonundan alınır."_s);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(status);
+    QCOMPARE(read->text(QAccessible::Name), status->text());
+
+    // With nothing said meanwhile, the search's line goes when the list comes.
+    Held.clear();
+    const auto again = MakeWindow();
+    auto *againStatus = Find<QLabel>(*again, u"lDurum"_s);
+    QCOMPARE(againStatus->text(), u"Mikrofonlar aranıyor…"_s);
+    QCOMPARE(Held.size(), std::size_t(1));
+    if (answered)
+        Held[0](Inputs);
+    else
+        Held[0](std::nullopt);
+    QCOMPARE(againStatus->text(), answered ? u"Hazır."_s : u"Mikrofonlar bulunamadı; kayıt sistemin varsayılan mikrofonundan alınır."_s);
+    if (!QAccessible::isActive())
+        QSKIP("no screen-reader bridge on this platform");
+    QVERIFY(events.Count(status, QAccessible::NameChanged) >= 2);
+    QCOMPARE(events.Count(againStatus, QAccessible::NameChanged), 2);
+}
+
+// A take whose input the server never opened, or lost, stops and says why; the next take starts.
+void RecordingsWindowTest::takeLostTellsWhy()
+{
+    const auto window = MakeWindow();
+    window->SelectRecitation(u"semia"_s);
+    auto *record = Find<QPushButton>(*window, u"dKaydet"_s);
+    QTest::mouseClick(record, Qt::LeftButton);
+    QVERIFY(window->Controller().Actions().Recording);
+    Microphone->Fail();
+    QCOMPARE(Find<QLabel>(*window, u"lDurum"_s)->text(), u"no device"_s);
+    QVERIFY(!window->Controller().Actions().Recording);
+    QVERIFY(window->Controller().Actions().CanRecord);
+    RecordOnce(*window, Microphone);
+    QCOMPARE(Devices.size(), 2);
 }
 
 // The window's questions and file dialogs read in Turkish, whatever the system's language, and

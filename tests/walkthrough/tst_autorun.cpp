@@ -233,9 +233,9 @@ private slots:
         QCOMPARE(walk.Session.CurrentStep(), 4);
     }
 
-    // Silence is told once per walk, taken back when the sound returns, and told again in the
-    // next walk.
-    void unheardToldOncePerWalk()
+    // Silence is told at every loss, once however many playbacks it lasts, taken back when the
+    // sound returns, told again when it is lost again in the same walk, and in the next walk.
+    void unheardToldAtEveryLoss()
     {
         ClockedWalk walk;
         QSignalSpy told(&walk.Session, &WalkSession::SoundUnheard);
@@ -250,14 +250,16 @@ private slots:
         QCOMPARE(told.size(), 2);
         QCOMPARE(told.at(1).at(0).toBool(), false);
         walk.Session.RecitationHeard(false);
-        QCOMPARE(told.size(), 2);
-        walk.Start(PrayerPart::SabahSunnah);
         walk.Session.RecitationHeard(false);
         QCOMPARE(told.size(), 3);
-        // A walk starting afresh takes the line away.
+        QCOMPARE(told.at(2).at(0).toBool(), true);
+        // A walk starting afresh takes the line away, and tells the next silence again.
         walk.Start(PrayerPart::SabahSunnah);
         QCOMPARE(told.size(), 4);
         QCOMPARE(told.at(3).at(0).toBool(), false);
+        walk.Session.RecitationHeard(false);
+        QCOMPARE(told.size(), 5);
+        QCOMPARE(told.at(4).at(0).toBool(), true);
     }
 
 private:

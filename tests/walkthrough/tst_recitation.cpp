@@ -36,8 +36,12 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 // can stall or break like a real one.
 class FakeDevice : public AudioOutput {
 public:
-    FakeDevice(const ManualClock &clock, int bytesPerSecond, FakeDevice *&self, int *drains = nullptr)
-        : Clock(clock), BytesPerSecond(bytesPerSecond), Self(self), Drains(drains), StartUs(clock.Now)
+    // `answered`, when given, is whether the sound server has opened the device: until then it
+    // takes what fits and plays nothing, from then on it plays.
+    FakeDevice(const ManualClock &clock, int bytesPerSecond, FakeDevice *&self, int *drains = nullptr,
+               const bool *answered = nullptr)
+        : Clock(clock), BytesPerSecond(bytesPerSecond), Self(self), Drains(drains), Answered(answered),
+          StartUs(clock.Now)
     {
         Self = this;
     }
@@ -52,10 +56,17 @@ public:
     }
     qint64 PlayedUs() const override
     {
+        if (Opening())
+            return 0;
+        if (!Started) {
+            Started = true;
+            StartUs = Clock.Now;
+        }
         const qint64 heard = (StalledSince >= 0 ? StalledSince : Clock.Now) - StartUs - StalledUs;
         return std::min(heard, WrittenBytes * 1'000'000 / BytesPerSecond);
     }
     bool Broken() const override { return IsBroken; }
+    bool Opening() const override { return Answered && !*Answered; }
     void Drain() override
     {
         if (Drains)
@@ -77,7 +88,9 @@ private:
     qint64 BytesPerSecond;
     FakeDevice *&Self;
     int *Drains;
-    qint64 StartUs;
+    const bool *Answered;
+    mutable bool Started = false;
+    mutable qint64 StartUs;
     qint64 StalledSince = -1;
     qint64 StalledUs = 0;
 };
@@ -91,7 +104,8 @@ struct PlayerRig {
                      ++Opens;
                      if (!HasDevice)
                          return nullptr;
-                     return std::make_unique<FakeDevice>(*Clock, rate * channels * 2, Device, &Drains);
+                     return std::make_unique<FakeDevice>(*Clock, rate * channels * 2, Device, &Drains,
+                                                         ServerSlow ? &ServerAnswered : nullptr);
                  },
                  Sound)
     {
@@ -104,6 +118,8 @@ struct PlayerRig {
     FakeDevice *Device = nullptr; // the device of the playback under way
     int Opens = 0;                // the times the player asked for a device
     int Drains = 0;               // the times a device was told that nothing more follows
+    bool ServerSlow = false;      // the devices wait for the server's answer
+    bool ServerAnswered = false;  // the server has opened the device asked for
     SoundModule Sound{ProgramModule::SearchFolders()};
     RecitationPlayer Player;
 };
@@ -352,6 +368,61 @@ private slots:
         Deliver();
         QCOMPARE(finished.size(), 3);
         QCOMPARE(rig.Drains, drains + 1);
+    }
+
+    void serverSlowToOpen_data()
+    {
+        QTest::addColumn<qint64>("answerUs"); // when the server opens the device; -1: never
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("at once") << qint64(20'000) << true;
+        QTest::newRow("within the deadline") << qint64(1'900'000) << true;
+        QTest::newRow("after the deadline") << qint64(2'500'000) << false;
+        QTest::newRow("never") << qint64(-1) << false;
+    }
+
+    // The player never waits for the sound server. A device opened within two seconds is heard,
+    // every frame from the start, and the playback ends once it has been played; past the
+    // deadline the playback is unheard and ends when it would have ended had it been heard from
+    // its start, and a late opening changes nothing.
+    void serverSlowToOpen()
+    {
+        QFETCH(qint64, answerUs);
+        QFETCH(bool, heard);
+        PlayerRig rig;
+        rig.ServerSlow = true;
+        QSignalSpy told(&rig.Player, &RecitationPlayer::Heard);
+        QSignalSpy finished(&rig.Player, &RecitationPlayer::Finished);
+        const qint64 length = LengthUs(u"long.mp3"_qs);
+        rig.Start(Path(u"long.mp3"_qs));
+        QVERIFY(rig.Player.IsPlaying());
+        QVERIFY(!rig.Player.IsHeard());
+        QVERIFY(told.isEmpty());
+        QVERIFY(rig.Clock->Ticking);
+
+        const qint64 until = answerUs < 0 ? 2'500'000 : answerUs;
+        rig.Clock->Advance(std::min<qint64>(until, 1'980'000));
+        QVERIFY(told.isEmpty());
+        rig.Clock->Advance(until - std::min<qint64>(until, 1'980'000));
+        rig.ServerAnswered = answerUs >= 0;
+        rig.Clock->Advance(20'000);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.takeFirst().at(0).toBool(), heard);
+        QCOMPARE(rig.Player.IsHeard(), heard);
+        QCOMPARE(rig.Device != nullptr, heard);
+        QCOMPARE(rig.Opens, 1);
+
+        const qint64 endUs = heard ? answerUs + 20'000 + length : length;
+        const qint64 nowUs = until + 20'000;
+        if (endUs - 40'000 > nowUs)
+            rig.Clock->Advance(endUs - 40'000 - nowUs);
+        Deliver();
+        QCOMPARE(finished.size(), 0);
+        rig.Clock->Advance(100'000);
+        Deliver();
+        QCOMPARE(finished.size(), 1);
+        if (heard)
+            QCOMPARE(rig.Device, nullptr);
+        QVERIFY(told.isEmpty());
     }
 
     void files_data()

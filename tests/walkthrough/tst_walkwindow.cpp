@@ -452,8 +452,9 @@ private slots:
         QCOMPARE(form->Session().CurrentStep(), 3);
     }
 
-    // Silence is said once in the window itself, with no box, read by a screen reader; the line
-    // goes when a recitation is heard again.
+    // Silence is said in the window itself, with no box, read by a screen reader; the line goes
+    // when a recitation is heard again, and is said again, in the steps said too, when the sound
+    // is lost again in the same walk.
     void silenceIsSaid()
     {
         Put(u"SES/tekbir.mp3"_qs, Bytes(u"short.mp3"_qs));
@@ -474,6 +475,14 @@ private slots:
         noDevice = false;
         QTest::keyClick(form.get(), Qt::Key_Space);
         QVERIFY(!Control<SoundNotice>("lSesUyari")->isVisible());
+        auto *said = Control<QListWidget>("lbAdimlar");
+        const int lines = said->count();
+        noDevice = true;
+        QTest::keyClick(form.get(), Qt::Key_Space);
+        QVERIFY(Control<SoundNotice>("lSesUyari")->isVisible());
+        QCOMPARE(said->count(), lines + 1);
+        QVERIFY2(said->item(said->count() - 1)->text().startsWith(u"Ses duyulamıyor"_qs),
+                 qPrintable(said->item(said->count() - 1)->text()));
     }
 
     void recitations()

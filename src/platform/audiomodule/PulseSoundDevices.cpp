@@ -6,9 +6,15 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <list>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -21,107 +27,33 @@ constexpr int DeviceBufferMs = 500;
 constexpr int MicrophoneRate = 44100;
 // How often the samples a take has gathered are handed on: a sound card's few periods.
 constexpr int MicrophonePollMs = 20;
+// How long the server may take to accept the connection, to open a stream, to list the inputs
+// or to answer a stream that plays; past it the request fails as if there were no device.
+constexpr qint64 AnswerDeadlineUs = 2'000'000;
+// How often the sound thread feeds the streams, takes what the microphone gave and looks at the
+// deadlines.
+constexpr long TickUs = 20'000;
+// How often a playing stream asks the server where it is; each answer shows the server is alive.
+constexpr qint64 TimingEveryUs = 200'000;
+// What a take may gather while its window is busy, before the oldest samples go: ten seconds.
+constexpr qsizetype MicrophoneHoldBytes = qsizetype(MicrophoneRate) * BytesPerSample * 10;
 
-// One connection to the sound server, with the thread that runs its events. One is made for each
-// playback, each take and each listing of the inputs, so that a server that was restarted, or a
-// default device that changed, is simply found by the next one: nothing is kept that could go stale.
-class PulseConnection {
-public:
-    PulseConnection()
-    {
-        Loop = pa_threaded_mainloop_new();
-        if (!Loop)
-            return;
-        Context = pa_context_new(pa_threaded_mainloop_get_api(Loop), "VELOR");
-        if (!Context)
-            return;
-        pa_context_set_state_callback(Context, &PulseConnection::Wake, this);
-        // Never starts a server of its own: a machine without one plays nothing.
-        if (pa_context_connect(Context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-            Log(QStringLiteral("connecting to the sound server"));
-            return;
-        }
-        if (pa_threaded_mainloop_start(Loop) < 0)
-            return;
-        Started = true;
-        Lock lock(*this);
-        for (;;) {
-            const pa_context_state_t state = pa_context_get_state(Context);
-            if (state == PA_CONTEXT_READY) {
-                Ready = true;
-                return;
-            }
-            if (!PA_CONTEXT_IS_GOOD(state)) {
-                Log(QStringLiteral("connecting to the sound server"));
-                return;
-            }
-            Wait();
-        }
-    }
-    ~PulseConnection()
-    {
-        if (Started)
-            pa_threaded_mainloop_stop(Loop);
-        if (Context) {
-            pa_context_disconnect(Context);
-            pa_context_unref(Context);
-        }
-        if (Loop)
-            pa_threaded_mainloop_free(Loop);
-    }
-    PulseConnection(const PulseConnection &) = delete;
-    PulseConnection &operator=(const PulseConnection &) = delete;
+qint64 NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
-    // Holds the connection's thread off while the caller works on its objects.
-    class Lock {
-    public:
-        explicit Lock(PulseConnection &connection) : Loop(connection.Loop) { pa_threaded_mainloop_lock(Loop); }
-        ~Lock() { pa_threaded_mainloop_unlock(Loop); }
-        Lock(const Lock &) = delete;
-        Lock &operator=(const Lock &) = delete;
+// The server's words for the last failure go to the log, never to the user.
+void LogServer(pa_context *context, const char *doing)
+{
+    qCWarning(lcModule).nospace() << "Sound server, " << doing << ": "
+                                  << pa_strerror(context ? pa_context_errno(context) : PA_ERR_UNKNOWN);
+}
 
-    private:
-        pa_threaded_mainloop *Loop;
-    };
+void LogStream(pa_stream *stream, const char *doing) { LogServer(pa_stream_get_context(stream), doing); }
 
-    bool IsReady() const { return Ready; }
-    pa_context *Handle() const { return Context; }
-    bool IsGood() const { return PA_CONTEXT_IS_GOOD(pa_context_get_state(Context)); }
-
-    // With the lock held: sleeps until a callback wakes the caller.
-    void Wait() { pa_threaded_mainloop_wait(Loop); }
-    // A callback's way to wake the caller; `self` is the connection.
-    static void Wake(pa_context *, void *self) { static_cast<PulseConnection *>(self)->Signal(); }
-    void Signal() { pa_threaded_mainloop_signal(Loop, 0); }
-
-    // The server's words for the last failure go to the log, never to the user.
-    void Log(const QString &doing) const
-    {
-        qCWarning(lcModule).noquote() << "Sound server," << doing + QLatin1Char(':')
-                                      << pa_strerror(Context ? pa_context_errno(Context) : PA_ERR_UNKNOWN);
-    }
-
-    // With the lock held: waits until `stream` is ready; false when it failed.
-    bool WaitUntilReady(pa_stream *stream)
-    {
-        for (;;) {
-            const pa_stream_state_t state = pa_stream_get_state(stream);
-            if (state == PA_STREAM_READY)
-                return true;
-            if (!PA_STREAM_IS_GOOD(state))
-                return false;
-            Wait();
-        }
-    }
-
-private:
-    pa_threaded_mainloop *Loop = nullptr;
-    pa_context *Context = nullptr;
-    bool Started = false;
-    bool Ready = false;
-};
-
-void WakeOnStream(pa_stream *, void *connection) { static_cast<PulseConnection *>(connection)->Signal(); }
+void LogLate(const char *doing) { qCWarning(lcModule).nospace() << "Sound server, " << doing << ": no answer in time"; }
 
 // Signed 16-bit little-endian PCM, the only sample format the program plays and records.
 pa_sample_spec SampleFormat(int sampleRate, int channels)
@@ -129,58 +61,432 @@ pa_sample_spec SampleFormat(int sampleRate, int channels)
     return {.format = PA_SAMPLE_S16LE, .rate = static_cast<uint32_t>(sampleRate), .channels = static_cast<uint8_t>(channels)};
 }
 
-// A playback stream of its own connection, fed by pushing PCM into the server's buffer.
-class PulseAudioOutput : public AudioOutput {
+void ReleaseOperation(pa_operation *&operation)
+{
+    if (!operation)
+        return;
+    pa_operation_cancel(operation);
+    pa_operation_unref(operation);
+    operation = nullptr;
+}
+
+void ReleaseStream(pa_stream *&stream)
+{
+    if (!stream)
+        return;
+    if (PA_STREAM_IS_GOOD(pa_stream_get_state(stream)))
+        pa_stream_disconnect(stream);
+    pa_stream_unref(stream);
+    stream = nullptr;
+}
+
+// Where a stream stands, as both threads see it.
+enum class Phase { Opening, Open, Broken };
+
+} // namespace
+
+// One piece of work of the sound thread: ticked until it is done.
+class ServerRequest {
 public:
-    PulseAudioOutput(int sampleRate, int channels)
-        : BytesPerSecond(sampleRate * channels * BytesPerSample), BytesPerFrame(channels * BytesPerSample)
+    virtual ~ServerRequest() = default;
+    // On the sound thread, at each tick; false once the request is done and may go.
+    virtual bool Tick(PulseThread &server, qint64 nowUs) = 0;
+};
+
+// The thread that alone talks to the sound server, and its one connection: kept while it lasts,
+// made anew by the next request once it is lost (a server restarted), so that nothing waits for a
+// connection per request. The thread never waits for the server either: it sleeps in poll between
+// the server's messages, the requests posted to it and its ticks, and every request has its deadline.
+class PulseThread {
+public:
+    PulseThread() = default;
+    ~PulseThread()
     {
-        if (!Connection.IsReady())
+        if (!Thread.joinable())
             return;
-        PulseConnection::Lock lock(Connection);
-        const auto format = SampleFormat(sampleRate, channels);
-        Stream = pa_stream_new(Connection.Handle(), "Okunuş", &format, nullptr);
-        if (!Stream) {
-            Connection.Log(QStringLiteral("making a playback stream"));
+        {
+            const std::lock_guard lock(Guard);
+            Quitting = true;
+        }
+        Wake();
+        Thread.join();
+        Api->io_free(Waking);
+        pa_mainloop_free(Loop);
+        ::close(WakeRead);
+        ::close(WakeWrite);
+    }
+    PulseThread(const PulseThread &) = delete;
+    PulseThread &operator=(const PulseThread &) = delete;
+
+    // From any thread: hands the request to the sound thread, started by the first one.
+    void Submit(std::unique_ptr<ServerRequest> request)
+    {
+        std::call_once(Starting, [this] { Start(); });
+        {
+            const std::lock_guard lock(Guard);
+            Posted.push_back(std::move(request));
+        }
+        Wake();
+    }
+
+    enum class Link { Ready, Connecting, Failed };
+
+    // On the sound thread: the connection for a request. `attempt` is 0 at a request's first call
+    // and afterwards the attempt it waits for; an attempt given up meanwhile fails it.
+    Link Connection(quint64 &attempt, pa_context *&context, qint64 nowUs)
+    {
+        // A connection that was ready and broke (the server went away) is simply made anew.
+        if (Context && EverReady && !PA_CONTEXT_IS_GOOD(pa_context_get_state(Context))) {
+            LogServer(Context, "the connection was lost");
+            Drop();
+        }
+        if (attempt != 0 && attempt != Attempt)
+            return Link::Failed;
+        if (!Context)
+            Connect(nowUs);
+        attempt = Attempt;
+        if (!Context)
+            return Link::Failed;
+        const pa_context_state_t state = pa_context_get_state(Context);
+        if (state == PA_CONTEXT_READY) {
+            EverReady = true;
+            context = Context;
+            return Link::Ready;
+        }
+        if (!PA_CONTEXT_IS_GOOD(state)) {
+            LogServer(Context, "connecting");
+            Drop();
+            return Link::Failed;
+        }
+        if (nowUs - ConnectingSinceUs > AnswerDeadlineUs) {
+            LogLate("connecting");
+            Drop();
+            return Link::Failed;
+        }
+        return Link::Connecting;
+    }
+
+private:
+    void Start()
+    {
+        int fds[2];
+        Loop = pa_mainloop_new();
+        if (!Loop || ::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
+            qFatal("The sound thread cannot start");
+        WakeRead = fds[0];
+        WakeWrite = fds[1];
+        Api = pa_mainloop_get_api(Loop);
+        Waking = Api->io_new(Api, WakeRead, PA_IO_EVENT_INPUT, &PulseThread::OnWake, this);
+        Ticker = Api->time_new(Api, nullptr, &PulseThread::OnTick, this);
+        Thread = std::thread([this] { Run(); });
+    }
+
+    void Run()
+    {
+        int result = 0;
+        pa_mainloop_run(Loop, &result);
+        // What the server was still asked for goes with the thread that talked to it.
+        Requests.clear();
+        if (Context)
+            Drop();
+        Api->time_free(Ticker);
+    }
+
+    void Wake()
+    {
+        const char byte = 'w';
+        // A full pipe already wakes the thread.
+        [[maybe_unused]] const auto written = ::write(WakeWrite, &byte, 1);
+    }
+
+    static void OnWake(pa_mainloop_api *, pa_io_event *, int fd, pa_io_event_flags_t, void *self)
+    {
+        char bytes[64];
+        while (::read(fd, bytes, sizeof bytes) > 0) {
+        }
+        auto &server = *static_cast<PulseThread *>(self);
+        std::vector<std::unique_ptr<ServerRequest>> posted;
+        {
+            const std::lock_guard lock(server.Guard);
+            if (server.Quitting) {
+                server.Api->quit(server.Api, 0);
+                return;
+            }
+            posted.swap(server.Posted);
+        }
+        for (auto &request : posted)
+            server.Requests.push_back(std::move(request));
+        server.TickAll();
+    }
+
+    static void OnTick(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *self)
+    {
+        static_cast<PulseThread *>(self)->TickAll();
+    }
+
+    void TickAll()
+    {
+        const qint64 now = NowUs();
+        for (auto request = Requests.begin(); request != Requests.end();)
+            request = (*request)->Tick(*this, now) ? std::next(request) : Requests.erase(request);
+        if (Requests.empty()) {
+            Api->time_restart(Ticker, nullptr);
             return;
         }
-        pa_stream_set_state_callback(Stream, &WakeOnStream, &Connection);
+        timeval next{};
+        pa_gettimeofday(&next);
+        pa_timeval_add(&next, TickUs);
+        Api->time_restart(Ticker, &next);
+    }
+
+    void Connect(qint64 nowUs)
+    {
+        ++Attempt;
+        EverReady = false;
+        ConnectingSinceUs = nowUs;
+        Context = pa_context_new(Api, "VELOR");
+        if (!Context)
+            return;
+        // Never starts a server of its own: a machine without one plays nothing.
+        if (pa_context_connect(Context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
+            LogServer(Context, "connecting");
+            Drop();
+        }
+    }
+
+    // Gives the connection up; whoever waited for it fails.
+    void Drop()
+    {
+        ++Attempt;
+        pa_context_disconnect(Context);
+        pa_context_unref(Context);
+        Context = nullptr;
+    }
+
+    std::once_flag Starting;
+    std::thread Thread;
+    pa_mainloop *Loop = nullptr;
+    pa_mainloop_api *Api = nullptr;
+    int WakeRead = -1;
+    int WakeWrite = -1;
+    pa_io_event *Waking = nullptr;
+
+    std::mutex Guard;
+    std::vector<std::unique_ptr<ServerRequest>> Posted; // guarded
+    bool Quitting = false;                              // guarded
+
+    // The sound thread's own.
+    pa_time_event *Ticker = nullptr;
+    std::list<std::unique_ptr<ServerRequest>> Requests;
+    pa_context *Context = nullptr;
+    bool EverReady = false;
+    quint64 Attempt = 0;
+    qint64 ConnectingSinceUs = 0;
+};
+
+namespace {
+
+// A playback as both threads see it: what the player wrote and the server has not taken yet, and
+// what the server has played.
+struct OutputLine {
+    std::mutex Guard;
+    Phase State = Phase::Opening;
+    QByteArray Queue;
+    qint64 HeardUs = 0;
+    bool DrainAsked = false;
+    bool Drained = false;
+    bool Closed = false;
+};
+
+// On the sound thread: opens the playback stream once connected, feeds it from the line at each
+// tick, and keeps asking the server where it is, which also shows that it answers.
+class PlaybackRequest : public ServerRequest {
+public:
+    PlaybackRequest(std::shared_ptr<OutputLine> line, int sampleRate, int channels)
+        : Line(std::move(line)), Rate(sampleRate), Channels(channels), BytesPerFrame(channels * BytesPerSample)
+    {
+    }
+    ~PlaybackRequest() override { Release(); }
+
+    bool Tick(PulseThread &server, qint64 nowUs) override
+    {
+        {
+            const std::lock_guard lock(Line->Guard);
+            if (Line->Closed)
+                return false;
+        }
+        if (!Stream)
+            return Open(server, nowUs);
+        const pa_stream_state_t state = pa_stream_get_state(Stream);
+        if (!PA_STREAM_IS_GOOD(state)) {
+            LogStream(Stream, "the sound output");
+            return Fail(nullptr);
+        }
+        if (state != PA_STREAM_READY) {
+            if (nowUs - OpenedUs > AnswerDeadlineUs)
+                return Fail("opening the sound output");
+            return true;
+        }
+        if (!Ready) {
+            Ready = true;
+            const std::lock_guard lock(Line->Guard);
+            Line->State = Phase::Open;
+        }
+        if (Timing && nowUs - TimingAskedUs > AnswerDeadlineUs)
+            return Fail("playing");
+        Feed();
+        if (!Timing && nowUs - TimingAskedUs >= TimingEveryUs) {
+            TimingAskedUs = nowUs;
+            Timing = pa_stream_update_timing_info(Stream, &PlaybackRequest::OnTiming, this);
+        }
+        return true;
+    }
+
+private:
+    bool Open(PulseThread &server, qint64 nowUs)
+    {
+        pa_context *context = nullptr;
+        switch (server.Connection(Attempt, context, nowUs)) {
+        case PulseThread::Link::Connecting:
+            return true;
+        case PulseThread::Link::Failed:
+            return Fail(nullptr);
+        case PulseThread::Link::Ready:
+            break;
+        }
+        const auto format = SampleFormat(Rate, Channels);
+        Stream = pa_stream_new(context, "Okunuş", &format, nullptr);
+        if (!Stream) {
+            LogServer(context, "making a playback stream");
+            return Fail(nullptr);
+        }
         pa_buffer_attr buffer{};
         buffer.maxlength = static_cast<uint32_t>(-1);
-        buffer.tlength = static_cast<uint32_t>(BytesPerSecond / 1000 * DeviceBufferMs);
+        buffer.tlength = static_cast<uint32_t>(Rate * BytesPerFrame / 1000 * DeviceBufferMs);
         buffer.prebuf = static_cast<uint32_t>(-1);
         buffer.minreq = static_cast<uint32_t>(-1);
         buffer.fragsize = static_cast<uint32_t>(-1);
-        const auto flags =
-            static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
+        const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_AUTO_TIMING_UPDATE);
         // No device named: the server's default output of this moment.
-        if (pa_stream_connect_playback(Stream, nullptr, &buffer, flags, nullptr, nullptr) < 0
-            || !Connection.WaitUntilReady(Stream)) {
-            Connection.Log(QStringLiteral("opening the sound output"));
-            return;
+        if (pa_stream_connect_playback(Stream, nullptr, &buffer, flags, nullptr, nullptr) < 0) {
+            LogServer(context, "opening the sound output");
+            return Fail(nullptr);
         }
-        Open = true;
+        OpenedUs = nowUs;
+        TimingAskedUs = nowUs;
+        return true;
+    }
+
+    // Gives the server what it has room for, and asks it to play out the rest once the player
+    // has written everything.
+    void Feed()
+    {
+        const std::size_t room = pa_stream_writable_size(Stream);
+        QByteArray chunk;
+        bool drain = false;
+        {
+            const std::lock_guard lock(Line->Guard);
+            if (room != static_cast<std::size_t>(-1)) {
+                const qsizetype fits = std::min(Line->Queue.size(), qsizetype(room));
+                chunk = Line->Queue.first(fits - fits % BytesPerFrame);
+                Line->Queue.remove(0, chunk.size());
+            }
+            drain = Line->DrainAsked && Line->Queue.isEmpty() && !Draining;
+        }
+        if (!chunk.isEmpty() && pa_stream_write(Stream, chunk.constData(), std::size_t(chunk.size()), nullptr, 0, PA_SEEK_RELATIVE) == 0)
+            WrittenBytes += chunk.size();
+        pa_usec_t time = 0;
+        if (pa_stream_get_time(Stream, &time) == 0) {
+            const qint64 writtenUs = WrittenBytes * 1'000'000 / (qint64(Rate) * BytesPerFrame);
+            const std::lock_guard lock(Line->Guard);
+            // A stream that reports nothing yet, or less than before, has still played what it had.
+            Line->HeardUs = std::max(Line->HeardUs, std::min(qint64(time), writtenUs));
+        }
+        if (drain) {
+            Draining = true;
+            // Plays what the buffer holds, however little, and tells when it has been heard.
+            DrainOperation = pa_stream_drain(Stream, &PlaybackRequest::OnDrained, this);
+        }
+    }
+
+    static void OnTiming(pa_stream *, int, void *self)
+    {
+        auto &request = *static_cast<PlaybackRequest *>(self);
+        pa_operation_unref(request.Timing);
+        request.Timing = nullptr;
+    }
+
+    static void OnDrained(pa_stream *, int success, void *self)
+    {
+        auto &request = *static_cast<PlaybackRequest *>(self);
+        pa_operation_unref(request.DrainOperation);
+        request.DrainOperation = nullptr;
+        if (!success)
+            return;
+        const std::lock_guard lock(request.Line->Guard);
+        request.Line->Drained = true;
+    }
+
+    // The stream is broken for good: the player goes on without it. `late`, when given, is what
+    // the server did not answer in time.
+    bool Fail(const char *late)
+    {
+        if (late)
+            LogLate(late);
+        Release();
+        const std::lock_guard lock(Line->Guard);
+        Line->State = Phase::Broken;
+        return false;
+    }
+
+    void Release()
+    {
+        ReleaseOperation(Timing);
+        ReleaseOperation(DrainOperation);
+        ReleaseStream(Stream);
+    }
+
+    std::shared_ptr<OutputLine> Line;
+    int Rate;
+    int Channels;
+    int BytesPerFrame;
+    quint64 Attempt = 0;
+    pa_stream *Stream = nullptr;
+    pa_operation *Timing = nullptr;
+    pa_operation *DrainOperation = nullptr;
+    qint64 OpenedUs = 0;
+    qint64 TimingAskedUs = 0;
+    qint64 WrittenBytes = 0;
+    bool Ready = false;
+    bool Draining = false;
+};
+
+// The player's side of a playback: writes go to the line, never to the server.
+class PulseAudioOutput : public AudioOutput {
+public:
+    PulseAudioOutput(PulseThread &server, int sampleRate, int channels)
+        : Line(std::make_shared<OutputLine>()), BytesPerSecond(sampleRate * channels * BytesPerSample),
+          BytesPerFrame(channels * BytesPerSample)
+    {
+        server.Submit(std::make_unique<PlaybackRequest>(Line, sampleRate, channels));
     }
     ~PulseAudioOutput() override
     {
-        if (!Stream)
-            return;
-        PulseConnection::Lock lock(Connection);
-        pa_stream_disconnect(Stream);
-        pa_stream_unref(Stream);
+        const std::lock_guard lock(Line->Guard);
+        Line->Closed = true;
     }
-
-    bool IsOpen() const { return Open; }
+    PulseAudioOutput(const PulseAudioOutput &) = delete;
+    PulseAudioOutput &operator=(const PulseAudioOutput &) = delete;
 
     qint64 Write(const char *data, qint64 size) override
     {
-        PulseConnection::Lock lock(Connection);
-        if (!Good())
+        const std::lock_guard lock(Line->Guard);
+        if (Line->State == Phase::Broken)
             return 0;
-        const qint64 fits = std::min<qint64>(size, qint64(pa_stream_writable_size(Stream)));
+        const qint64 room = qint64(BytesPerSecond) * DeviceBufferMs / 1000 - Line->Queue.size();
+        const qint64 fits = std::clamp<qint64>(room, 0, size);
         const qint64 whole = fits - fits % BytesPerFrame;
-        if (whole <= 0 || pa_stream_write(Stream, data, std::size_t(whole), nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return 0;
+        Line->Queue.append(data, qsizetype(whole));
         WrittenBytes += whole;
         return whole;
     }
@@ -188,79 +494,169 @@ public:
     qint64 PlayedUs() const override
     {
         const qint64 writtenUs = WrittenBytes * 1'000'000 / BytesPerSecond;
-        if (Drained)
-            return writtenUs;
-        PulseConnection::Lock lock(Connection);
-        pa_usec_t time = 0;
-        if (Good() && pa_stream_get_time(Stream, &time) == 0)
-            HeardUs = std::max(HeardUs, std::min(qint64(time), writtenUs));
-        return HeardUs;
+        const std::lock_guard lock(Line->Guard);
+        return Line->Drained ? writtenUs : std::min(Line->HeardUs, writtenUs);
     }
 
     bool Broken() const override
     {
-        PulseConnection::Lock lock(Connection);
-        return !Good();
+        const std::lock_guard lock(Line->Guard);
+        return Line->State == Phase::Broken;
+    }
+
+    bool Opening() const override
+    {
+        const std::lock_guard lock(Line->Guard);
+        return Line->State == Phase::Opening;
     }
 
     void Drain() override
     {
-        PulseConnection::Lock lock(Connection);
-        if (!Good())
-            return;
-        // Plays what the buffer holds, however little, and tells when it has been heard.
-        if (pa_operation *draining = pa_stream_drain(Stream, &PulseAudioOutput::OnDrained, this))
-            pa_operation_unref(draining);
+        const std::lock_guard lock(Line->Guard);
+        Line->DrainAsked = true;
     }
 
 private:
-    bool Good() const { return Connection.IsGood() && PA_STREAM_IS_GOOD(pa_stream_get_state(Stream)); }
-
-    static void OnDrained(pa_stream *, int success, void *self)
-    {
-        if (success)
-            static_cast<PulseAudioOutput *>(self)->Drained = true;
-    }
-
-    mutable PulseConnection Connection;
-    pa_stream *Stream = nullptr;
-    bool Open = false;
+    std::shared_ptr<OutputLine> Line;
     int BytesPerSecond;
     int BytesPerFrame;
     qint64 WrittenBytes = 0;
-    std::atomic<bool> Drained{false};
-    // A stream that reports nothing yet, or less than before, has still played what it had.
-    mutable qint64 HeardUs = 0;
 };
 
-// A recording stream of its own connection, from the chosen input or the server's default,
-// always 44.1 kHz mono 16-bit: the server converts whatever the device gives.
+// A take as both threads see it: the samples the server gave and the take has not yet taken.
+struct InputLine {
+    std::mutex Guard;
+    Phase State = Phase::Opening;
+    QByteArray Samples;
+    QString Error;
+    bool Closed = false;
+};
+
+// On the sound thread: opens the recording stream once connected (the chosen input, or the
+// default when that one cannot be opened) and moves what it records to the line at each tick.
+class RecordRequest : public ServerRequest {
+public:
+    RecordRequest(std::shared_ptr<InputLine> line, QString device) : Line(std::move(line)), Device(std::move(device)) {}
+    ~RecordRequest() override { ReleaseStream(Stream); }
+
+    bool Tick(PulseThread &server, qint64 nowUs) override
+    {
+        {
+            const std::lock_guard lock(Line->Guard);
+            if (Line->Closed)
+                return false;
+        }
+        if (!Stream)
+            return Open(server, nowUs);
+        const pa_stream_state_t state = pa_stream_get_state(Stream);
+        if (state == PA_STREAM_READY)
+            return Gather();
+        if (PA_STREAM_IS_GOOD(state) && nowUs - OpenedUs <= AnswerDeadlineUs)
+            return true;
+        // A chosen input that is gone leaves the take to the default one.
+        if (!Opened && !Device.isEmpty()) {
+            qCInfo(lcModule).noquote() << "Sound server, the input" << Device << "cannot be opened; the default one is";
+            Device.clear();
+            ReleaseStream(Stream);
+            return Open(server, nowUs);
+        }
+        if (PA_STREAM_IS_GOOD(state))
+            LogLate("opening the input");
+        else
+            LogStream(Stream, "the input");
+        return Fail(Opened ? "Kayıt durdu: mikrofon kapandı." : "Mikrofon açılamadı.");
+    }
+
+private:
+    bool Open(PulseThread &server, qint64 nowUs)
+    {
+        pa_context *context = nullptr;
+        switch (server.Connection(Attempt, context, nowUs)) {
+        case PulseThread::Link::Connecting:
+            return true;
+        case PulseThread::Link::Failed:
+            return Fail("Ses sunucusuna bağlanılamadı; mikrofon açılamadı.");
+        case PulseThread::Link::Ready:
+            break;
+        }
+        const auto format = SampleFormat(MicrophoneRate, 1);
+        Stream = pa_stream_new(context, "Kayıt", &format, nullptr);
+        if (!Stream)
+            return Fail("Mikrofon açılamadı.");
+        pa_buffer_attr buffer{};
+        buffer.maxlength = static_cast<uint32_t>(-1);
+        buffer.fragsize = static_cast<uint32_t>(MicrophoneRate * BytesPerSample * MicrophonePollMs / 1000);
+        const QByteArray name = Device.toUtf8();
+        OpenedUs = nowUs;
+        if (pa_stream_connect_record(Stream, Device.isEmpty() ? nullptr : name.constData(), &buffer,
+                                     PA_STREAM_ADJUST_LATENCY)
+            < 0) {
+            LogServer(context, "opening an input");
+            return Fail("Mikrofon açılamadı.");
+        }
+        return true;
+    }
+
+    bool Gather()
+    {
+        Opened = true;
+        QByteArray gathered;
+        while (pa_stream_readable_size(Stream) > 0) {
+            const void *data = nullptr;
+            std::size_t length = 0;
+            if (pa_stream_peek(Stream, &data, &length) < 0 || length == 0)
+                break;
+            // A hole in the stream is heard as silence.
+            if (data)
+                gathered.append(static_cast<const char *>(data), qsizetype(length));
+            else
+                gathered.append(QByteArray(qsizetype(length), '\0'));
+            pa_stream_drop(Stream);
+        }
+        const std::lock_guard lock(Line->Guard);
+        Line->State = Phase::Open;
+        Line->Samples.append(gathered);
+        if (Line->Samples.size() > MicrophoneHoldBytes)
+            Line->Samples.remove(0, Line->Samples.size() - MicrophoneHoldBytes);
+        return true;
+    }
+
+    bool Fail(const char *userText)
+    {
+        ReleaseStream(Stream);
+        const std::lock_guard lock(Line->Guard);
+        Line->State = Phase::Broken;
+        Line->Error = QString::fromUtf8(userText);
+        return false;
+    }
+
+    std::shared_ptr<InputLine> Line;
+    QString Device;
+    quint64 Attempt = 0;
+    pa_stream *Stream = nullptr;
+    qint64 OpenedUs = 0;
+    bool Opened = false;
+};
+
+// The take's side of a recording, always 44.1 kHz mono 16-bit (the server converts whatever the
+// device gives): it hands on what the sound thread gathered, on its own thread's timer.
 class PulseMicrophone : public SoundInput {
 public:
-    explicit PulseMicrophone(QString device) : Device(std::move(device))
+    PulseMicrophone(PulseThread &server, QString device) : Server(server), Device(std::move(device))
     {
         Poll.setInterval(MicrophonePollMs);
         QObject::connect(&Poll, &QTimer::timeout, [this] { Deliver(); });
     }
     ~PulseMicrophone() override { Stop(); }
 
-    bool Start(Sink sink) override
+    bool Start(Sink sink, FailureSink failed) override
     {
         Stop();
         Error.clear();
-        Connection = std::make_unique<PulseConnection>();
-        if (!Connection->IsReady()) {
-            Connection.reset();
-            Error = QStringLiteral("Ses sunucusuna bağlanılamadı; mikrofon açılamadı.");
-            return false;
-        }
-        // A chosen input that is gone leaves the take to the default one.
-        if (!(!Device.isEmpty() && Connect(Device)) && !Connect(QString())) {
-            Stop();
-            Error = QStringLiteral("Mikrofon açılamadı.");
-            return false;
-        }
+        Line = std::make_shared<InputLine>();
+        Server.Submit(std::make_unique<RecordRequest>(Line, Device));
         Receiver = std::move(sink);
+        Failed = std::move(failed);
         Poll.start();
         return true;
     }
@@ -268,14 +664,13 @@ public:
     void Stop() override
     {
         Poll.stop();
-        if (Connection && Stream) {
-            PulseConnection::Lock lock(*Connection);
-            pa_stream_disconnect(Stream);
-            pa_stream_unref(Stream);
+        if (Line) {
+            const std::lock_guard lock(Line->Guard);
+            Line->Closed = true;
         }
-        Stream = nullptr;
-        Connection.reset();
+        Line.reset();
         Receiver = nullptr;
+        Failed = nullptr;
     }
 
     int SampleRate() const override { return MicrophoneRate; }
@@ -283,114 +678,119 @@ public:
     QString ErrorText() const override { return Error; }
 
 private:
-    bool Connect(const QString &device)
-    {
-        PulseConnection::Lock lock(*Connection);
-        if (Stream) {
-            pa_stream_unref(Stream);
-            Stream = nullptr;
-        }
-        const auto format = SampleFormat(MicrophoneRate, 1);
-        Stream = pa_stream_new(Connection->Handle(), "Kayıt", &format, nullptr);
-        if (!Stream)
-            return false;
-        pa_stream_set_state_callback(Stream, &WakeOnStream, Connection.get());
-        pa_buffer_attr buffer{};
-        buffer.maxlength = static_cast<uint32_t>(-1);
-        buffer.fragsize = static_cast<uint32_t>(MicrophoneRate * BytesPerSample * MicrophonePollMs / 1000);
-        const QByteArray name = device.toUtf8();
-        if (pa_stream_connect_record(Stream, device.isEmpty() ? nullptr : name.constData(), &buffer,
-                                     PA_STREAM_ADJUST_LATENCY)
-                < 0
-            || !Connection->WaitUntilReady(Stream)) {
-            Connection->Log(QStringLiteral("opening the input ") + (device.isEmpty() ? QStringLiteral("(default)") : device));
-            return false;
-        }
-        return true;
-    }
-
     void Deliver()
     {
+        QByteArray gathered;
+        bool broken = false;
         {
-            PulseConnection::Lock lock(*Connection);
-            while (pa_stream_readable_size(Stream) > 0) {
-                const void *data = nullptr;
-                std::size_t length = 0;
-                if (pa_stream_peek(Stream, &data, &length) < 0 || length == 0)
-                    break;
-                // A hole in the stream is heard as silence.
-                if (data)
-                    Pending.append(static_cast<const char *>(data), qsizetype(length));
-                else
-                    Pending.append(QByteArray(qsizetype(length), '\0'));
-                pa_stream_drop(Stream);
-            }
+            const std::lock_guard lock(Line->Guard);
+            gathered.swap(Line->Samples);
+            broken = Line->State == Phase::Broken;
+            if (broken)
+                Error = Line->Error;
         }
-        const qint64 frames = Pending.size() / BytesPerSample;
-        if (frames == 0)
-            return;
-        std::vector<qint16> samples(static_cast<std::size_t>(frames));
-        std::memcpy(samples.data(), Pending.constData(), static_cast<std::size_t>(frames * BytesPerSample));
-        Pending.remove(0, frames * BytesPerSample);
-        if (Receiver)
+        const qint64 frames = gathered.size() / BytesPerSample;
+        if (frames > 0 && Receiver) {
+            std::vector<qint16> samples(static_cast<std::size_t>(frames));
+            std::memcpy(samples.data(), gathered.constData(), static_cast<std::size_t>(frames * BytesPerSample));
             Receiver(samples.data(), frames);
+        }
+        if (!broken || !Line)
+            return;
+        const FailureSink failed = std::move(Failed);
+        Stop();
+        if (failed)
+            failed();
     }
 
+    PulseThread &Server;
     QString Device;
-    std::unique_ptr<PulseConnection> Connection;
-    pa_stream *Stream = nullptr;
+    std::shared_ptr<InputLine> Line;
     QTimer Poll;
     Sink Receiver;
-    QByteArray Pending;
+    FailureSink Failed;
     QString Error;
 };
 
-struct InputListing {
-    PulseConnection *Connection;
-    QList<SoundInputDevice> Devices;
-};
+using InputsAnswer = std::function<void(std::optional<QList<SoundInputDevice>>)>;
 
-void AddInput(pa_context *, const pa_source_info *info, int endOfList, void *user)
-{
-    auto *listing = static_cast<InputListing *>(user);
-    if (endOfList != 0) {
-        listing->Connection->Signal();
-        return;
+// On the sound thread: lists the inputs once connected and answers, once.
+class ListingRequest : public ServerRequest {
+public:
+    explicit ListingRequest(InputsAnswer answer) : Answer(std::move(answer)) {}
+    ~ListingRequest() override { ReleaseOperation(Listing); }
+
+    bool Tick(PulseThread &server, qint64 nowUs) override
+    {
+        if (Listing) {
+            if (Done)
+                return Reply(std::move(Devices));
+            if (nowUs - AskedUs > AnswerDeadlineUs) {
+                LogLate("listing the inputs");
+                return Reply(std::nullopt);
+            }
+            return true;
+        }
+        pa_context *context = nullptr;
+        switch (server.Connection(Attempt, context, nowUs)) {
+        case PulseThread::Link::Connecting:
+            return true;
+        case PulseThread::Link::Failed:
+            return Reply(std::nullopt);
+        case PulseThread::Link::Ready:
+            break;
+        }
+        Listing = pa_context_get_source_info_list(context, &ListingRequest::Add, this);
+        if (!Listing) {
+            LogServer(context, "listing the inputs");
+            return Reply(std::nullopt);
+        }
+        AskedUs = nowUs;
+        return true;
     }
-    // The monitors of the outputs hear the program itself, not a voice.
-    if (info && info->monitor_of_sink == PA_INVALID_INDEX)
-        listing->Devices.append({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
-}
+
+private:
+    static void Add(pa_context *, const pa_source_info *info, int endOfList, void *self)
+    {
+        auto &request = *static_cast<ListingRequest *>(self);
+        if (endOfList != 0) {
+            request.Done = true;
+            return;
+        }
+        // The monitors of the outputs hear the program itself, not a voice.
+        if (info && info->monitor_of_sink == PA_INVALID_INDEX)
+            request.Devices.append({QString::fromUtf8(info->name), QString::fromUtf8(info->description)});
+    }
+
+    bool Reply(std::optional<QList<SoundInputDevice>> devices)
+    {
+        ReleaseOperation(Listing);
+        Answer(std::move(devices));
+        return false;
+    }
+
+    InputsAnswer Answer;
+    quint64 Attempt = 0;
+    pa_operation *Listing = nullptr;
+    qint64 AskedUs = 0;
+    QList<SoundInputDevice> Devices;
+    bool Done = false;
+};
 
 } // namespace
 
-std::unique_ptr<AudioOutput> OpenPulseOutput(int sampleRate, int channels)
+PulseDevices::PulseDevices() : Thread(std::make_unique<PulseThread>()) {}
+
+PulseDevices::~PulseDevices() = default;
+
+std::unique_ptr<AudioOutput> PulseDevices::OpenOutput(int sampleRate, int channels)
 {
-    auto output = std::make_unique<PulseAudioOutput>(sampleRate, channels);
-    if (!output->IsOpen())
-        return nullptr;
-    return output;
+    return std::make_unique<PulseAudioOutput>(*Thread, sampleRate, channels);
 }
 
-std::unique_ptr<SoundInput> NewPulseMicrophone(const QString &device)
+std::unique_ptr<SoundInput> PulseDevices::NewMicrophone(const QString &device)
 {
-    return std::make_unique<PulseMicrophone>(device);
+    return std::make_unique<PulseMicrophone>(*Thread, device);
 }
 
-QList<SoundInputDevice> ListPulseInputs()
-{
-    PulseConnection connection;
-    if (!connection.IsReady())
-        return {};
-    InputListing listing{&connection, {}};
-    PulseConnection::Lock lock(connection);
-    pa_operation *operation = pa_context_get_source_info_list(connection.Handle(), &AddInput, &listing);
-    if (!operation) {
-        connection.Log(QStringLiteral("listing the inputs"));
-        return {};
-    }
-    while (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
-        connection.Wait();
-    pa_operation_unref(operation);
-    return listing.Devices;
-}
+void PulseDevices::ListInputs(InputsAnswer answer) { Thread->Submit(std::make_unique<ListingRequest>(std::move(answer))); }

@@ -7,10 +7,13 @@ public:
     std::unique_ptr<SoundFileReader> NewReader() override { return NewSndfileReader(); }
     std::unique_ptr<AudioOutput> OpenOutput(int sampleRate, int channels) override
     {
-        return OpenPulseOutput(sampleRate, channels);
+        return Devices.OpenOutput(sampleRate, channels);
     }
-    std::unique_ptr<SoundInput> NewMicrophone(const QString &device) override { return NewPulseMicrophone(device); }
-    QList<SoundInputDevice> Inputs() override { return ListPulseInputs(); }
+    std::unique_ptr<SoundInput> NewMicrophone(const QString &device) override { return Devices.NewMicrophone(device); }
+    void ListInputs(std::function<void(std::optional<QList<SoundInputDevice>>)> answer) override
+    {
+        Devices.ListInputs(std::move(answer));
+    }
     std::unique_ptr<RateConverter> NewRateConverter(int inputRate, int outputRate) override
     {
         return NewSamplerateConverter(inputRate, outputRate);
@@ -20,11 +23,14 @@ public:
     {
         return OpenSndfileMp3Encoder(target, sampleRate, channels, kilobitsPerSecond, error);
     }
+
+private:
+    PulseDevices Devices;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v3()
+extern "C" Q_DECL_EXPORT AudioBackend *velor_audio_backend_v4()
 {
     static PulseSndfileBackend module;
     return &module;
