@@ -150,8 +150,7 @@ PictureSlot WalkSession::TextPictureOfStep() const
 
 int WalkSession::InstructionLineOfStep() const
 {
-    const PrayerPillar &entry = Entry();
-    return Current().Sitting == SittingKind::First ? entry.FirstSittingLine : entry.InstructionLine;
+    return Pillars.InstructionLineAt(Current().What, Current().Sitting);
 }
 
 QString WalkSession::StepCaption() const
