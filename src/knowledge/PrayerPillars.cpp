@@ -3,8 +3,6 @@
 #include "platform/Content.h"
 #include "knowledge/RecitationLibrary.h"
 
-#include <algorithm>
-
 namespace {
 
 struct ManPillar {
@@ -80,15 +78,26 @@ constexpr std::array<PostureSubstitution, 11> WomanPostures = {{
     {Qibla, WomanStanding},
 }};
 
-// A woman binds her hands on the chest, also at the takbir before the qunut (line 41).
-constexpr std::array<Substitution, 11> WomanLines = {{
-    {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {16, 41}, {18, 44}, {19, 42}, {20, 43},
+// A woman binds her hands on the chest, also at the takbir before the qunut (line 41), and
+// sits on her left hip at a first sitting too (line 46).
+constexpr std::array<Substitution, 12> WomanLines = {{
+    {0, 34}, {1, 35}, {2, 36}, {8, 37}, {10, 38}, {11, 39}, {12, 40}, {16, 41}, {18, 44}, {19, 42}, {20, 43}, {45, 46},
 }};
 
-// At a first sitting only Salli and Bârik follow the Tehiyyât: the steps of those two name just
-// them there, where the last sitting's line also names the Rabbenâ prayers.
-constexpr std::array<Pillar, 2> FirstSittingPrayers = {Pillar::Salli, Pillar::Barik};
-constexpr int FirstSittingPrayersLine = 25;
+// The man's lines of the steps that a first sitting shows in its own words: where only the
+// Tehiyyât is read, its step says to rise right after it (line 45); where Salli and Bârik follow
+// it, their steps name just them, without the Rabbenâ prayers of the last sitting (line 25).
+struct SittingLine {
+    SittingKind Sitting;
+    Pillar What;
+    int Line;
+};
+
+constexpr std::array<SittingLine, 3> FirstSittingLines = {{
+    {SittingKind::First, Pillar::Tehiyyat, 45},
+    {SittingKind::FirstWithPrayers, Pillar::Salli, 25},
+    {SittingKind::FirstWithPrayers, Pillar::Barik, 25},
+}};
 
 template <typename Row, std::size_t N, typename Value>
 Value Substitute(const std::array<Row, N> &table, Value value)
@@ -112,21 +121,25 @@ void PrayerPillars::DefinePillars(bool woman, const RecitationLibrary &recitatio
         entry.Posture = static_cast<PictureSlot>(man.Posture);
         entry.TextPicture = static_cast<PictureSlot>(man.TextPicture);
         entry.InstructionLine = man.InstructionLine;
-        entry.FirstSittingLine = std::ranges::find(FirstSittingPrayers, static_cast<Pillar>(number))
-                                         != FirstSittingPrayers.end()
-                                     ? FirstSittingPrayersLine
-                                     : man.InstructionLine;
         entry.Sitting = man.Sitting;
         entry.SoundName = QLatin1String(man.SoundBase);
         entry.Sound = recitations.PathOf(entry.SoundName);
     }
+    Woman = woman;
     if (!woman)
         return;
     for (PrayerPillar &entry : Entries) {
         entry.Posture = Substitute(WomanPostures, entry.Posture);
         entry.InstructionLine = Substitute(WomanLines, entry.InstructionLine);
-        entry.FirstSittingLine = Substitute(WomanLines, entry.FirstSittingLine);
     }
+}
+
+int PrayerPillars::InstructionLineAt(Pillar pillar, SittingKind sitting) const
+{
+    for (const SittingLine &row : FirstSittingLines)
+        if (row.Sitting == sitting && row.What == pillar)
+            return Woman ? Substitute(WomanLines, row.Line) : row.Line;
+    return (*this)[pillar].InstructionLine;
 }
 
 QStringList InstructionTexts()

@@ -50,6 +50,12 @@ enum class Pillar : std::uint8_t {
 
 inline constexpr int PillarCount = 33;
 
+// The sitting (ka'de) a step of a plan belongs to. A first sitting follows the second rak'ah of a
+// longer prayer: in the fards, the witr and Öğle's first sunnah only the Tehiyyât is read there;
+// in the four-rak'ah sunnahs that are not stressed (İkindi's, Yatsı's first) Salli and Bârik follow
+// it. The last sitting is the prayer's Ka'de-i Ahire, which its salâm closes.
+enum class SittingKind : std::uint8_t { None, First, FirstWithPrayers, Last };
+
 constexpr int PillarNumber(Pillar pillar) { return static_cast<int>(pillar); }
 
 // One step kind of a prayer: what the walk shows and plays while a step of this kind is current.
@@ -59,7 +65,6 @@ struct PrayerPillar {
     PictureSlot Posture = PictureSlot::None;
     PictureSlot TextPicture = PictureSlot::None;
     int InstructionLine = 0;
-    int FirstSittingLine = 0; // the instruction line of a step of this kind at a first sitting
     QString Sound; // after a fill: the recitation file of the base name, own or installed, else empty
     QString SoundName; // the base name of the step's recitation; empty for a step that recites nothing
     bool Sitting = false; // a step of the sitting (ka'de), named "-i Ahire" in the prayer's last one
@@ -84,8 +89,13 @@ public:
         return Entries.at(static_cast<std::size_t>(PillarNumber(pillar) - 1));
     }
 
+    // The instruction line of a step of kind `pillar` in `sitting`: a first sitting has lines of
+    // its own for what is read there and what is not; elsewhere the kind's own line.
+    int InstructionLineAt(Pillar pillar, SittingKind sitting) const;
+
 private:
     std::array<PrayerPillar, PillarCount> Entries;
+    bool Woman = false;
 };
 
 // The instruction texts: lines 0..79, each the instruction of the catalogue entries that name it

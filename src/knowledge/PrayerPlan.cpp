@@ -28,9 +28,6 @@ constexpr int FixedSuraRow = 7;
 
 constexpr std::array<const char *, 10> SuraSoundNames = {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S9n"};
 
-// The length of the opening with the iqâmah: the first rak'ah block after it stays in rak'ah 1.
-constexpr std::size_t OpeningLength = 6;
-
 enum class Block {
     Iqamah,
     Opening,
@@ -97,8 +94,9 @@ SittingKind SittingOf(Block block)
 {
     switch (block) {
     case MiddleKade:
-    case MiddleKadeFull:
         return SittingKind::First;
+    case MiddleKadeFull:
+        return SittingKind::FirstWithPrayers;
     case FinalKade:
         return SittingKind::Last;
     default:
@@ -107,7 +105,8 @@ SittingKind SittingOf(Block block)
 }
 
 // Appends the blocks of a part one after another, counting its rak'ahs and those that recite an
-// additional sura.
+// additional sura. A rak'ah begins with its standing: the opening begins the first, and the
+// Sübhâneke and Eûzü read again after a first sitting begin the third.
 class PlanWriter {
 public:
     explicit PlanWriter(bool woman) : Woman(woman) {}
@@ -122,23 +121,23 @@ public:
             break;
         case Opening:
             Add({Pillar::Qibla, Pillar::Intention, Pillar::OpeningTakbir});
-            ++Rakah;
+            OpenRakah();
             Add({Pillar::Subhaneke, Pillar::Euzu});
             break;
         case OpeningAgain:
+            OpenRakah();
             Add({Pillar::Subhaneke, Pillar::Euzu});
             break;
         case WithSura:
         case WithoutSura:
-            if (Steps.size() > OpeningLength)
-                ++Rakah;
+            EnterRakah();
             Add({Pillar::Fatiha});
             if (block == WithSura)
                 AddSura();
             Add(BowingAndProstrations);
             break;
         case WitrRakah:
-            ++Rakah;
+            EnterRakah();
             Add({Pillar::Fatiha});
             AddSura();
             Add({Pillar::QunutTakbir, Pillar::QunutFirst, Pillar::QunutSecond});
@@ -180,6 +179,19 @@ public:
     int SuraRakahs() const { return SuraRakahCount; }
 
 private:
+    // An opening begins a rak'ah with its Sübhâneke; the rak'ah block after it stays in it.
+    void OpenRakah()
+    {
+        ++Rakah;
+        RakahOpened = true;
+    }
+    // A rak'ah block goes on in the rak'ah an opening began, or begins the next one.
+    void EnterRakah()
+    {
+        if (!RakahOpened)
+            ++Rakah;
+        RakahOpened = false;
+    }
     void Add(std::initializer_list<Pillar> pillars)
     {
         for (Pillar pillar : pillars)
@@ -194,6 +206,7 @@ private:
     bool Woman;
     std::vector<Step> Steps;
     int Rakah = 0;
+    bool RakahOpened = false; // by an opening, whose rak'ah block is still to come
     int SuraRakahCount = 0;
     SittingKind Sitting = SittingKind::None;
 };

@@ -11,10 +11,6 @@
 
 inline constexpr int SuraRows = 12;
 
-// The sitting (ka'de) a step of a plan belongs to: the first sitting after the second rak'ah of
-// a longer prayer, or the last sitting, the prayer's Ka'de-i Ahire, which its salâm closes.
-enum class SittingKind : std::uint8_t { None, First, Last };
-
 // One step of a prayer part: its kind, the rak'ah it belongs to (0 before the first), the
 // sitting it is part of, and for the additional sura the sura recited in its rak'ah.
 struct Step {

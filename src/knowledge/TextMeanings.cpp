@@ -1,7 +1,9 @@
 #include "TextMeanings.h"
 
+#include "knowledge/GuideRequest.h"
 #include "knowledge/PrayerPictures.h"
 #include "knowledge/PrayerPillars.h"
+#include "knowledge/PrayerPlan.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -23,6 +25,11 @@ TextMeanings::TextMeanings(const QByteArray &json)
                            object.value(u"text").toString()};
         for (const QJsonValue &verse : object.value(u"verses").toArray())
             entry.Verses.append({verse.toObject().value(u"number").toInt(), verse.toObject().value(u"text").toString()});
+        if (entry.Slot == QStringView(IntentionEntry)) {
+            const QJsonObject parts = object.value(u"parts").toObject();
+            for (auto part = parts.begin(); part != parts.end(); ++part)
+                IntentionParts.insert(part.key(), part.value().toString());
+        }
         List.append(entry);
     }
 }
@@ -57,9 +64,10 @@ QString TextMeanings::OfSlot(PictureSlot slot) const
     return Shown(QLatin1String(PrayerPictureNames[static_cast<std::size_t>(SlotNumber(slot))]));
 }
 
-QString TextMeanings::OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const
+QString TextMeanings::OfStep(Pillar pillar, PictureSlot textPicture, PrayerPart part) const
 {
     if (pillar != Pillar::Intention)
         return OfSlot(textPicture);
-    return Shown(QString::fromUtf16(IntentionEntry)).replace(QStringLiteral("{part}"), partName);
+    return Shown(QString::fromUtf16(IntentionEntry))
+        .replace(QStringLiteral("{part}"), IntentionParts.value(KeyOf(part), PartName(part)));
 }

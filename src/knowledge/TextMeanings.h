@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -8,6 +9,7 @@
 
 enum class Pillar : std::uint8_t;
 enum class PictureSlot : std::uint8_t;
+enum class PrayerPart : std::uint8_t;
 
 // One verse of a Qur'anic passage and its meaning.
 struct MeaningVerse {
@@ -26,7 +28,8 @@ struct MeaningEntry {
 // The Turkish meanings of the recited texts, read from the content file meanings.json.
 class TextMeanings {
 public:
-    // The name of the intention's entry, whose text holds the placeholder {part}.
+    // The name of the intention's entry, whose text holds the placeholder {part} and whose "parts"
+    // name each prayer part as that sentence says it, by the part's key.
     static constexpr const char16_t *IntentionEntry = u"NIYET";
 
     // The meanings the program ships.
@@ -41,12 +44,13 @@ public:
     // The meaning as shown of the text of a picture slot; a passage of several verses gives
     // each verse on its own line after its number. Empty when the slot has none.
     QString OfSlot(PictureSlot slot) const;
-    // The meaning of what a step of the walk recites: the intention's for the intention step,
-    // with the part's name as the intention says it, otherwise that of the step's text picture.
-    QString OfStep(Pillar pillar, PictureSlot textPicture, const QString &partName) const;
+    // The meaning of what a step of `part` recites: the intention's for the intention step, with
+    // the part named in it, otherwise that of the step's text picture.
+    QString OfStep(Pillar pillar, PictureSlot textPicture, PrayerPart part) const;
 
 private:
     QString Shown(const QString &slot) const;
 
     QList<MeaningEntry> List;
+    QHash<QString, QString> IntentionParts; // by the part's key ("dv1s")
 };

@@ -162,8 +162,7 @@ PictureSlot WalkSession::TextPictureOfStep() const
 
 int WalkSession::InstructionLineOf(const Step &step) const
 {
-    const PrayerPillar &entry = Pillars[step.What];
-    return step.Sitting == SittingKind::First ? entry.FirstSittingLine : entry.InstructionLine;
+    return Pillars.InstructionLineAt(step.What, step.Sitting);
 }
 
 QStringList WalkSession::StepInstructions() const

@@ -100,8 +100,6 @@ public:
     const std::vector<Step> &Plan() const { return PlanSteps; }
     // The part being walked: the chosen one, or the part of the time the run has reached.
     std::optional<PrayerPart> CurrentPart() const { return Part; }
-    // The part's name as the intention says it ("Sabah Namazının Sünnetini").
-    QString CurrentPartName() const { return Part ? PartName(*Part) : QString(); }
     int CurrentStep() const { return StepNo; }
     bool AutoRun() const { return Running; }
     RunState CurrentRunState() const;

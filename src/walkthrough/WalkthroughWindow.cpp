@@ -384,7 +384,7 @@ void WalkthroughWindow::ShowMeaning(const StepView &view)
 {
     const QString meaning = MeaningOn && view.Step > 0
                                 ? Meanings.OfStep(Walk.Plan()[static_cast<std::size_t>(view.Step - 1)].What,
-                                                  view.TextPicture, Walk.CurrentPartName())
+                                                  view.TextPicture, *Walk.CurrentPart())
                                 : QString();
     MeaningButton->SetAccessibleChecked(MeaningOn);
     // A step that recites nothing shows what it always shows.

@@ -68,11 +68,11 @@ const QList<Action> &actions()
         {u"Zamm-ı sûre", {u"Zamm-ı sûre okunur."_s}},
         {u"Rükü", {u"Rükü'a eğilinir."_s, u"Rükü'a gidilir."_s}},
         {u"Secde",
-         {u"Rükûdan doğrulup iki secde yapılır, iki secde arasında oturulur."_s, u"Secdeye gidilir."_s, u"Secde yapılır."_s}},
+         {u"Rükü'dan doğrulup iki secde yapılır, iki secde arasında oturulur."_s, u"Secdeye gidilir."_s, u"Secde yapılır."_s}},
         {u"Oturuş", {u"Oturulur."_s}},
         {u"İlk oturuş", {u"Oturulur (ilk oturuş)."_s}},
         {u"Son oturuş", {u"Oturulur (son oturuş)."_s}},
-        {u"Ettehıyyâtü", {u"Ettehıyyâtü okunur."_s}},
+        {u"Ettehiyyâtü", {u"Ettehiyyâtü okunur."_s}},
         {u"Salli-Bârik", {u"Salli ve Bârik okunur."_s}},
         {u"Rabbenâ", {u"Rabbenâ âtina duâsı okunur."_s}},
         {u"Selâm", {u"Selâm verilir."_s}},
@@ -189,7 +189,6 @@ const QList<FixedLine> &fixedLines()
         {u"instructions"_s, 21, u"(Allahü ekber) diyerek kalkılır"_s},
         {u"instructions"_s, 22, u"Uyluklar üzerinde fazla durmadan (Allahü ekber) diyerek, tekrar secdeye varılır."_s},
         {u"instructions"_s, 24, u"Ayakta iken besmeleden sonra (Fâtiha) ve bundan sonra bir zamm-ı sûre okunup,"_s},
-        {u"instructions"_s, 25, u"İlk oturuşta Tehiyyâttan sonra (Allahümme salli) ve (Allahümme bârik) duâları okunur."_s},
         {u"instructions"_s, 26, u"Selâm verdikten sonra (Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve’l-ikrâm) denir."_s},
         {u"instructions"_s, 27, u"Namazdan sonra, üç kerre (Estağfirullâh) dedikten sonra,"_s},
         {u"instructions"_s, 28, u"(Âyetel-kürsî) ve"_s},
@@ -198,26 +197,24 @@ const QList<FixedLine> &fixedLines()
         {u"instructions"_s, 41, u"\"Allahü ekber\" diyerek eller omuz hizâsına kaldırılıp göğüs üzerinde bağlanır."_s},
         {u"instructions"_s, 42, u"(Semi'allahü limen hamideh) diyerek doğrulur. Gözlerini secde yerinden ayırmaz."_s},
         {u"instructions"_s, 44, u"(Allahü ekber) diyerek rükûa eğilinir."_s},
-        {u"instructions"_s, 45, u""_s},
-        {u"instructions"_s, 46, u""_s},
         {u"instructions"_s, 47, u""_s},
         {u"instructions"_s, 48, u""_s},
         {u"instructions"_s, 49, u"//Sûreler & Duâlar"_s},
-        {u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter"_s},
-        {u"instructions"_s, 58, u"Kul hüvallâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehû küfüven ehad"_s},
-        {u"instructions"_s, 61, u"Sübhâneke Allâhümme ve bihamdike ve tebârekesmüke ve teâlâ ceddüke ve lâ ilâhe ğayrük"_s},
-        {u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünyâ haseneten ve fil âhireti haseneten ve kınâ azâbennâr"_s},
+        {u"instructions"_s, 54, u"İnnâ a'taynâkel-kevser. Fesalli lirabbike venhar. İnne şânieke hüvel-ebter."_s},
+        {u"instructions"_s, 58, u"Kul hüvallâhü ehad. Allâhüssamed. Lem yelid ve lem yûled. Velem yekün lehû küfüven ehad."_s},
+        {u"instructions"_s, 61, u"Sübhânekellâhümme ve bihamdike ve tebârekesmüke ve teâlâ ceddüke ve lâ ilâhe ğayrük."_s},
+        {u"instructions"_s, 66, u"Rabbenâ âtinâ fiddünyâ haseneten ve fil âhireti haseneten ve kınâ azâbennâr."_s},
         {u"instructions"_s, 69, u"Allâhü ekber"_s},
-        {u"instructions"_s, 70, u"Eûzu billâhi mineşşeytânirracîm"_s},
+        {u"instructions"_s, 70, u"Eûzü billâhi mineşşeytânirracîm"_s},
         {u"instructions"_s, 71, u"Rabbenâ lekel hamd"_s},
         {u"instructions"_s, 72, u"Esselâmü 'aleyküm ve rahmetullâh"_s},
         {u"instructions"_s, 73, u"Sübhâne Rabbiye'l-azîm"_s},
-        {u"instructions"_s, 74, u"Sübhâne Rabbiyel-a'lâ"_s},
-        {u"instructions"_s, 75, u"Allahümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm"_s},
+        {u"instructions"_s, 74, u"Sübhâne Rabbiye'l-a'lâ"_s},
+        {u"instructions"_s, 75, u"Allâhümme entesselâm ve minkesselâm tebârekte yâ zel-celâli ve'l-ikrâm."_s},
         {u"instructions"_s, 76, u"Semi'allâhü limen hamideh"_s},
         {u"instructions"_s, 77, u"Sübhânallâh Elhamdülillâh Allâhü Ekber"_s},
-        {u"instructions"_s, 78, u"Lâ ilâhe İllallâhü Vahdehü lâ şerîke leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr"_s},
-        {u"instructions"_s, 79, u"Estağfirullah"_s},
+        {u"instructions"_s, 78, u"Lâ ilâhe illallâhü vahdehü lâ şerîke leh. Lehül mülkü ve lehül hamdü ve hüve 'alâ külli şey'in kadîr."_s},
+        {u"instructions"_s, 79, u"Estağfirullâh"_s},
         {u"ablution"_s, 1, u"Önce, Allah rızası için abdest almaya niyet edilir. Sonra, eller bileklere kadar üç defa yıkanır. El yıkanırken parmak araları hilâllenir."_s},
         {u"ablution"_s, 2, u"Sonra sağ el ile ağıza üç kere su verilir. Sağ el ile buruna üç kere su verip, sol el ile sümkürülür. "_s},
         {u"ablution"_s, 3, u"Buruna su verdikten sonra, avuçlara su alıp, yüz, saçların bittiği yerden çene altına kadar ve iki kulak yumuşağı arası, üç defa yıkanır."_s},
@@ -279,18 +276,18 @@ const QList<LongLine> &longLines()
         {u"instructions"_s, 0, u"Önce kıbleye karşı dönülür. Ayaklar birbirinden dört"_s, 269, {}},
         {u"instructions"_s, 1, u"Ellerin baş parmakları kulak yumuşaklarına değdirilir, avuç"_s, 441, {}},
         {u"instructions"_s, 2, u"\"Allahü ekber\" diyerek göbek altında sağ el sol elin üzerine bağlanır. Tahrime Tekbiri: "_s, 253, {}},
-        {u"instructions"_s, 4, u"E’ûzü"_s, 117, {}},
+        {u"instructions"_s, 4, u"E’ûzü"_s, 121, {}},
         {u"instructions"_s, 6, u"Fâtihadan sonra bir zamm-ı sûre okunur."_s, 108, {}},
         {u"instructions"_s, 7, u"(Kunut) duâları okunur."_s, 187, {}},
         {u"instructions"_s, 8, u"Ellerle diz kapakları kaplanır, bel düz tutulur"_s, 250, {}},
         {u"instructions"_s, 10, u"Secdede ayak parmaklarını bükerek, uçlarını kıbleye çevirmek"_s, 270, {}},
         {u"instructions"_s, 11, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 263,
          u"Celsede tumânînet [sübhânallah diyecek kadar durmak] vâciptir."_s},
-        {u"instructions"_s, 12, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 201, u"Tahiyyatta (Ettehıyyatü) okunur"_s},
+        {u"instructions"_s, 12, u"Sol ayak yere yayılır, sağ ayağın parmakları"_s, 202, u"Tehiyyâtta (Ettehiyyâtü) okunur."_s},
         {u"instructions"_s, 19, u"(Semi'allahü limen hamideh) diyerek doğrulur. Doğrulurken, pantolonu"_s, 112, {}},
         {u"instructions"_s, 20, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 337, u"Dirsekler yere yapıştırılmaz."_s},
         {u"instructions"_s, 23, u"(Allahü ekber) diyerek ayağa kalkılır. Ayağa kalkarken,"_s, 227, {}},
-        {u"instructions"_s, 30, u"bir tehlîl (Lâ ilâhe İllallâhü Vahdehü lâ"_s, 181, {}},
+        {u"instructions"_s, 30, u"bir tehlîl (Lâ ilâhe illallâhü vahdehü lâ"_s, 181, {}},
         {u"instructions"_s, 31, u"Daha sonra duâ edilir. Duâda erkekler kolları"_s, 288, {}},
         {u"instructions"_s, 32, u"İkâmet, kıbleye karşı okunur. Okunurken konuşulmaz, selâma"_s, 472, {}},
         {u"instructions"_s, 34, u"Namaz kılmak için önce vücûdun şekli belli"_s, 491, {}},
@@ -303,19 +300,19 @@ const QList<LongLine> &longLines()
         {u"instructions"_s, 43, u"Ayakta fazla durmadan (Allahü ekber) diyerek secdeye"_s, 307, {}},
         {u"instructions"_s, 50, u"Bismillâh-ir rahmân-ir rahîm"_s, 229, {}},
         {u"instructions"_s, 51, u"Elem tera keyfe fe'ale rabbüke bi-ashâbil fîl. Elem"_s, 173, {}},
-        {u"instructions"_s, 52, u"Li îlâfi kurayşin îlâfihim rihleteşşitâi vessayf. Felya'büdû"_s, 125, {}},
-        {u"instructions"_s, 53, u"Eraeytellezî yükezzibü biddiyn. Fezâlikellezî yedü'ul yetiym velâ"_s, 193, {}},
-        {u"instructions"_s, 55, u"Kul yâ eyyühelkâfirûne, Lâ a'büdü mâ ta'büdûn"_s, 159, {}},
-        {u"instructions"_s, 56, u"İzâ câe nasrullâhi velfeth Ve raeytennâse yedhulûne"_s, 130, {}},
-        {u"instructions"_s, 57, u"Tebbet yedâ ebî lehebin ve tebbe. Mâ"_s, 149, {}},
-        {u"instructions"_s, 59, u"Kul eûzü birabbilfelak min şerri mâ halak"_s, 136, {}},
-        {u"instructions"_s, 60, u"Kul eûzü birabbinnâs Melikinnâs İlâhinnâs Minşerril vesvâsil"_s, 119, {}},
-        {u"instructions"_s, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 307, {}},
+        {u"instructions"_s, 52, u"Li îlâfi kurayş. Îlâfihim rihleteşşitâi vessayf. Felya'büdû"_s, 124, {}},
+        {u"instructions"_s, 53, u"Eraeytellezî yükezzibü biddîn. Fezâlikellezî yedü'ul yetîm. Velâ"_s, 191, {}},
+        {u"instructions"_s, 55, u"Kul yâ eyyühelkâfirûn. Lâ a'büdü mâ ta'büdûn"_s, 158, {}},
+        {u"instructions"_s, 56, u"İzâ câe nasrullâhi velfeth. Ve raeytennâse yedhulûne"_s, 131, {}},
+        {u"instructions"_s, 57, u"Tebbet yedâ ebî lehebin ve tebb. Mâ"_s, 148, {}},
+        {u"instructions"_s, 59, u"Kul eûzü birabbilfelak. Min şerri mâ halak"_s, 137, {}},
+        {u"instructions"_s, 60, u"Kul eûzü birabbinnâs. Melikinnâs. İlâhinnâs. Min şerril vesvâsil"_s, 125, {}},
+        {u"instructions"_s, 62, u"Allâhü lâ ilâhe illâ huvel hayyül kayyûm."_s, 312, {}},
         {u"instructions"_s, 63, u"Ettehiyyâtü lillâhi vessalevâtü vettayyibâtü esselâmü aleyke eyyühennebiyyü"_s, 222, {}},
         {u"instructions"_s, 64, u"Allâhümme salli 'alâ Muhammedin ve 'alâ âli"_s, 124, {}},
         {u"instructions"_s, 65, u"Allâhümme bârik 'alâ Muhammedin ve 'alâ âli"_s, 123, {}},
         {u"instructions"_s, 67, u"Allâhümme innâ neste'înüke ve nesteğfiruke ve nestehdîke"_s, 202, {}},
-        {u"instructions"_s, 68, u"Allâhümme iyyâke na'büdü ve leke nusallî ve"_s, 142, {}},
+        {u"instructions"_s, 68, u"Allâhümme iyyâke na'büdü ve leke nusallî ve"_s, 143, {}},
         {u"ablution"_s, 0, u"Abdest almak, namazın farzlarındandır."_s, 499, {}},
         {u"ablution"_s, 8, u"Sol ayağı yıkarken, ayak parmaklarının arasını küçük parmağı ile bu sefer baş parmaktan başlıyarak ayak parmaklarının arasını hilâllemek sûretiyle topuğu ile birlikte 3 kere yıkar. "_s,
          725, {}},
@@ -323,8 +320,8 @@ const QList<LongLine> &longLines()
         {u"gusl"_s, 1, u"Peygamberimiz “sallallahü aleyhi ve sellem” buyuruyor ki:"_s, 475, {}},
         {u"gusl"_s, 2, u"Diğer bir hadîs-i şerîfte, (Kirlenince, çabuk gusül abdesti alın!"_s, 417, {}},
         {u"gusl"_s, 3, u"Namaz kılan ve kılmayan herkes, bir namaz vaktini cünüp geçirirse,"_s, 307, {}},
-        {u"gusl"_s, 10, u"Gusülde, bir uzva dökülen su, başka uzuvlara akıtılırsa orası da temizlenir."_s, 203, {}},
-        {u"gusl"_s, 11, u"Gusül tamam olunca, tekrar abdest almak mekrûhtur."_s, 116, {}},
+        {u"gusl"_s, 10, u"Gusülde, bir uzva dökülen su, başka uzuvlara akıtılırsa orası da temizlenir."_s, 271, {}},
+        {u"gusl"_s, 11, u"Gusül tamam olunca,"_s, 269, {}},
         {u"gusl"_s, 28, u"Hanefî mezhebinde, dişlerin arası ve diş çukurları ıslanmazsa, gusül tamam olmaz."_s, 349, {}},
         {u"gusl"_s, 29, u"Tahtâvî, (Merâkıl-felâh) hâşiyesi, doksanaltıncı sahîfesinde"_s, 536, {}},
         {u"gusl"_s, 30, u"Kendi mezhebindeki bir farzı yapamayan kimsenin,"_s, 198, {}},
@@ -392,6 +389,68 @@ const QList<Spelling> &spellings()
          u"the tens and the units apart"_s},
     };
     return table;
+}
+
+// The readings of the recited texts in Latin letters: instruction lines 50..79.
+constexpr int FirstReadingLine = 50;
+constexpr int LastReadingLine = 79;
+
+// One form of each reading, wherever the program writes it: a pattern of the forms it no longer
+// uses and the form it writes. `readingsOnly` limits a form to the readings, where "Allâhümme"
+// keeps its long vowel; the running text writes the name as it always has, "Allahümme".
+struct ReadingForm {
+    QRegularExpression avoided;
+    QString written;
+    bool readingsOnly;
+};
+
+const QList<ReadingForm> &readingForms()
+{
+    const auto form = [](const QString &pattern) {
+        return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+    };
+    static const QList<ReadingForm> table = {
+        {form(u"Etteh(ıyy|iyyat)"_s), u"Ettehiyyâtü"_s, false},
+        {form(u"\\b[Tt]ahiyy|\\b[Tt]eh(ıyy|iyyat)"_s), u"Tehiyyât"_s, false},
+        {form(u"Bismillâhirrahmânirrahîm"_s), u"Bismillâh-ir rahmân-ir rahîm"_s, false},
+        {form(u"\\b[Ee]ûzu\\b"_s), u"Eûzü"_s, false},
+        {form(u"Rabbiyel-"_s), u"Rabbiye'l-"_s, false},
+        {form(u"Estağfirullah\\b"_s), u"Estağfirullâh"_s, false},
+        {form(u"İllallâh|Vahdehü"_s), u"illallâhü vahdehü"_s, false},
+        {form(u"Kâ['’]be"_s), u"Kâbe"_s, false},
+        {form(u"Rükûdan"_s), u"Rükü'dan, as Rükü'a beside it"_s, false},
+        {form(u"Sübhâneke Allâhümme"_s), u"Sübhânekellâhümme"_s, true},
+        {form(u"Allahümme"_s), u"Allâhümme"_s, true},
+        {form(u"\\w+iy[nm]\\b"_s), u"î, not iy"_s, true},
+    };
+    return table;
+}
+
+// The texts the program shows, each file's lines.
+const QStringList &shownTexts()
+{
+    static const QStringList names = {
+        u"instructions"_s, u"ablution"_s, u"gusl"_s, u"about"_s, u"home-prayer"_s, u"home-obligations"_s, u"home-ablution"_s,
+        u"performance-sabah"_s, u"performance-ogle"_s, u"performance-ikindi"_s, u"performance-aksam"_s, u"performance-yatsi"_s,
+    };
+    return names;
+}
+
+// The Arabic text of a picture's name, from arabic.txt (name, a tab, the text).
+QString arabicOf(const QString &name)
+{
+    for (const QString &line : readContent(u"arabic"_s).lines) {
+        if (line.startsWith(name + u'\t'))
+            return line.mid(name.size() + 1);
+    }
+    return {};
+}
+
+// A stop in a reading: a verse's end, or a pause the Arabic marks inside a verse.
+const QRegularExpression &readingStop()
+{
+    static const QRegularExpression stop(u"[.,;:!?]"_s);
+    return stop;
 }
 
 // The first of `phrases` that `text` does not say after the ones before it; empty when it says
@@ -518,7 +577,7 @@ private slots:
             << QStringList{};
         QTest::newRow("Eûzü and Besmele are said, silently")
             << u"instructions"_s << 4
-            << QStringList{u"gizlice"_s, u"(Eûzü billâhi mineşşeytânirracîm)"_s, u"(Bismillâhirrahmânirrahîm)"_s}
+            << QStringList{u"gizlice"_s, u"(Eûzü billâhi mineşşeytânirracîm)"_s, u"(Bismillâh-ir rahmân-ir rahîm)"_s}
             << QStringList{};
         QTest::newRow("the least zamm-ı sûre: three short verses or one as long")
             << u"instructions"_s << 6 << QStringList{u"en az kısa üç âyet"_s, u"bunlar kadar uzun bir âyet"_s}
@@ -528,18 +587,39 @@ private slots:
             << QStringList{u"(Kunut) duâları okunur."_s, u"bilmeyen"_s, u"(Rabbenâ âtinâ fiddünyâ"_s,
                            u"üç kere (Allahümmağfirlî)"_s}
             << QStringList{};
-        QTest::newRow("a first sitting reads Salli and Bârik, no Rabbenâ")
-            << u"instructions"_s << 25 << QStringList{u"İlk oturuşta"_s, u"(Allahümme salli)"_s, u"(Allahümme bârik)"_s}
-            << QStringList{u"Rabbenâ"_s};
+        QTest::newRow("the first sitting of the sunnahs that are not stressed reads Salli and Bârik, no Rabbenâ")
+            << u"instructions"_s << 25
+            << QStringList{u"gayr-i müekked"_s, u"ikindinin sünnetinin"_s, u"yatsının ilk sünnetinin"_s, u"ilk oturuşunda"_s,
+                           u"(Allahümme salli)"_s, u"(Allahümme bârik)"_s, u"(Rabbenâ âtinâ) okunmaz."_s,
+                           u"Üçüncü rek'ata kalkınca"_s, u"(Sübhâneke) ile başlanır."_s}
+            << QStringList{u"İlk oturuşta Tehiyyâttan sonra"_s};
+        QTest::newRow("the first sitting of the fards, the witr and Öğle's first sunnah stops after the Tehiyyât")
+            << u"instructions"_s << 45
+            << QStringList{u"sol ayağın üzerine oturulur."_s, u"Farzların, vitrin ve öğlenin ilk sünnetinin ilk oturuşunda"_s,
+                           u"yalnız (Ettehiyyâtü) okunur;"_s, u"(Allahümme salli) okunmadan"_s,
+                           u"(Allahü ekber) diyerek hemen üçüncü rek'ata kalkılır."_s, u"sehiv secdesi"_s}
+            << QStringList{u"(Allahümme bârik)"_s};
+        QTest::newRow("the woman's first sitting of the fards, the witr and Öğle's first sunnah")
+            << u"instructions"_s << 46
+            << QStringList{u"Sol kalçası üzerine oturur,"_s, u"sağ taraftan"_s, u"Farzların, vitrin ve öğlenin ilk sünnetinin ilk oturuşunda"_s,
+                           u"yalnız (Ettehiyyâtü) okur;"_s, u"(Allahümme salli) okumadan"_s,
+                           u"(Allahü ekber) diyerek hemen üçüncü rek'ata kalkar."_s, u"sehiv secdesi"_s}
+            << QStringList{u"(Allahümme bârik)"_s};
         QTest::newRow("a woman sits on her left hip, one way only")
             << u"instructions"_s << 40
             << QStringList{u"sol kalçası üzerine oturur."_s, u"sağ taraftan"_s, u"ellerini uyluklarının üzerine koyar"_s,
-                           u"(Ettehıyyâtü) okur."_s}
+                           u"(Ettehiyyâtü) okur."_s}
             << QStringList{u"uylukların üzerine oturur"_s};
         QTest::newRow("braids need not be undone in the full ablution")
             << u"gusl"_s << 10 << QStringList{u"örgülerini çözmesi gerekmez"_s, u"saç diplerine"_s} << QStringList{};
-        QTest::newRow("the full ablution holds the ablution")
-            << u"gusl"_s << 11 << QStringList{u"abdesti de içine alır"_s, u"namaz kılınır."_s} << QStringList{};
+        QTest::newRow("a man undoes his braids in the full ablution")
+            << u"gusl"_s << 10 << QStringList{u"kadının örgülerini çözmesi gerekmez"_s, u"Erkeğin ise örgülerini çözüp"_s}
+            << QStringList{};
+        QTest::newRow("the full ablution holds the ablution; renewing it at once is waste")
+            << u"gusl"_s << 11
+            << QStringList{u"abdest bozulmadan ve arada bu abdestle bir ibâdet yapılmadan"_s, u"mekrûhtur"_s, u"isrâftır."_s,
+                           u"abdesti de içine alır"_s, u"namaz kılınır."_s, u"Abdest bozulursa"_s}
+            << QStringList{u"Gusül tamam olunca, tekrar abdest almak mekrûhtur."_s};
         QTest::newRow("a man raises his hands to the ears before the qunut, then binds them")
             << u"instructions"_s << 16
             << QStringList{u"\"Allahü ekber\" diyerek"_s, u"eller kulağa kaldırılıp"_s, u"göbek altında bağlanır."_s}
@@ -627,6 +707,124 @@ private slots:
         int found = 0;
         for (const Spelling &spelling : spellings()) {
             for (const QRegularExpressionMatch &match : spelling.avoided.globalMatch(text)) {
+                Q_UNUSED(match);
+                ++found;
+            }
+        }
+        QCOMPARE(found, faults);
+    }
+
+    void readingForm_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : shownTexts())
+            QTest::newRow(name.toUtf8().constData()) << name;
+    }
+
+    // Each reading has one form wherever it is written: the Tehiyyât's first word, the Besmele,
+    // the Eûzü, the prostration's tesbîh, the istighfar, the tehlîl in small letters, the Kâbe;
+    // in the readings the Sübhâneke read as one, Allâhümme and the long î.
+    void readingForm()
+    {
+        QFETCH(QString, name);
+        const QStringList lines = readContent(name).lines;
+        QVERIFY(!lines.isEmpty());
+        QStringList faults;
+        for (int line = 0; line < lines.size(); ++line) {
+            const bool reading = name == u"instructions"_s && line >= FirstReadingLine && line <= LastReadingLine;
+            for (const ReadingForm &form : readingForms()) {
+                if (form.readingsOnly && !reading)
+                    continue;
+                for (const QRegularExpressionMatch &match : form.avoided.globalMatch(lines.at(line)))
+                    faults << u"line %1: \"%2\", written %3"_s.arg(line).arg(match.captured(), form.written);
+            }
+        }
+        QCOMPARE(faults, QStringList());
+    }
+
+    void verseStops_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("line");
+        const struct {
+            const char *picture;
+            int line;
+        } passages[] = {{"FATIHA", 50}, {"FIL", 51},   {"KUREYS", 52}, {"MAUN", 53},   {"KEVSER", 54},
+                        {"KAFIRUN", 55}, {"NASR", 56}, {"LEHEB", 57},  {"IHLAS", 58},  {"FELAK", 59},
+                        {"NAS", 60},     {"AKURSI", 62}, {"RABBENA", 66}};
+        for (const auto &passage : passages)
+            QTest::newRow(passage.picture) << QString::fromLatin1(passage.picture) << passage.line;
+    }
+
+    // The reading of a Qur'anic passage stops where the Arabic does: a full stop at the end of
+    // every verse, a stop at every pause marked inside a verse (Nasr 3, Âyetel-kürsî), none
+    // elsewhere; and the word it stops on is read in its pause form, ending in a consonant or a
+    // long vowel ("yurâûn", "kâfirûn", "ve tebb", "efvâcâ"), never a short one.
+    void verseStops()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, line);
+        const QString arabic = arabicOf(picture);
+        QVERIFY(!arabic.isEmpty());
+        // A passage of one verse may be drawn without its end-of-verse mark (Rabbenâ, 2:201).
+        const qsizetype verses = std::max<qsizetype>(arabic.count(QChar(0x06DD)), 1);
+        static const QRegularExpression pauseMarks(u"[\\x{06D6}-\\x{06DC}]"_s);
+        const qsizetype pauses = arabic.count(pauseMarks);
+        const QString reading = lineOf(u"instructions"_s, line);
+        QCOMPARE(reading.count(readingStop()), verses + pauses);
+        QVERIFY2(reading.count(u'.') >= verses, qPrintable(reading));
+        QVERIFY2(reading.endsWith(u'.'), qPrintable(reading));
+        static const QRegularExpression stoppedOn(u"(\\w+)[.,;:!?]"_s, QRegularExpression::UseUnicodePropertiesOption);
+        static const QString shortVowels = u"aeıioöuü"_s;
+        for (const QRegularExpressionMatch &match : stoppedOn.globalMatch(reading)) {
+            const QString word = match.captured(1);
+            QVERIFY2(!shortVowels.contains(word.back().toLower()), qPrintable(word + u" in: "_s + reading));
+        }
+    }
+
+    void prayerReadingEnds_data()
+    {
+        QTest::addColumn<int>("line");
+        for (int line : {61, 63, 64, 65, 67, 68, 75, 78})
+            QTest::newRow(QByteArray::number(line).constData()) << line;
+    }
+
+    // The reading of a whole prayer ends with its full stop, as the Tehiyyât's always did.
+    void prayerReadingEnds()
+    {
+        QFETCH(int, line);
+        const QString reading = lineOf(u"instructions"_s, line);
+        QVERIFY2(reading.endsWith(u'.'), qPrintable(reading));
+    }
+
+    // The checks of the readings themselves, on small lines: an old form of a reading and a
+    // verse run into the next are seen, the written forms pass.
+    void readingChecks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reading");
+        QTest::addColumn<int>("faults");
+        QTest::newRow("the four forms of the Tehiyyât")
+            << u"Tahiyyatta (Ettehıyyatü), Ettehıyyâtü, Ettehiyyâtü, Tehıyyât"_s << false << 4;
+        QTest::newRow("Allahümme in the running text") << u"(Allahümme salli) okunur."_s << false << 0;
+        QTest::newRow("Allahümme in a reading") << u"Allahümme entesselâm"_s << true << 1;
+        QTest::newRow("long î as iy, and the Sübhâneke apart")
+            << u"yükezzibü biddiyn. yedü'ul yetiym. Sübhâneke Allâhümme"_s << true << 3;
+        QTest::newRow("the written forms")
+            << u"Tehiyyâtta (Ettehiyyâtü) okunur. Eûzü, Rabbiye'l-a'lâ, Estağfirullâh, illallâhü vahdehü, Kâbe'yi, Rükü'dan. Sübhânekellâhümme, biddîn, yetîm"_s
+            << true << 0;
+    }
+
+    void readingChecks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reading);
+        QFETCH(int, faults);
+        int found = 0;
+        for (const ReadingForm &form : readingForms()) {
+            if (form.readingsOnly && !reading)
+                continue;
+            for (const QRegularExpressionMatch &match : form.avoided.globalMatch(text)) {
                 Q_UNUSED(match);
                 ++found;
             }
@@ -735,9 +933,9 @@ private slots:
         const QString farzOpening = u"Kâmet,"_s + opening;
         const QString standing = u"Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
         const QString fatihaOnly = u"Besmele,Fâtiha,Rükü,Secde"_s;
-        const QString firstSitting = u",İlk oturuş,Ettehıyyâtü"_s;
-        const QString sitting = u",Oturuş,Ettehıyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
-        const QString lastSitting = u",Son oturuş,Ettehıyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
+        const QString firstSitting = u",İlk oturuş,Ettehiyyâtü"_s;
+        const QString sitting = u",Oturuş,Ettehiyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
+        const QString lastSitting = u",Son oturuş,Ettehiyyâtü,Salli-Bârik,Rabbenâ,Selâm"_s;
         const QString thirdOfFour = u"Sübhâneke,Eûzü Besmele,Fâtiha,Zamm-ı sûre,Rükü,Secde"_s;
 
         QTest::newRow("Sabah") << u"performance-sabah"_s << QStringList{
@@ -886,7 +1084,7 @@ private slots:
             ++rakahs;
             const QByteArray where = line.toUtf8();
             const QString missing = missingInOrder(
-                line, {u"- Rükü'a eğilinir."_s, u"- Rükûdan doğrulup"_s, u"iki secde yapılır"_s, u"iki secde arasında oturulur."_s});
+                line, {u"- Rükü'a eğilinir."_s, u"- Rükü'dan doğrulup"_s, u"iki secde yapılır"_s, u"iki secde arasında oturulur."_s});
             QVERIFY2(missing.isEmpty(), qPrintable(missing + u" in: "_s + line));
             QVERIFY2(line.count(u"iki secde yapılır"_s) == 1, where.constData());
             QVERIFY2(!line.contains(u"Secdeye gidilir."_s), where.constData());

@@ -10,6 +10,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(PrayerPart)
@@ -80,7 +82,7 @@ private slots:
             QCOMPARE(walk.CurrentStep(), step);
             const Pillar pillar = walk.Plan()[static_cast<std::size_t>(step - 1)].What;
             const int slot = SlotNumber(walk.View().TextPicture);
-            const QString meaning = meanings.OfStep(pillar, walk.View().TextPicture, walk.CurrentPartName());
+            const QString meaning = meanings.OfStep(pillar, walk.View().TextPicture, *walk.CurrentPart());
             const QString where =
                 u"step %1, pillar %2, slot %3"_qs.arg(step).arg(PillarNumber(pillar)).arg(SlotName(slot));
             if (Recites(pillar, slot)) {
@@ -94,11 +96,145 @@ private slots:
         QVERIFY(recited > 0);
     }
 
+    void intentionNamesThePart_data()
+    {
+        QTest::addColumn<PrayerPart>("part");
+        QTest::addColumn<QString>("named");
+        const QMap<QString, QString> named{
+            {u"dv1s"_qs, u"sabah namazının sünnetini"_qs},
+            {u"dv2s1"_qs, u"öğle namazının ilk sünnetini"_qs},
+            {u"dv3f"_qs, u"ikindi namazının farzını"_qs},
+            {u"dv4s"_qs, u"akşam namazının sünnetini"_qs},
+            {u"dv5s2"_qs, u"yatsı namazının son sünnetini"_qs},
+            {u"dv5v"_qs, u"vitir namazını (vâcibini)"_qs},
+        };
+        for (PrayerPart part : AllPrayerParts())
+            QTest::newRow(qPrintable(KeyOf(part))) << part << named.value(KeyOf(part));
+    }
+
+    // The intention's meaning names the part in the middle of its sentence, so in small letters,
+    // and the vitir on its own, as the Hanafi teaching names it, not as a part of the yatsı.
     void intentionNamesThePart()
     {
-        const QString meaning = TextMeanings::Shipped().OfStep(Pillar::Intention, PictureSlot::None, u"Yatsı Namazının Vitrini"_qs);
-        QVERIFY(meaning.contains(u"bugünün Yatsı Namazının Vitrini kılmaya"_qs));
+        QFETCH(PrayerPart, part);
+        QFETCH(QString, named);
+        const QString meaning = TextMeanings::Shipped().OfStep(Pillar::Intention, PictureSlot::None, part);
         QVERIFY(!meaning.contains(u'{'));
+        const qsizetype from = meaning.indexOf(u"bugünün "_qs) + 8;
+        const qsizetype to = meaning.indexOf(u" kılmaya"_qs);
+        QVERIFY2(from > 8 && to > from, qPrintable(meaning));
+        const QString name = meaning.mid(from, to - from);
+        QVERIFY2(name == QLocale(QLocale::Turkish).toLower(name), qPrintable(name));
+        QVERIFY2(name.contains(u"namazını"_qs) || name.contains(u"namazının"_qs), qPrintable(name));
+        if (!named.isEmpty())
+            QCOMPARE(name, named);
+        QVERIFY(!meaning.contains(u"yatsı namazının vitrini"_qs, Qt::CaseInsensitive));
+    }
+
+    // What a teacher corrected in the meanings, each with the wording it once had.
+    void teachersCorrections_data()
+    {
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<int>("verse");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QStringList>("notSaid");
+        QTest::newRow("Sübhâneke: the servant declares Him free of every deficiency, His name is blessed")
+            << u"SUBHANEKE"_qs << 0 << QStringList{u"eksiklikten uzak bilir"_qs, u"adın mübarektir (bereketlidir)"_qs}
+            << QStringList{u"uzak tutar"_qs, u"ne yücedir"_qs};
+        QTest::newRow("Nasr 3: glorify your Lord with praise")
+            << u"NASR"_qs << 3 << QStringList{u"Rabbini hamd ile tesbîh et"_qs} << QStringList{u"uzak tut"_qs};
+        QTest::newRow("Fâtiha 7: those who have incurred wrath, passive")
+            << u"FATIHA"_qs << 7 << QStringList{u"gazaba uğrayanların"_qs} << QStringList{u"gazabına"_qs};
+        QTest::newRow("İhlâs 1: He is Allah, One") << u"IHLAS"_qs << 1 << QStringList{u"De ki: O, Allah'tır; birdir"_qs}
+                                                 << QStringList{u"O Allah birdir"_qs};
+        QTest::newRow("Kâfirûn 3: worshipping Allah is kulluk")
+            << u"KAFIRUN"_qs << 3 << QStringList{u"kulluk ettiğime"_qs} << QStringList{u"tap"_qs};
+        QTest::newRow("Kâfirûn 5: worshipping Allah is kulluk")
+            << u"KAFIRUN"_qs << 5 << QStringList{u"kulluk ettiğime"_qs} << QStringList{u"tap"_qs};
+        QTest::newRow("Kureyş 1: îlâf is being made familiar")
+            << u"KUREYS"_qs << 1 << QStringList{u"alıştırıldığı"_qs} << QStringList{u"güven"_qs};
+        QTest::newRow("Kureyş 2: the journeys they were made familiar with")
+            << u"KUREYS"_qs << 2 << QStringList{u"yolculuklarına alıştırıldıkları"_qs} << QStringList{u"güven"_qs};
+        QTest::newRow("Kureyş 3: the gloss is marked") << u"KUREYS"_qs << 3 << QStringList{u"bu Evin (Kâbe'nin) Rabbine"_qs}
+                                                      << QStringList{};
+        QTest::newRow("Kureyş 4: security belongs here") << u"KUREYS"_qs << 4 << QStringList{u"güvene"_qs} << QStringList{};
+        QTest::newRow("Âyetel-kürsî: intercession is şefaat")
+            << u"AKURSI"_qs << 255 << QStringList{u"kim şefaat edebilir"_qs} << QStringList{u"aracılık"_qs};
+        QTest::newRow("tehlîl: His is the dominion") << u"THLL"_qs << 0 << QStringList{u"Mülk O'nundur"_qs}
+                                                    << QStringList{u"Bütün varlıklar"_qs};
+        QTest::newRow("Salli: inneke") << u"ASALLI"_qs << 0 << QStringList{u"İbrâhîm'e"_qs, u"Şüphesiz sen övülmeye lâyıksın"_qs}
+                                      << QStringList{u"İbrâhim'e"_qs};
+        QTest::newRow("Bârik: inneke") << u"ABARIK"_qs << 0 << QStringList{u"İbrâhîm'e"_qs, u"Şüphesiz sen övülmeye lâyıksın"_qs}
+                                      << QStringList{u"İbrâhim'e"_qs};
+        QTest::newRow("istighfar: forgiveness is asked") << u"ISTGFR"_qs << 0 << QStringList{u"bağışlanma dilerim"_qs}
+                                                        << QStringList{u"bağışlanmamı"_qs};
+        QTest::newRow("iqâmah: the call, then how often")
+            << u"IKAMET"_qs << 0 << QStringList{u"Haydi namaza! (iki kez)"_qs, u"Haydi kurtuluşa! (iki kez)"_qs}
+            << QStringList{u"(iki kez)!"_qs};
+    }
+
+    void teachersCorrections()
+    {
+        QFETCH(QString, slot);
+        QFETCH(int, verse);
+        QFETCH(QStringList, said);
+        QFETCH(QStringList, notSaid);
+        const TextMeanings meanings = TextMeanings::Shipped();
+        const MeaningEntry *entry = meanings.Find(slot);
+        QVERIFY(entry);
+        QString text = entry->Text;
+        for (const MeaningVerse &each : entry->Verses)
+            if (each.Number == verse)
+                text = each.Text;
+        QVERIFY(!text.isEmpty());
+        qsizetype from = 0;
+        for (const QString &phrase : said) {
+            from = text.indexOf(phrase, from);
+            QVERIFY2(from >= 0, qPrintable(phrase + u" not in: "_qs + text));
+        }
+        for (const QString &phrase : notSaid)
+            QVERIFY2(!text.contains(phrase), qPrintable(phrase + u" in: "_qs + text));
+    }
+
+    // The meanings spell as the rest of the program: with the circumflexes of duâ, âhiret and
+    // İbrâhîm, and one spelling of the Kâbe.
+    void spelling()
+    {
+        QFile file(u":/content/meanings.json"_qs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char16_t *avoided : {u"\\bdua", u"\\bahiret", u"İbrâhim\\b", u"Kâ'be", u"Kâ’be", u"\\bİbrahim"}) {
+            const QRegularExpression pattern(QString::fromUtf16(avoided),
+                                             QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+            QVERIFY2(!text.contains(pattern), qPrintable(pattern.pattern()));
+        }
+    }
+
+    // The same Arabic verse has one meaning, wherever it comes again (Kâfirûn 3 and 5).
+    void sameVerseSameMeaning()
+    {
+        const TextMeanings meanings = TextMeanings::Shipped();
+        int repeated = 0;
+        for (const QJsonValue &value : SourceEntries()) {
+            const QJsonObject passage = value.toObject();
+            const MeaningEntry *entry = meanings.Find(passage.value(u"slot").toString());
+            QVERIFY(entry);
+            QHash<QString, QString> byArabic;
+            for (const QJsonValue &verse : passage.value(u"verses").toArray()) {
+                const QString arabic = verse.toObject().value(u"text").toString();
+                const int number = verse.toObject().value(u"number").toInt();
+                QString meaning;
+                for (const MeaningVerse &each : entry->Verses)
+                    if (each.Number == number)
+                        meaning = each.Text;
+                if (byArabic.contains(arabic)) {
+                    ++repeated;
+                    QCOMPARE(meaning, byArabic.value(arabic));
+                }
+                byArabic.insert(arabic, meaning);
+            }
+        }
+        QVERIFY(repeated > 0);
     }
 
     // Every recording's text, the suras the walk may pick among them, has its meaning.

@@ -26,7 +26,8 @@ struct Written {
 
 // Expands a plan written as in the prayer books of this program: [n] starts rak'ah n, B is the
 // bowing and the two prostrations, (33) the iqâmah that only men say, { } holds a first sitting
-// and {{ }} the last sitting, the Ka'de-i Ahire.
+// where only the Tehiyyât is read, {+ } one where Salli and Bârik follow it, and {{ }} the last
+// sitting, the Ka'de-i Ahire.
 QList<Written> ExpandPlan(const QString &written, bool woman)
 {
     QList<Written> steps;
@@ -37,6 +38,8 @@ QList<Written> ExpandPlan(const QString &written, bool woman)
             rakah = token.mid(1, token.size() - 2).toInt();
         } else if (token == u"{") {
             sitting = SittingKind::First;
+        } else if (token == u"{+") {
+            sitting = SittingKind::FirstWithPrayers;
         } else if (token == u"{{") {
             sitting = SittingKind::Last;
         } else if (token == u"}" || token == u"}}") {
@@ -52,6 +55,11 @@ QList<Written> ExpandPlan(const QString &written, bool woman)
         }
     }
     return steps;
+}
+
+bool IsFirstSitting(SittingKind sitting)
+{
+    return sitting == SittingKind::First || sitting == SittingKind::FirstWithPrayers;
 }
 
 std::vector<Step> Plan(PrayerPart part, bool woman, bool varySuras = false, quint32 seed = 1)
@@ -140,14 +148,15 @@ private slots:
         QTest::addColumn<QString>("partName");
         QTest::addColumn<QString>("partTitle");
         // The first sitting of a four-rak'ah sunnah that is not stressed reads Tehiyyât, Salli and
-        // Bârik; the Rabbenâ prayers are read only at the last sitting. A part that another part
+        // Bârik, and its third rak'ah begins with the Sübhâneke and Eûzü read again; the Rabbenâ
+        // prayers are read only at the last sitting. A part that another part
         // of its time follows ends with Allahümme entesselâm; the last part of a time goes on from
         // it to the istighfar, Âyetel-kürsî, the tesbîhs, the tehlîl and the supplication.
         const QString lastSitting = u"{{ 15 16 17 18 19 20 }}"_qs;
         const QString endOfTime = u"27 28 29 30 31 32"_qs;
         const QString sunnah2 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B "_qs + lastSitting + u" 27"_qs;
         const QString sunnah2AtTheEnd = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B "_qs + lastSitting + u" "_qs + endOfTime;
-        const QString sunnah4 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 16 17 26 } 5 6 [3] 7 8 B [4] 7 8 B "_qs
+        const QString sunnah4 = u"[0] 1 2 3 [1] 5 6 7 8 B [2] 7 8 B {+ 15 16 17 26 } [3] 5 6 7 8 B [4] 7 8 B "_qs
                                 + lastSitting + u" 27"_qs;
         const QString fard4 =
             u"[0] (33) 1 2 3 [1] 5 6 7 8 B [2] 7 8 B { 15 26 } [3] 7 B [4] 7 B "_qs + lastSitting + u" 27"_qs;
@@ -216,8 +225,8 @@ private slots:
                 QTest::addRow("%s %s", qPrintable(KeyOf(part)), woman ? "woman" : "man") << part << woman;
     }
 
-    // What a teacher checks in every plan: the Rabbenâ prayers are read only at the last sitting
-    // and a first sitting ends by rising; the salâm is followed at once by Allahümme entesselâm,
+    // What a teacher checks in every plan: the Rabbenâ prayers are read only at the last sitting,
+    // a first sitting ends by rising and the standing that follows is the next rak'ah's; the salâm is followed at once by Allahümme entesselâm,
     // and at the end of a time the istighfar and the praises come after it, never before.
     void teachingOfEveryPlan()
     {
@@ -229,10 +238,16 @@ private slots:
             const QByteArray where = QByteArray::number(qulonglong(i + 1));
             if (steps[i].What == Pillar::Rabbena)
                 QVERIFY2(steps[i].Sitting == SittingKind::Last, where.constData());
-            const bool endsFirstSitting = steps[i].Sitting == SittingKind::First
-                                          && (i + 1 == steps.size() || steps[i + 1].Sitting != SittingKind::First);
+            const bool endsFirstSitting = IsFirstSitting(steps[i].Sitting)
+                                          && (i + 1 == steps.size() || !IsFirstSitting(steps[i + 1].Sitting));
             if (endsFirstSitting)
                 QVERIFY2(steps[i].What == Pillar::TakbirRisingFromSitting, where.constData());
+            // A rak'ah begins with its standing: the Sübhâneke, wherever it is read, or the Fâtiha.
+            const bool beginsRakah = i > 0 && steps[i].Rakah != steps[i - 1].Rakah;
+            if (steps[i].What == Pillar::Subhaneke)
+                QVERIFY2(beginsRakah, where.constData());
+            if (beginsRakah)
+                QVERIFY2(steps[i].What == Pillar::Subhaneke || steps[i].What == Pillar::Fatiha, where.constData());
         }
         QCOMPARE(pillars.count(27), 1);
         const qsizetype praise = pillars.indexOf(27);

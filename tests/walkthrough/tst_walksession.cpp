@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +95,23 @@ void WriteFile(const QString &path)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write("ID3");
+}
+
+// The captions of every step of every part, for a man and for a woman, as the walk showed them
+// before the Sübhâneke and Eûzü read again after the first sitting of İkindi's sunnah and
+// Yatsı's first sunnah were counted in the third rak'ah they begin. One line a step:
+// "part man|woman step caption".
+QMap<QString, QStringList> EarlierCaptions()
+{
+    QMap<QString, QStringList> captions;
+    QFile file(u":/test/captions-of-every-part.txt"_qs);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return captions;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u' ');
+        captions[fields[0] + u' ' + fields[1]].append(fields.mid(3).join(u' '));
+    }
+    return captions;
 }
 
 } // namespace
@@ -256,6 +274,48 @@ private slots:
         QCOMPARE(walk.Session.View().Caption, caption);
     }
 
+    void captionsOfEveryPart_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("woman");
+        for (PrayerPart part : AllPrayerParts())
+            for (bool woman : {false, true})
+                QTest::addRow("%s %s", qPrintable(KeyOf(part)), woman ? "woman" : "man") << KeyOf(part) << woman;
+    }
+
+    // In İkindi's sunnah and Yatsı's first sunnah the learner stands in the third rak'ah from the
+    // Sübhâneke read after the first sitting on, and its caption says so; every other caption of
+    // every part is as it was.
+    void captionsOfEveryPart()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, woman);
+        QStringList expected = EarlierCaptions().value(part + (woman ? u" woman"_qs : u" man"_qs));
+        TestWalk walk;
+        walk.Start(part, woman);
+        QCOMPARE(walk.StepTotal(), int(expected.size()));
+        const int thirdRakah = walk.FindStep(PillarNumber(Pillar::Subhaneke), 2);
+        if (part == u"dv3s"_qs || part == u"dv5s1"_qs) {
+            QCOMPARE(walk.Pillar(thirdRakah - 1), PillarNumber(Pillar::TakbirRisingFromSitting));
+            for (int step : {thirdRakah, thirdRakah + 1})
+                expected[step - 1].replace(u"(2.rekat)"_qs, u"(3.rekat)"_qs);
+        } else {
+            QCOMPARE(thirdRakah, 0);
+        }
+        QStringList captions;
+        for (int step = 1; step <= walk.StepTotal(); ++step) {
+            walk.GoTo(step);
+            captions.append(walk.Session.View().Caption);
+        }
+        QCOMPARE(captions, expected);
+        if (thirdRakah > 0) {
+            QVERIFY(captions[thirdRakah - 1].contains(u"(3.rekat) - Kıyam ve Kıraat"_qs));
+            for (int step = thirdRakah; step <= walk.StepTotal(); ++step)
+                QVERIFY2(!captions[step - 1].contains(u"(1.rekat)"_qs) && !captions[step - 1].contains(u"(2.rekat)"_qs),
+                         qPrintable(captions[step - 1]));
+        }
+    }
+
     void sittingInstructions_data()
     {
         QTest::addColumn<QString>("part");
@@ -273,10 +333,20 @@ private slots:
         QTest::newRow("last sitting, Bârik, woman") << u"dv5s1"_qs << true << 17 << 2 << u"L13"_qs;
         QTest::newRow("last sitting, Rabbenâ") << u"dv3s"_qs << false << 18 << 1 << u"L13"_qs;
         QTest::newRow("two-rak'ah sunnah, Salli") << u"dv1s"_qs << false << 16 << 1 << u"L13"_qs;
+        // Where only the Tehiyyât is read at the first sitting, its step says to rise right after
+        // it (line 45, the woman's sitting 46); the last sitting's Tehiyyât keeps its own line.
+        QTest::newRow("first sitting of a fard, Tehiyyât") << u"dv2f"_qs << false << 15 << 1 << u"L45"_qs;
+        QTest::newRow("first sitting of a fard, Tehiyyât, woman") << u"dv4f"_qs << true << 15 << 1 << u"L46"_qs;
+        QTest::newRow("first sitting of the witr, Tehiyyât") << u"dv5v"_qs << false << 15 << 1 << u"L45"_qs;
+        QTest::newRow("first sitting of Öğle's first sunnah, Tehiyyât, woman")
+            << u"dv2s1"_qs << true << 15 << 1 << u"L46"_qs;
+        QTest::newRow("last sitting of a fard, Tehiyyât") << u"dv2f"_qs << false << 15 << 2 << u"L12"_qs;
+        QTest::newRow("last sitting of the witr, Tehiyyât, woman") << u"dv5v"_qs << true << 15 << 2 << u"L40"_qs;
+        QTest::newRow("rising from a first sitting") << u"dv3f"_qs << false << 26 << 1 << u"L21"_qs;
     }
 
-    // At a first sitting the Salli and Bârik steps name only what is read there; at the last
-    // sitting they name the Rabbenâ prayers that follow them.
+    // At a first sitting the steps name only what is read there, and where only the Tehiyyât is
+    // read, that it ends the sitting; at the last sitting they name the Rabbenâ prayers that follow.
     void sittingInstructions()
     {
         QFETCH(QString, part);

@@ -239,7 +239,7 @@ private slots:
         QVERIFY(!Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
         QTest::keyClick(form.get(), Qt::Key_PageDown);
         QCOMPARE(Control<TextLabel>("lAnlam")->text(),
-                 u"Yalnızca Allah'ın hoşnutluğu için bugünün Sabah Namazının Sünnetini kılmaya gönülden karar "
+                 u"Yalnızca Allah'ın hoşnutluğu için bugünün sabah namazının sünnetini kılmaya gönülden karar "
                  "verdim ve yüzümü kıbleye, Kâbe'ye çevirdim."_qs);
         QVERIFY(Control<QScrollArea>("sbAnlam")->isVisibleTo(form.get()));
         QVERIFY(!Control<TextLabel>("lAyetDua")->isVisibleTo(form.get()));
