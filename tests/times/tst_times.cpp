@@ -53,14 +53,57 @@ std::vector<OfficialDay> ReadOfficialDays()
     return days;
 }
 
+// How a province's computed times meet the published ones: the times compared, those to the
+// minute, and the largest difference in minutes.
+struct ProvinceFit {
+    int Compared = 0;
+    int Exact = 0;
+    int Largest = 0;
+};
+
+int MinutesBetween(QTime a, QTime b) { return static_cast<int>(qAbs(a.secsTo(b)) / 60); }
+
+QMap<QString, ProvinceFit> FitOf(const std::vector<OfficialDay> &days, const ProvinceList &provinces)
+{
+    QMap<QString, ProvinceFit> fits;
+    for (const OfficialDay &day : days) {
+        const std::optional<PrayerPlace> province = provinces.Find(day.Province);
+        if (!province)
+            continue;
+        const PrayerDay computed = ComputePrayerDay(day.Date, province->At, province->Zone);
+        ProvinceFit &fit = fits[day.Province];
+        for (std::size_t i = 0; i < VakitCount; ++i) {
+            if (!day.Times[i].isValid())
+                continue;
+            const int difference = MinutesBetween(computed.Times[i], day.Times[i]);
+            ++fit.Compared;
+            fit.Exact += difference == 0 ? 1 : 0;
+            fit.Largest = std::max(fit.Largest, difference);
+        }
+    }
+    return fits;
+}
+
+// The shipped provinces with one province's point moved.
+ProvinceList WithPointMoved(const QString &name, double north, double east)
+{
+    const ProvinceList shipped = ProvinceList::Shipped();
+    QString text;
+    for (const PrayerPlace &province : shipped.All()) {
+        const bool moved = province.Name == name;
+        text += u"00\t%1\t%2\t%3\n"_s.arg(province.Name)
+                    .arg(province.At.Latitude + (moved ? north : 0), 0, 'f', 4)
+                    .arg(province.At.Longitude + (moved ? east : 0), 0, 'f', 4);
+    }
+    return ProvinceList::FromText(text);
+}
+
 // Types `text` as a keyboard would, letter by letter, Turkish letters too.
 void TypeText(QWidget *target, const QString &text)
 {
     for (const QChar letter : text)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter), Qt::NoModifier);
 }
-
-int MinutesBetween(QTime a, QTime b) { return static_cast<int>(qAbs(a.secsTo(b)) / 60); }
 
 // A clock the test sets.
 struct FakeClock {
@@ -123,6 +166,64 @@ private slots:
                                           VakitName(vakit), computed.At(vakit).toString(u"HH:mm"_s),
                                           published.toString(u"HH:mm"_s))));
         }
+    }
+
+    // The figures of the whole table: the share of times to the minute, by province and overall.
+    // Taking the sun at each prayer's own moment instead of once for the day leaves fewer than
+    // half of the times to the minute.
+    void officialTimesFigures()
+    {
+        const QMap<QString, ProvinceFit> fits = FitOf(ReadOfficialDays(), ProvinceList::Shipped());
+        ProvinceFit all;
+        for (auto fit = fits.cbegin(); fit != fits.cend(); ++fit) {
+            qInfo("%s: %d of %d to the minute, largest difference %d", qPrintable(fit.key()), fit->Exact,
+                  fit->Compared, fit->Largest);
+            all.Compared += fit->Compared;
+            all.Exact += fit->Exact;
+            all.Largest = std::max(all.Largest, fit->Largest);
+        }
+        qInfo("all: %d of %d to the minute (%.1f%%), largest difference %d", all.Exact, all.Compared,
+              100.0 * all.Exact / all.Compared, all.Largest);
+        QCOMPARE(fits.size(), 33);
+        QCOMPARE(all.Largest, 1);
+        QVERIFY(all.Exact >= 0.8 * all.Compared);
+    }
+
+    // A province's point 0.3° off (some 25 to 33 km) no longer fits the table: a time more than a
+    // minute off, or fewer times to the minute. East and west for each province the table gives
+    // more than one time of; north and south too where it gives all six times over the seasons.
+    void movedPointIsCaught_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<double>("north");
+        QTest::addColumn<double>("east");
+        QMap<QString, int> published;
+        for (const OfficialDay &day : ReadOfficialDays())
+            published[day.Province] += static_cast<int>(std::ranges::count_if(day.Times, [](QTime time) { return time.isValid(); }));
+        for (auto count = published.cbegin(); count != published.cend(); ++count) {
+            if (count.value() < 2)
+                continue;
+            const QByteArray name = count.key().toUtf8();
+            QTest::addRow("%s east", name.constData()) << count.key() << 0.0 << 0.3;
+            QTest::addRow("%s west", name.constData()) << count.key() << 0.0 << -0.3;
+        }
+        for (const QString &province : {u"Ankara"_s, u"İstanbul"_s}) {
+            const QByteArray name = province.toUtf8();
+            QTest::addRow("%s north", name.constData()) << province << 0.3 << 0.0;
+            QTest::addRow("%s south", name.constData()) << province << -0.3 << 0.0;
+        }
+    }
+    void movedPointIsCaught()
+    {
+        QFETCH(QString, province);
+        QFETCH(double, north);
+        QFETCH(double, east);
+        const std::vector<OfficialDay> days = ReadOfficialDays();
+        const ProvinceFit shipped = FitOf(days, ProvinceList::Shipped()).value(province);
+        const ProvinceFit moved = FitOf(days, WithPointMoved(province, north, east)).value(province);
+        QCOMPARE(moved.Compared, shipped.Compared);
+        QVERIFY2(moved.Largest > 1 || moved.Exact < shipped.Exact,
+                 qPrintable(u"%1 of %2 to the minute, largest %3"_s.arg(moved.Exact).arg(moved.Compared).arg(moved.Largest)));
     }
 
     // Far north in summer the sun does not sink 18°, or does not set at all; far south likewise
