@@ -196,8 +196,10 @@ std::vector<Option> Options()
         {{QStringLiteral("city")}, QStringLiteral("İL"), QStringLiteral("Türkiye'nin 81 ilinden biri."),
          QStringLiteral("One of Turkey's 81 provinces."), QStringLiteral("velor --times --city İzmir"), {}, false, nullptr},
         {{QStringLiteral("coords")}, QStringLiteral("ENLEM,BOYLAM[,SAAT_DİLİMİ]"),
-         QStringLiteral("Bir yerin enlemi ve boylamı (derece), isteğe bağlı saat dilimiyle."),
-         QStringLiteral("A place by latitude and longitude in degrees, with an optional time zone."),
+         QStringLiteral("Bir yerin enlemi ve boylamı (derece), isteğe bağlı saat dilimiyle: adıyla (Europe/Berlin) "
+                        "ya da saat farkıyla (3, -5, +05:30)."),
+         QStringLiteral("A place by latitude and longitude in degrees, with an optional time zone: by name "
+                        "(Europe/Berlin) or as an offset in hours (3, -5, +05:30)."),
          QStringLiteral("velor --times --coords 52.52,13.40,Europe/Berlin"), {}, false, nullptr},
         {{QStringLiteral("date")}, QStringLiteral("YYYY-AA-GG"), QStringLiteral("Vakitlerin günü; verilmezse bugün."),
          QStringLiteral("The day of the times; today when not given."),

@@ -317,6 +317,36 @@ private slots:
         QCOMPARE(berlin.count(u'\n'), 6);
     }
 
+    // An offset is hours east of Greenwich, with or without a sign or minutes.
+    void offsetInHours_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("bare hours") << u"3"_s << 3 * 3600;
+        QTest::newRow("with a plus") << u"+3"_s << 3 * 3600;
+        QTest::newRow("west") << u"-3"_s << -3 * 3600;
+        QTest::newRow("hours and minutes") << u"+03:00"_s << 3 * 3600;
+        QTest::newRow("half an hour west") << u"-5:30"_s << -(5 * 3600 + 30 * 60);
+        QTest::newRow("bare hours and minutes") << u"5:45"_s << 5 * 3600 + 45 * 60;
+        QTest::newRow("UTC before it") << u"UTC+3"_s << 3 * 3600;
+        QTest::newRow("farthest east") << u"14"_s << 14 * 3600;
+    }
+    void offsetInHours()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, seconds);
+        const Reading<QTimeZone> zone = ReadTimeZone(typed);
+        QVERIFY2(zone.Value, qPrintable(zone.Problem));
+        QCOMPARE(zone.Value->offsetFromUtc(QDateTime(QDate(2026, 6, 21), QTime(12, 0), QTimeZone::utc())), seconds);
+        // The command takes the same offset after the coordinates.
+        int status = -1;
+        QString problem;
+        const QString printed = Run({{}, u"39.9334,32.8597,"_s + typed, u"2026-10-25"_s}, status, problem);
+        QCOMPARE(status, 0);
+        const PrayerDay expected = ComputePrayerDay(QDate(2026, 10, 25), {39.9334, 32.8597}, *zone.Value);
+        QVERIFY(printed.startsWith(u"İmsak "_s + expected.At(Vakit::Imsak).toString(u"HH:mm"_s) + u'\n'));
+    }
+
     void timesCommandRefuses_data()
     {
         QTest::addColumn<TimesQuestion>("question");
@@ -332,6 +362,10 @@ private slots:
             << coords(u"40"_s) << u"Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"40\""_s;
         QTest::newRow("unknown time zone")
             << coords(u"40,30,Mars/Olympus"_s) << u"Saat dilimi tanınmadı: \"Mars/Olympus\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("offset past 14 hours")
+            << coords(u"40,30,15"_s) << u"Saat dilimi tanınmadı: \"15\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("offset with 60 minutes")
+            << coords(u"40,30,+3:60"_s) << u"Saat dilimi tanınmadı: \"+3:60\" (örnek: Europe/Berlin ya da +2)"_s;
         QTest::newRow("30 February") << city(u"Ankara"_s, u"2026-02-30"_s) << u"Böyle bir gün yok: 2026-02-30"_s;
         QTest::newRow("date in another form")
             << city(u"Ankara"_s, u"21.06.2026"_s) << u"Tarih YYYY-AA-GG biçiminde olmalı: \"21.06.2026\""_s;
