@@ -17,17 +17,19 @@ QString Clock(QTime time) { return time.toString(QStringLiteral("HH:mm")); }
 NextPrayer NextPrayer::After(const QDateTime &now, const PrayerPlace &place)
 {
     const QDateTime there = now.toTimeZone(place.Zone);
-    const QDate today = there.date();
-    const int minuteNow = there.time().hour() * 60 + there.time().minute();
-    const PrayerDay times = ComputePrayerDay(today, place.At, place.Zone);
+    // The minute the clock shows; the count runs on the place's clock, across a change of its
+    // offset too.
+    const QDateTime minute(there.date(), QTime(there.time().hour(), there.time().minute()), place.Zone);
+    const PrayerDay today = ComputePrayerDay(there.date(), place.At, place.Zone);
     for (int i = 0; i < VakitCount; ++i) {
-        const QTime at = times.Times[static_cast<std::size_t>(i)];
-        const int minuteAt = at.hour() * 60 + at.minute();
-        if (minuteAt > minuteNow)
-            return {static_cast<Vakit>(i), at, minuteAt - minuteNow};
+        const QTime at = today.Times[static_cast<std::size_t>(i)];
+        const QDateTime when(there.date(), at, place.Zone);
+        if (when > minute)
+            return {static_cast<Vakit>(i), at, static_cast<int>(minute.secsTo(when) / 60)};
     }
-    const QTime imsak = ComputePrayerDay(today.addDays(1), place.At, place.Zone).At(Vakit::Imsak);
-    return {Vakit::Imsak, imsak, 24 * 60 - minuteNow + imsak.hour() * 60 + imsak.minute()};
+    const QDate tomorrow = there.date().addDays(1);
+    const QTime imsak = ComputePrayerDay(tomorrow, place.At, place.Zone).At(Vakit::Imsak);
+    return {Vakit::Imsak, imsak, static_cast<int>(minute.secsTo(QDateTime(tomorrow, imsak, place.Zone)) / 60)};
 }
 
 QString NextPrayer::Text() const

@@ -539,6 +539,14 @@ private slots:
         QCOMPARE(lateEvening.Text(), u"İmsak'a 5 sa 41 dk"_s);
         const NextPrayer afterMidnight = NextPrayer::After(InTurkey(day.addDays(1), QTime(0, 0)), ankara);
         QCOMPARE(afterMidnight.Text(), u"İmsak'a 5 sa 40 dk"_s);
+        // Across a change of the place's offset the count is of minutes that pass: in Berlin the
+        // night the clocks go forward, from 01:30 to İmsak is an hour less than the clock shows.
+        const PrayerPlace berlin{u"Berlin"_s, {52.52, 13.40}, QTimeZone("Europe/Berlin")};
+        const QDate forward(2026, 3, 29);
+        const QTime berlinImsak = ComputePrayerDay(forward, berlin.At, berlin.Zone).At(Vakit::Imsak);
+        const NextPrayer night = NextPrayer::After(QDateTime(forward, QTime(1, 30), berlin.Zone), berlin);
+        QCOMPARE(night.Which, Vakit::Imsak);
+        QCOMPARE(night.MinutesLeft, QTime(1, 30).secsTo(berlinImsak) / 60 - 60);
         // The clock of another zone is read at the place.
         const NextPrayer fromUtc = NextPrayer::After(QDateTime(day, QTime(9, 30), QTimeZone::utc()), ankara);
         QCOMPARE(fromUtc.Which, Vakit::Ogle);
