@@ -219,6 +219,41 @@ private slots:
         QVERIFY(all.Exact >= 0.8 * all.Compared);
     }
 
+    // Each province's figures as the shipped points give them: the times compared, and at least
+    // as many to the minute. Moving a province's point 0.3° east or west takes every time of it
+    // off its minute, so this fails for every province with a time to the minute; the five whose
+    // one time is a minute off cannot tell such a move by that time alone.
+    void officialTimesByProvince_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<int>("compared");
+        QTest::addColumn<int>("exact");
+        const std::array<std::tuple<const char16_t *, int, int>, 33> figures{{
+            {u"Adana", 4, 4},     {u"Ağrı", 1, 1},      {u"Ankara", 25, 23},   {u"Ardahan", 1, 1},
+            {u"Artvin", 1, 0},    {u"Batman", 1, 1},    {u"Bayburt", 1, 1},    {u"Bingöl", 1, 1},
+            {u"Bitlis", 1, 1},    {u"Bursa", 2, 2},     {u"Çanakkale", 2, 1},  {u"Çorum", 1, 0},
+            {u"Diyarbakır", 2, 2}, {u"Edirne", 1, 1},   {u"Erzurum", 1, 1},    {u"Gaziantep", 1, 1},
+            {u"Hakkari", 1, 1},   {u"Iğdır", 4, 4},     {u"İstanbul", 44, 33}, {u"İzmir", 8, 8},
+            {u"Kars", 1, 1},      {u"Kayseri", 1, 0},   {u"Konya", 1, 0},      {u"Manisa", 1, 1},
+            {u"Mardin", 1, 1},    {u"Muş", 1, 0},       {u"Rize", 1, 1},       {u"Samsun", 1, 1},
+            {u"Siirt", 1, 1},     {u"Şırnak", 1, 1},    {u"Tekirdağ", 1, 1},   {u"Trabzon", 2, 2},
+            {u"Van", 1, 1},
+        }};
+        for (const auto &[province, compared, exact] : figures)
+            QTest::addRow("%s", QString::fromUtf16(province).toUtf8().constData())
+                << QString::fromUtf16(province) << compared << exact;
+    }
+    void officialTimesByProvince()
+    {
+        QFETCH(QString, province);
+        QFETCH(int, compared);
+        QFETCH(int, exact);
+        const ProvinceFit fit = FitOf(ReadOfficialDays(), ProvinceList::Shipped()).value(province);
+        QCOMPARE(fit.Compared, compared);
+        QVERIFY2(fit.Exact >= exact, qPrintable(u"%1 of %2 to the minute"_s.arg(fit.Exact).arg(fit.Compared)));
+        QVERIFY(fit.Largest <= 1);
+    }
+
     // A province's point 0.3° off (some 25 to 33 km) no longer fits the table: a time more than a
     // minute off, or fewer times to the minute. East and west for each province the table gives
     // more than one time of; north and south too where it gives all six times over the seasons.
