@@ -151,6 +151,12 @@ CommandOutcome PrintPrayerTimes(const CommandRun &run)
     return RunTimesCommand(question, QDate::currentDate(), run.Out, run.Err);
 }
 
+CommandOutcome PrintQibla(const CommandRun &run)
+{
+    const QiblaQuestion question{ValueOf(run.Line, QStringLiteral("city")), ValueOf(run.Line, QStringLiteral("coords"))};
+    return RunQiblaCommand(question, run.Out, run.Err);
+}
+
 CommandOutcome DownloadRecitations(const CommandRun &run)
 {
     return StartDownloadCommand(run.Line.value(QStringLiteral("download-recitations")),
@@ -193,11 +199,18 @@ std::vector<Option> Options()
          QStringLiteral("Prints the prayer times of a place for a day."),
          QStringLiteral("velor --times --city Ankara --date 2026-06-21"),
          {QStringLiteral("city"), QStringLiteral("coords"), QStringLiteral("date")}, false, PrintPrayerTimes},
+        {{QStringLiteral("qibla")}, {},
+         QStringLiteral("Bir yerden kıbleyi, kuzeyden saat yönünde derece ve yön adıyla yazar."),
+         QStringLiteral("Prints the qibla of a place: degrees clockwise from north and the compass point."),
+         QStringLiteral("velor --qibla --city Ankara"), {QStringLiteral("city"), QStringLiteral("coords")}, false,
+         PrintQibla},
         {{QStringLiteral("city")}, QStringLiteral("İL"), QStringLiteral("Türkiye'nin 81 ilinden biri."),
          QStringLiteral("One of Turkey's 81 provinces."), QStringLiteral("velor --times --city İzmir"), {}, false, nullptr},
         {{QStringLiteral("coords")}, QStringLiteral("ENLEM,BOYLAM[,SAAT_DİLİMİ]"),
-         QStringLiteral("Bir yerin enlemi ve boylamı (derece), isteğe bağlı saat dilimiyle."),
-         QStringLiteral("A place by latitude and longitude in degrees, with an optional time zone."),
+         QStringLiteral("Bir yerin enlemi ve boylamı (derece), isteğe bağlı saat dilimiyle: adıyla (Europe/Berlin) "
+                        "ya da saat farkıyla (3, -5, +05:30)."),
+         QStringLiteral("A place by latitude and longitude in degrees, with an optional time zone: by name "
+                        "(Europe/Berlin) or as an offset in hours (3, -5, +05:30)."),
          QStringLiteral("velor --times --coords 52.52,13.40,Europe/Berlin"), {}, false, nullptr},
         {{QStringLiteral("date")}, QStringLiteral("YYYY-AA-GG"), QStringLiteral("Vakitlerin günü; verilmezse bugün."),
          QStringLiteral("The day of the times; today when not given."),

@@ -535,6 +535,7 @@ void MainWindow::BindKeys()
         {QStringLiteral("aKadin"), {Qt::Key_K}, choose(&MainWindow::ChooseWoman)},
         {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
         {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
+        {QStringLiteral("aSiradakiVakit"), {Qt::Key_D, Alt(Qt::Key_D)}, [this] { TimesLines->SayNextPrayer(); }},
         {QStringLiteral("rbE"), ManKeys(), choose(&MainWindow::ChooseMan), false, onHomePage},
         {QStringLiteral("rbK"), WomanKeys(), choose(&MainWindow::ChooseWoman), false, onHomePage},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},

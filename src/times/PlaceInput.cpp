@@ -41,7 +41,7 @@ Reading<QTimeZone> ReadTimeZone(const QString &text)
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return Reading<QTimeZone>::Ok(TurkeyTimeZone());
-    static const QRegularExpression offsetForm(QStringLiteral(R"(^(?:UTC|GMT)?([+-])(\d{1,2})(?::(\d{2}))?$)"),
+    static const QRegularExpression offsetForm(QStringLiteral(R"(^(?:UTC|GMT)?([+-]?)(\d{1,2})(?::(\d{2}))?$)"),
                                                QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch offset = offsetForm.match(trimmed);
     if (offset.hasMatch()) {

@@ -19,8 +19,9 @@ template <typename T> struct Reading {
 // Decimal degrees, with a point or a comma: "39.93", "-3,7".
 Reading<double> ReadLatitude(const QString &text);
 Reading<double> ReadLongitude(const QString &text);
-// A time zone by its name ("Europe/Berlin"), or an offset from UTC: "+2", "-5:30", "UTC+3".
-// Empty is Turkey's time.
+// A time zone by its name ("Europe/Berlin"), or an offset from UTC in hours: "3", "+3", "-3",
+// "+03:00", "-5:30", "UTC+3"; a number without a sign is east of Greenwich, as most people write
+// their offset. Empty is Turkey's time.
 Reading<QTimeZone> ReadTimeZone(const QString &text);
 // A place the user gives: latitude, longitude and time zone, named "Başka bir yer".
 Reading<PrayerPlace> ReadOtherPlace(const QString &latitude, const QString &longitude, const QString &zone);

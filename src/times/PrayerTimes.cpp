@@ -50,79 +50,70 @@ SunPosition SunAt(double julianDay)
     return {declination, equation / Degree * 4.0};
 }
 
+// The day's sun as the calendar takes it: its declination and the equation of time once for the
+// whole day, at 0h universal time of the date, as an almanac tabulates them. Taking the sun at each
+// prayer's own moment instead moves Akşam and Yatsı by up to a minute against the published
+// calendar (later in spring, earlier in autumn, when the declination changes fastest).
 // Times are hours of the date in universal time.
 class SolarDay {
 public:
-    SolarDay(QDate date, Coordinates place) : PrayerPlace(place), MidnightJulianDay(static_cast<double>(date.toJulianDay()) - 0.5) {}
+    SolarDay(QDate date, Coordinates place)
+        : PrayerPlace(place), Sun(SunAt(static_cast<double>(date.toJulianDay()) - 0.5))
+    {
+    }
 
-    double Transit(double near) const { return 12.0 - PrayerPlace.Longitude / 15.0 - Sun(near).EquationOfTime / 60.0; }
+    double Transit() const { return 12.0 - PrayerPlace.Longitude / 15.0 - Sun.EquationOfTime / 60.0; }
 
     // When the sun's centre is at `altitude` degrees, before (-1) or after (+1) its transit;
     // none if it never is that day.
-    std::optional<double> AtAltitude(double altitude, int side, double near) const
+    std::optional<double> AtAltitude(double altitude, int side) const
     {
-        double hours = near;
-        for (int round = 0; round < 4; ++round) {
-            const std::optional<double> angle = HourAngle(altitude, hours);
-            if (!angle)
-                return std::nullopt;
-            hours = Transit(hours) + side * *angle;
-        }
-        return hours;
+        const std::optional<double> angle = HourAngle(altitude);
+        if (!angle)
+            return std::nullopt;
+        return Transit() + side * *angle;
     }
 
     // The afternoon: a shadow once the length plus the noon shadow.
-    std::optional<double> Afternoon(double near) const
+    std::optional<double> Afternoon() const
     {
-        double hours = near;
-        for (int round = 0; round < 4; ++round) {
-            const double declination = Sun(hours).Declination;
-            const double altitude = std::atan(1.0 / (1.0 + Tan(std::fabs(PrayerPlace.Latitude - declination)))) / Degree;
-            const std::optional<double> angle = HourAngle(altitude, hours);
-            if (!angle)
-                return std::nullopt;
-            hours = Transit(hours) + *angle;
-        }
-        return hours;
+        const double noonShadow = Tan(std::fabs(PrayerPlace.Latitude - Sun.Declination));
+        return AtAltitude(std::atan(1.0 / (1.0 + noonShadow)) / Degree, +1);
     }
 
 private:
-    SunPosition Sun(double hours) const { return SunAt(MidnightJulianDay + hours / 24.0); }
-
     // Hours from transit to the sun's centre at `altitude`.
-    std::optional<double> HourAngle(double altitude, double hours) const
+    std::optional<double> HourAngle(double altitude) const
     {
-        const double declination = Sun(hours).Declination;
-        const double cosine = (Sin(altitude) - Sin(PrayerPlace.Latitude) * Sin(declination))
-                              / (Cos(PrayerPlace.Latitude) * Cos(declination));
+        const double cosine = (Sin(altitude) - Sin(PrayerPlace.Latitude) * Sin(Sun.Declination))
+                              / (Cos(PrayerPlace.Latitude) * Cos(Sun.Declination));
         if (cosine < -1.0 || cosine > 1.0)
             return std::nullopt;
         return std::acos(cosine) / Degree / 15.0;
     }
 
     Coordinates PrayerPlace;
-    double MidnightJulianDay;
+    SunPosition Sun;
 };
 
 // The day's events in universal hours, before the precautions.
 std::optional<std::array<double, VakitCount>> SolarEvents(QDate date, Coordinates place)
 {
     const SolarDay day(date, place);
-    const double noon = day.Transit(12.0 - place.Longitude / 15.0);
-    const std::optional<double> sunrise = day.AtAltitude(-HorizonDepression, -1, noon - 6);
-    const std::optional<double> sunset = day.AtAltitude(-HorizonDepression, +1, noon + 6);
-    const std::optional<double> afternoon = day.Afternoon(noon + 3);
+    const std::optional<double> sunrise = day.AtAltitude(-HorizonDepression, -1);
+    const std::optional<double> sunset = day.AtAltitude(-HorizonDepression, +1);
+    const std::optional<double> afternoon = day.Afternoon();
     if (!sunrise || !sunset || !afternoon)
         return std::nullopt;
     const double night = 24.0 - (*sunset - *sunrise);
     // The angle-based rule bounds each twilight to its share of the night.
     const double dawnShare = night * ImsakDepression / 60.0;
     const double duskShare = night * YatsiDepression / 60.0;
-    const std::optional<double> dawn = day.AtAltitude(-ImsakDepression, -1, *sunrise - 1.5);
-    const std::optional<double> dusk = day.AtAltitude(-YatsiDepression, +1, *sunset + 1.5);
+    const std::optional<double> dawn = day.AtAltitude(-ImsakDepression, -1);
+    const std::optional<double> dusk = day.AtAltitude(-YatsiDepression, +1);
     const double imsak = dawn && *sunrise - *dawn <= dawnShare ? *dawn : *sunrise - dawnShare;
     const double yatsi = dusk && *dusk - *sunset <= duskShare ? *dusk : *sunset + duskShare;
-    return std::array<double, VakitCount>{imsak, *sunrise, noon, *afternoon, *sunset, yatsi};
+    return std::array<double, VakitCount>{imsak, *sunrise, day.Transit(), *afternoon, *sunset, yatsi};
 }
 
 } // namespace

@@ -30,7 +30,9 @@ struct PrayerDay {
 // sunrise less 7 minutes; Öğle at the sun's transit plus 5; İkindi when a shadow is once the
 // object's length plus its noon shadow, plus 4; Akşam at sunset plus 7; Yatsı when the sun is 17°
 // below the horizon. Sunrise and sunset are the upper limb on the horizon (refraction and the
-// sun's radius together 0.833°).
+// sun's radius together 0.833°). The sun's declination and the equation of time are taken once
+// for the day, at 0h universal time of the date, as the calendar does; each time, precaution
+// included, is rounded to the nearest minute.
 //
 // Where the sun does not sink 18° or 17° (summer nights far north), İmsak and Yatsı follow the
 // angle-based rule: the part of the night between sunset and sunrise that is the angle's

@@ -7,6 +7,7 @@ namespace {
 // However far midnight is, the clock is looked at again after this long, so that a clock set
 // to another day, or a machine woken from sleep, shows the new day soon.
 constexpr qint64 LongestWaitMs = 10 * 60 * 1000;
+constexpr qint64 MinuteMs = 60 * 1000;
 
 } // namespace
 
@@ -15,6 +16,8 @@ TodayTimes::TodayTimes(ProvinceList provinces, PlaceMemory memory, Clock clock, 
       Chosen(Memory.Recall(AllProvinces))
 {
     DayTimer.setSingleShot(true);
+    // A coarse timer may fire a little early, before midnight, and would have to wake again.
+    DayTimer.setTimerType(Qt::PreciseTimer);
     connect(&DayTimer, &QTimer::timeout, this, &TodayTimes::CheckDay);
     Recompute();
 }
@@ -64,7 +67,8 @@ void TodayTimes::ScheduleCheck()
     }
     const QDateTime now = Now().toTimeZone(Chosen->Zone);
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0), Chosen->Zone);
-    // A second past midnight, so that the clock reads the new day when the timer fires.
-    const qint64 untilMidnight = now.msecsTo(midnight) + 1000;
-    DayTimer.start(static_cast<int>(std::clamp<qint64>(untilMidnight, 1000, LongestWaitMs)));
+    // Midnight, or sooner a minute's turn: the program wakes only as a minute turns, when the
+    // time left to the next prayer is renewed too.
+    const qint64 toTurn = LongestWaitMs - now.toMSecsSinceEpoch() % MinuteMs;
+    DayTimer.start(static_cast<int>(std::max<qint64>(std::min(now.msecsTo(midnight), toTurn), 1)));
 }

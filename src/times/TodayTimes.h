@@ -28,6 +28,8 @@ public:
     std::optional<PrayerDay> Today() const { return Times; }
     // The day the times are for, at the place.
     QDate Day() const { return ShownDay; }
+    // The clock the times follow, read now.
+    QDateTime CurrentTime() const { return Now(); }
 
     // Takes `place` for today and after; returns whether it was remembered for the next runs.
     bool Choose(const PrayerPlace &place);

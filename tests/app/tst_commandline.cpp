@@ -59,7 +59,8 @@ private:
     {
         return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --download-recitations ADRES [--force] | "
                u"--recitations | --times [--city İL] "
-               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] [--date YYYY-AA-GG] | --help | --version]"_s;
+               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] [--date YYYY-AA-GG] | --qibla [--city İL] "
+               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] | --help | --version]"_s;
     }
 
     QString WithWork(QString text) const { return text.replace(u"WORK"_s, Work()); }
@@ -143,7 +144,19 @@ private slots:
         QTest::newRow("times, 30 February") << QStringList{u"--times"_s, u"--city"_s, u"İzmir"_s, u"--date"_s, u"2026-02-30"_s}
                                             << Stream::Err << u"Böyle bir gün yok: 2026-02-30"_s << 2;
         QTest::newRow("city without times") << QStringList{u"--city"_s, u"Ankara"_s} << Stream::Err
-                                            << u"velor: --city yalnızca --times ile verilir."_s << 2;
+                                            << u"velor: --city yalnızca --times, --qibla ile verilir."_s << 2;
+        QTest::newRow("qibla of a province") << QStringList{u"--qibla"_s, u"--city"_s, u"İstanbul"_s} << Stream::Out
+                                             << u"Kıble: 152° — güneydoğu"_s << 0;
+        QTest::newRow("qibla by coordinates") << QStringList{u"--qibla"_s, u"--coords"_s, u"51.5074,-0.1278"_s}
+                                              << Stream::Out << u"Kıble: 119° — güneydoğu"_s << 0;
+        QTest::newRow("qibla of an unknown province") << QStringList{u"--qibla"_s, u"--city"_s, u"Atlantis"_s}
+                                                      << Stream::Err << u"Böyle bir il bilinmiyor: \"Atlantis\""_s << 2;
+        QTest::newRow("qibla, longitude 181") << QStringList{u"--qibla"_s, u"--coords"_s, u"40,181"_s} << Stream::Err
+                                              << u"Boylam -180 ile 180 derece arasında olmalı: 181"_s << 2;
+        QTest::newRow("qibla without a place") << QStringList{u"--qibla"_s} << Stream::Err
+                                               << u"Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."_s << 2;
+        QTest::newRow("qibla with a date") << QStringList{u"--qibla"_s, u"--city"_s, u"Ankara"_s, u"--date"_s, u"2026-10-25"_s}
+                                           << Stream::Err << u"velor: --date yalnızca --times ile verilir."_s << 2;
         QTest::newRow("download without an address") << QStringList{u"--download-recitations"_s} << Stream::Err
                                                      << u"velor: '--download-recitations' sonrası değer eksik."_s << 2;
         QTest::newRow("download from a folder") << QStringList{u"--download-recitations"_s, u"./kari"_s} << Stream::Err

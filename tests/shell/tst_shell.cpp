@@ -17,7 +17,9 @@
 #include "components/TextLabel.h"
 #include "shell/MainWindow.h"
 #include "shell/Thumbnails.h"
+#include "times/NextPrayer.h"
 #include "times/PlaceChooser.h"
+#include "times/Qibla.h"
 #include "times/TodayTimes.h"
 
 #include <QCheckBox>
@@ -1334,13 +1336,22 @@ private slots:
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
 
         QCOMPARE(line->text(), clock.HomeLine(u"Şanlıurfa"_s));
-        const PrayerDay urfa = ComputePrayerDay(clock.Now.date(), ProvinceList::Shipped().Find(u"Şanlıurfa"_s)->At, TurkeyTimeZone());
+        const Coordinates urfaAt = ProvinceList::Shipped().Find(u"Şanlıurfa"_s)->At;
+        const PrayerDay urfa = ComputePrayerDay(clock.Now.date(), urfaAt, TurkeyTimeZone());
         const Vakit pageVakit[] = {Vakit::Imsak, Vakit::Ogle, Vakit::Ikindi, Vakit::Aksam, Vakit::Yatsi};
         for (int page = 1; page < MainPageCount; ++page) {
             auto *today = f.frm->findChild<TextLabel *>(u"lBugun%1"_s.arg(page));
             QVERIFY(!today->isHidden());
-            QCOMPARE(today->text(), u"Şanlıurfa, bugün: "_s + urfa.At(pageVakit[page - 1]).toString(u"HH:mm"_s));
+            QCOMPARE(today->text(), u"Şanlıurfa, bugün: "_s + urfa.At(pageVakit[page - 1]).toString(u"HH:mm"_s)
+                                        + u" · Kıble: 176° — güney"_s);
+            QCOMPARE(today->text().section(u" · "_s, 1), QiblaLine(urfaAt));
+            QVERIFY(today->accessibleName().endsWith(u". Kıble 176 derece, güney"_s));
         }
+        // At 10:00 the next time is Öğle's.
+        auto *next = f.Child<TextLabel>("lSiradakiVakit");
+        QVERIFY(next->isVisibleTo(f.frm.get()));
+        const int toNoon = QTime(10, 0).secsTo(urfa.At(Vakit::Ogle)) / 60;
+        QCOMPARE(next->text(), u"Öğle'ye %1 sa %2 dk"_s.arg(toNoon / 60).arg(toNoon % 60));
 
         // A click on the line opens the chooser again; Vazgeç keeps the place.
         QTest::mouseClick(line, Qt::LeftButton);
@@ -1349,6 +1360,43 @@ private slots:
         chooser->reject();
         QTRY_VERIFY(!f.frm->findChild<PlaceChooser *>());
         QCOMPARE(line->text(), clock.HomeLine(u"Şanlıurfa"_s));
+    }
+
+    // The home page's next time: renewed as each minute turns, without a word to a screen reader
+    // until the next time changes or D asks for it; nothing shows without a place.
+    void nextPrayerLine()
+    {
+        TimesFixture clock;
+        clock.Now = QDateTime(QDate(2026, 10, 25), QTime(11, 25, 30), TurkeyTimeZone());
+        Fixture f(false, &clock.Times);
+        auto *next = f.Child<TextLabel>("lSiradakiVakit");
+        QVERIFY(!next->isVisibleTo(f.frm.get()));
+        QVERIFY(clock.Times.Choose(*ProvinceList::Shipped().Find(u"Ankara"_s)));
+        QVERIFY(next->isVisibleTo(f.frm.get()));
+        QCOMPARE(next->text(), u"Öğle'ye 1 sa 13 dk"_s);
+        QCOMPARE(next->accessibleName(), u"Sıradaki vakit Öğle, saat 12:38"_s);
+        QVERIFY(!(next->focusPolicy() & Qt::TabFocus));
+
+        auto *minutes = f.frm->findChild<NextPrayerClock *>();
+        QVERIFY(minutes);
+        QCOMPARE(minutes->NextTickMs(), 30 * 1000);
+        // The minute's text under a name of the line's own: a label with a name tells a screen
+        // reader nothing of a new text.
+        clock.Now = QDateTime(QDate(2026, 10, 25), QTime(11, 26), TurkeyTimeZone());
+        minutes->Tick();
+        QCOMPARE(next->text(), u"Öğle'ye 1 sa 12 dk"_s);
+        QCOMPARE(next->accessibleName(), u"Sıradaki vakit Öğle, saat 12:38"_s);
+        // Asked for, the time left is told.
+        QTest::keyClick(f.frm.get(), Qt::Key_D);
+        QCOMPARE(next->accessibleName(), u"Öğle vaktine 1 saat 12 dakika var, saat 12:38"_s);
+        // The spoken minute is not kept past its minute; at Öğle the line turns to İkindi.
+        clock.Now = QDateTime(QDate(2026, 10, 25), QTime(11, 27), TurkeyTimeZone());
+        minutes->Tick();
+        QCOMPARE(next->accessibleName(), u"Sıradaki vakit Öğle, saat 12:38"_s);
+        clock.Now = QDateTime(QDate(2026, 10, 25), QTime(12, 38), TurkeyTimeZone());
+        minutes->Tick();
+        QCOMPARE(next->text(), u"İkindi'ye 2 sa 56 dk"_s);
+        QCOMPARE(next->accessibleName(), u"Sıradaki vakit İkindi, saat 15:34"_s);
     }
 
     // Turning the offer down hides the line; the chooser is still at N.
@@ -1390,7 +1438,8 @@ private slots:
         QVERIFY(clock.Times.Choose(*ProvinceList::Shipped().Find(u"Kahramanmaraş"_s)));
         Fixture f(false, &clock.Times);
         f.frm->BuildPageTexts();
-        const QStringList lines{u"lVakitler"_s, u"lBugun1"_s, u"lBugun2"_s, u"lBugun3"_s, u"lBugun4"_s, u"lBugun5"_s};
+        const QStringList lines{u"lVakitler"_s, u"lSiradakiVakit"_s, u"lBugun1"_s, u"lBugun2"_s,
+                                u"lBugun3"_s,   u"lBugun4"_s,        u"lBugun5"_s};
         for (const QString &name : lines) {
             auto *line = f.frm->findChild<TextLabel *>(name);
             QVERIFY(line->width() >= line->sizeHint().width());

@@ -8,7 +8,9 @@
 #include "platform/SettingsStore.h"
 #include "times/PlaceMemory.h"
 #include "times/Places.h"
+#include "times/NextPrayer.h"
 #include "times/PrayerTimes.h"
+#include "times/Qibla.h"
 #include "app/commands/TimesCommand.h"
 #include "times/TodayTimes.h"
 
@@ -53,6 +55,51 @@ std::vector<OfficialDay> ReadOfficialDays()
     return days;
 }
 
+// How a province's computed times meet the published ones: the times compared, those to the
+// minute, and the largest difference in minutes.
+struct ProvinceFit {
+    int Compared = 0;
+    int Exact = 0;
+    int Largest = 0;
+};
+
+int MinutesBetween(QTime a, QTime b) { return static_cast<int>(qAbs(a.secsTo(b)) / 60); }
+
+QMap<QString, ProvinceFit> FitOf(const std::vector<OfficialDay> &days, const ProvinceList &provinces)
+{
+    QMap<QString, ProvinceFit> fits;
+    for (const OfficialDay &day : days) {
+        const std::optional<PrayerPlace> province = provinces.Find(day.Province);
+        if (!province)
+            continue;
+        const PrayerDay computed = ComputePrayerDay(day.Date, province->At, province->Zone);
+        ProvinceFit &fit = fits[day.Province];
+        for (std::size_t i = 0; i < VakitCount; ++i) {
+            if (!day.Times[i].isValid())
+                continue;
+            const int difference = MinutesBetween(computed.Times[i], day.Times[i]);
+            ++fit.Compared;
+            fit.Exact += difference == 0 ? 1 : 0;
+            fit.Largest = std::max(fit.Largest, difference);
+        }
+    }
+    return fits;
+}
+
+// The shipped provinces with one province's point moved.
+ProvinceList WithPointMoved(const QString &name, double north, double east)
+{
+    const ProvinceList shipped = ProvinceList::Shipped();
+    QString text;
+    for (const PrayerPlace &province : shipped.All()) {
+        const bool moved = province.Name == name;
+        text += u"00\t%1\t%2\t%3\n"_s.arg(province.Name)
+                    .arg(province.At.Latitude + (moved ? north : 0), 0, 'f', 4)
+                    .arg(province.At.Longitude + (moved ? east : 0), 0, 'f', 4);
+    }
+    return ProvinceList::FromText(text);
+}
+
 // Types `text` as a keyboard would, letter by letter, Turkish letters too.
 void TypeText(QWidget *target, const QString &text)
 {
@@ -60,7 +107,32 @@ void TypeText(QWidget *target, const QString &text)
         QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(letter), Qt::NoModifier);
 }
 
-int MinutesBetween(QTime a, QTime b) { return static_cast<int>(qAbs(a.secsTo(b)) / 60); }
+// The qibla worked out another way, with vectors: the Kaaba's direction seen from the place is the
+// Kaaba's position less its part along the place's vertical, measured against the place's north
+// and east.
+double QiblaByVectors(Coordinates place)
+{
+    const auto unit = [](Coordinates at) {
+        const double latitude = qDegreesToRadians(at.Latitude);
+        const double longitude = qDegreesToRadians(at.Longitude);
+        return std::array<double, 3>{std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude),
+                                     std::sin(latitude)};
+    };
+    const auto dot = [](const std::array<double, 3> &a, const std::array<double, 3> &b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    const std::array<double, 3> up = unit(place);
+    const std::array<double, 3> kaaba = unit(KaabaAt);
+    const double latitude = qDegreesToRadians(place.Latitude);
+    const double longitude = qDegreesToRadians(place.Longitude);
+    const std::array<double, 3> north{-std::sin(latitude) * std::cos(longitude), -std::sin(latitude) * std::sin(longitude),
+                                      std::cos(latitude)};
+    const std::array<double, 3> east{-std::sin(longitude), std::cos(longitude), 0};
+    const double along = dot(kaaba, up);
+    const std::array<double, 3> level{kaaba[0] - along * up[0], kaaba[1] - along * up[1], kaaba[2] - along * up[2]};
+    const double bearing = qRadiansToDegrees(std::atan2(dot(level, east), dot(level, north)));
+    return bearing < 0 ? bearing + 360 : bearing;
+}
 
 // A clock the test sets.
 struct FakeClock {
@@ -87,6 +159,7 @@ QString Run(const TimesQuestion &question, int &status, QString &problem)
 Q_DECLARE_METATYPE(OfficialDay)
 Q_DECLARE_METATYPE(Coordinates)
 Q_DECLARE_METATYPE(TimesQuestion)
+Q_DECLARE_METATYPE(QiblaQuestion)
 
 class TestTimes : public QObject {
     Q_OBJECT
@@ -123,6 +196,99 @@ private slots:
                                           VakitName(vakit), computed.At(vakit).toString(u"HH:mm"_s),
                                           published.toString(u"HH:mm"_s))));
         }
+    }
+
+    // The figures of the whole table: the share of times to the minute, by province and overall.
+    // Taking the sun at each prayer's own moment instead of once for the day leaves fewer than
+    // half of the times to the minute.
+    void officialTimesFigures()
+    {
+        const QMap<QString, ProvinceFit> fits = FitOf(ReadOfficialDays(), ProvinceList::Shipped());
+        ProvinceFit all;
+        for (auto fit = fits.cbegin(); fit != fits.cend(); ++fit) {
+            qInfo("%s: %d of %d to the minute, largest difference %d", qPrintable(fit.key()), fit->Exact,
+                  fit->Compared, fit->Largest);
+            all.Compared += fit->Compared;
+            all.Exact += fit->Exact;
+            all.Largest = std::max(all.Largest, fit->Largest);
+        }
+        qInfo("all: %d of %d to the minute (%.1f%%), largest difference %d", all.Exact, all.Compared,
+              100.0 * all.Exact / all.Compared, all.Largest);
+        QCOMPARE(fits.size(), 33);
+        QCOMPARE(all.Largest, 1);
+        QVERIFY(all.Exact >= 0.8 * all.Compared);
+    }
+
+    // Each province's figures as the shipped points give them: the times compared, and at least
+    // as many to the minute. Moving a province's point 0.3° east or west takes every time of it
+    // off its minute, so this fails for every province with a time to the minute; the five whose
+    // one time is a minute off cannot tell such a move by that time alone.
+    void officialTimesByProvince_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<int>("compared");
+        QTest::addColumn<int>("exact");
+        const std::array<std::tuple<const char16_t *, int, int>, 33> figures{{
+            {u"Adana", 4, 4},     {u"Ağrı", 1, 1},      {u"Ankara", 25, 23},   {u"Ardahan", 1, 1},
+            {u"Artvin", 1, 0},    {u"Batman", 1, 1},    {u"Bayburt", 1, 1},    {u"Bingöl", 1, 1},
+            {u"Bitlis", 1, 1},    {u"Bursa", 2, 2},     {u"Çanakkale", 2, 1},  {u"Çorum", 1, 0},
+            {u"Diyarbakır", 2, 2}, {u"Edirne", 1, 1},   {u"Erzurum", 1, 1},    {u"Gaziantep", 1, 1},
+            {u"Hakkari", 1, 1},   {u"Iğdır", 4, 4},     {u"İstanbul", 44, 33}, {u"İzmir", 8, 8},
+            {u"Kars", 1, 1},      {u"Kayseri", 1, 0},   {u"Konya", 1, 0},      {u"Manisa", 1, 1},
+            {u"Mardin", 1, 1},    {u"Muş", 1, 0},       {u"Rize", 1, 1},       {u"Samsun", 1, 1},
+            {u"Siirt", 1, 1},     {u"Şırnak", 1, 1},    {u"Tekirdağ", 1, 1},   {u"Trabzon", 2, 2},
+            {u"Van", 1, 1},
+        }};
+        for (const auto &[province, compared, exact] : figures)
+            QTest::addRow("%s", QString::fromUtf16(province).toUtf8().constData())
+                << QString::fromUtf16(province) << compared << exact;
+    }
+    void officialTimesByProvince()
+    {
+        QFETCH(QString, province);
+        QFETCH(int, compared);
+        QFETCH(int, exact);
+        const ProvinceFit fit = FitOf(ReadOfficialDays(), ProvinceList::Shipped()).value(province);
+        QCOMPARE(fit.Compared, compared);
+        QVERIFY2(fit.Exact >= exact, qPrintable(u"%1 of %2 to the minute"_s.arg(fit.Exact).arg(fit.Compared)));
+        QVERIFY(fit.Largest <= 1);
+    }
+
+    // A province's point 0.3° off (some 25 to 33 km) no longer fits the table: a time more than a
+    // minute off, or fewer times to the minute. East and west for each province the table gives
+    // more than one time of; north and south too where it gives all six times over the seasons.
+    void movedPointIsCaught_data()
+    {
+        QTest::addColumn<QString>("province");
+        QTest::addColumn<double>("north");
+        QTest::addColumn<double>("east");
+        QMap<QString, int> published;
+        for (const OfficialDay &day : ReadOfficialDays())
+            published[day.Province] += static_cast<int>(std::ranges::count_if(day.Times, [](QTime time) { return time.isValid(); }));
+        for (auto count = published.cbegin(); count != published.cend(); ++count) {
+            if (count.value() < 2)
+                continue;
+            const QByteArray name = count.key().toUtf8();
+            QTest::addRow("%s east", name.constData()) << count.key() << 0.0 << 0.3;
+            QTest::addRow("%s west", name.constData()) << count.key() << 0.0 << -0.3;
+        }
+        for (const QString &province : {u"Ankara"_s, u"İstanbul"_s}) {
+            const QByteArray name = province.toUtf8();
+            QTest::addRow("%s north", name.constData()) << province << 0.3 << 0.0;
+            QTest::addRow("%s south", name.constData()) << province << -0.3 << 0.0;
+        }
+    }
+    void movedPointIsCaught()
+    {
+        QFETCH(QString, province);
+        QFETCH(double, north);
+        QFETCH(double, east);
+        const std::vector<OfficialDay> days = ReadOfficialDays();
+        const ProvinceFit shipped = FitOf(days, ProvinceList::Shipped()).value(province);
+        const ProvinceFit moved = FitOf(days, WithPointMoved(province, north, east)).value(province);
+        QCOMPARE(moved.Compared, shipped.Compared);
+        QVERIFY2(moved.Largest > 1 || moved.Exact < shipped.Exact,
+                 qPrintable(u"%1 of %2 to the minute, largest %3"_s.arg(moved.Exact).arg(moved.Compared).arg(moved.Largest)));
     }
 
     // Far north in summer the sun does not sink 18°, or does not set at all; far south likewise
@@ -216,6 +382,132 @@ private slots:
         QCOMPARE(berlin.count(u'\n'), 6);
     }
 
+    // An offset is hours east of Greenwich, with or without a sign or minutes.
+    void offsetInHours_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("bare hours") << u"3"_s << 3 * 3600;
+        QTest::newRow("with a plus") << u"+3"_s << 3 * 3600;
+        QTest::newRow("west") << u"-3"_s << -3 * 3600;
+        QTest::newRow("hours and minutes") << u"+03:00"_s << 3 * 3600;
+        QTest::newRow("half an hour west") << u"-5:30"_s << -(5 * 3600 + 30 * 60);
+        QTest::newRow("bare hours and minutes") << u"5:45"_s << 5 * 3600 + 45 * 60;
+        QTest::newRow("UTC before it") << u"UTC+3"_s << 3 * 3600;
+        QTest::newRow("farthest east") << u"14"_s << 14 * 3600;
+    }
+    void offsetInHours()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, seconds);
+        const Reading<QTimeZone> zone = ReadTimeZone(typed);
+        QVERIFY2(zone.Value, qPrintable(zone.Problem));
+        QCOMPARE(zone.Value->offsetFromUtc(QDateTime(QDate(2026, 6, 21), QTime(12, 0), QTimeZone::utc())), seconds);
+        // The command takes the same offset after the coordinates.
+        int status = -1;
+        QString problem;
+        const QString printed = Run({{}, u"39.9334,32.8597,"_s + typed, u"2026-10-25"_s}, status, problem);
+        QCOMPARE(status, 0);
+        const PrayerDay expected = ComputePrayerDay(QDate(2026, 10, 25), {39.9334, 32.8597}, *zone.Value);
+        QVERIFY(printed.startsWith(u"İmsak "_s + expected.At(Vakit::Imsak).toString(u"HH:mm"_s) + u'\n'));
+    }
+
+    // The qibla on several continents, both sides of the Kaaba and of the date line, and near the
+    // Kaaba's antipode, against the bearing worked out with vectors.
+    void qiblaBearing_data()
+    {
+        QTest::addColumn<Coordinates>("at");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("İstanbul") << Coordinates{41.0082, 28.9784} << u"güneydoğu"_s;
+        QTest::newRow("Ankara") << Coordinates{39.9334, 32.8597} << u"güney"_s;
+        QTest::newRow("Van") << Coordinates{38.4891, 43.4089} << u"güney"_s;
+        QTest::newRow("London") << Coordinates{51.5074, -0.1278} << u"güneydoğu"_s;
+        QTest::newRow("New York") << Coordinates{40.7128, -74.0060} << u"kuzeydoğu"_s;
+        QTest::newRow("Los Angeles") << Coordinates{34.0522, -118.2437} << u"kuzeydoğu"_s;
+        QTest::newRow("Rio de Janeiro") << Coordinates{-22.9068, -43.1729} << u"doğu"_s;
+        QTest::newRow("Cape Town") << Coordinates{-33.9249, 18.4241} << u"kuzeydoğu"_s;
+        QTest::newRow("Lagos") << Coordinates{6.5244, 3.3792} << u"kuzeydoğu"_s;
+        QTest::newRow("Medina") << Coordinates{24.4672, 39.6111} << u"güney"_s;
+        QTest::newRow("Nairobi") << Coordinates{-1.2921, 36.8219} << u"kuzey"_s;
+        QTest::newRow("Jakarta") << Coordinates{-6.2088, 106.8456} << u"kuzeybatı"_s;
+        QTest::newRow("Tokyo") << Coordinates{35.6762, 139.6503} << u"kuzeybatı"_s;
+        QTest::newRow("Sydney") << Coordinates{-33.8688, 151.2093} << u"batı"_s;
+        QTest::newRow("Auckland, past the date line") << Coordinates{-36.8485, 174.7633} << u"batı"_s;
+        QTest::newRow("Anchorage") << Coordinates{61.2181, -149.9003} << u"kuzey"_s;
+        QTest::newRow("Tahiti, near the antipode") << Coordinates{-17.6509, -149.4260} << u"kuzeybatı"_s;
+    }
+    void qiblaBearing()
+    {
+        QFETCH(Coordinates, at);
+        QFETCH(QString, point);
+        const std::optional<double> bearing = QiblaBearing(at);
+        QVERIFY(bearing);
+        QVERIFY(*bearing >= 0 && *bearing < 360);
+        const double reference = QiblaByVectors(at);
+        const double apart = std::fabs(std::remainder(*bearing - reference, 360.0));
+        QVERIFY2(apart < 0.1, qPrintable(u"%1° against %2°"_s.arg(*bearing).arg(reference)));
+        QCOMPARE(CompassPoint(*bearing), point);
+        QVERIFY(QiblaLine(at).endsWith(u"° — "_s + point));
+    }
+
+    // The words: each point of the compass takes the 45° around it; the degrees are whole, 360 is 0.
+    void qiblaWords_data()
+    {
+        QTest::addColumn<double>("bearing");
+        QTest::addColumn<QString>("point");
+        QTest::newRow("north") << 0.0 << u"kuzey"_s;
+        QTest::newRow("just short of the next point") << 22.4 << u"kuzey"_s;
+        QTest::newRow("north-east") << 22.6 << u"kuzeydoğu"_s;
+        QTest::newRow("south-east") << 152.0 << u"güneydoğu"_s;
+        QTest::newRow("south") << 180.0 << u"güney"_s;
+        QTest::newRow("west") << 270.0 << u"batı"_s;
+        QTest::newRow("north-west") << 315.0 << u"kuzeybatı"_s;
+        QTest::newRow("north again") << 359.7 << u"kuzey"_s;
+    }
+    void qiblaWords()
+    {
+        QFETCH(double, bearing);
+        QFETCH(QString, point);
+        QCOMPARE(CompassPoint(bearing), point);
+    }
+
+    // The command prints one line; at the Kaaba itself every way is the qibla.
+    void qiblaCommand_data()
+    {
+        QTest::addColumn<QiblaQuestion>("question");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("a province") << QiblaQuestion{u"istanbul"_s, {}} << 0 << u"Kıble: 152° — güneydoğu\n"_s << QString();
+        QTest::newRow("coordinates") << QiblaQuestion{{}, u"40.7128,-74.0060"_s} << 0 << u"Kıble: 58° — kuzeydoğu\n"_s << QString();
+        QTest::newRow("coordinates and an offset") << QiblaQuestion{{}, u"40.7128,-74.0060,-5"_s} << 0
+                                                   << u"Kıble: 58° — kuzeydoğu\n"_s << QString();
+        QTest::newRow("at the Kaaba") << QiblaQuestion{{}, u"21.4225,39.8262"_s} << 0
+                                      << u"Kıble: her yön (Kâbe'desiniz)\n"_s << QString();
+        QTest::newRow("unknown province") << QiblaQuestion{u"Atlantis"_s, {}} << 2 << QString()
+                                          << u"Böyle bir il bilinmiyor: \"Atlantis\"\n"_s;
+        QTest::newRow("latitude 91") << QiblaQuestion{{}, u"91,30"_s} << 2 << QString()
+                                     << u"Enlem -90 ile 90 derece arasında olmalı: 91\n"_s;
+        QTest::newRow("two places") << QiblaQuestion{u"Ankara"_s, u"40,30"_s} << 2 << QString()
+                                    << u"Yalnız bir yer verilebilir: --city ya da --coords.\n"_s;
+        QTest::newRow("no place") << QiblaQuestion{} << 2 << QString()
+                                  << u"Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın.\n"_s;
+    }
+    void qiblaCommand()
+    {
+        QFETCH(QiblaQuestion, question);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QString printed;
+        QString problem;
+        QTextStream outStream(&printed);
+        QTextStream errStream(&problem);
+        QCOMPARE(RunQiblaCommand(question, outStream, errStream), status);
+        QCOMPARE(printed, out);
+        QCOMPARE(problem, err);
+    }
+
     void timesCommandRefuses_data()
     {
         QTest::addColumn<TimesQuestion>("question");
@@ -231,6 +523,10 @@ private slots:
             << coords(u"40"_s) << u"Koordinatlar ENLEM,BOYLAM ya da ENLEM,BOYLAM,SAAT_DİLİMİ biçiminde olmalı: \"40\""_s;
         QTest::newRow("unknown time zone")
             << coords(u"40,30,Mars/Olympus"_s) << u"Saat dilimi tanınmadı: \"Mars/Olympus\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("offset past 14 hours")
+            << coords(u"40,30,15"_s) << u"Saat dilimi tanınmadı: \"15\" (örnek: Europe/Berlin ya da +2)"_s;
+        QTest::newRow("offset with 60 minutes")
+            << coords(u"40,30,+3:60"_s) << u"Saat dilimi tanınmadı: \"+3:60\" (örnek: Europe/Berlin ya da +2)"_s;
         QTest::newRow("30 February") << city(u"Ankara"_s, u"2026-02-30"_s) << u"Böyle bir gün yok: 2026-02-30"_s;
         QTest::newRow("date in another form")
             << city(u"Ankara"_s, u"21.06.2026"_s) << u"Tarih YYYY-AA-GG biçiminde olmalı: \"21.06.2026\""_s;
@@ -253,6 +549,121 @@ private slots:
         QCOMPARE(told, problem + u'\n');
     }
 
+    // In the minute before each time that time is 1 minute away; at the time the next one takes
+    // over; after Yatsı comes the next day's İmsak, also across midnight.
+    void nextPrayerAcrossEachTime()
+    {
+        const PrayerPlace ankara = *ProvinceList::Shipped().Find(u"Ankara"_s);
+        const QDate day(2026, 10, 25);
+        const PrayerDay today = ComputePrayerDay(day, ankara.At, ankara.Zone);
+        const QTime imsakTomorrow = ComputePrayerDay(day.addDays(1), ankara.At, ankara.Zone).At(Vakit::Imsak);
+        QCOMPARE(imsakTomorrow, QTime(5, 40));
+        for (std::size_t i = 0; i < VakitCount; ++i) {
+            const QTime at = today.Times[i];
+            const NextPrayer before = NextPrayer::After(InTurkey(day, at.addSecs(-1)), ankara);
+            QCOMPARE(before.Which, static_cast<Vakit>(i));
+            QCOMPARE(before.At, at);
+            QCOMPARE(before.MinutesLeft, 1);
+            const NextPrayer on = NextPrayer::After(InTurkey(day, at), ankara);
+            const bool last = i + 1 == VakitCount;
+            QCOMPARE(on.Which, last ? Vakit::Imsak : static_cast<Vakit>(i + 1));
+            const QDateTime following = last ? InTurkey(day.addDays(1), imsakTomorrow) : InTurkey(day, today.Times[i + 1]);
+            QCOMPARE(on.MinutesLeft, InTurkey(day, at).secsTo(following) / 60);
+        }
+        const NextPrayer lateEvening = NextPrayer::After(InTurkey(day, QTime(23, 59, 59)), ankara);
+        QCOMPARE(lateEvening.Text(), u"İmsak'a 5 sa 41 dk"_s);
+        const NextPrayer afterMidnight = NextPrayer::After(InTurkey(day.addDays(1), QTime(0, 0)), ankara);
+        QCOMPARE(afterMidnight.Text(), u"İmsak'a 5 sa 40 dk"_s);
+        // Across a change of the place's offset the count is of minutes that pass: in Berlin the
+        // night the clocks go forward, from 01:30 to İmsak is an hour less than the clock shows.
+        const PrayerPlace berlin{u"Berlin"_s, {52.52, 13.40}, QTimeZone("Europe/Berlin")};
+        const QDate forward(2026, 3, 29);
+        const QTime berlinImsak = ComputePrayerDay(forward, berlin.At, berlin.Zone).At(Vakit::Imsak);
+        const NextPrayer night = NextPrayer::After(QDateTime(forward, QTime(1, 30), berlin.Zone), berlin);
+        QCOMPARE(night.Which, Vakit::Imsak);
+        QCOMPARE(night.MinutesLeft, QTime(1, 30).secsTo(berlinImsak) / 60 - 60);
+        // The clock of another zone is read at the place.
+        const NextPrayer fromUtc = NextPrayer::After(QDateTime(day, QTime(9, 30), QTimeZone::utc()), ankara);
+        QCOMPARE(fromUtc.Which, Vakit::Ogle);
+        QCOMPARE(fromUtc.MinutesLeft, 12 * 60 + 38 - (12 * 60 + 30));
+    }
+
+    void nextPrayerWords_data()
+    {
+        QTest::addColumn<int>("vakit");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("hours and minutes") << int(Vakit::Ogle) << 72 << u"Öğle'ye 1 sa 12 dk"_s
+                                           << u"Öğle vaktine 1 saat 12 dakika var, saat 12:38"_s;
+        QTest::newRow("whole hours") << int(Vakit::Yatsi) << 120 << u"Yatsı'ya 2 sa"_s << u"Yatsı vaktine 2 saat var, saat 12:38"_s;
+        QTest::newRow("minutes") << int(Vakit::Aksam) << 25 << u"Akşam'a 25 dk"_s << u"Akşam vaktine 25 dakika var, saat 12:38"_s;
+        QTest::newRow("the last minute") << int(Vakit::Ikindi) << 1 << u"İkindi'ye 1 dk"_s
+                                         << u"İkindi vaktine 1 dakika var, saat 12:38"_s;
+        QTest::newRow("sunrise") << int(Vakit::Gunes) << 61 << u"Güneş'e 1 sa 1 dk"_s
+                                 << u"Güneş vaktine 1 saat 1 dakika var, saat 12:38"_s;
+        QTest::newRow("dawn") << int(Vakit::Imsak) << 600 << u"İmsak'a 10 sa"_s << u"İmsak vaktine 10 saat var, saat 12:38"_s;
+    }
+    void nextPrayerWords()
+    {
+        QFETCH(int, vakit);
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+        QFETCH(QString, spoken);
+        const NextPrayer next{static_cast<Vakit>(vakit), QTime(12, 38), minutes};
+        QCOMPARE(next.Text(), text);
+        QCOMPARE(next.Spoken(), spoken);
+    }
+
+    // The clock looks once a minute, as the minute turns: across Yatsı, midnight and each time of
+    // the day it tells of each new minute once, and it waits for nothing while no place is chosen.
+    void nextPrayerClock()
+    {
+        std::optional<PrayerPlace> place;
+        FakeClock clock{InTurkey(QDate(2026, 10, 25), QTime(19, 20, 40, 500))};
+        NextPrayerClock next([&place] { return place; }, clock.Clock());
+        QVERIFY(!next.Now());
+        QCOMPARE(next.NextTickMs(), -1);
+        QSignalSpy changed(&next, &NextPrayerClock::Changed);
+
+        place = ProvinceList::Shipped().Find(u"Ankara"_s);
+        next.Tick();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(next.NextTickMs(), 19500);
+        const PrayerDay today = ComputePrayerDay(QDate(2026, 10, 25), place->At, place->Zone);
+        QCOMPARE(next.Now()->Which, Vakit::Yatsi);
+        QCOMPARE(next.Now()->At, today.At(Vakit::Yatsi));
+
+        // Minute by minute from Yatsı's minute of one day to the evening of the next.
+        QDateTime minute = InTurkey(QDate(2026, 10, 25), today.At(Vakit::Yatsi));
+        const QDateTime end = InTurkey(QDate(2026, 10, 26), QTime(20, 0));
+        std::vector<Vakit> order;
+        for (; minute < end; minute = minute.addSecs(60)) {
+            clock.now = minute;
+            const qsizetype told = changed.size();
+            next.Tick();
+            QCOMPARE(changed.size(), told + 1);
+            QCOMPARE(next.NextTickMs(), 60 * 1000);
+            // Looking again within the minute tells nothing new.
+            clock.now = minute.addSecs(59);
+            next.Tick();
+            QCOMPARE(changed.size(), told + 1);
+            QCOMPARE(next.NextTickMs(), 1000);
+            if (order.empty() || order.back() != next.Now()->Which)
+                order.push_back(next.Now()->Which);
+            if (minute.time() == QTime(0, 0))
+                QCOMPARE(next.Now()->Text(), u"İmsak'a 5 sa 40 dk"_s);
+        }
+        const std::vector<Vakit> expected{Vakit::Imsak, Vakit::Gunes, Vakit::Ogle, Vakit::Ikindi,
+                                          Vakit::Aksam, Vakit::Yatsi, Vakit::Imsak};
+        QCOMPARE(order, expected);
+
+        place.reset();
+        next.Tick();
+        QVERIFY(!next.Now());
+        QCOMPARE(next.NextTickMs(), -1);
+    }
+
     // The times follow the day at midnight, and when the clock is set to another day.
     void dayFollowsTheClock()
     {
@@ -265,8 +676,8 @@ private slots:
         QCOMPARE(times.Day(), QDate(2026, 10, 25));
         const Coordinates ankara{39.9334, 32.8597};
         QCOMPARE(times.Today()->Times, ComputePrayerDay(QDate(2026, 10, 25), ankara, TurkeyTimeZone()).Times);
-        // The timer waits until just past midnight.
-        QCOMPARE(times.NextCheckMs(), 31000);
+        // The timer waits until midnight.
+        QCOMPARE(times.NextCheckMs(), 30000);
 
         QSignalSpy changed(&times, &TodayTimes::Changed);
         clock.now = InTurkey(QDate(2026, 10, 26), QTime(0, 0, 1));
@@ -275,11 +686,15 @@ private slots:
         QCOMPARE(times.Day(), QDate(2026, 10, 26));
         QCOMPARE(times.Today()->Times, ComputePrayerDay(QDate(2026, 10, 26), ankara, TurkeyTimeZone()).Times);
 
-        // Within the day nothing changes; far from midnight the clock is still looked at often.
+        // Within the day nothing changes; far from midnight the clock is still looked at often,
+        // as a minute turns.
         clock.now = InTurkey(QDate(2026, 10, 26), QTime(12, 0));
         times.CheckDay();
         QCOMPARE(changed.size(), 1);
         QCOMPARE(times.NextCheckMs(), 10 * 60 * 1000);
+        clock.now = InTurkey(QDate(2026, 10, 26), QTime(12, 3, 20, 250));
+        times.CheckDay();
+        QCOMPARE(times.NextCheckMs(), 9 * 60 * 1000 + 39750);
 
         // The system clock set back to another day.
         clock.now = InTurkey(QDate(2026, 2, 19), QTime(9, 0));

@@ -1,6 +1,7 @@
 #include "TimesCommand.h"
 
 #include "times/PlaceInput.h"
+#include "times/Qibla.h"
 
 #include <optional>
 
@@ -11,6 +12,16 @@ struct TimesRequest {
     QDate Date;
 };
 
+// The one place given by "--city" or "--coords".
+Reading<PrayerPlace> ReadPlace(const std::optional<QString> &city, const std::optional<QString> &coordinates)
+{
+    if (city && coordinates)
+        return Reading<PrayerPlace>::Wrong(QStringLiteral("Yalnız bir yer verilebilir: --city ya da --coords."));
+    if (!city && !coordinates)
+        return Reading<PrayerPlace>::Wrong(QStringLiteral("Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."));
+    return city ? ReadProvince(ProvinceList::Shipped(), *city) : ReadCoordinates(*coordinates);
+}
+
 Reading<TimesRequest> ReadRequest(const TimesQuestion &question, QDate today)
 {
     TimesRequest request{std::nullopt, today};
@@ -20,12 +31,7 @@ Reading<TimesRequest> ReadRequest(const TimesQuestion &question, QDate today)
             return Reading<TimesRequest>::Wrong(date.Problem);
         request.Date = *date.Value;
     }
-    if (question.City && question.Coordinates)
-        return Reading<TimesRequest>::Wrong(QStringLiteral("Yalnız bir yer verilebilir: --city ya da --coords."));
-    if (!question.City && !question.Coordinates)
-        return Reading<TimesRequest>::Wrong(QStringLiteral("Yer verilmedi: --city İL ya da --coords ENLEM,BOYLAM yazın."));
-    const Reading<PrayerPlace> place = question.City ? ReadProvince(ProvinceList::Shipped(), *question.City)
-                                                     : ReadCoordinates(*question.Coordinates);
+    const Reading<PrayerPlace> place = ReadPlace(question.City, question.Coordinates);
     if (!place.Value)
         return Reading<TimesRequest>::Wrong(place.Problem);
     request.Place = place.Value;
@@ -46,5 +52,16 @@ int RunTimesCommand(const TimesQuestion &question, QDate today, QTextStream &out
         const auto vakit = static_cast<Vakit>(i);
         out << VakitName(vakit) << u' ' << day.At(vakit).toString(QStringLiteral("HH:mm")) << Qt::endl;
     }
+    return 0;
+}
+
+int RunQiblaCommand(const QiblaQuestion &question, QTextStream &out, QTextStream &err)
+{
+    const Reading<PrayerPlace> place = ReadPlace(question.City, question.Coordinates);
+    if (!place.Value) {
+        err << place.Problem << Qt::endl;
+        return 2;
+    }
+    out << QiblaLine(place.Value->At) << Qt::endl;
     return 0;
 }

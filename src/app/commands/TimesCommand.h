@@ -16,3 +16,14 @@ struct TimesQuestion {
 // Prints the six times of the day asked for, "İmsak HH:MM" to "Yatsı HH:MM", one a line, on `out`
 // and returns 0; or one Turkish line naming what is wrong on `err` and returns 2.
 int RunTimesCommand(const TimesQuestion &question, QDate today, QTextStream &out, QTextStream &err);
+
+// What the command "--qibla" was given: a province or coordinates ("LAT,LON", a time zone after
+// them is allowed and not needed).
+struct QiblaQuestion {
+    std::optional<QString> City;
+    std::optional<QString> Coordinates;
+};
+
+// Prints the qibla of the place, "Kıble: 152° — güneydoğu", on `out` and returns 0; or one Turkish
+// line naming what is wrong on `err` and returns 2.
+int RunQiblaCommand(const QiblaQuestion &question, QTextStream &out, QTextStream &err);
