@@ -59,6 +59,11 @@ public:
             return HttpFailure::TimedOut;
         if (error == QNetworkReply::SslHandshakeFailedError)
             return HttpFailure::Insecure;
+        // An answer had begun: the server was reached, and the transfer broke off.
+        if ((error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError
+             || error == QNetworkReply::UnknownNetworkError)
+            && Status() > 0)
+            return HttpFailure::BrokenOff;
         const bool content = error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
         const bool server = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
         return content || server ? HttpFailure::Server : HttpFailure::Unreachable;
