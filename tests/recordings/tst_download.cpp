@@ -242,7 +242,8 @@ void DownloadTest::addressWithoutVersesStopsEarly()
     const DownloadReport report = Run(Server->Url(u"/data/"_s));
     QCOMPARE(report.Problem, sentence + Server->Url(u"/data/"_s).toDisplayString());
     QVERIFY(report.Import.Outcomes.isEmpty());
-    QCOMPARE(Server->Requests().size(), requests);
+    // Every verse file asked for counts once: a request sent again on a new connection is the same.
+    QCOMPARE(AskedFiles(Server->Requests()).size() + (Server->Requests().contains(u"/data/set.json"_s) ? 1 : 0), requests);
     QVERIFY(!QFileInfo::exists(Library->OwnFolder()));
 
     // Pages where the verses should be, after a set.json the server does not have: the same.

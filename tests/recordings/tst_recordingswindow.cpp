@@ -477,7 +477,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     }
     // dSil and dDinle are disabled with nothing recorded, and dIptal while nothing runs.
     QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
-                                 u"dKapat"_s, u"tblSesler"_s, u"dKaydet"_s}));
+                                 u"dPaylas"_s, u"dKapat"_s, u"tblSesler"_s, u"dKaydet"_s}));
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool operable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QProgressBar *>(control)
                               || qobject_cast<QTableWidget *>(control) || qobject_cast<QLabel *>(control);
@@ -490,6 +490,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         QVERIFY2(!button->text().contains(u'&'), qPrintable(button->objectName()));
     QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->accessibleDescription().endsWith(u"(Alt+K)"_s));
+    QVERIFY(Find<QPushButton>(*window, u"dPaylas"_s)->accessibleDescription().endsWith(u"(Alt+Y)"_s));
 
     // As a screen reader reads it, and one Tab cycle as the shared check counts it.
     // Qt gives a disabled button no press action until it is enabled again: that is no fault.
@@ -507,7 +508,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     while (!cycle.isEmpty() && cycle.first() != u"tblSesler")
         cycle.append(cycle.takeFirst());
     QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
-                                 u"dKapat"_s}));
+                                 u"dPaylas"_s, u"dKapat"_s}));
 }
 
 void RecordingsWindowTest::keysOfTheWindow_data()
