@@ -471,7 +471,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     QStringList order;
     QWidget *focus = Find<QTableWidget>(*window, u"tblSesler"_s);
     focus->setFocus();
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
