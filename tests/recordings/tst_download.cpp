@@ -242,10 +242,10 @@ void DownloadTest::addressWithoutVersesStopsEarly()
     const DownloadReport report = Run(Server->Url(u"/data/"_s));
     QCOMPARE(report.Problem, sentence + Server->Url(u"/data/"_s).toDisplayString());
     QVERIFY(report.Import.Outcomes.isEmpty());
-    // A handful of requests, not one for each of the 57 verses: the question of a set, and the
-    // verses asked for while the first answers came.
+    // The question of a set and the first verses, not one request for each of the 57 verses; a
+    // request sent again on a new connection counts once.
     const qsizetype asked = AskedFiles(Server->Requests()).size() + (Server->Requests().contains(u"/data/set.json"_s) ? 1 : 0);
-    QVERIFY2(asked >= requests && asked <= requests + Settings.Parallel, qPrintable(QString::number(asked)));
+    QVERIFY2(asked == requests, qPrintable(Server->Requests().join(u' ')));
     QVERIFY(!QFileInfo::exists(Library->OwnFolder()));
 
     // Pages where the verses should be, after a set.json the server does not have: the same.

@@ -34,7 +34,7 @@ public:
             return;
         QObject::disconnect(ReceivedConnection);
         QObject::disconnect(FinishedConnection);
-        if (!Reply->isFinished())
+        if (Abortable())
             Reply->abort();
         // Later: this may be dropped from within the reply's own signal.
         Reply->deleteLater();
@@ -82,6 +82,10 @@ public:
     }
 
 private:
+    // A reply that failed already finishes by itself; aborting it too would have Qt report its
+    // error twice.
+    bool Abortable() const { return Reply && !Reply->isFinished() && Reply->error() == QNetworkReply::NoError; }
+
     QPointer<QNetworkReply> Reply;
     QMetaObject::Connection ReceivedConnection;
     QMetaObject::Connection FinishedConnection;

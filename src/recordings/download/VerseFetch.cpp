@@ -184,7 +184,9 @@ void VerseFetch::Judge(Transfer &transfer)
         NoteAbsent(file, false);
     } else if (reply.Failure() == HttpFailure::BrokenOff
                || (status == 200 && reply.Failure() != HttpFailure::TimedOut && reply.Failure() != HttpFailure::Aborted)) {
-        Stop(QStringLiteral("Aktarım yarıda kesildi: sunucu %1 dosyasını gönderirken bağlantı koptu.").arg(file));
+        // The other transfers from the same server end by themselves; aborting one whose
+        // connection is gone already would have its error reported twice.
+        Stop(QStringLiteral("Aktarım yarıda kesildi: sunucu %1 dosyasını gönderirken bağlantı koptu.").arg(file), false);
     } else if (status >= 300) {
         Stop(QStringLiteral("Sunucu hata verdi (HTTP %1); %2 alınamadı.").arg(status).arg(file));
     } else if (reply.Failure() == HttpFailure::TimedOut) {
@@ -194,7 +196,7 @@ void VerseFetch::Judge(Transfer &transfer)
     } else if (reply.Failure() == HttpFailure::Insecure) {
         Stop(QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (%1).").arg(Base.host()));
     } else {
-        Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()));
+        Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()), false);
     }
 }
 
@@ -224,11 +226,13 @@ QString VerseFetch::DiskProblem(const QString &file, const QString &detail) cons
     return QStringLiteral("%1, önbellek klasörüne (%2) yazılamadı.").arg(file, Folder);
 }
 
-void VerseFetch::Stop(const QString &reason)
+void VerseFetch::Stop(const QString &reason, bool abortRunning)
 {
     if (StopReason.isEmpty())
         StopReason = reason;
     Queue.clear();
+    if (!abortRunning)
+        return;
     // Aborting a reply finishes it at once, which takes it out of Running; one that failed
     // already finishes by itself.
     QList<HttpReply *> replies;

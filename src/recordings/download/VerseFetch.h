@@ -76,7 +76,9 @@ private:
     void Complete(HttpReply *reply);
     bool Keep(Transfer &transfer);
     void Judge(Transfer &transfer);
-    void Stop(const QString &reason);
+    // Stops asking for more; the transfers under way are aborted unless `abortRunning` is false,
+    // when they end by themselves.
+    void Stop(const QString &reason, bool abortRunning = true);
     bool Stopping() const { return Control.Cancelled() || !StopReason.isEmpty(); }
     QString DiskProblem(const QString &file, const QString &detail) const;
     void Finish();
