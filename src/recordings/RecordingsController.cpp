@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString FolderKey = QStringLiteral("recordings/folder");
@@ -72,6 +74,14 @@ RecordingsController::RecordingsController(RecitationLibrary library, SoundModul
 
 // The job and the download are children: each cancels its work and waits for it as it goes.
 RecordingsController::~RecordingsController() = default;
+
+bool RecordingsController::HasAnyRecitation() const
+{
+    const auto list = Recitations();
+    return std::any_of(list.begin(), list.end(), [this](const Recitation &recitation) {
+        return Library.SourceOf(QLatin1String(recitation.Name)) != RecitationLibrary::Source::None;
+    });
+}
 
 RecitationRow RecordingsController::RowOf(const Recitation &recitation) const
 {

@@ -78,8 +78,8 @@ public:
     // Background work is cancelled and waited for.
     ~RecordingsController() override;
 
-    // Whether the user has any recitation to hear, own or installed.
-    bool HasAnyRecitation() const { return Library.AnyPresent(); }
+    // Whether the user has any of the 27 recitations to hear, own or installed.
+    bool HasAnyRecitation() const;
 
     // What the list shows of a recitation: where its file is and how long it lasts.
     RecitationRow RowOf(const Recitation &recitation) const;

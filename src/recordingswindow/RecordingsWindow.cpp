@@ -42,10 +42,8 @@ constexpr char16_t Guidance[] =
     u"al... bir okuyucunun âyet veya sûre dosyalarını içe aktarır.";
 // What it says first to a user who has no recitation at all: both ways to a voice.
 constexpr char16_t FirstGuidance[] =
-    u"Henüz hiç okunuş yok. Kur'ân okunuşlarını bir okuyucunun sesinden almak için İnternetten al…'a basın. "
-    u"Namazın dualarını ve tekbirleri Bir hocanın sesinden al…: hocanızın verdiği seti (set.json'lu klasör ya da "
-    u".zip dosyası) Klasörden al… ya da Dosyadan... ile, sunulduğu adresi İnternetten al… ile alın. "
-    u"Ya da listeden bir okunuş seçip Kaydet ile kendi sesinizi kaydedin.";
+    u"Henüz okunuş yok. Kur'ân okunuşlarını bir okuyucunun sesinden İnternetten al… ile; namazın dualarını ve "
+    u"tekbirleri Bir hocanın sesinden al…: hocanızın setini Klasörden al…, Dosyadan... ya da İnternetten al… ile alın.";
 // The summary of an import is read in a box of this many lines, which scrolls: the list keeps its room.
 constexpr int StatusLines = 4;
 
