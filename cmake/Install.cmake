@@ -135,7 +135,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "education")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# libsndfile reads MP3 from 1.1 on; the symbols the program uses are older than that.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsndfile1 (>= 1.1.0), qt6-translations-l10n")
+# libsndfile reads MP3 from 1.1 on; the symbols the program uses are older than that. libarchive
+# reads and writes the set files (a whole voice in one zip).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsndfile1 (>= 1.1.0), libarchive13 (>= 3.6), qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE "xz")
 include(CPack)

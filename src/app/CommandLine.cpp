@@ -2,6 +2,7 @@
 
 #include "ProgramServices.h"
 #include "commands/DownloadCommand.h"
+#include "commands/ExportCommand.h"
 #include "commands/ImportCommand.h"
 #include "commands/TimesCommand.h"
 #include "commands/WindowCommand.h"
@@ -12,9 +13,12 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <variant>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -28,6 +32,7 @@ struct CommandRun {
     QTextStream &Err;
     const std::vector<Option> &Options;
     ProgramServices &Services;
+    bool Terminal; // the standard output is a terminal: progress goes on one line rewritten in place
 };
 
 // One option of the command line. An option with a Run is a command; one without only qualifies
@@ -41,6 +46,7 @@ struct Option {
     QStringList Qualifiers;
     bool NeedsDisplay = false; // it opens a window
     CommandOutcome (*Run)(const CommandRun &run) = nullptr;
+    bool Everywhere = false; // a qualifier that every command takes
 };
 
 QString Dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
@@ -85,7 +91,11 @@ QString UsageLine(const std::vector<Option> &options)
             command += QStringLiteral(" [") + Spelled(*Named(options, qualifier), false) + u']';
         commands << command;
     }
-    return QStringLiteral("Kullanım: velor [") + commands.join(QStringLiteral(" | ")) + u']';
+    QString everywhere;
+    for (const Option &option : options)
+        if (option.Everywhere)
+            everywhere += QStringLiteral(" [") + Spelled(option, false) + u']';
+    return QStringLiteral("Kullanım: velor [") + commands.join(QStringLiteral(" | ")) + u']' + everywhere;
 }
 
 QString HelpText(const std::vector<Option> &options, const DataFolder &data, const RecitationLibrary &library)
@@ -102,7 +112,7 @@ QString HelpText(const std::vector<Option> &options, const DataFolder &data, con
         help << QStringLiteral("  ") << Spelled(option, true) << '\n'
              << QStringLiteral("      ") << option.Turkish << '\n'
              << QStringLiteral("      ") << option.English << '\n';
-        if (!option.Run) {
+        if (!option.Run && !option.Everywhere) {
             const QString commands = CommandsOf(options, option).join(QStringLiteral(", "));
             help << QStringLiteral("      Yalnızca ") << commands << QStringLiteral(" ile / only with ") << commands << '\n';
         }
@@ -133,10 +143,21 @@ CommandOutcome ShowVersion(const CommandRun &run)
     return 0;
 }
 
+CommandStreams StreamsOf(const CommandRun &run) { return {run.Out, run.Err, run.Terminal}; }
+
 CommandOutcome ImportRecitations(const CommandRun &run)
 {
     return RunImportCommand(run.Line.value(QStringLiteral("import-recitations")), run.Line.isSet(QStringLiteral("force")),
-                            run.Services.Recitations(), run.Services.Sound(), run.Out, run.Err);
+                            run.Services.Recitations(), run.Services.Sound(), run.Services.Downloads().SetsRoot(),
+                            StreamsOf(run));
+}
+
+CommandOutcome ExportRecitations(const CommandRun &run)
+{
+    const SetDetails given{run.Line.value(QStringLiteral("title")), run.Line.value(QStringLiteral("reciter")),
+                           run.Line.value(QStringLiteral("license"))};
+    return RunExportCommand(run.Line.value(QStringLiteral("export-recitations")), given, run.Services.Recitations(),
+                            run.Services.Sound(), run.Services.Settings(), QDate::currentDate(), StreamsOf(run));
 }
 
 std::optional<QString> ValueOf(const QCommandLineParser &line, const QString &name)
@@ -161,8 +182,7 @@ CommandOutcome DownloadRecitations(const CommandRun &run)
 {
     return StartDownloadCommand(run.Line.value(QStringLiteral("download-recitations")),
                                 run.Line.isSet(QStringLiteral("force")), run.Services.Recitations(),
-                                run.Services.Sound(), run.Services.Network(), run.Services.Downloads(), run.Out,
-                                run.Err);
+                                run.Services.Sound(), run.Services.Network(), run.Services.Downloads(), StreamsOf(run));
 }
 
 CommandOutcome OpenRecordings(const CommandRun &run)
@@ -178,16 +198,32 @@ std::vector<Option> Options()
     return {
         {{QStringLiteral("import-recitations")}, QStringLiteral("KLASÖR"),
          QStringLiteral("KLASÖR'deki ayet ayet (SSSAAA.mp3) ya da sûre sûre (SSS.mp3) MP3 dosyalarından "
-                        "okunuşları yapar."),
-         QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER."),
+                        "okunuşları yapar; bir setin klasörünü (set.json) ya da set dosyasını (.zip) da alır."),
+         QStringLiteral("Makes the recitations from a reciter's verse or sura MP3 files in FOLDER; also takes a set's "
+                        "folder (set.json) or set file (.zip)."),
          QStringLiteral("velor --import-recitations ./kari"), {QStringLiteral("force")}, false, ImportRecitations},
         {{QStringLiteral("download-recitations")}, QStringLiteral("ADRES"),
-         QStringLiteral("ADRES'teki (http:// ya da https://) ayet dosyalarını (SSSAAA.mp3) indirir ve okunuşları yapar; "
-                        "yalnızca bu komut internete bağlanır."),
-         QStringLiteral("Downloads a reciter's verse files (SSSVVV.mp3) from ADDRESS and makes the recitations; only this "
-                        "command uses the network."),
+         QStringLiteral("ADRES'teki (http:// ya da https://) ayet dosyalarını (SSSAAA.mp3) ya da seti (set.json'lu "
+                        "klasör ya da .zip set dosyası) indirir ve okunuşları yapar; yalnızca bu komut internete bağlanır."),
+         QStringLiteral("Downloads a reciter's verse files (SSSVVV.mp3) or a set (a folder with set.json, or a .zip set "
+                        "file) from ADDRESS and makes the recitations; only this command uses the network."),
          QStringLiteral("velor --download-recitations https://everyayah.com/data/Alafasy_128kbps/"), {QStringLiteral("force")},
          false, DownloadRecitations},
+        {{QStringLiteral("export-recitations")}, QStringLiteral("YOL"),
+         QStringLiteral("Kendi okunuşlarınızı bir set olarak YOL klasörüne, YOL .zip ile bitiyorsa tek bir set dosyasına "
+                        "yazar."),
+         QStringLiteral("Writes your own recitations as a set into the folder PATH, or into one set file when PATH ends "
+                        "in .zip."),
+         QStringLiteral("velor --export-recitations ~/hoca-sesi.zip --title \"Namaz duaları\" --reciter \"Ali Hoca\""),
+         {QStringLiteral("title"), QStringLiteral("reciter"), QStringLiteral("license")}, false, ExportRecitations},
+        {{QStringLiteral("title")}, QStringLiteral("BAŞLIK"), QStringLiteral("Setin adı."), QStringLiteral("The set's title."),
+         QStringLiteral("velor --export-recitations ./set --title \"Namaz duaları\""), {}, false, nullptr},
+        {{QStringLiteral("reciter")}, QStringLiteral("OKUYAN"), QStringLiteral("Okuyanın adı."),
+         QStringLiteral("The reciter's name."), QStringLiteral("velor --export-recitations ./set --reciter \"Ali Hoca\""), {},
+         false, nullptr},
+        {{QStringLiteral("license")}, QStringLiteral("LİSANS"), QStringLiteral("Setin lisans satırı."),
+         QStringLiteral("The set's licence line."),
+         QStringLiteral("velor --export-recitations ./set --license \"CC BY 4.0\""), {}, false, nullptr},
         {{QStringLiteral("force")}, {}, QStringLiteral("Kendi kayıtlarınızın yerine yazar."),
          QStringLiteral("Replaces recordings of your own."), QStringLiteral("velor --import-recitations ./kari --force"),
          {}, false, nullptr},
@@ -219,6 +255,9 @@ std::vector<Option> Options()
          QStringLiteral("Shows this help."), QStringLiteral("velor --help"), {}, false, ShowHelp},
         {{QStringLiteral("version"), QStringLiteral("v")}, {}, QStringLiteral("Sürümü gösterir."),
          QStringLiteral("Shows the version."), QStringLiteral("velor --version"), {}, false, ShowVersion},
+        {{QStringLiteral("verbose")}, {}, QStringLiteral("Programın günlüğünü standart hataya yazar (her komutla)."),
+         QStringLiteral("Writes the program's log on the standard error (with every command)."),
+         QStringLiteral("velor --download-recitations https://okul.local/ses/ --verbose"), {}, false, nullptr, true},
     };
 }
 
@@ -263,7 +302,7 @@ private:
             const QString name = option.Names.first();
             if (!Line.isSet(name))
                 continue;
-            if (!option.Run && !(Chosen && Chosen->Qualifiers.contains(name)))
+            if (!option.Run && !option.Everywhere && !(Chosen && Chosen->Qualifiers.contains(name)))
                 return QStringLiteral("%1 yalnızca %2 ile verilir.")
                     .arg(Dashed(name), CommandsOf(options, option).join(QStringLiteral(", ")));
             // The parser takes the argument after an option as its value, even another option:
@@ -286,6 +325,16 @@ private:
     const Option *Chosen = nullptr;
     QString Error;
 };
+
+// A command's log is the program's own business: it reaches the terminal only when asked for,
+// with --verbose or Qt's QT_LOGGING_RULES.
+void KeepLogQuiet(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(qPrintable(message), stderr);
+        std::fputc('\n', stderr);
+    }
+}
 
 } // namespace
 
@@ -311,8 +360,11 @@ CommandLine::CommandLine(int &argc, char **argv) : Out(stdout), Err(stderr)
         Status = 2;
         return;
     }
+    if (!reading.Parsed().isSet(QStringLiteral("verbose")) && qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        qInstallMessageHandler(KeepLogQuiet);
     Services = std::make_unique<ProgramServices>(ProgramFolders::OfThisUser());
-    CommandOutcome outcome = reading.Command()->Run({reading.Parsed(), Out, Err, options, *Services});
+    CommandOutcome outcome =
+        reading.Command()->Run({reading.Parsed(), Out, Err, options, *Services, isatty(STDOUT_FILENO) == 1});
     if (const int *status = std::get_if<int>(&outcome)) {
         Status = *status;
         return;

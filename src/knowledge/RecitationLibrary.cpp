@@ -30,6 +30,7 @@ constexpr std::pair<RecitationOrigin::Kind, const char *> KindWords[] = {
     {RecitationOrigin::Kind::Recorded, "recorded"},
     {RecitationOrigin::Kind::Imported, "imported"},
     {RecitationOrigin::Kind::Downloaded, "downloaded"},
+    {RecitationOrigin::Kind::FromSet, "set"},
 };
 
 } // namespace

@@ -4,17 +4,18 @@
 
 // Where an own recitation came from, kept in a small record written beside its file: recorded by
 // the user (or made from a file the user chose), imported from a reciter's folder, or downloaded
-// from a reciter. The user's own recordings are never replaced without asking; what was imported
-// or downloaded is replaced by the next import.
+// from a reciter, or taken from a teacher's set. The user's own recordings are never replaced
+// without asking; what was imported, downloaded or taken from a set is replaced by the next import.
 struct RecitationOrigin {
-    enum class Kind { Recorded, Imported, Downloaded };
+    enum class Kind { Recorded, Imported, Downloaded, FromSet };
 
     Kind How = Kind::Recorded;
-    QString From; // the folder imported from, or the reciter downloaded from; empty when recorded
+    QString From; // the folder imported from, the reciter downloaded from or the set's "<title> — <reciter>"; empty when recorded
 
     static RecitationOrigin Recorded() { return {}; }
     static RecitationOrigin ImportedFrom(const QString &folder) { return {Kind::Imported, folder}; }
     static RecitationOrigin DownloadedFrom(const QString &reciter) { return {Kind::Downloaded, reciter}; }
+    static RecitationOrigin FromSet(const QString &set) { return {Kind::FromSet, set}; }
 
     bool operator==(const RecitationOrigin &) const = default;
 };

@@ -20,7 +20,8 @@ enum class HttpFailure {
     Aborted,     // the program aborted it
     TimedOut,    // nothing came from the server within the request's timeout
     Insecure,    // no secure connection could be made
-    Unreachable, // anything else: no connection, no such host, a transfer broken off
+    BrokenOff,   // the server answered, then the connection ended before the whole body came
+    Unreachable, // anything else: no connection, no such host
 };
 
 class HttpReply;

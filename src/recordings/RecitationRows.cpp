@@ -25,6 +25,11 @@ RecitationRow DescribeRecitation(const RecitationLibrary &library, SoundModule &
             row.WhereText = QStringLiteral("Kayıt");
             break;
         }
+        if (origin.How == RecitationOrigin::Kind::FromSet) {
+            row.WhereText = QStringLiteral("Set: ") + origin.From;
+            row.WhereDetail = origin.From;
+            break;
+        }
         if (origin.How == RecitationOrigin::Kind::Downloaded) {
             row.WhereText = QStringLiteral("İndirildi: ") + origin.From;
             row.WhereDetail = origin.From;

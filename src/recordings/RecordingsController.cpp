@@ -11,9 +11,29 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 const QString FolderKey = QStringLiteral("recordings/folder");
+
+// The base names of the Qur'anic recitations, which a reciter's verses give.
+QStringList QuranNames()
+{
+    QStringList names;
+    for (const QuranPiece &piece : QuranPieces())
+        names << QLatin1String(piece.Name);
+    return names;
+}
+
+// The base names of all 27 recitations, which a set may give.
+QStringList AllNames()
+{
+    QStringList names;
+    for (const Recitation &recitation : Recitations())
+        names << QLatin1String(recitation.Name);
+    return names;
+}
 
 QString ImportSummary(const ImportReport &report)
 {
@@ -54,6 +74,14 @@ RecordingsController::RecordingsController(RecitationLibrary library, SoundModul
 
 // The job and the download are children: each cancels its work and waits for it as it goes.
 RecordingsController::~RecordingsController() = default;
+
+bool RecordingsController::HasAnyRecitation() const
+{
+    const auto list = Recitations();
+    return std::any_of(list.begin(), list.end(), [this](const Recitation &recitation) {
+        return Library.SourceOf(QLatin1String(recitation.Name)) != RecitationLibrary::Source::None;
+    });
+}
 
 RecitationRow RecordingsController::RowOf(const Recitation &recitation) const
 {
@@ -204,12 +232,12 @@ void RecordingsController::ReplaceChosenWith(const QString &audioFile)
 
 // Asked before an import or a download replaces the user's own recordings; what an earlier import
 // or download made is replaced without asking.
-void RecordingsController::AskToReplaceOwn(std::function<void(bool replace)> then)
+void RecordingsController::AskToReplaceOwn(const QStringList &names, std::function<void(bool replace)> then)
 {
     QStringList own;
-    for (const QuranPiece &piece : QuranPieces())
-        if (Library.IsOwnRecording(QLatin1String(piece.Name)))
-            own << QLatin1String(piece.Name);
+    for (const QString &name : names)
+        if (Library.IsOwnRecording(name))
+            own << name;
     if (own.isEmpty()) {
         then(false);
         return;
@@ -224,7 +252,56 @@ void RecordingsController::AskToReplaceOwn(std::function<void(bool replace)> the
 
 void RecordingsController::ImportFolderChosen(const QString &folder)
 {
-    AskToReplaceOwn([this, folder](bool replace) { ImportFrom(folder, replace); });
+    if (IsSetFolder(folder) || (IsSetFileName(folder) && QFileInfo(folder).isFile()))
+        AskToReplaceOwn(AllNames(), [this, folder](bool replace) { ImportSetFrom(folder, replace); });
+    else
+        AskToReplaceOwn(QuranNames(), [this, folder](bool replace) { ImportFrom(folder, replace); });
+}
+
+void RecordingsController::ImportSetFrom(const QString &set, bool replaceOwn)
+{
+    if (IsBusy())
+        return;
+    Player->Stop();
+    auto report = std::make_shared<SetImportReport>();
+    RunJob(Work::Import, QStringLiteral("Set alınıyor"), QStringLiteral("dosya"),
+           [set, library = Library, &sound = Sound, work = DownloadPlace.SetsRoot(), replaceOwn, report](JobControl &control) {
+               SetImport import(set, library, sound, work);
+               import.SetForce(replaceOwn);
+               *report = import.Run(control);
+           },
+           [this, report](bool cancelled) {
+               if (cancelled)
+                   ShowOutcome(QStringLiteral("Vazgeçildi; okunuşlara dokunulmadı."));
+               else if (!report->Problem.isEmpty())
+                   ShowOutcome(report->Problem + QStringLiteral(" Okunuşlara dokunulmadı."));
+               else
+                   ShowOutcome(QStringLiteral("Set: %1\n%2").arg(report->Manifest.Origin(), ImportSummary(report->Import)));
+               emit ImportFinished(report->Import);
+           });
+}
+
+void RecordingsController::ExportTo(const QString &target, const SetDetails &details)
+{
+    if (IsBusy())
+        return;
+    RememberSetDetails(Settings, details);
+    auto report = std::make_shared<SetExportReport>();
+    RunJob(Work::Export, QStringLiteral("Set yazılıyor"), QStringLiteral("dosya"),
+           [target, library = Library, &sound = Sound, details, report](JobControl &control) {
+               *report = SetExport(library, sound, target, details, QDate::currentDate()).Run(control);
+           },
+           [this, report](bool cancelled) {
+               if (cancelled || report->Cancelled)
+                   ShowOutcome(QStringLiteral("Vazgeçildi; set yazılmadı, geride bir şey kalmadı."));
+               else if (!report->Problem.isEmpty())
+                   ShowOutcome(report->Problem);
+               else
+                   ShowOutcome(QStringLiteral("Set yazıldı: %1, %2 okunuş: %3")
+                                   .arg(report->Manifest.Origin())
+                                   .arg(report->Manifest.Files.size())
+                                   .arg(QDir::toNativeSeparators(report->Target)));
+           });
 }
 
 void RecordingsController::ImportFrom(const QString &folder, bool replaceOwn)
@@ -244,7 +321,7 @@ void RecordingsController::ImportFrom(const QString &folder, bool replaceOwn)
 
 void RecordingsController::DownloadChosen(const Reciter &reciter)
 {
-    AskToReplaceOwn([this, reciter](bool replace) { DownloadFrom(reciter, replace); });
+    AskToReplaceOwn(QuranNames(), [this, reciter](bool replace) { DownloadFrom(reciter, replace); });
 }
 
 void RecordingsController::DownloadFrom(const Reciter &reciter, bool replaceOwn)
@@ -291,11 +368,12 @@ void RecordingsController::DownloadDone(const DownloadReport &report)
     std::exchange(Download, nullptr)->deleteLater();
     emit WorkEnded(Work::Download, report.Problem.isEmpty() && !report.Cancelled);
     if (!report.Problem.isEmpty())
-        ShowOutcome(report.Problem + QStringLiteral(" Okunuşlara dokunulmadı; indirilen ayetler önbellekte kaldı, "
-                                                    "yeniden denediğinizde kalan dosyalar indirilir."));
+        ShowOutcome(report.Problem + QStringLiteral(" Okunuşlara dokunulmadı."));
     else if (report.Cancelled && report.Import.Outcomes.isEmpty())
         ShowOutcome(QStringLiteral("İndirme iptal edildi; okunuşlara dokunulmadı. İndirilen ayetler önbellekte kaldı, "
                                    "yeniden denediğinizde kalan dosyalar indirilir."));
+    else if (!report.Set.isEmpty())
+        ShowOutcome(QStringLiteral("Set: %1\n%2").arg(report.Set, ImportSummary(report.Import)));
     else
         ShowOutcome(ImportSummary(report.Import));
     emit DownloadFinished(report);

@@ -8,6 +8,8 @@
 #include "jobs/BackgroundJob.h"
 #include "knowledge/RecitationLibrary.h"
 #include "platform/AudioBackend.h"
+#include "sets/SetExport.h"
+#include "sets/SetImport.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -54,8 +56,8 @@ struct RecordingsActions {
 };
 
 // The recordings without their window: the recitation chosen, taking it from the microphone,
-// playing it, deleting it, replacing it by an audio file, importing a reciter's folder and
-// downloading a reciter's verses, as background work with its progress; the questions that must be
+// playing it, deleting it, replacing it by an audio file, importing a reciter's folder or a set,
+// downloading a reciter's verses or a set and sharing the recitations as a set, as background work with its progress; the questions that must be
 // answered first are handed out as values (Asked) and answered by Answer. The window shows what it
 // is told and passes on what the user does.
 class RecordingsController : public QObject {
@@ -65,7 +67,7 @@ public:
     // Gives the microphone for each take: the input chosen (empty: the system's default).
     using SourceMaker = std::function<std::unique_ptr<SoundInput>(const QString &device)>;
     // The kinds of background work, each with its own way of ending.
-    enum class Work { Take, Replacement, Import, Download };
+    enum class Work { Take, Replacement, Import, Download, Export };
     Q_ENUM(Work)
 
     // Records, plays and encodes through `sound`, downloads through `network`, remembers the folder of the file dialogs in
@@ -75,6 +77,9 @@ public:
                          DownloadSettings downloads, SourceMaker makeSource = {}, QObject *parent = nullptr);
     // Background work is cancelled and waited for.
     ~RecordingsController() override;
+
+    // Whether the user has any of the 27 recitations to hear, own or installed.
+    bool HasAnyRecitation() const;
 
     // What the list shows of a recitation: where its file is and how long it lasts.
     RecitationRow RowOf(const Recitation &recitation) const;
@@ -94,11 +99,17 @@ public:
     // Makes the chosen recitation from an audio file the user chose.
     void ReplaceChosenWith(const QString &audioFile);
 
-    // Imports the folder, once asked whether it may replace the user's own recordings (only
-    // when there are any).
+    // Imports the folder (a reciter's verse files, or a set folder) or set file, once asked
+    // whether it may replace the user's own recordings (only when there are any).
     void ImportFolderChosen(const QString &folder);
     // replaceOwn: the user agreed that imported recitations replace own recordings.
     void ImportFrom(const QString &folder, bool replaceOwn);
+    void ImportSetFrom(const QString &set, bool replaceOwn);
+
+    // Writes the user's own recitations as a set at `target` (a folder, or one file for a
+    // target ending in .zip) and remembers the details for the next time.
+    void ExportTo(const QString &target, const SetDetails &details);
+    SetDetails RememberedDetails() const { return RememberedSetDetails(Settings); }
     // Downloads the reciter's verses, once asked as an import is.
     void DownloadChosen(const Reciter &reciter);
     void DownloadFrom(const Reciter &reciter, bool replaceOwn);
@@ -142,7 +153,7 @@ signals:
 private:
     void Ask(RecordingsQuestion::Topic topic, QStringList names, const QString &text,
              std::function<void(bool yes)> answered);
-    void AskToReplaceOwn(std::function<void(bool replace)> then);
+    void AskToReplaceOwn(const QStringList &names, std::function<void(bool replace)> then);
     void DeleteOwn(const QString &name);
     void RecordOwnOrigin(const QString &name);
     void RunJob(Work work, const QString &stage, const QString &unit, BackgroundJob::Work job,

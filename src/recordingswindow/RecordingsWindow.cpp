@@ -3,6 +3,7 @@
 #include "DownloadDialog.h"
 #include "JobPanel.h"
 #include "KeyLetter.h"
+#include "ShareDialog.h"
 #include "StatusLine.h"
 #include "components/Frame.h"
 #include "components/GradientButton.h"
@@ -39,6 +40,10 @@ constexpr char16_t Guidance[] =
     u"Okunuşları bir okuyucunun sesiyle almak için İnternetten al...'a basın. Ya da listeden bir okunuş seçin: "
     u"Kaydet ile kendi sesinizi kaydedin (Durdur ile bitirin), Dosyadan... ile bir ses dosyası seçin; Klasörden "
     u"al... bir okuyucunun âyet veya sûre dosyalarını içe aktarır.";
+// What it says first to a user who has no recitation at all: both ways to a voice.
+constexpr char16_t FirstGuidance[] =
+    u"Henüz okunuş yok. Kur'ân okunuşlarını bir okuyucunun sesinden İnternetten al… ile; namazın dualarını ve "
+    u"tekbirleri Bir hocanın sesinden al…: hocanızın setini Klasörden al…, Dosyadan... ya da İnternetten al… ile alın.";
 // The summary of an import is read in a box of this many lines, which scrolls: the list keeps its room.
 constexpr int StatusLines = 4;
 
@@ -84,22 +89,28 @@ RecordingsWindow::RecordingsWindow(RecitationLibrary library, SoundModule &sound
     FillTable();
     RecitationTable->setCurrentCell(0, WhatColumn);
     ShowCurrent();
+    ShowGuidance();
     resize(980, 660);
 }
 
 RecordingsWindow::~RecordingsWindow() = default;
 
-const RecordingsWindow::ButtonRow RecordingsWindow::Buttons[7] = {
+const RecordingsWindow::ButtonRow RecordingsWindow::Buttons[8] = {
     {&RecordingsWindow::RecordButton, "dKaydet", RecordCaption, 0, RecordDescription, &RecordingsWindow::ToggleRecording},
     {&RecordingsWindow::ListenButton, "dDinle", u"Dinle", 1, u"Seçili okunuşu çalar", &RecordingsWindow::PlayCurrent},
     {&RecordingsWindow::DeleteButton, "dSil", u"Sil", 0, u"Seçili okunuşun kendi kaydınızı siler",
      &RecordingsWindow::AskToDeleteOwn},
-    {&RecordingsWindow::FromFileButton, "dDosya", u"Dosyadan...", 0, u"Seçili okunuşu bir ses dosyasıyla değiştirir",
+    {&RecordingsWindow::FromFileButton, "dDosya", u"Dosyadan...", 0,
+     u"Seçili okunuşu bir ses dosyasıyla değiştirir; bir set dosyası (.zip) seçilirse setin okunuşlarını alır",
      &RecordingsWindow::ChooseReplacementFile},
     {&RecordingsWindow::FromFolderButton, "dKlasor", u"Klasörden al...", 10,
-     u"Bir okuyucunun ayet ya da sûre dosyalarından Kur'ân okunuşlarını alır", &RecordingsWindow::ChooseImportFolder},
+     u"Bir okuyucunun ayet ya da sûre dosyalarından Kur'ân okunuşlarını, bir setin klasöründen setin okunuşlarını alır",
+     &RecordingsWindow::ChooseImportFolder},
     {&RecordingsWindow::FromInternetButton, "dInternet", u"İnternetten al…", 5,
-     u"Bir okuyucunun ayet dosyalarını internetten indirip Kur'ân okunuşlarını yapar", &RecordingsWindow::OpenDownloadDialog},
+     u"Bir okuyucunun ayet dosyalarını ya da bir hocanın setini internetten indirip okunuşları yapar",
+     &RecordingsWindow::OpenDownloadDialog},
+    {&RecordingsWindow::ShareButton, "dPaylas", u"Paylaş…", 2,
+     u"Okunuşlarınızı bir set olarak, bir klasöre ya da tek bir dosyaya yazar", &RecordingsWindow::OpenShareDialog},
     {&RecordingsWindow::CloseButton, "dKapat", u"Kapat", 2, u"Pencereyi kapatır", &RecordingsWindow::CloseWindow},
 };
 
@@ -164,7 +175,7 @@ void RecordingsWindow::BuildControls()
         auto *button = new UnderlinedButton(caption, this);
         button->setObjectName(QLatin1String(row.Name));
         button->SetUnderlined(row.KeyLetter);
-        button->setAccessibleName(QString(caption).remove(QStringLiteral("...")));
+        button->setAccessibleName(QString(caption).remove(QStringLiteral("...")).remove(u'…'));
         button->setAccessibleDescription(WithKey(QString::fromUtf16(row.Description), caption, row.KeyLetter));
         button->setToolTip(button->accessibleDescription());
         button->setAutoDefault(false);
@@ -223,6 +234,7 @@ void RecordingsWindow::BuildControls()
     auto *import = new QHBoxLayout;
     import->addWidget(FromFolderButton);
     import->addWidget(FromInternetButton);
+    import->addWidget(ShareButton);
     import->addStretch(1);
     import->addWidget(CloseButton);
 
@@ -247,7 +259,8 @@ void RecordingsWindow::BuildControls()
     setTabOrder(FromFileButton, MicrophoneChooser);
     setTabOrder(MicrophoneChooser, FromFolderButton);
     setTabOrder(FromFolderButton, FromInternetButton);
-    setTabOrder(FromInternetButton, CancelButton);
+    setTabOrder(FromInternetButton, ShareButton);
+    setTabOrder(ShareButton, CancelButton);
     setTabOrder(CancelButton, CloseButton);
     RecitationTable->setFocus();
 }
@@ -285,6 +298,7 @@ void RecordingsWindow::FollowController()
     connect(&Recordings, &RecordingsController::ActionsChanged, this, &RecordingsWindow::ShowActions);
     connect(&Recordings, &RecordingsController::RowChanged, this, [this](const QString &name) { RefreshRow(RowOf(name)); });
     connect(&Recordings, &RecordingsController::RowsChanged, this, &RecordingsWindow::RefreshRows);
+    connect(&Recordings, &RecordingsController::RowsChanged, this, &RecordingsWindow::ShowGuidance);
     connect(&Recordings, &RecordingsController::LevelChanged, LevelBar,
             [this](double level) { LevelBar->setValue(int(level * 100.0 + 0.5)); });
     connect(&Recordings, &RecordingsController::WorkStarted, this, &RecordingsWindow::BeginWork);
@@ -342,6 +356,11 @@ void RecordingsWindow::RefreshRow(int row)
     if (described.LengthText.isEmpty())
         length->setData(Qt::AccessibleTextRole, QStringLiteral("Süre yok"));
     RecitationTable->setItem(row, LengthColumn, length);
+}
+
+void RecordingsWindow::ShowGuidance()
+{
+    GuidanceLine->setText(QString::fromUtf16(Recordings.HasAnyRecitation() ? Guidance : FirstGuidance));
 }
 
 void RecordingsWindow::RefreshRows()
@@ -407,6 +426,7 @@ void RecordingsWindow::ShowActions()
     MicrophoneChooser->setEnabled(actions.CanChooseInput);
     FromFolderButton->setEnabled(actions.CanTakeFiles);
     FromInternetButton->setEnabled(actions.CanTakeFiles);
+    ShareButton->setEnabled(actions.CanTakeFiles);
     RecitationTable->setEnabled(actions.CanChooseRecitation);
     LevelBar->setVisible(actions.Recording);
 
@@ -435,6 +455,9 @@ void RecordingsWindow::FocusAfterWork()
         break;
     case RecordingsController::Work::Download:
         FromInternetButton->setFocus();
+        break;
+    case RecordingsController::Work::Export:
+        ShareButton->setFocus();
         break;
     case RecordingsController::Work::Take:
     case RecordingsController::Work::Replacement:
@@ -471,7 +494,7 @@ void RecordingsWindow::ChooseFile(const QString &title, bool folder, std::functi
     } else {
         FileDialog->setFileMode(QFileDialog::ExistingFile);
         FileDialog->setNameFilters({QStringLiteral("Ses dosyaları (*.mp3 *.wav *.flac *.ogg *.opus)"),
-                                    QStringLiteral("Bütün dosyalar (*)")});
+                                    QStringLiteral("Set dosyaları (*.zip)"), QStringLiteral("Bütün dosyalar (*)")});
     }
     connect(FileDialog, &QFileDialog::fileSelected, this, [this, folder, chosen = std::move(chosen)](const QString &path) {
         if (path.isEmpty())
@@ -495,8 +518,12 @@ void RecordingsWindow::AskToDeleteOwn() { Recordings.AskToDeleteChosen(); }
 
 void RecordingsWindow::ChooseReplacementFile()
 {
-    ChooseFile(QStringLiteral("Ses dosyası seçin"), false,
-               [this](const QString &file) { Recordings.ReplaceChosenWith(file); });
+    ChooseFile(QStringLiteral("Ses dosyası ya da set dosyası seçin"), false, [this](const QString &file) {
+        if (IsSetFileName(file))
+            Recordings.ImportFolderChosen(file);
+        else
+            Recordings.ReplaceChosenWith(file);
+    });
 }
 
 void RecordingsWindow::ChooseImportFolder()
@@ -514,6 +541,40 @@ void RecordingsWindow::OpenDownloadDialog()
         Recordings.KeepReciters(dialog->Reciters());
         Recordings.DownloadChosen(dialog->Chosen());
     });
+}
+
+void RecordingsWindow::OpenShareDialog()
+{
+    auto *dialog = new ShareDialog(Recordings.RememberedDetails(), this);
+    OpenOnce(*dialog, this, [this, dialog](int result) {
+        if (result == QDialog::Accepted)
+            ChooseSetTarget(dialog->Details(), dialog->Chosen() == ShareDialog::Form::SingleFile);
+    });
+}
+
+void RecordingsWindow::ChooseSetTarget(const SetDetails &details, bool singleFile)
+{
+    if (OpenFileDialog())
+        return;
+    FileDialog = new QFileDialog(this, singleFile ? QStringLiteral("Set dosyasının adı") : QStringLiteral("Setin klasörü"),
+                                 Recordings.DialogFolder());
+    if (singleFile) {
+        FileDialog->setAcceptMode(QFileDialog::AcceptSave);
+        FileDialog->setFileMode(QFileDialog::AnyFile);
+        FileDialog->setNameFilter(QStringLiteral("Set dosyaları (*.zip)"));
+        FileDialog->setDefaultSuffix(QStringLiteral("zip"));
+        FileDialog->selectFile(details.Title + QStringLiteral(".zip"));
+    } else {
+        FileDialog->setFileMode(QFileDialog::Directory);
+        FileDialog->setOption(QFileDialog::ShowDirsOnly);
+    }
+    connect(FileDialog, &QFileDialog::fileSelected, this, [this, details, singleFile](const QString &path) {
+        if (path.isEmpty())
+            return;
+        Recordings.RememberChosen(path, !singleFile);
+        Recordings.ExportTo(path, details);
+    });
+    OpenOnce(*FileDialog);
 }
 
 void RecordingsWindow::CancelWork() { Recordings.CancelWork(); }

@@ -27,7 +27,8 @@ class UnderlinedLabel;
 
 // "Sesler": every recitation of the guide with what it recites, where its file is and how long
 // it lasts; the chosen one can be recorded, listened to, deleted or replaced by an audio file,
-// and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server.
+// and the Qur'anic ones imported from a reciter's folder or downloaded from a reciter's server; a
+// teacher's set is taken from a folder, a file or a server, and "Paylaş…" writes one.
 // The window shows what its RecordingsController tells and passes on what the user does; it asks
 // the controller's questions and opens the file and download dialogs, each with open().
 // Its keys are one key table: Alt with a button's underlined letter presses it, Esc cancels the
@@ -72,7 +73,7 @@ private:
         const char16_t *Description;
         void (RecordingsWindow::*Press)();
     };
-    static const ButtonRow Buttons[7];
+    static const ButtonRow Buttons[8];
 
     void BuildControls();
     void BindKeys();
@@ -84,6 +85,7 @@ private:
     int RowOf(const QString &name) const;
     void ShowCurrent();
     void ShowActions();
+    void ShowGuidance();
     void Ask(const RecordingsQuestion &question);
     void ChooseFile(const QString &title, bool folder, std::function<void(const QString &path)> chosen);
     void BeginWork(RecordingsController::Work work, const QString &stage);
@@ -91,13 +93,15 @@ private:
     void FocusAfterWork();
 
     // The buttons: Kaydet (Durdur while recording), Dinle, Sil, Dosyadan..., Klasörden al...,
-    // İnternetten al..., Vazgeç and Kapat.
+    // İnternetten al..., Paylaş…, Vazgeç and Kapat.
     void ToggleRecording();
     void PlayCurrent();
     void AskToDeleteOwn();
     void ChooseReplacementFile();
     void ChooseImportFolder();
     void OpenDownloadDialog();
+    void OpenShareDialog();
+    void ChooseSetTarget(const SetDetails &details, bool singleFile);
     void CancelWork();
     void FocusMicrophoneChooser();
     void CloseWindow();
@@ -126,6 +130,7 @@ private:
     QProgressBar *LevelBar = nullptr;
     UnderlinedButton *FromFolderButton = nullptr;
     UnderlinedButton *FromInternetButton = nullptr;
+    UnderlinedButton *ShareButton = nullptr;
     JobPanel *Progress = nullptr;
     QPushButton *CancelButton = nullptr;
     UnderlinedButton *CloseButton = nullptr;

@@ -58,9 +58,10 @@ private:
     static QString Usage()
     {
         return u"Kullanım: velor [--import-recitations KLASÖR [--force] | --download-recitations ADRES [--force] | "
+               u"--export-recitations YOL [--title BAŞLIK] [--reciter OKUYAN] [--license LİSANS] | "
                u"--recitations | --times [--city İL] "
                u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] [--date YYYY-AA-GG] | --qibla [--city İL] "
-               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] | --help | --version]"_s;
+               u"[--coords ENLEM,BOYLAM[,SAAT_DİLİMİ]] | --help | --version] [--verbose]"_s;
     }
 
     QString WithWork(QString text) const { return text.replace(u"WORK"_s, Work()); }
@@ -160,10 +161,10 @@ private slots:
         QTest::newRow("download without an address") << QStringList{u"--download-recitations"_s} << Stream::Err
                                                      << u"velor: '--download-recitations' sonrası değer eksik."_s << 2;
         QTest::newRow("download from a folder") << QStringList{u"--download-recitations"_s, u"./kari"_s} << Stream::Err
-                                                << u"Adres, ayet dosyalarının (001001.mp3 …) bulunduğu bir http:// ya da "
-                                                   u"https:// klasörü olmalı: ./kari"_s
+                                                << u"Adres, ayet dosyalarının (001001.mp3 …) ya da bir setin bulunduğu bir "
+                                                   u"http:// ya da https:// adresi olmalı: ./kari"_s
                                                 << 2;
-        const QString noVerses = u"Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3): "_s;
+        const QString noVerses = u"Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3), bir set de yok (set.json): "_s;
         QTest::newRow("relative folder without verses")
             << QStringList{u"--import-recitations"_s, u"./empty"_s} << Stream::Err << noVerses + u"./empty"_s << 1;
         QTest::newRow("absolute folder without verses, forced")

@@ -78,6 +78,16 @@ void LocalHttpServer::Reply(QTcpSocket *socket, const QString &path)
         return;
     case Answer::NotFound:
         break;
+    case Answer::Cut: {
+        QFile served(QDir(Folder).filePath(file));
+        if (file.isEmpty() || file.contains(u'/') || !served.open(QIODevice::ReadOnly))
+            break;
+        const QByteArray whole = Response(200, "OK", served.readAll(), "Content-Type: audio/mpeg\r\n");
+        socket->write(whole.left(whole.size() - qsizetype(served.size() / 2)));
+        socket->flush();
+        socket->disconnectFromHost();
+        return;
+    }
     case Answer::File: {
         QFile served(QDir(Folder).filePath(file));
         if (file.isEmpty() || file.contains(u'/') || !served.open(QIODevice::ReadOnly))

@@ -12,12 +12,13 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 that stands in for a reciter's server: it serves the files
 // of one folder under /data/, answers /moved/ with a redirect to /data/, and can be told to answer
-// a file with "not found", a server error, an HTML page or nothing at all.
+// a file with "not found", a server error, an HTML page, nothing at all, or half the file before
+// it closes the connection.
 class LocalHttpServer : public QObject {
     Q_OBJECT
 
 public:
-    enum class Answer { File, NotFound, ServerError, Page, Silence };
+    enum class Answer { File, NotFound, ServerError, Page, Silence, Cut };
 
     explicit LocalHttpServer(QString folder, QObject *parent = nullptr);
 

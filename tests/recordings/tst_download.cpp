@@ -57,12 +57,13 @@ QString CacheFault(const QString &folder, SoundModule &sound)
     return {};
 }
 
-// The verse files a server was asked for, as a set: after a redirect the same file is asked for twice.
+// The verse files a server was asked for, as a set: after a redirect the same file is asked for
+// twice. The address is first asked whether it holds a set (set.json).
 QSet<QString> AskedFiles(const QStringList &requests)
 {
     QSet<QString> files;
     for (const QString &path : requests)
-        if (path.startsWith(u"/data/"))
+        if (path.startsWith(u"/data/") && path != u"/data/set.json")
             files << path.mid(6);
     return files;
 }
@@ -77,6 +78,13 @@ private slots:
     void init();
     void cacheFolderStaysInside_data();
     void cacheFolderStaysInside();
+    void cacheKeyedByTheWholeAddress_data();
+    void cacheKeyedByTheWholeAddress();
+    void anotherServerIsAskedItself();
+    void addressWithoutVersesStopsEarly_data();
+    void addressWithoutVersesStopsEarly();
+    void transferBrokenOffIsSaidSo();
+    void progressOnlyOnATerminal();
     void reciterOfAnAddress_data();
     void reciterOfAnAddress();
     void makesWhatTheServerGives_data();
@@ -93,7 +101,7 @@ private:
     DownloadReport Run(const QUrl &base, bool force = false, int cancelAfter = -1);
     DownloadReport RunThrough(NetworkModule &network, const QUrl &base, bool force = false, int cancelAfter = -1);
     // The command's status, once its download has ended in the event loop.
-    int RunCommand(NetworkModule &network, const QString &address, bool force, QString &text);
+    int RunCommand(NetworkModule &network, const QString &address, bool force, QString &text, bool terminal = true);
 
     QString Served;
     QString Cache;
@@ -143,7 +151,7 @@ DownloadReport DownloadTest::RunThrough(NetworkModule &network, const QUrl &base
     download.Start();
     // The timeout only bounds a failure; the download signals its end.
     if (!finished.wait(120000))
-        return {u"no end"_s, false, {}};
+        return {u"no end"_s, false, {}, {}, 0};
     return finished.first().first().value<DownloadReport>();
 }
 
@@ -166,9 +174,113 @@ void DownloadTest::cacheFolderStaysInside()
     QFETCH(QString, address);
     QFETCH(QString, folder);
     const QString name = CacheFolderName(QUrl(address));
-    QCOMPARE(name, folder);
+    QVERIFY2(name.startsWith(folder + u'-') && name.size() == folder.size() + 13, qPrintable(name));
     const QString root = Root->FilePath(u"cache"_s);
     QCOMPARE(QFileInfo(QDir(root).filePath(name)).absolutePath(), QFileInfo(root).absoluteFilePath());
+}
+
+void DownloadTest::cacheKeyedByTheWholeAddress_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("another port") << u"http://127.0.0.1:8731/kari/"_s << u"http://127.0.0.1:8799/kari/"_s << false;
+    QTest::newRow("another host") << u"http://okul.local/kari/"_s << u"http://ev.local/kari/"_s << false;
+    QTest::newRow("another scheme") << u"http://okul.local/kari/"_s << u"https://okul.local/kari/"_s << false;
+    QTest::newRow("another parent folder") << u"http://okul.local/a/kari/"_s << u"http://okul.local/b/kari/"_s << false;
+    QTest::newRow("the final slash") << u"http://okul.local/kari"_s << u"http://okul.local/kari/"_s << true;
+    QTest::newRow("the default port") << u"https://okul.local/kari/"_s << u"https://okul.local:443/kari/"_s << true;
+}
+
+// Two addresses share their verses only when they are the same folder of the same server.
+void DownloadTest::cacheKeyedByTheWholeAddress()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, same);
+    QCOMPARE(CacheFolderName(QUrl(first)) == CacheFolderName(QUrl(second)), same);
+}
+
+// After a download from one server, the same folder name on a port where nothing listens is asked
+// for itself: it fails, and nothing is made from the first server's verses.
+void DownloadTest::anotherServerIsAskedItself()
+{
+    QVERIFY(Run(Server->Url(u"/data/"_s)).Complete());
+    for (const QuranPiece &piece : QuranPieces())
+        QVERIFY(Library->RemoveOwn(QLatin1String(piece.Name)));
+    QUrl elsewhere = Server->Url(u"/data/"_s);
+    elsewhere.setPort(9);
+    const DownloadReport report = Run(elsewhere);
+    QVERIFY(!report.Complete());
+    QVERIFY2(report.Problem.startsWith(u"İnternete bağlanılamadı"_s), qPrintable(report.Problem));
+    QVERIFY(report.Import.Outcomes.isEmpty());
+    QVERIFY(FilesIn(Library->OwnFolder()).filter(u".mp3"_s).isEmpty());
+}
+
+void DownloadTest::addressWithoutVersesStopsEarly_data()
+{
+    QTest::addColumn<LocalHttpServer::Answer>("answer");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("a folder with no verse") << LocalHttpServer::Answer::NotFound
+                                            << u"Bu adreste ne bir okuyucunun ayet dosyaları (001001.mp3 …) ne de bir set "
+                                               u"(set.json) var: "_s
+                                            << 4;
+    // A captive portal or a wrong address answers every file with a page: the first answer tells.
+    QTest::newRow("web pages for everything") << LocalHttpServer::Answer::Page
+                                              << u"Bu adres ses dosyası değil, bir web sayfası gönderiyor: "_s << 1;
+}
+
+// An address that holds none of the files is said once, after a handful of requests, and nothing
+// is made from nothing.
+void DownloadTest::addressWithoutVersesStopsEarly()
+{
+    QFETCH(LocalHttpServer::Answer, answer);
+    QFETCH(QString, sentence);
+    QFETCH(int, requests);
+    Server->SetAnswerForAll(answer);
+    const DownloadReport report = Run(Server->Url(u"/data/"_s));
+    QCOMPARE(report.Problem, sentence + Server->Url(u"/data/"_s).toDisplayString());
+    QVERIFY(report.Import.Outcomes.isEmpty());
+    // The question of a set and the first verses, not one request for each of the 57 verses; a
+    // request sent again on a new connection counts once.
+    const qsizetype asked = AskedFiles(Server->Requests()).size() + (Server->Requests().contains(u"/data/set.json"_s) ? 1 : 0);
+    QVERIFY2(asked == requests, qPrintable(Server->Requests().join(u' ')));
+    QVERIFY(!QFileInfo::exists(Library->OwnFolder()));
+
+    // Pages where the verses should be, after a set.json the server does not have: the same.
+    if (answer == LocalHttpServer::Answer::Page) {
+        Server->SetAnswer(u"set.json"_s, LocalHttpServer::Answer::NotFound);
+        const DownloadReport pages = Run(Server->Url(u"/data/"_s));
+        QCOMPARE(pages.Problem, sentence + Server->Url(u"/data/"_s).toDisplayString());
+        QVERIFY(pages.Import.Outcomes.isEmpty());
+        QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
+    }
+}
+
+// A server that stops in the middle of a file was reached: the transfer broke off.
+void DownloadTest::transferBrokenOffIsSaidSo()
+{
+    Server->SetAnswer(u"105003.mp3"_s, LocalHttpServer::Answer::Cut);
+    const DownloadReport report = Run(Server->Url(u"/data/"_s));
+    QCOMPARE(report.Problem, u"Aktarım yarıda kesildi: sunucu 105003.mp3 dosyasını gönderirken bağlantı koptu."_s);
+    QVERIFY(report.Import.Outcomes.isEmpty());
+    QVERIFY(!QFileInfo::exists(QDir(Cache).filePath(u"105003.mp3"_s)));
+    QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
+}
+
+// Into a file or a pipe the command writes the lines that stay: no progress, one line per
+// recitation.
+void DownloadTest::progressOnlyOnATerminal()
+{
+    Server->SetAnswer(u"001003.mp3"_s, LocalHttpServer::Answer::NotFound);
+    Server->SetAnswer(u"001005.mp3"_s, LocalHttpServer::Answer::NotFound);
+    QString text;
+    QCOMPARE(RunCommand(Network, Server->Url(u"/data/"_s).toString(), false, text, false), 1);
+    QVERIFY2(!text.contains(u'\r') && !text.contains(u"İndiriliyor"_s), qPrintable(text));
+    QVERIFY2(text.contains(u"Atlandı:\n  Fâtiha (s0fatiha): 7 ayetten 2'si sunucuda yok (001003.mp3, 001005.mp3)\n"_s),
+             qPrintable(text));
+    QCOMPARE(text.count(u"sunucuda yok"_s), 1);
 }
 
 void DownloadTest::reciterOfAnAddress_data()
@@ -204,9 +316,9 @@ void DownloadTest::makesWhatTheServerGives_data()
     QTest::newRow("full set") << u"/data/"_s << QString() << LocalHttpServer::Answer::File << QString() << QString();
     QTest::newRow("redirect") << u"/moved/"_s << QString() << LocalHttpServer::Answer::File << QString() << QString();
     QTest::newRow("one verse missing") << u"/data/"_s << u"113002.mp3"_s << LocalHttpServer::Answer::NotFound << u"S9"_s
-                                       << u"113002.mp3 sunucuda yok (HTTP 404)."_s;
+                                       << u"5 ayetten 1'i sunucuda yok (113002.mp3)"_s;
     QTest::newRow("page instead of a verse") << u"/data/"_s << u"112003.mp3"_s << LocalHttpServer::Answer::Page << u"S8"_s
-                                             << u"112003.mp3 bir ses dosyası değil; sunucu başka bir şey gönderdi."_s;
+                                             << u"4 ayetten 1'i ses dosyası değil, sunucu başka bir şey gönderdi (112003.mp3)"_s;
 }
 
 void DownloadTest::makesWhatTheServerGives()
@@ -263,8 +375,9 @@ void DownloadTest::troubleLeavesRecitationsAlone()
     if (trouble == u"500") {
         Server->SetAnswer(u"107004.mp3"_s, LocalHttpServer::Answer::ServerError);
     } else if (trouble == u"silent") {
-        // A short timeout against a server that never answers.
+        // A short timeout against a server that never answers (but for the question of a set).
         Server->SetAnswerForAll(LocalHttpServer::Answer::Silence);
+        Server->SetAnswer(u"set.json"_s, LocalHttpServer::Answer::NotFound);
         Settings.TimeoutMilliseconds = 200;
     } else if (trouble == u"closed") {
         Server.reset();
@@ -294,7 +407,7 @@ void DownloadTest::troubleLeavesRecitationsAlone()
     QVERIFY2(CacheFault(Cache, Sound).isEmpty(), qPrintable(CacheFault(Cache, Sound)));
     if (trouble == u"silent") {
         // Three requests at most at a time: the first to time out stops the rest.
-        QCOMPARE(Server->Requests().size(), 3);
+        QCOMPARE(AskedFiles(Server->Requests()).size(), 3);
         QVERIFY(FilesIn(Cache).isEmpty());
     }
 }
@@ -336,11 +449,11 @@ void DownloadTest::secondRunFetchesNothing()
     QCOMPARE(Server->Requests().size(), asked);
 }
 
-int DownloadTest::RunCommand(NetworkModule &network, const QString &address, bool force, QString &text)
+int DownloadTest::RunCommand(NetworkModule &network, const QString &address, bool force, QString &text, bool terminal)
 {
     QTextStream out(&text);
     QTextStream err(&text);
-    CommandOutcome outcome = StartDownloadCommand(address, force, *Library, Sound, network, Settings, out, err);
+    CommandOutcome outcome = StartDownloadCommand(address, force, *Library, Sound, network, Settings, {out, err, terminal});
     if (const int *status = std::get_if<int>(&outcome))
         return *status;
     const std::unique_ptr<RunningCommand> &download = std::get<std::unique_ptr<RunningCommand>>(outcome);
@@ -357,8 +470,8 @@ void DownloadTest::commandLine()
     for (const QString &wrong : {QString(), u"ftp://127.0.0.1/data/"_s, u"data"_s}) {
         QString told;
         QCOMPARE(run(wrong, false, told), 2);
-        QCOMPARE(told, u"Adres, ayet dosyalarının (001001.mp3 …) bulunduğu bir http:// ya da https:// klasörü olmalı: "_s
-                           + wrong + u'\n');
+        QCOMPARE(told, u"Adres, ayet dosyalarının (001001.mp3 …) ya da bir setin bulunduğu bir http:// ya da https:// "
+                       u"adresi olmalı: "_s + wrong + u'\n');
     }
     QVERIFY(Server->Requests().isEmpty());
 
@@ -368,7 +481,7 @@ void DownloadTest::commandLine()
     QVERIFY2(partly.contains(u"İndiriliyor: 57/57 dosya"_s), qPrintable(partly));
     QVERIFY2(partly.contains(u"Okunuşlar yapılıyor: 52/52 dosya"_s), qPrintable(partly));
     QVERIFY2(partly.contains(u"Yapıldı:\n  Fâtiha (s0fatiha)\n"_s), qPrintable(partly));
-    QVERIFY2(partly.contains(u"Atlandı:\n  Felak sûresi (S9): 113002.mp3 sunucuda yok (HTTP 404).\n"_s), qPrintable(partly));
+    QVERIFY2(partly.contains(u"Atlandı:\n  Felak sûresi (S9): 5 ayetten 1'i sunucuda yok (113002.mp3)\n"_s), qPrintable(partly));
     // An address of no reciter of the list names itself as the recitations' origin.
     QCOMPARE(Library->OriginOf(u"s0fatiha"_s), RecitationOrigin::DownloadedFrom(Server->Url(u"/data/"_s).toDisplayString()));
 

@@ -545,7 +545,7 @@ void RecordingsTest::importCommand()
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     const auto run = [&](const QString &folder, bool force, QString &text) {
         QTextStream out(&text);
-        return RunImportCommand(folder, force, library, Sound, out, out);
+        return RunImportCommand(folder, force, library, Sound, root.FilePath(u"sets"_s), {out, out, true});
     };
 
     QString nowhere;
@@ -635,7 +635,7 @@ void RecordingsTest::badFilesAreToldInOurWords()
     const RecitationLibrary library(root.FilePath(u"own"_s), root.FilePath(u"SES"_s));
     QString text;
     QTextStream out(&text);
-    QCOMPARE(RunImportCommand(source, false, library, Sound, out, out), 1);
+    QCOMPARE(RunImportCommand(source, false, library, Sound, root.FilePath(u"sets"_s), {out, out, false}), 1);
     if (kind == u"file")
         QVERIFY2(text.contains(u"Fîl sûresi (S1): 105.mp3 okunamadı: "_s + reason), qPrintable(text));
     for (const QString &words : {libraryWords, u"sndfile"_s, u"pipe"_s, u"error"_s})

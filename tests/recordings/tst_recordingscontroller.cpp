@@ -54,6 +54,8 @@ private slots:
     void downloadIsRecordedAsDownloaded_data();
     void downloadIsRecordedAsDownloaded();
     void fileDialogsOpenWhereTheLastFileWas();
+    void sharedSetIsTakenAsked_data();
+    void sharedSetIsTakenAsked();
 
 private:
     std::unique_ptr<RecordingsController> MakeController();
@@ -219,6 +221,51 @@ void RecordingsControllerTest::replacingOwnRecordingsIsAsked()
         QCOMPARE(asked.size(), 1);
         QVERIFY(finished.wait(60000));
     }
+}
+
+void RecordingsControllerTest::sharedSetIsTakenAsked_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder") << u"paylasilan"_s;
+    QTest::newRow("a set file") << u"paylasilan.zip"_s;
+}
+
+// "Paylaş…" writes what the user has as a set, with the details remembered; a set taken asks
+// before it replaces the user's own prayers, and every file it gives shows the set as its origin.
+void RecordingsControllerTest::sharedSetIsTakenAsked()
+{
+    QFETCH(QString, target);
+    for (const QString &name : {u"tekbir"_s, u"selam"_s}) {
+        QVERIFY(WriteToneMp3(Library->OwnPath(name), Rate, 1, Rate / 2));
+        QVERIFY(Library->RecordOrigin(name, RecitationOrigin::Recorded()));
+    }
+    const auto recordings = MakeController();
+    QSignalSpy told(recordings.get(), &RecordingsController::Told);
+    QSignalSpy done(recordings.get(), &RecordingsController::WorkFinished);
+    const QString path = Root->FilePath(target);
+    recordings->ExportTo(path, {u"Namaz duaları"_s, u"Ali Hoca"_s, u"CC BY 4.0"_s});
+    QVERIFY(recordings->IsBusy());
+    QVERIFY(done.wait(60000));
+    QCOMPARE(told.last().first().toString(), u"Set yazıldı: Namaz duaları — Ali Hoca, 2 okunuş: "_s + path);
+    QCOMPARE(recordings->RememberedDetails(), (SetDetails{u"Namaz duaları"_s, u"Ali Hoca"_s, u"CC BY 4.0"_s}));
+
+    // Another user, with a prayer of their own.
+    Library = std::make_unique<RecitationLibrary>(Root->FilePath(u"other"_s), Root->FilePath(u"SES"_s));
+    QVERIFY(QDir().mkpath(Library->OwnFolder()));
+    QVERIFY(WriteFile(Library->OwnPath(u"selam"_s), "own"));
+    const auto other = MakeController();
+    QSignalSpy asked(other.get(), &RecordingsController::Asked);
+    QSignalSpy finished(other.get(), &RecordingsController::ImportFinished);
+    other->ImportFolderChosen(path);
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().first().value<RecordingsQuestion>().Names, QStringList{u"selam"_s});
+    other->Answer(false);
+    QVERIFY(finished.wait(60000));
+    const auto report = finished.first().first().value<ImportReport>();
+    QCOMPARE(report.Names(ImportOutcome::Kind::Made), QStringList{u"tekbir"_s});
+    QCOMPARE(report.Names(ImportOutcome::Kind::Kept), QStringList{u"selam"_s});
+    QCOMPARE(ReadFile(Library->OwnPath(u"selam"_s)), QByteArray("own"));
+    QCOMPARE(WhereOf(*other, u"tekbir"_s), u"Set: Namaz duaları — Ali Hoca"_s);
 }
 
 // A take records from the input chosen, tells its level, and is written as the user's own.

@@ -616,13 +616,13 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     QStringList order;
     QWidget *focus = Find<QTableWidget>(*window, u"tblSesler"_s);
     focus->setFocus();
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         order << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     // dSil and dDinle are disabled with nothing recorded, and dIptal while nothing runs.
     QCOMPARE(order, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
-                                 u"dKapat"_s, u"tblSesler"_s, u"dKaydet"_s}));
+                                 u"dPaylas"_s, u"dKapat"_s, u"tblSesler"_s, u"dKaydet"_s}));
     for (QWidget *control : window->findChildren<QWidget *>()) {
         const bool operable = qobject_cast<QAbstractButton *>(control) || qobject_cast<QProgressBar *>(control)
                               || qobject_cast<QTableWidget *>(control) || qobject_cast<QLabel *>(control);
@@ -635,6 +635,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
         QVERIFY2(!button->text().contains(u'&'), qPrintable(button->objectName()));
     QVERIFY(Find<QPushButton>(*window, u"dKaydet"_s)->accessibleDescription().endsWith(u"(Alt+K)"_s));
+    QVERIFY(Find<QPushButton>(*window, u"dPaylas"_s)->accessibleDescription().endsWith(u"(Alt+Y)"_s));
 
     // As a screen reader reads it, and one Tab cycle as the shared check counts it.
     // Qt gives a disabled button no press action until it is enabled again: that is no fault.
@@ -652,7 +653,7 @@ void RecordingsWindowTest::keyboardAndAccessibleNames()
     while (!cycle.isEmpty() && cycle.first() != u"tblSesler")
         cycle.append(cycle.takeFirst());
     QCOMPARE(cycle, (QStringList{u"tblSesler"_s, u"dKaydet"_s, u"dDosya"_s, u"cbMikrofon"_s, u"dKlasor"_s, u"dInternet"_s,
-                                 u"dKapat"_s}));
+                                 u"dPaylas"_s, u"dKapat"_s}));
 }
 
 void RecordingsWindowTest::keysOfTheWindow_data()

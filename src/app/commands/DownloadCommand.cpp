@@ -5,27 +5,28 @@
 #include "recordings/download/Reciters.h"
 
 CommandOutcome StartDownloadCommand(const QString &address, bool force, const RecitationLibrary &library,
-                                    SoundModule &sound, NetworkModule &network, const DownloadSettings &settings, QTextStream &out,
-                                    QTextStream &err)
+                                    SoundModule &sound, NetworkModule &network, const DownloadSettings &settings,
+                                    CommandStreams streams)
 {
     const QUrl base(address, QUrl::StrictMode);
     if (!IsVerseServer(base)) {
-        err << QStringLiteral("Adres, ayet dosyalarının (001001.mp3 …) bulunduğu bir http:// ya da https:// "
-                              "klasörü olmalı: ")
-            << address << '\n';
-        err.flush();
+        streams.Err << QStringLiteral("Adres, ayet dosyalarının (001001.mp3 …) ya da bir setin bulunduğu bir http:// ya da "
+                                      "https:// adresi olmalı: ")
+                    << address << '\n';
+        streams.Err.flush();
         return 2;
     }
-    return std::make_unique<DownloadCommand>(ReciterAt(base), force, library, sound, network, settings, out);
+    return std::make_unique<DownloadCommand>(ReciterAt(base), force, library, sound, network, settings, streams);
 }
 
 DownloadCommand::DownloadCommand(const Reciter &reciter, bool force, const RecitationLibrary &library,
                                  SoundModule &sound, NetworkModule &network, const DownloadSettings &settings,
-                                 QTextStream &out)
-    : Download(reciter, settings, library, sound, network), OwnFolder(library.OwnFolder()), Out(out)
+                                 CommandStreams streams)
+    : Download(reciter, settings, library, sound, network), OwnFolder(library.OwnFolder()), Streams(streams)
 {
     Download.SetForce(force);
-    connect(&Download, &RecitationDownload::Progressed, this, &DownloadCommand::ShowProgress);
+    if (Streams.Terminal)
+        connect(&Download, &RecitationDownload::Progressed, this, &DownloadCommand::ShowProgress);
     // Queued, so that a download that had nothing to do ends only once the loop runs.
     connect(&Download, &RecitationDownload::Finished, this, &DownloadCommand::Finish, Qt::QueuedConnection);
     Download.Start();
@@ -35,24 +36,30 @@ void DownloadCommand::ShowProgress(const JobProgress &progress)
 {
     // Each stage keeps its last line.
     if (!Stage.isEmpty() && Stage != progress.Stage)
-        Out << '\n';
+        Streams.Out << '\n';
     Stage = progress.Stage;
-    Out << QStringLiteral("\r%1: %2/%3 %4, %5   ")
-               .arg(progress.Stage)
-               .arg(progress.Done)
-               .arg(progress.Total)
-               .arg(progress.Unit, progress.Name);
-    Out.flush();
+    Streams.Out << QStringLiteral("\r\x1b[K%1: %2/%3 %4, %5")
+                       .arg(progress.Stage)
+                       .arg(progress.Done)
+                       .arg(progress.Total)
+                       .arg(progress.Unit, progress.Name);
+    Streams.Out.flush();
 }
 
 void DownloadCommand::Finish(const DownloadReport &report)
 {
-    Out << '\n';
-    PrintImportSummary(report.Import, Out);
+    QTextStream &out = Streams.Out;
+    if (!Stage.isEmpty())
+        out << '\n';
+    if (!report.Set.isEmpty())
+        out << QStringLiteral("Set: ") << report.Set << '\n';
+    PrintImportSummary(report.Import, out);
     if (!report.Problem.isEmpty())
-        Out << report.Problem << QStringLiteral(" Okunuşlara dokunulmadı; indirilen ayetler önbellekte kaldı.\n");
-    Out << QStringLiteral("Önbellek: ") << Download.CacheFolder() << '\n';
-    Out << QStringLiteral("Klasör: ") << OwnFolder << '\n';
-    Out.flush();
+        out << report.Problem << QStringLiteral(" Okunuşlara dokunulmadı.\n");
+    else if (report.Cancelled)
+        out << QStringLiteral("İndirme iptal edildi; okunuşlara dokunulmadı.\n");
+    out << QStringLiteral("Önbellek: ") << Download.CacheFolder() << '\n';
+    out << QStringLiteral("Klasör: ") << OwnFolder << '\n';
+    out.flush();
     emit Ended(report.Complete() ? 0 : 1);
 }

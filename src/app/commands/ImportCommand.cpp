@@ -3,6 +3,7 @@
 #include "knowledge/RecitationLibrary.h"
 #include "knowledge/Recitations.h"
 #include "recordings/jobs/BackgroundJob.h"
+#include "recordings/sets/SetImport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,16 @@ void PrintImportSummary(const ImportReport &report, QTextStream &out)
     list(ImportOutcome::Kind::Failed, u"Yapılamadı:");
 }
 
+JobControl::Reporter ProgressLine(CommandStreams streams)
+{
+    if (!streams.Terminal)
+        return {};
+    return [&out = streams.Out](const JobProgress &progress) {
+        out << QStringLiteral("\r\x1b[K%1: %2/%3 %4, %5").arg(progress.Stage).arg(progress.Done).arg(progress.Total).arg(progress.Unit, progress.Name);
+        out.flush();
+    };
+}
+
 namespace {
 
 // Whether the folder holds a file named as a reciter's verse (SSSVVV.mp3) or sura (SSS.mp3).
@@ -43,34 +54,62 @@ bool HoldsVerseFiles(const QDir &folder)
     return std::any_of(names.begin(), names.end(), [&verseFile](const QString &name) { return verseFile.match(name).hasMatch(); });
 }
 
+int RunSetImport(const QString &path, bool force, const RecitationLibrary &library, SoundModule &sound,
+                 const QString &setWork, CommandStreams streams)
+{
+    SetImport import(QFileInfo(path).absoluteFilePath(), library, sound, setWork);
+    import.SetForce(force);
+    JobControl control(QStringLiteral("Set alınıyor"), QStringLiteral("dosya"), ProgressLine(streams));
+    const SetImportReport report = import.Run(control);
+    if (streams.Terminal)
+        streams.Out << QStringLiteral("\r\x1b[K");
+    if (!report.Problem.isEmpty()) {
+        streams.Out.flush();
+        streams.Err << report.Problem << '\n';
+        return 1;
+    }
+    streams.Out << QStringLiteral("Set: ") << report.Manifest.Origin() << '\n';
+    PrintImportSummary(report.Import, streams.Out);
+    if (report.Import.Names(ImportOutcome::Kind::Made).isEmpty())
+        streams.Out << QStringLiteral("Hiçbir okunuş yapılmadı.\n");
+    streams.Out << QStringLiteral("Klasör: ") << library.OwnFolder() << '\n';
+    streams.Out.flush();
+    return report.Succeeded() ? 0 : 1;
+}
+
 } // namespace
 
-int RunImportCommand(const QString &folder, bool force, const RecitationLibrary &library, SoundModule &sound,
-                     QTextStream &out, QTextStream &err)
+int RunImportCommand(const QString &path, bool force, const RecitationLibrary &library, SoundModule &sound,
+                     const QString &setWork, CommandStreams streams)
 {
-    // The folder is named back as the user typed it; a relative one lies in the current folder.
-    const QFileInfo source(folder);
+    QTextStream &out = streams.Out;
+    QTextStream &err = streams.Err;
+    // The path is named back as the user typed it; a relative one lies in the current folder.
+    const QFileInfo source(path);
     if (!source.exists()) {
-        err << QStringLiteral("Klasör bulunamadı: ") << folder << '\n';
+        err << QStringLiteral("Klasör bulunamadı: ") << path << '\n';
         return 2;
     }
+    if (source.isFile() && IsSetFileName(path))
+        return RunSetImport(path, force, library, sound, setWork, streams);
     if (!source.isDir()) {
-        err << QStringLiteral("Bu bir klasör değil: ") << folder << '\n';
+        err << QStringLiteral("Bu bir klasör değil: ") << path << '\n';
         return 2;
     }
+    if (IsSetFolder(path))
+        return RunSetImport(path, force, library, sound, setWork, streams);
     if (!HoldsVerseFiles(QDir(source.absoluteFilePath()))) {
-        err << QStringLiteral("Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3): ") << folder << '\n';
+        err << QStringLiteral("Klasörde ayet ya da sûre dosyası yok (SSSAAA.mp3 ya da SSS.mp3), bir set de yok (set.json): ")
+            << path << '\n';
         return 1;
     }
 
     VerseImport import(source.absoluteFilePath(), library, sound);
     import.SetForce(force);
-    JobControl control({}, {}, [&out](const JobProgress &progress) {
-        out << QStringLiteral("\rİçe aktarılıyor: %1/%2 dosya, %3   ").arg(progress.Done).arg(progress.Total).arg(progress.Name);
-        out.flush();
-    });
+    JobControl control(QStringLiteral("İçe aktarılıyor"), QStringLiteral("dosya"), ProgressLine(streams));
     const ImportReport report = import.Run(control);
-    out << '\n';
+    if (streams.Terminal)
+        out << QStringLiteral("\r\x1b[K");
 
     PrintImportSummary(report, out);
     if (report.Names(ImportOutcome::Kind::Made).isEmpty())

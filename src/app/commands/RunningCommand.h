@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTextStream>
 
 #include <memory>
 #include <variant>
@@ -13,6 +14,15 @@ class RunningCommand : public QObject {
 
 signals:
     void Ended(int status);
+};
+
+// Where a command writes: what it did on Out, what went wrong on Err. Its progress goes on one
+// line of Out, rewritten in place, only when Out is a terminal; into a file or a pipe only the
+// lines that stay.
+struct CommandStreams {
+    QTextStream &Out;
+    QTextStream &Err;
+    bool Terminal = false;
 };
 
 // What a command of the command line gives back: its exit status when it is done at once, or the

@@ -34,7 +34,7 @@ public:
             return;
         QObject::disconnect(ReceivedConnection);
         QObject::disconnect(FinishedConnection);
-        if (!Reply->isFinished())
+        if (Abortable())
             Reply->abort();
         // Later: this may be dropped from within the reply's own signal.
         Reply->deleteLater();
@@ -59,6 +59,11 @@ public:
             return HttpFailure::TimedOut;
         if (error == QNetworkReply::SslHandshakeFailedError)
             return HttpFailure::Insecure;
+        // An answer had begun: the server was reached, and the transfer broke off.
+        if ((error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError
+             || error == QNetworkReply::UnknownNetworkError)
+            && Status() > 0)
+            return HttpFailure::BrokenOff;
         const bool content = error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError;
         const bool server = error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError;
         return content || server ? HttpFailure::Server : HttpFailure::Unreachable;
@@ -77,6 +82,10 @@ public:
     }
 
 private:
+    // A reply that failed already finishes by itself; aborting it too would have Qt report its
+    // error twice.
+    bool Abortable() const { return Reply && !Reply->isFinished() && Reply->error() == QNetworkReply::NoError; }
+
     QPointer<QNetworkReply> Reply;
     QMetaObject::Connection ReceivedConnection;
     QMetaObject::Connection FinishedConnection;

@@ -21,20 +21,26 @@ struct DownloadReport {
     // nothing did.
     QString Problem;
     bool Cancelled = false;
-    // What the import of the fetched verses made, kept and skipped, and why.
+    // What the import of the fetched verses or set made, kept and skipped, and why.
     ImportReport Import;
+    // The set the address held ("<title> — <reciter>"); empty for a reciter's verses.
+    QString Set;
+    // How many recitations the address gives: the 13 Qur'anic ones, or the set's files.
+    qsizetype Wanted = 13;
 
-    // Whether every one of the 13 Qur'anic recitations was made or kept.
+    // Whether every recitation the address gives was made or kept.
     bool Complete() const;
 };
 Q_DECLARE_METATYPE(DownloadReport)
 
-// Gets the Qur'anic recitations of a reciter from a server: fetches the verse files they need
-// into the reciter's cache folder (only those not there yet), checks each decodes as audio, then
-// makes the recitations from them with the folder import, each recorded as downloaded from the
-// reciter. The fetch runs on the network's events, the checking and making as a background job.
-// A cancelled or stopped download keeps what it fetched for the next run and leaves the user's
-// recitations as they were.
+// Gets recitations from a server. The address is a set file (….zip), the folder of a set (it
+// holds set.json) or a reciter's folder of verse files. A set is fetched into a cache folder
+// keyed by its manifest's checksums and taken as a set folder or file is (SetImport). A reciter's
+// verses are fetched into the reciter's cache folder (only those not there yet), each checked to
+// decode as audio, and the Qur'anic recitations made of them with the folder import, each
+// recorded as downloaded from the reciter. The fetch runs on the network's events, the checking
+// and making as a background job. A cancelled or stopped download keeps what it fetched for the
+// next run and leaves the user's recitations as they were.
 class RecitationDownload : public QObject {
     Q_OBJECT
 
@@ -45,6 +51,7 @@ public:
 
     // Replace the user's own recordings of the same names (asked of the user beforehand).
     void SetForce(bool force) { Force = force; }
+    // The cache folder of the verses or of the set.
     QString CacheFolder() const { return Folder; }
 
     void Start();
@@ -55,7 +62,15 @@ signals:
     void Finished(const DownloadReport &report);
 
 private:
+    enum class Stage { Probe, Verses, SetFiles, SetFile };
+
+    void Fetch(Stage stage, const QUrl &base, const QString &folder, const QStringList &files);
     void FetchDone();
+    void ProbeDone(VerseFetch &fetch);
+    void StartVerses();
+    void StartSetFiles();
+    void BuildVerses(VerseFetch &fetch);
+    void BuildSet(const QString &source);
     void BuildDone();
     void End(const DownloadReport &report);
 
@@ -67,7 +82,8 @@ private:
     QString Folder;
     bool Force = false;
     bool Running = false;
-    VerseFetch *Fetch = nullptr;
+    Stage Now = Stage::Verses;
+    VerseFetch *Fetching = nullptr;
     BackgroundJob *Build = nullptr;
     std::shared_ptr<DownloadReport> Built;
 };

@@ -1,5 +1,7 @@
 #include "Reciters.h"
 
+#include <QCryptographicHash>
+
 #include <array>
 
 namespace {
@@ -73,5 +75,12 @@ QString CacheFolderName(const QUrl &base)
     QString name = segments.isEmpty() ? QString() : SafeName(segments.last());
     if (name.isEmpty())
         name = SafeName(base.host());
-    return name.isEmpty() ? QStringLiteral("sunucu") : name;
+    if (name.isEmpty())
+        name = QStringLiteral("sunucu");
+    // The readable name is the folder's last segment; the whole address (scheme, host, port and
+    // path) tells two servers' folders of the same name apart.
+    const QUrl folder = AsFolder(base).adjusted(QUrl::RemoveUserInfo | QUrl::NormalizePathSegments);
+    const QByteArray whole = folder.scheme().toUtf8() + "://" + folder.host().toUtf8() + ':'
+                             + QByteArray::number(folder.port(folder.scheme() == u"https" ? 443 : 80)) + folder.path(QUrl::FullyEncoded).toUtf8();
+    return name + u'-' + QString::fromLatin1(QCryptographicHash::hash(whole, QCryptographicHash::Sha256).toHex().left(12));
 }

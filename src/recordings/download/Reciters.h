@@ -30,6 +30,7 @@ bool IsVerseServer(const QUrl &base);
 QUrl AsFolder(const QUrl &base);
 
 // The name of the cache folder for a server's folder: its last path segment in letters, digits,
-// '_', '-' and '.' (not leading), else its host. A name that came from outside can never lead
-// out of the cache.
+// '_', '-' and '.' (not leading), else its host, then a key of the whole address (scheme, host,
+// port, path), so that another server's folder of the same name is never taken for it. A name
+// that came from outside can never lead out of the cache.
 QString CacheFolderName(const QUrl &base);

@@ -17,7 +17,20 @@ namespace {
 // Less room than this where a file could not be written: the disk is full.
 constexpr qint64 FullDiskMargin = 4 * 1024 * 1024;
 
+QString Megabytes(qint64 bytes) { return QStringLiteral("%1 MB").arg((bytes + 1024 * 1024 - 1) / (1024 * 1024)); }
+
 } // namespace
+
+bool LooksLikeWebPage(const QByteArray &start)
+{
+    // Audio begins with its own bytes ("ID3", a frame's sync, "RIFF", "OggS", "fLaC"); a page or
+    // any markup begins with '<', perhaps after a byte order mark and white space.
+    QByteArray head = start.left(512);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed();
+    return head.startsWith('<');
+}
 
 VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, const DownloadSettings &settings,
                        NetworkModule &network, QObject *parent)
@@ -25,7 +38,7 @@ VerseFetch::VerseFetch(const QUrl &base, QString folder, QStringList files, cons
       Network(network),
       Control(QStringLiteral("İndiriliyor"), QStringLiteral("dosya"),
               [this](const JobProgress &progress) { emit Progressed(progress); }),
-      Total(qint64(Queue.size()))
+      Total(qint64(Queue.size())), Largest(settings.MaxFileBytes)
 {
 }
 
@@ -61,6 +74,11 @@ void VerseFetch::Cancel()
 void VerseFetch::StartMore()
 {
     while (!Stopping() && int(Running.size()) < Settings.Parallel && !Queue.isEmpty()) {
+        // While only missing files have come back, no more is asked for than the first answers
+        // that decide whether the address holds any.
+        if (FirstAbsentLimit > 0 && Started >= FirstAbsentLimit && Answered < FirstAbsentLimit && Answered == AnsweredAbsent)
+            break;
+        ++Started;
         const QString file = Queue.takeFirst();
         std::unique_ptr<HttpReply> reply = Client->Get(Base.resolved(QUrl(file)), Settings.TimeoutMilliseconds,
                                                        {[this](HttpReply &received) { Receive(&received); },
@@ -86,13 +104,22 @@ void VerseFetch::Receive(HttpReply *reply)
 
 bool VerseFetch::Keep(Transfer &transfer)
 {
+    const QByteArray bytes = transfer.Reply->ReadAll();
+    if (transfer.Received == 0 && !bytes.isEmpty() && LooksLikeWebPage(bytes))
+        transfer.Page = true;
+    transfer.Received += bytes.size();
+    // A page is never kept, so never decoded.
+    if (transfer.Page)
+        return true;
+    if (transfer.Received > Largest) {
+        Stop(QStringLiteral("%1 %2 sınırını aşıyor; indirme durduruldu.").arg(transfer.File, Megabytes(Largest)));
+        return true;
+    }
     if (!transfer.Target) {
         transfer.Target = std::make_unique<QSaveFile>(QDir(Folder).filePath(transfer.File));
         if (!transfer.Target->open(QIODevice::WriteOnly))
             return false;
     }
-    const QByteArray bytes = transfer.Reply->ReadAll();
-    transfer.Received += bytes.size();
     return transfer.Target->write(bytes) == bytes.size();
 }
 
@@ -118,7 +145,25 @@ void VerseFetch::Judge(Transfer &transfer)
     const int status = reply.Status();
     const QString &file = transfer.File;
     if (reply.Failure() == HttpFailure::None && status == 200) {
-        if (!Keep(transfer) || !transfer.Target->commit()) {
+        if (!Keep(transfer)) {
+            Stop(DiskProblem(file, transfer.Target->errorString()));
+            return;
+        }
+        if (Stopping())
+            return;
+        if (transfer.Page) {
+            NoteAbsent(file, true);
+            return;
+        }
+        // An empty body is an empty file.
+        if (!transfer.Target) {
+            transfer.Target = std::make_unique<QSaveFile>(QDir(Folder).filePath(file));
+            if (!transfer.Target->open(QIODevice::WriteOnly)) {
+                Stop(DiskProblem(file, transfer.Target->errorString()));
+                return;
+            }
+        }
+        if (!transfer.Target->commit()) {
             Stop(DiskProblem(file, transfer.Target->errorString()));
             return;
         }
@@ -130,13 +175,18 @@ void VerseFetch::Judge(Transfer &transfer)
             Stop(DiskProblem(file, QStringLiteral("%1 of %2 bytes written").arg(QFileInfo(path).size()).arg(transfer.Received)));
             return;
         }
+        ++Answered;
         Control.Report(file, ++Done, Total);
         return;
     }
     qCWarning(lcDownload) << reply.Url().toString() << status << reply.ErrorText();
     if (status == 404 || status == 410) {
-        Absent.insert(file, QStringLiteral("%1 sunucuda yok (HTTP %2).").arg(file).arg(status));
-        Control.Report(file, ++Done, Total);
+        NoteAbsent(file, false);
+    } else if (reply.Failure() == HttpFailure::BrokenOff
+               || (status == 200 && reply.Failure() != HttpFailure::TimedOut && reply.Failure() != HttpFailure::Aborted)) {
+        // The other transfers from the same server end by themselves; aborting one whose
+        // connection is gone already would have its error reported twice.
+        Stop(QStringLiteral("Aktarım yarıda kesildi: sunucu %1 dosyasını gönderirken bağlantı koptu.").arg(file), false);
     } else if (status >= 300) {
         Stop(QStringLiteral("Sunucu hata verdi (HTTP %1); %2 alınamadı.").arg(status).arg(file));
     } else if (reply.Failure() == HttpFailure::TimedOut) {
@@ -146,8 +196,25 @@ void VerseFetch::Judge(Transfer &transfer)
     } else if (reply.Failure() == HttpFailure::Insecure) {
         Stop(QStringLiteral("Sunucuyla güvenli bağlantı kurulamadı (%1).").arg(Base.host()));
     } else {
-        Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()));
+        Stop(QStringLiteral("İnternete bağlanılamadı; %1 adresine ulaşılamıyor.").arg(Base.host()), false);
     }
+}
+
+void VerseFetch::NoteAbsent(const QString &file, bool page)
+{
+    if (page) {
+        PageFiles << file;
+        Absent.insert(file, QStringLiteral("%1 bir ses dosyası değil; sunucu başka bir şey gönderdi.").arg(file));
+    } else {
+        Absent.insert(file, QStringLiteral("%1 sunucuda yok.").arg(file));
+    }
+    ++Answered;
+    ++AnsweredAbsent;
+    Control.Report(file, ++Done, Total);
+    if (FirstAbsentLimit > 0 && Answered == AnsweredAbsent && Answered >= std::min<qint64>(FirstAbsentLimit, Total))
+        Stop(PageFiles.isEmpty() ? AbsentSentence
+                                 : QStringLiteral("Bu adres ses dosyası değil, bir web sayfası gönderiyor: %1")
+                                       .arg(Base.toDisplayString()));
 }
 
 QString VerseFetch::DiskProblem(const QString &file, const QString &detail) const
@@ -159,11 +226,13 @@ QString VerseFetch::DiskProblem(const QString &file, const QString &detail) cons
     return QStringLiteral("%1, önbellek klasörüne (%2) yazılamadı.").arg(file, Folder);
 }
 
-void VerseFetch::Stop(const QString &reason)
+void VerseFetch::Stop(const QString &reason, bool abortRunning)
 {
     if (StopReason.isEmpty())
         StopReason = reason;
     Queue.clear();
+    if (!abortRunning)
+        return;
     // Aborting a reply finishes it at once, which takes it out of Running; one that failed
     // already finishes by itself.
     QList<HttpReply *> replies;
