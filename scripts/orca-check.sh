@@ -184,6 +184,14 @@ ROWS = (
     Row("Esc: the about window closes, the ablution guide is back on its first step", ("Escape",),
         (("Misvak ile dişlerin temizlenmesi", "Abdest almak, namazın farzlarındandır"),)),
     Row("Esc: the ablution guide closes", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
+    Row("Z: the Ezber window opens on its list of texts", ("z",), (("Metinler", "Allâhü ekber"),), within=OPEN_WITHIN),
+    Row("Down in the list to the Fâtiha", ("Down",), (("Fâtiha", "0 / 7 parça"),), up_to=6),
+    Row("Page Down: the Fâtiha's second part, its reading and meaning", ("Next",),
+        (("parça 2 / 7", "Elhamdü lillâhi rabbil'âlemîn", "Anlamı", "Bütün övgüler"),)),
+    Row("G: the reading hidden but for its first letters", ("g",), (("Okunuş gizli, ilk harfler",),)),
+    Row("G again: the reading hidden, said as hidden", ("g",), (("parça 2 / 7", "Okunuş gizli."),)),
+    Row("B: the part marked known, the next part comes hidden", ("b",), (("Bildim", "parça 3 / 7", "Okunuş gizli."),)),
+    Row("Esc: the Ezber window closes", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
 )
 
 # Orca logs an utterance as 'text' and the voice right after it; the echo of a key it was told

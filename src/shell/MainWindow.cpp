@@ -4,6 +4,7 @@
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
 #include "RakatGrid.h"
+#include "ReviewLine.h"
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
@@ -130,6 +131,7 @@ QList<QKeySequence> SoundKeys() { return {Alt(Qt::Key_L)}; }
 QList<QKeySequence> SurasKeys() { return {Alt(Qt::Key_R)}; }
 QList<QKeySequence> ManKeys() { return {Alt(Qt::Key_E)}; }
 QList<QKeySequence> WomanKeys() { return {Alt(Qt::Key_K)}; }
+QList<QKeySequence> MemorizeKeys() { return {Qt::Key_Z, Alt(Qt::Key_Z)}; }
 
 struct PageKeyName {
     PageKey Key;
@@ -182,6 +184,8 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     BuildControls();
+    if (settings)
+        Review = new ReviewLine(*settings, [] { return QDate::currentDate(); }, HomePage, PageHeadings[0], this);
     BindKeys();
     ConnectHandlers();
 
@@ -244,7 +248,7 @@ void MainWindow::BuildControls()
     std::vector<QWidget *> readingOrder{AboutButton, MinimizeButton, CloseButton, PageHeadings[0]};
     for (QWidget *control : BuildHomeButtons(builder))
         readingOrder.push_back(control);
-    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
+    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel, MemorizeLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
     // Each prayer-time page is read from its title and back button down its part buttons to its
@@ -523,6 +527,7 @@ void MainWindow::BindKeys()
         {QStringLiteral("aKadin"), {Qt::Key_K}, choose(&MainWindow::ChooseWoman)},
         {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
         {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
+        {QStringLiteral("aEzber"), MemorizeKeys(), [this] { OpenMemorize(); }},
         {QStringLiteral("rbE"), ManKeys(), choose(&MainWindow::ChooseMan), false, onHomePage},
         {QStringLiteral("rbK"), WomanKeys(), choose(&MainWindow::ChooseWoman), false, onHomePage},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
@@ -530,6 +535,7 @@ void MainWindow::BindKeys()
     new KeyTable(this, std::move(rows));
     ManRadio->SetUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
     WomanRadio->SetUnderlined(AltLetterIn(WomanRadio->text(), WomanKeys()));
+    MemorizeLabel->SetUnderlined(AltLetterIn(MemorizeLabel->text(), MemorizeKeys()));
     for (auto [label, box, keys] : {std::tuple{SoundLabel, SoundCheck, SoundKeys()}, std::tuple{SurasLabel, SurasCheck, SurasKeys()}}) {
         label->SetUnderlined(AltLetterIn(label->text(), keys));
         box->SetUnderlined(AltLetterIn(box->text(), keys));
@@ -688,6 +694,15 @@ void MainWindow::OpenAbout() { Guides.OpenAbout(this, {}); }
 void MainWindow::OpenRecordings()
 {
     Guides.OpenRecordings(this, [this] { OfferSoundOption(); });
+}
+
+// Afterwards the home page says what is still due today.
+void MainWindow::OpenMemorize()
+{
+    Guides.OpenMemorize(this, [this] {
+        if (Review)
+            Review->Refresh();
+    });
 }
 
 void MainWindow::ChooseMan() { ManRadio->setChecked(true); }

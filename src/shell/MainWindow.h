@@ -18,6 +18,7 @@ class ChoiceMark;
 class OptionBox;
 class QStackedWidget;
 class QTimer;
+class ReviewLine;
 class PictureBox;
 class GradientButton;
 class OutlinedLabel;
@@ -101,6 +102,7 @@ private:
     void OpenAblution(AblutionGuide guide);
     void OpenAbout();
     void OpenRecordings();
+    void OpenMemorize();
     void ChooseMan();
     void ChooseWoman();
     void FocusChosenPicture();
@@ -159,6 +161,9 @@ private:
     OptionBox *SurasCheck = nullptr;
     OutlinedLabel *SurasLabel = nullptr;
     OutlinedLabel *RecordingsLabel = nullptr;
+    OutlinedLabel *MemorizeLabel = nullptr;
+    // What is due for repetition today; only with the user's settings.
+    ReviewLine *Review = nullptr;
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> OpeningTimer;
