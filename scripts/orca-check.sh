@@ -154,6 +154,7 @@ ROWS = (
     Row("Alt+K: the woman's postures", ("alt+k",), (("Kadın", "seçili"),)),
     Row("Alt+E: the man's postures", ("alt+e",), (("Erkek", "seçili"),)),
     Row("Tab to the recordings button", ("Tab",), (("Sesler",),), up_to=30),
+    Row("Tab to the Ezber button", ("Tab",), (("Ezber", "Namazın metinlerini ezberleme"),)),
     Row("Tab: into the rak'ah table", ("Tab",), (("Sabah sünneti, 2 rekât",),)),
     Row("Tab: the next count of the table", ("Tab",), (("Sabah farzı, 2 rekât",),)),
     Row("S, F: the Sabah farz guide opens on its first step", ("s", "f"),

@@ -48,14 +48,10 @@ private:
     const KeyTable &Keys;
 };
 
+// G hides the reading further until nothing shows; then it shows it again.
 QString LookButtonCaption(ReadingLook look)
 {
-    switch (look) {
-    case ReadingLook::Shown: return QStringLiteral("Gizle (G)");
-    case ReadingLook::FirstLetters: return QStringLiteral("Tamamen gizle (G)");
-    case ReadingLook::Hidden: return QStringLiteral("Göster (G)");
-    }
-    return {};
+    return look == ReadingLook::Hidden ? QStringLiteral("Göster (G)") : QStringLiteral("Gizle (G)");
 }
 
 } // namespace

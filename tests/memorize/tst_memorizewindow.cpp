@@ -189,7 +189,7 @@ void MemorizeWindowTest::hidingGoesByFirstLettersToNothing_data()
     QTest::newRow("shown") << 0 << u"Bismillâh-ir rahmân-ir rahîm."_s << u"Bismillâh-ir rahmân-ir rahîm."_s
                            << u"Fâtiha, parça 1 / 7: Bismillâh-ir rahmân-ir rahîm. Anlamı"_s << u"Gizle"_s;
     QTest::newRow("first letters") << 1 << u"B… r… r…"_s << u"B… r… r…"_s
-                                   << u"Fâtiha, parça 1 / 7: Okunuş gizli, ilk harfler: B… r… r… Anlamı"_s << u"Tamamen gizle"_s;
+                                   << u"Fâtiha, parça 1 / 7: Okunuş gizli, ilk harfler: B… r… r… Anlamı"_s << u"Gizle"_s;
     QTest::newRow("hidden") << 2 << u"(okunuş gizli)"_s << u"Okunuş gizli"_s << u"Fâtiha, parça 1 / 7: Okunuş gizli. Anlamı"_s
                             << u"Göster"_s;
     QTest::newRow("shown again") << 3 << u"Bismillâh-ir rahmân-ir rahîm."_s << u"Bismillâh-ir rahmân-ir rahîm."_s
