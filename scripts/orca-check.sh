@@ -154,6 +154,7 @@ ROWS = (
     Row("Alt+K: the woman's postures", ("alt+k",), (("Kadın", "seçili"),)),
     Row("Alt+E: the man's postures", ("alt+e",), (("Erkek", "seçili"),)),
     Row("Tab to the recordings button", ("Tab",), (("Sesler",),), up_to=30),
+    Row("Tab to the Ezber button", ("Tab",), (("Ezber", "Namazın metinlerini ezberleme"),)),
     Row("Tab: into the rak'ah table", ("Tab",), (("Sabah sünneti, 2 rekât",),)),
     Row("Tab: the next count of the table", ("Tab",), (("Sabah farzı, 2 rekât",),)),
     Row("S, F: the Sabah farz guide opens on its first step", ("s", "f"),
@@ -195,6 +196,15 @@ ROWS = (
     Row("End: the last step says the prayer is complete", ("End",),
         (("Adım 44 / 44", "Namaz tamamlandı"),)),
     Row("Page Down on the last step: the end is said again", ("Next",), (("Namaz tamamlandı",),)),
+
+    Row("Z: the Ezber window opens on its list of texts", ("z",), (("Metinler", "Allâhü ekber"),), within=OPEN_WITHIN),
+    Row("Down in the list to the Fâtiha", ("Down",), (("Fâtiha", "0 / 7 parça"),), up_to=6),
+    Row("Page Down: the Fâtiha's second part, its reading and meaning", ("Next",),
+        (("parça 2 / 7", "Elhamdü lillâhi rabbil'âlemîn", "Anlamı", "Bütün övgüler"),)),
+    Row("G: the reading hidden but for its first letters", ("g",), (("Okunuş gizli, ilk harfler",),)),
+    Row("G again: the reading hidden, said as hidden", ("g",), (("parça 2 / 7", "Okunuş gizli."),)),
+    Row("B: the part marked known, the next part comes hidden", ("b",), (("Bildim", "parça 3 / 7", "Okunuş gizli."),)),
+    Row("Esc: the Ezber window closes", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
 )
 
 # Orca logs an utterance as 'text' and the voice right after it; the echo of a key it was told

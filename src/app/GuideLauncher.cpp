@@ -4,6 +4,7 @@
 #include "ablution/AblutionWindow.h"
 #include "ProgramServices.h"
 #include "components/OpenOnce.h"
+#include "memorize/MemorizeWindow.h"
 #include "recordingswindow/RecordingsWindow.h"
 #include "walkthrough/WalkthroughWindow.h"
 
@@ -98,6 +99,14 @@ void GuideLauncher::OpenRecordings(QWidget *over, Closed closed)
     auto *recordings = new RecordingsWindow(Services.Recitations(), Services.Sound(), Services.Network(), Services.Settings(),
                                             Services.Downloads(), WindowOf(over));
     OpenModal(*recordings, WhenClosed::Delete, "recordings window", std::move(closed));
+}
+
+void GuideLauncher::OpenMemorize(QWidget *over, Closed closed)
+{
+    auto *memorize = new MemorizeWindow({Services.Settings(), Services.Recitations(), Services.Downloads().CacheRoot,
+                                         [] { return QDate::currentDate(); }},
+                                        Services.Sound(), WindowOf(over));
+    OpenModal(*memorize, WhenClosed::Delete, "memorize window", std::move(closed));
 }
 
 void GuideLauncher::PrimeRecitation()

@@ -9,8 +9,8 @@ class ProgramServices;
 class WalkthroughWindow;
 
 // The guide windows of the running program. The about and walkthrough windows are made once and
-// kept for the whole run; each opening puts them over the window that asked. The ablution and
-// recordings windows are made anew for every opening and deleted when they close. Every window
+// kept for the whole run; each opening puts them over the window that asked. The ablution,
+// recordings and memorize windows are made anew for every opening and deleted when they close. Every window
 // opens window-modal over the window that asked and the call returns at once; when the guide
 // has closed, the window that asked has the focus again and its `closed` runs.
 class GuideLauncher : public GuideOpener {
@@ -31,6 +31,7 @@ public:
     void OpenAblution(AblutionGuide guide, QWidget *over, Closed closed) override;
     void OpenAbout(QWidget *over, Closed closed) override;
     void OpenRecordings(QWidget *over, Closed closed) override;
+    void OpenMemorize(QWidget *over, Closed closed) override;
     void PrimeRecitation() override;
 
 private:

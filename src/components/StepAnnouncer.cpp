@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 
-StepAnnouncer::StepAnnouncer(QWidget *panel, const QRect &place) : QListWidget(panel)
+StepAnnouncer::StepAnnouncer(QWidget *panel, const QRect &place, QString name) : QListWidget(panel), Name(std::move(name))
 {
     setObjectName(QStringLiteral("lbAdimlar"));
     setAccessibleName(Name);

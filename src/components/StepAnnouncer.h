@@ -18,7 +18,8 @@ class StepAnnouncer : public QListWidget {
     Q_OBJECT
 
 public:
-    StepAnnouncer(QWidget *panel, const QRect &place);
+    // `name` is what a screen reader calls the list: the guides' "Adımlar".
+    StepAnnouncer(QWidget *panel, const QRect &place, QString name = QStringLiteral("Adımlar"));
 
     // Says `text`: a new current item, which takes the focus unless a control the user moved
     // the focus to with the keyboard keeps it (then only the screen reader is pointed to it).
@@ -32,5 +33,5 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    const QString Name = QStringLiteral("Adımlar");
+    const QString Name;
 };

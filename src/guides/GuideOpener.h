@@ -21,6 +21,8 @@ public:
     virtual void OpenAbout(QWidget *over, Closed closed) = 0;
     // The recordings window ("Sesler"), where the user records or imports the recitations.
     virtual void OpenRecordings(QWidget *over, Closed closed) = 0;
+    // The "Ezber" window, where the learner practises the texts of the prayer by heart.
+    virtual void OpenMemorize(QWidget *over, Closed closed) = 0;
     // Readies the walkthrough's player with the start-up recitation, so that the first
     // recitation of a walk starts at once; nothing is played.
     virtual void PrimeRecitation() = 0;

@@ -4,6 +4,7 @@
 #include "MainWindowLayout.h"
 #include "MainWindowMetrics.h"
 #include "RakatGrid.h"
+#include "ReviewLine.h"
 #include "ScreenReaderRoles.h"
 #include "Thumbnails.h"
 #include "TimesDisplay.h"
@@ -136,6 +137,7 @@ QList<QKeySequence> HelpKeys() { return {Qt::Key_H, Alt(Qt::Key_H)}; }
 QList<QKeySequence> SurasKeys() { return {Alt(Qt::Key_R)}; }
 QList<QKeySequence> ManKeys() { return {Alt(Qt::Key_E)}; }
 QList<QKeySequence> WomanKeys() { return {Alt(Qt::Key_K)}; }
+QList<QKeySequence> MemorizeKeys() { return {Qt::Key_Z, Alt(Qt::Key_Z)}; }
 
 struct PageKeyName {
     PageKey Key;
@@ -188,6 +190,8 @@ MainWindow::MainWindow(GuideOpener &guides, const DataFolder &dataFolder, Recita
     SetWhiteBackground(this);
     setFont(MakeFont({u"MS Sans Serif", 11}));
     BuildControls();
+    if (settings)
+        Review = new ReviewLine(*settings, [] { return QDate::currentDate(); }, HomePage, PageHeadings[0], this);
     BindKeys();
     ConnectHandlers();
 
@@ -256,7 +260,7 @@ void MainWindow::BuildControls()
     readingOrder.push_back(HelpButton);
     BuildHelpOffer();
     readingOrder.push_back(HelpOfferClose);
-    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel});
+    readingOrder.insert(readingOrder.end(), {ManPicture, WomanPicture, SoundLabel, SurasLabel, RecordingsLabel, MemorizeLabel});
     readingOrder.insert(readingOrder.end(), rakatTable.begin(), rakatTable.end());
     readingOrder.push_back(TimesLines->HomeLine());
     // Each prayer-time page is read from its title and back button down its part buttons to its
@@ -536,6 +540,7 @@ void MainWindow::BindKeys()
         {QStringLiteral("aSesler"), {Qt::Key_M, Alt(Qt::Key_M)}, [this] { OpenRecordings(); }},
         {QStringLiteral("aVakitler"), {Qt::Key_N, Alt(Qt::Key_N)}, [this] { ChoosePlace(); }},
         {QStringLiteral("aSiradakiVakit"), {Qt::Key_D, Alt(Qt::Key_D)}, [this] { TimesLines->SayNextPrayer(); }},
+        {QStringLiteral("aEzber"), MemorizeKeys(), [this] { OpenMemorize(); }},
         {QStringLiteral("rbE"), ManKeys(), choose(&MainWindow::ChooseMan), false, onHomePage},
         {QStringLiteral("rbK"), WomanKeys(), choose(&MainWindow::ChooseWoman), false, onHomePage},
         {QStringLiteral("dHakkinda"), {Qt::Key_F1, Qt::Key_Question}, [this] { OpenAbout(); }},
@@ -545,6 +550,7 @@ void MainWindow::BindKeys()
     new KeyTable(this, std::move(rows));
     ManRadio->SetUnderlined(AltLetterIn(ManRadio->text(), ManKeys()));
     WomanRadio->SetUnderlined(AltLetterIn(WomanRadio->text(), WomanKeys()));
+    MemorizeLabel->SetUnderlined(AltLetterIn(MemorizeLabel->text(), MemorizeKeys()));
     for (auto [label, box, keys] : {std::tuple{SoundLabel, SoundCheck, SoundKeys()}, std::tuple{SurasLabel, SurasCheck, SurasKeys()}}) {
         label->SetUnderlined(AltLetterIn(label->text(), keys));
         box->SetUnderlined(AltLetterIn(box->text(), keys));
@@ -776,6 +782,15 @@ void MainWindow::DismissHelpOffer()
     HelpOfferClose->hide();
     if (focused)
         HelpButton->setFocus(Qt::TabFocusReason);
+}
+
+// Afterwards the home page says what is still due today.
+void MainWindow::OpenMemorize()
+{
+    Guides.OpenMemorize(this, [this] {
+        if (Review)
+            Review->Refresh();
+    });
 }
 
 void MainWindow::ChooseMan() { ManRadio->setChecked(true); }

@@ -20,6 +20,7 @@ class OptionBox;
 class QPlainTextEdit;
 class QStackedWidget;
 class QTimer;
+class ReviewLine;
 class PictureBox;
 class GradientButton;
 class OutlinedLabel;
@@ -109,6 +110,8 @@ private:
     void OpenGlossary();
     void BuildHelpOffer();
     void DismissHelpOffer();
+
+    void OpenMemorize();
     void ChooseMan();
     void ChooseWoman();
     void FocusChosenPicture();
@@ -174,6 +177,10 @@ private:
     TextLabel *HelpOfferLine = nullptr;
     GradientButton *HelpOfferClose = nullptr;
     const Glossary Terms = Glossary::Shipped();
+
+    OutlinedLabel *MemorizeLabel = nullptr;
+    // What is due for repetition today; only with the user's settings.
+    ReviewLine *Review = nullptr;
     // The outlined labels, which only show text.
     std::vector<OutlinedLabel *> OutlinedLabels;
     QPointer<QTimer> OpeningTimer;

@@ -79,6 +79,9 @@ struct MainWindowRows {
          u"Her Namazda Zamm-ı Sûreleri Değiştir (Alt+R)"},
         // The way to the recordings window, in the free space under the two options.
         {u"lSesler", &W::HomePage, {25, 440}, u" Sesler", &OptionLook, &W::RecordingsLabel, &W::OpenRecordings, u"Sesler (M)"},
+        // The way to the practice of the texts by heart, under "Sesler".
+        {u"lEzber", &W::HomePage, {25, 458}, u" Ezber", &OptionLook, &W::MemorizeLabel, &W::OpenMemorize,
+         u"Namazın metinlerini ezberleme (Z)"},
         {u"KavrelLabel4", &W::SabahPage, {5, 40}, u" Vakti", &PageLabelLook},
         {u"KavrelLabel3", &W::SabahPage, {8, 168, 73, 25}, u"Kılınışı", &PageLabelLook},
         {u"KavrelLabel6", &W::OglePage, {5, 40}, u" Vakti", &PageLabelLook},

@@ -102,6 +102,12 @@ public:
         if (closed)
             closed();
     }
+    void OpenMemorize(QWidget *, Closed closed) override
+    {
+        calls << QStringLiteral("memorize");
+        if (closed)
+            closed();
+    }
     void PrimeRecitation() override { calls << QStringLiteral("prime"); }
 };
 
@@ -274,6 +280,8 @@ private slots:
               "ablution dGusl"}},
             {{{"M", Qt::Key_M, none, u"m"}, {"Alt+M", Qt::Key_M, alt, u"m"}},
              {"recordings", "recordings", "recordings", "recordings", "recordings", "recordings"}},
+            {{{"Z", Qt::Key_Z, none, u"z"}, {"Alt+Z", Qt::Key_Z, alt, u"z"}},
+             {"memorize", "memorize", "memorize", "memorize", "memorize", "memorize"}},
             // Keys without an action, and action letters with a modifier they do not take.
             {{{"X", Qt::Key_X, none, u"x"},
               {"Shift+S", Qt::Key_S, shift, u"S"},
@@ -724,7 +732,7 @@ private slots:
         QTest::newRow("home") << 0
                               << chrome + QStringList{u"dSabah"_s, u"dOgle"_s, u"dIkindi"_s, u"dAksam"_s, u"dYatsi"_s,
                                                       u"dGusl"_s, u"dAbdest"_s, u"dYardim"_s, u"dYardimKapat"_s, u"iE"_s, u"iK"_s, u"lSesli"_s,
-                                                      u"lFSure"_s, u"lSesler"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
+                                                      u"lFSure"_s, u"lSesler"_s, u"lEzber"_s, u"lv1s"_s, u"lv1f"_s, u"lv2s1"_s,
                                                       u"lv2f"_s, u"lv2s2"_s, u"lv3s"_s, u"lv3f"_s, u"lv4f"_s,
                                                       u"lv4s"_s, u"lv5s1"_s, u"lv5f"_s, u"lv5s2"_s, u"lv5v"_s,
                                                       u"lVakitler"_s};
@@ -1041,6 +1049,20 @@ private slots:
             QVERIFY2(!free.intersects(f.Child<QWidget>(neighbour)->geometry()), neighbour);
         QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(f.guides.calls, QStringList{u"recordings"_s});
+    }
+
+    void memorizeEntry()
+    {
+        // Under "Sesler", the way to the Ezber window with its key; a click opens it.
+        Fixture f;
+        auto *entry = f.Child<QWidget>("lEzber");
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->toolTip(), u"Namazın metinlerini ezberleme (Z)"_s);
+        const QRect free = entry->geometry();
+        for (const char *neighbour : {"lSesler", "lFSure", "iE", "iK", "Panel1", "lVakitler"})
+            QVERIFY2(!free.intersects(f.Child<QWidget>(neighbour)->geometry()), neighbour);
+        QTest::mouseClick(entry, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(f.guides.calls, QStringList{u"memorize"_s});
     }
 
     void soundOptionFollowsTheRecordings_data()

@@ -14,6 +14,7 @@ public:
     void OpenAblution(AblutionGuide guide, QWidget *, Closed closed) override { Note(QStringLiteral("ablution ") + KeyOf(guide), closed); }
     void OpenAbout(QWidget *, Closed closed) override { Note(QStringLiteral("about"), closed); }
     void OpenRecordings(QWidget *, Closed closed) override { Note(QStringLiteral("recordings"), closed); }
+    void OpenMemorize(QWidget *, Closed closed) override { Note(QStringLiteral("memorize"), closed); }
     void PrimeRecitation() override { asked << QStringLiteral("prime"); }
 
 private:
