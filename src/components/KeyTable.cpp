@@ -97,11 +97,15 @@ bool KeyTable::eventFilter(QObject *watched, QEvent *event)
         if (watched != Window || !RowFor(*key))
             return QObject::eventFilter(watched, event);
         key->accept();
-        // The key press that follows goes to the focused control, which may take it as text (a
-        // line edit types Alt+N as "n", a combo box searches for it): the table takes it there.
-        Claimed = key->keyCombination();
-        if (QWidget *focus = Window->focusWidget(); focus && focus != Window)
+        // The key press that follows goes to the focused control. A control keeps the plain keys
+        // it acts on (Space presses a focused button), but one that takes text would take Alt+N
+        // as "n" too (a line edit types it, a combo box searches for it): keys with Alt or Ctrl
+        // the table takes there.
+        QWidget *focus = Window->focusWidget();
+        if (focus && focus != Window && (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
+            Claimed = key->keyCombination();
             focus->installEventFilter(this);
+        }
         return true;
     }
     // On a control, only the key the window has just claimed; on the window, any of the table's.

@@ -101,7 +101,7 @@ ShareDialog::ShareDialog(const SetDetails &details, QWidget *parent) : QDialog(p
 void ShareDialog::BindKeys()
 {
     const auto focus = [](QWidget *control) { return [control] { control->setFocus(Qt::ShortcutFocusReason); }; };
-    const auto *keys = new KeyTable(this, {
+    new KeyTable(this, {
         {QStringLiteral("eBaslik"), AltLetterKeys(u'A'), focus(TitleEdit)},
         {QStringLiteral("eOkuyan"), AltLetterKeys(u'O'), focus(ReciterEdit)},
         {QStringLiteral("eLisans"), AltLetterKeys(u'L'), focus(LicenseEdit)},
@@ -110,8 +110,6 @@ void ShareDialog::BindKeys()
         {QStringLiteral("dPaylasVazgec"), AltLetterKeys(u'V'), [this] { reject(); }},
         {QStringLiteral("Kapat"), {QKeySequence(Qt::Key_Escape)}, [this] { reject(); }},
     });
-    for (QLineEdit *field : {TitleEdit, ReciterEdit, LicenseEdit})
-        PassTableKeysOn(*field, *keys);
 }
 
 SetDetails ShareDialog::Details() const

@@ -17,8 +17,9 @@ namespace {
 // The home line runs along the foot of the home page, under the rak'ah table and the options;
 // the page lines stand beside the pages' "Vakti" labels, left of the part buttons.
 constexpr QRect HomeLinePlace{8, 485, 706, 16};
-// The next time's line stands over the home line's start, under the options, left of the rak'ah table.
-constexpr QRect NextLinePlace{25, 462, 370, 17};
+// The next time's line stands beside "Sesler", left of the rak'ah table; the line of what is due
+// for repetition stands beside "Ezber" under it.
+constexpr QRect NextLinePlace{84, 441, 310, 17};
 constexpr QRect PageLinePlace{84, 46, 534, 17};
 constexpr FontLook LineFont{u"Tahoma", 12, true, false, clBlue};
 

@@ -10,6 +10,7 @@
 #include "platform/BundledFonts.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "recordings/download/Reciters.h"
 #include "shell/MainWindow.h"
 #include "walkthrough/WalkTimer.h"
 
@@ -55,6 +56,7 @@ public:
         Running = true;
     }
     void Stop() override { Running = false; }
+    int Remaining() const override { return Running ? Starts.last() : 0; }
     void Fire()
     {
         QVERIFY(Running);
@@ -238,10 +240,13 @@ void MemorizeWindowTest::spaceListensToThePart_data()
     QTest::newRow("nothing to play") << u"dsbhnk"_s << 0 << QStringList{} << QString()
                                      << u"Bu metnin ses kaydı yok; Sesler penceresinden alınabilir."_s;
     // The reciter the recitation was downloaded from comes before the folders in their order.
+    QString afasy;
+    for (const Reciter &reciter : StandardReciters())
+        if (reciter.Origin() == u"Mişârî Râşid el-Afâsî"_s)
+            afasy = u"verses/"_s + CacheFolderName(reciter.Base) + u"/001003.mp3"_s;
     QTest::newRow("the reciter downloaded from first")
-        << u"s0fatiha"_s << 2
-        << QStringList{u"verses/AbdulSamad_64kbps/001003.mp3"_s, u"verses/Alafasy_128kbps/001003.mp3"_s, u"own/s0fatiha.mp3"_s}
-        << u"verses/Alafasy_128kbps/001003.mp3"_s << u"Dinleniyor."_s;
+        << u"s0fatiha"_s << 2 << QStringList{u"verses/AbdulSamad_64kbps/001003.mp3"_s, afasy, u"own/s0fatiha.mp3"_s}
+        << afasy << u"Dinleniyor."_s;
 }
 
 void MemorizeWindowTest::spaceListensToThePart()
@@ -369,7 +374,7 @@ void MemorizeWindowTest::fromStartHidesEveryPartAndCounts()
     practice.Press(Qt::Key_Y);
     practice.Press(Qt::Key_B, 2);
     QCOMPARE(practice.Text(u"lDurum"_s), u"Bildim; bu parça 1 gün sonra yine sorulacak. Baştan sona bitti: 4 parçadan 3'ü bilindi."_s);
-    QCOMPARE(practice.Text(u"lOkunus"_s), u"Velem yekün lehû küfüven ehad"_s);
+    QCOMPARE(practice.Text(u"lOkunus"_s), u"Velem yekün lehû küfüven ehad."_s);
     QCOMPARE(practice.ListRow(4), u"İhlâs sûresi — 3 / 4 parça"_s);
 }
 

@@ -39,6 +39,7 @@ public:
     void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
     void OpenAbout(QWidget *, Closed) override {}
     void OpenRecordings(QWidget *, Closed) override {}
+    void OpenMemorize(QWidget *, Closed) override {}
     void PrimeRecitation() override {}
 };
 
