@@ -176,3 +176,19 @@ FormWidgets::TitleBarButtons FormWidgets::MakeTitleBar(const char16_t *stripName
     made.Close->setToolTip(QStringLiteral("Programı kapatır"));
     return made;
 }
+
+GradientButton *MakeTitleStrip(QWidget *window, const QString &caption, const QString &spokenName)
+{
+    auto *strip = new GradientButton(window);
+    strip->setObjectName(QStringLiteral("dBaslik"));
+    strip->SetWindowCaption(true);
+    strip->SetLightColor(TitleLightColor);
+    strip->SetShadowColor(TitleShadowColor);
+    strip->SetVertical(true);
+    strip->setText(caption);
+    strip->setFont(MakeFont({u"Arial", 19, true, true, clWhite}));
+    strip->SetFontColor(clWhite);
+    strip->setFixedHeight(25);
+    strip->setAccessibleName(spokenName);
+    return strip;
+}

@@ -2,6 +2,7 @@
 
 #include "components/Accessibility.h"
 #include "components/Frame.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
 #include "components/KeyTable.h"
 #include "components/StepAnnouncer.h"
@@ -130,17 +131,7 @@ MemorizeWindow::~MemorizeWindow() = default;
 
 void MemorizeWindow::BuildControls()
 {
-    TitleStrip = new GradientButton(this);
-    TitleStrip->setObjectName(QStringLiteral("dBaslik"));
-    TitleStrip->SetWindowCaption(true);
-    TitleStrip->SetLightColor(TitleLightColor);
-    TitleStrip->SetShadowColor(TitleShadowColor);
-    TitleStrip->SetVertical(true);
-    TitleStrip->setText(QStringLiteral("VELOR - Ezber"));
-    TitleStrip->setFont(MakeFont({u"Arial", 19, true, true, clWhite}));
-    TitleStrip->SetFontColor(clWhite);
-    TitleStrip->setFixedHeight(25);
-    TitleStrip->setAccessibleName(QStringLiteral("Ezber"));
+    TitleStrip = MakeTitleStrip(this, QStringLiteral("VELOR - Ezber"), QStringLiteral("Ezber"));
 
     auto *timesHeading = new QLabel(QStringLiteral("Kılabildiğiniz namazlar"), this);
     timesHeading->setObjectName(QStringLiteral("lHazirlik"));

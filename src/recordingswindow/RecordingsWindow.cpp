@@ -6,6 +6,7 @@
 #include "ShareDialog.h"
 #include "StatusLine.h"
 #include "components/Frame.h"
+#include "components/FormBuilder.h"
 #include "components/GradientButton.h"
 #include "components/KeyTable.h"
 #include "components/OpenOnce.h"
@@ -116,17 +117,7 @@ const RecordingsWindow::ButtonRow RecordingsWindow::Buttons[8] = {
 
 void RecordingsWindow::BuildControls()
 {
-    TitleStrip = new GradientButton(this);
-    TitleStrip->setObjectName(QStringLiteral("dBaslik"));
-    TitleStrip->SetWindowCaption(true);
-    TitleStrip->SetLightColor(TitleLightColor);
-    TitleStrip->SetShadowColor(TitleShadowColor);
-    TitleStrip->SetVertical(true);
-    TitleStrip->setText(QStringLiteral("VELOR - Sesler"));
-    TitleStrip->setFont(MakeFont({u"Arial", 19, true, true, clWhite}));
-    TitleStrip->SetFontColor(clWhite);
-    TitleStrip->setFixedHeight(25);
-    TitleStrip->setAccessibleName(QStringLiteral("Sesler"));
+    TitleStrip = MakeTitleStrip(this, QStringLiteral("VELOR - Sesler"), QStringLiteral("Sesler"));
 
     GuidanceLine = new QLabel(QString::fromUtf16(Guidance), this);
     GuidanceLine->setObjectName(QStringLiteral("lYol"));

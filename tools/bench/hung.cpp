@@ -6,6 +6,7 @@
 // folder (VELOR_DATA_DIR).
 //
 //   velor_bench_hung [seconds per window]     (default 5)
+#include "NoGuides.h"
 #include "platform/AudioModule.h"
 #include "platform/BundledFonts.h"
 #include "platform/DataFolder.h"
@@ -32,16 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class ClosedGuides : public GuideOpener {
-public:
-    void OpenWalk(const WalkRequest &, QWidget *, Closed) override {}
-    void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
-    void OpenAbout(QWidget *, Closed) override {}
-    void OpenRecordings(QWidget *, Closed) override {}
-    void OpenMemorize(QWidget *, Closed) override {}
-    void PrimeRecitation() override {}
-};
 
 // Posts keys to a window and times each until the window's next paint; the window is asked to
 // paint with the key, so that every key is followed by a paint once the loop is free.
@@ -121,7 +112,7 @@ int main(int argc, char *argv[])
     SoundModule sound(ProgramModule::SearchFolders());
     NetworkModule network(ProgramModule::SearchFolders());
     SettingsStore settings(own.filePath(u"velor.conf"_s));
-    ClosedGuides guides;
+    NoGuides guides; // the bench shows its windows alone
     double slowest = 0;
 
     WalkthroughWindow walk(guides, data, library, sound);

@@ -3,6 +3,7 @@
 // and prints the median, the 90th percentile and the slowest step of each way, in milliseconds.
 //
 //   velor_bench_step [part]          (default dv1s; run from a folder with res/ for real pictures)
+#include "NoGuides.h"
 #include "platform/AudioModule.h"
 #include "platform/BundledFonts.h"
 #include "platform/DataFolder.h"
@@ -22,17 +23,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The bench shows the walkthrough alone: its "?" opens nothing.
-class ClosedGuides : public GuideOpener {
-public:
-    void OpenWalk(const WalkRequest &, QWidget *, Closed) override {}
-    void OpenAblution(AblutionGuide, QWidget *, Closed) override {}
-    void OpenAbout(QWidget *, Closed) override {}
-    void OpenRecordings(QWidget *, Closed) override {}
-    void OpenMemorize(QWidget *, Closed) override {}
-    void PrimeRecitation() override {}
-};
 
 double StepMs(WalkthroughWindow &form, Qt::Key key)
 {
@@ -61,7 +51,7 @@ int main(int argc, char *argv[])
     const std::optional<WalkRequest> request = WalkRequestFromKey(argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"dv1s"_s);
     if (!request)
         return 2;
-    ClosedGuides guides;
+    NoGuides guides; // the bench shows its windows alone
     const DataFolder data = DataFolder::OfThisProgram();
     QTemporaryDir own;
     SoundModule sound(ProgramModule::SearchFolders());
