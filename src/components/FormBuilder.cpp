@@ -2,6 +2,8 @@
 
 #include "platform/Resources.h"
 
+#include <QWindow>
+
 namespace {
 
 // Pixels from the left edge to the caption: the title, "?" and "_", and "X".
@@ -190,5 +192,10 @@ GradientButton *MakeTitleStrip(QWidget *window, const QString &caption, const QS
     strip->SetFontColor(clWhite);
     strip->setFixedHeight(25);
     strip->setAccessibleName(spokenName);
+    // A window without the system's frame is moved by its strip, as the window system moves it.
+    QObject::connect(strip, &GradientButton::MouseDown, window, [window](Qt::MouseButton button) {
+        if (button == Qt::LeftButton && window->windowHandle())
+            window->windowHandle()->startSystemMove();
+    });
     return strip;
 }

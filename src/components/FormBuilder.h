@@ -164,7 +164,8 @@ struct TitleBarRow {
 };
 
 // The caption band of a window laid out by Qt's layouts rather than by rows (the recordings and
-// Ezber windows): the title bar's colours and font, 25 pixels high, read as `spokenName`.
+// Ezber windows): the title bar's colours and font, 25 pixels high, read as `spokenName`; a
+// drag on it moves the window.
 GradientButton *MakeTitleStrip(QWidget *window, const QString &caption, const QString &spokenName);
 
 // The widget-making half of FormBuilder, the same for every window.
