@@ -197,6 +197,8 @@ ROWS = (
         (("Adım 44 / 44", "Namaz tamamlandı"),)),
     Row("Page Down on the last step: the end is said again", ("Next",), (("Namaz tamamlandı",),)),
 
+    Row("Esc: the walk closes, back on the Sabah page", ("Escape",), (("SABAH NAMAZI",),)),
+    Row("Esc: back on the home page", ("Escape",), (("Beş Vakit Namazın Kılınışı",),)),
     Row("Z: the Ezber window opens on its list of texts", ("z",), (("Metinler", "Allâhü ekber"),), within=OPEN_WITHIN),
     Row("Down in the list to the Fâtiha", ("Down",), (("Fâtiha", "0 / 7 parça"),), up_to=6),
     Row("Page Down: the Fâtiha's second part, its reading and meaning", ("Next",),
