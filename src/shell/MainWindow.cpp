@@ -422,6 +422,9 @@ std::array<QStringList, MainPageCount> MainWindow::BuildLabels(FormBuilder<MainW
         const auto page = std::ranges::find(pages, label->parentWidget());
         if (page != pages.begin() && page != pages.end())
             pageTexts[static_cast<std::size_t>(page - pages.begin())] << label->text();
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            if (pages[i]->isAncestorOf(label))
+                LabelTexts[i] << label->text();
     }
     return pageTexts;
 }
@@ -728,10 +731,8 @@ void MainWindow::OpenHelp()
 // The terms of the page shown come first: its texts as the page shows them.
 void MainWindow::OpenGlossary()
 {
-    QString context;
     const std::size_t page = static_cast<std::size_t>(ShownPage());
-    for (const TextLabel *label : PageWidgets()[page]->findChildren<TextLabel *>())
-        context += label->text() + u'\n';
+    QString context = LabelTexts.at(page).join(u'\n') + u'\n';
     if (const QPlainTextEdit *text = PageTexts.at(page))
         context += text->toPlainText();
     OpenOnce(*new GlossaryWindow(Terms, context, this));

@@ -158,6 +158,9 @@ private:
     bool PageTextsBuilt = false;
     // The performance text of each prayer-time page, once made; none for the home page.
     std::array<QPlainTextEdit *, MainPageCount> PageTexts{};
+    // The texts of each page's labels, its rak'ah table's included: the terms a glossary opened
+    // there puts first.
+    std::array<QStringList, MainPageCount> LabelTexts{};
     GradientButton *TitleStrip = nullptr;
     GradientButton *AboutButton = nullptr;
     GradientButton *MinimizeButton = nullptr;
