@@ -6,6 +6,7 @@
 // folder (VELOR_DATA_DIR).
 //
 //   velor_bench_hung [seconds per window]     (default 5)
+#include "KeyToPaint.h"
 #include "NoGuides.h"
 #include "platform/AudioModule.h"
 #include "platform/BundledFonts.h"
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -33,41 +33,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Posts keys to a window and times each until the window's next paint; the window is asked to
-// paint with the key, so that every key is followed by a paint once the loop is free.
-class KeyToPaint : public QObject {
-public:
-    explicit KeyToPaint(QWidget *window) : Window(window) { Window->installEventFilter(this); }
-
-    void Press(QWidget *target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        if (Waiting)
-            return;
-        Waiting = true;
-        Clock.start();
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers));
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers));
-        Window->update();
-    }
-
-    std::vector<double> Latencies;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (Waiting && event->type() == QEvent::Paint) {
-            Waiting = false;
-            Latencies.push_back(double(Clock.nsecsElapsed()) / 1e6);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget *Window;
-    QElapsedTimer Clock;
-    bool Waiting = false;
-};
 
 double Report(const char *what, std::vector<double> latencies)
 {

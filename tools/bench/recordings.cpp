@@ -2,6 +2,7 @@
 // key (Down in the list, every 50 ms) to the list painted, and the peak memory of the job.
 //
 //   velor_bench_recordings [minutes] [audio file]     (default: a 30-minute stereo tone it makes)
+#include "KeyToPaint.h"
 #include "ProcMemory.h"
 #include "SoundFiles.h"
 #include "platform/AudioModule.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -21,45 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-// Times each key posted to the list until the list's next paint.
-class KeyToPaint : public QObject {
-public:
-    explicit KeyToPaint(QTableWidget *list) : List(list) { List->viewport()->installEventFilter(this); }
-
-    void Press()
-    {
-        if (Waiting)
-            return;
-        Waiting = true;
-        Clock.start();
-        const Qt::Key key = Down ? Qt::Key_Down : Qt::Key_Up;
-        Down = !Down;
-        QCoreApplication::postEvent(List, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    }
-
-    std::vector<double> Latencies;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (Waiting && event->type() == QEvent::Paint) {
-            Waiting = false;
-            Latencies.push_back(double(Clock.nsecsElapsed()) / 1e6);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QTableWidget *List;
-    QElapsedTimer Clock;
-    bool Waiting = false;
-    bool Down = true;
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -81,9 +42,14 @@ int main(int argc, char *argv[])
     window.show();
     auto *list = window.findChild<QTableWidget *>(QStringLiteral("tblSesler"));
     list->setFocus();
-    KeyToPaint keys(list);
+    // Down and Up in turn, each timed until the list's next paint.
+    KeyToPaint keys(list->viewport());
+    bool down = true;
     QTimer presses;
-    QObject::connect(&presses, &QTimer::timeout, &keys, &KeyToPaint::Press);
+    QObject::connect(&presses, &QTimer::timeout, &keys, [&] {
+        keys.Press(list, down ? Qt::Key_Down : Qt::Key_Up);
+        down = !down;
+    });
 
     QElapsedTimer job;
     double before = 0;
